@@ -1,0 +1,20 @@
+#include "host/program/setup.hpp"
+
+#include "host/program/app_handle_cell.hpp"
+#include "host/program/desktop_notifications.hpp"
+
+namespace orvanta::host {
+
+Status setup_app(const shell::AppHandle& app) {
+  start_watcher_with(app);
+  APP_HANDLE.set(app);
+  init_desktop_notifications(app);
+  if (const auto window = app.window("main")) window->set_decorations(false);
+  return success();
+}
+
+void handle_menu_event(const shell::AppHandle& app, const shell::MenuEvent& event) {
+  if (event.id == "about") (void)app.emit_all("orvanta://menu-about", nullptr);
+}
+
+}  // namespace orvanta::host

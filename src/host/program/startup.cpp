@@ -1,0 +1,141 @@
+#include "host/program/startup.hpp"
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/app_context.hpp"
+#include "host/program/desktop_notifications.hpp"
+#include "host/program/setup.hpp"
+#include "shell/gtk/app_builder.hpp"
+
+namespace orvanta::host {
+namespace {
+
+constexpr int kFatalExitCode = 101;
+constexpr std::size_t kConfigurationStackBytes = 8u << 20;  // 8 MiB
+
+[[noreturn]] void fatal(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fflush(stderr);
+  // The detached watcher thread may be inside a request: end the process without running the
+  // destructors of state it still uses.
+  std::_Exit(kFatalExitCode);
+}
+
+struct ContextThreadData {
+  const assets::AssetTable* assets;
+  const assets::CspHashTables* hashes;
+  std::optional<AppContext> context;
+};
+
+void* context_thread_main(void* data) {
+  auto& job = *static_cast<ContextThreadData*>(data);
+  try {
+    Result<AppContext> context = build_app_context(*job.assets, *job.hashes);
+    if (context) {
+      job.context.emplace(std::move(context).value());
+    } else {
+      std::fprintf(stderr, "the compiled-in configuration is invalid: %s\n", context.error().message.c_str());
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "the configuration thread failed: %s\n", error.what());
+  }
+  return nullptr;
+}
+
+// The configuration is assembled on a thread of its own whose stack is large enough for the
+// assembly, whatever the main thread's limit; the main thread waits for it.
+AppContext build_context_on_large_stack() {
+  ContextThreadData job{&assets::embedded_asset_table(), &assets::embedded_csp_hashes(), std::nullopt};
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, kConfigurationStackBytes);
+  pthread_t thread;
+  const int created = pthread_create(&thread, &attributes, context_thread_main, &job);
+  pthread_attr_destroy(&attributes);
+  if (created != 0) fatal(std::string("unable to create thread with 8MiB stack: ") + std::strerror(created));
+  pthread_setname_np(thread, "orvanta-config");
+  pthread_join(thread, nullptr);
+  if (!job.context) fatal("failed to create the application's configuration");
+  return std::move(*job.context);
+}
+
+shell::ShellConfig shell_config_from(AppContext context, const StartOptions& options) {
+  const WindowConfig& window = context.main_window;
+  return shell::ShellConfig{
+      .product_name = context.identity.product_name,
+      .identifier = context.identity.identifier,
+      .version = context.identity.version,
+      .windows = {shell::WindowSpec{.label = window.label,
+                                    .url = window.url,
+                                    .title = window.title,
+                                    .width = window.width,
+                                    .height = window.height,
+                                    .min_width = window.min_width,
+                                    .min_height = window.min_height,
+                                    .decorations = window.decorations,
+                                    .resizable = window.resizable,
+                                    .visible = window.visible}},
+      .assets = AssetServer(*context.asset_table, *context.csp_hashes, std::move(context.csp)),
+      .authority = std::move(context.authority),
+      .default_icon_rgba = std::move(context.default_window_icon.pixels),
+      .default_icon_size = context.default_window_icon.width,
+      .development = context.development,
+      .automation = options.automation,
+  };
+}
+
+}  // namespace
+
+int process_main(int argc, char** argv) {
+  StartOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--version") {
+      std::printf("Orvanta Mail %s\n", ORVANTA_VERSION);
+      return 0;
+    }
+    if (argument == "--automation") {
+      options.automation = true;
+    } else {
+      std::fprintf(stderr, "orvanta-mail: ignoring unknown argument %s\n", argv[i]);
+    }
+  }
+  try {
+    return app_main(options);
+  } catch (const std::exception& error) {
+    fatal(std::string("Orvanta Mail failed: ") + error.what());
+  }
+}
+
+int app_main(const StartOptions& options) { return run_app(options); }
+
+int run_app(const StartOptions& options) {
+  shell::AppBuilder builder;
+  builder.service(shell::ShellService::link_opener)
+      .service(shell::ShellService::http)
+      .service(shell::ShellService::notifications)
+      .service(shell::ShellService::process)
+      .service(shell::ShellService::updater)
+      .invoke_handler(native_command_handler())
+      .setup(setup_app)
+      .on_menu_event(handle_menu_event)
+      .on_window_event([](const shell::AppHandle&, const shell::WindowEvent&) {});
+
+  AppContext context = build_context_on_large_stack();
+  Result<shell::App> app = std::move(builder).build(shell_config_from(std::move(context), options));
+  if (!app) fatal("error while building Orvanta Mail: " + app.error().message);
+
+  const int exit_code = app->run([](shell::App::RunEvent) {});
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(exit_code);  // see fatal(): the watcher thread is still running
+}
+
+}  // namespace orvanta::host

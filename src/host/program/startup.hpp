@@ -1,0 +1,18 @@
+#pragma once
+
+namespace orvanta::host {
+
+// Command-line options of the program.
+struct StartOptions {
+  bool automation = false;  // --automation: may be driven by WebKitWebDriver
+};
+
+// The process entry: handles --version, then runs `app_main` and returns its exit code.
+int process_main(int argc, char** argv);
+// Calls `run_app` and nothing else.
+int app_main(const StartOptions& options);
+// Start-up: registers the shell's services and the program's handlers, builds the configuration on
+// a large-stack thread, builds the application and runs the loop until the last window closes.
+int run_app(const StartOptions& options);
+
+}  // namespace orvanta::host

@@ -1,0 +1,96 @@
+#include "shell/core/bridge_message.hpp"
+
+#include <array>
+
+namespace orvanta {
+namespace {
+
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr std::array<int, 256> decoding_table() {
+  std::array<int, 256> table{};
+  table.fill(-1);
+  for (std::size_t i = 0; i < kAlphabet.size(); ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
+  return table;
+}
+
+struct TooDeep {};
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> decode_base64(std::string_view text) {
+  static constexpr auto kTable = decoding_table();
+  if (text.size() % 4 != 0) return std::nullopt;
+  std::vector<std::uint8_t> out;
+  out.reserve(text.size() / 4 * 3);
+  for (std::size_t at = 0; at < text.size(); at += 4) {
+    const bool last = at + 4 == text.size();
+    int values[4];
+    int padding = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char c = text[at + static_cast<std::size_t>(i)];
+      if (c == '=' && last && i >= 2) {
+        ++padding;
+        values[i] = 0;
+        continue;
+      }
+      if (padding > 0) return std::nullopt;  // data after padding
+      values[i] = kTable[static_cast<unsigned char>(c)];
+      if (values[i] < 0) return std::nullopt;
+    }
+    const auto triple = static_cast<std::uint32_t>(values[0] << 18 | values[1] << 12 | values[2] << 6 | values[3]);
+    out.push_back(static_cast<std::uint8_t>(triple >> 16));
+    if (padding < 2) out.push_back(static_cast<std::uint8_t>(triple >> 8 & 0xff));
+    if (padding < 1) out.push_back(static_cast<std::uint8_t>(triple & 0xff));
+  }
+  return out;
+}
+
+std::string encode_base64(std::span<const std::uint8_t> bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t at = 0; at < bytes.size(); at += 3) {
+    const std::size_t left = bytes.size() - at;
+    std::uint32_t triple = static_cast<std::uint32_t>(bytes[at]) << 16;
+    if (left > 1) triple |= static_cast<std::uint32_t>(bytes[at + 1]) << 8;
+    if (left > 2) triple |= bytes[at + 2];
+    out += kAlphabet[triple >> 18 & 63];
+    out += kAlphabet[triple >> 12 & 63];
+    out += left > 1 ? kAlphabet[triple >> 6 & 63] : '=';
+    out += left > 2 ? kAlphabet[triple & 63] : '=';
+  }
+  return out;
+}
+
+Result<BridgeRequest> parse_bridge_request(std::string_view text) {
+  if (text.size() > kMaxBridgeMessageBytes) return Error{"malformed bridge message: too large"};
+  nlohmann::json message;
+  try {
+    // Deeply nested input would exhaust the stack of every later recursive walk: refuse it here.
+    message = nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+      if (depth > kMaxBridgeJsonDepth) throw TooDeep{};
+      return true;
+    });
+  } catch (const TooDeep&) {
+    return Error{"malformed bridge message: nested too deeply"};
+  } catch (const nlohmann::json::exception&) {
+    return Error{"malformed bridge message: not JSON"};
+  }
+  if (!message.is_object()) return Error{"malformed bridge message: expected an object"};
+  const auto command = message.find("cmd");
+  if (command == message.end() || !command->is_string() || command->get_ref<const std::string&>().empty()) {
+    return Error{"malformed bridge message: no command name"};
+  }
+  BridgeRequest request{command->get<std::string>(), nlohmann::json::object()};
+  if (const auto bytes = message.find("bytes"); bytes != message.end()) {
+    if (!bytes->is_string()) return Error{"malformed bridge message: bytes must be base64 text"};
+    auto decoded = decode_base64(bytes->get_ref<const std::string&>());
+    if (!decoded) return Error{"malformed bridge message: bytes must be base64 text"};
+    request.args = std::move(*decoded);
+  } else if (const auto args = message.find("args"); args != message.end()) {
+    request.args = std::move(*args);
+  }
+  return request;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/core/result.hpp"
+
+namespace orvanta {
+
+// What the page passed as the arguments of a command: a JSON value (normally an object of named
+// arguments) or raw bytes (a typed array or ArrayBuffer handed to `invoke`).
+using InvokeArgs = std::variant<nlohmann::json, std::vector<std::uint8_t>>;
+
+// The answer to a command: a JSON value, or an error text that rejects the page's promise.
+using InvokeReply = Result<nlohmann::json>;
+
+// Receives every page command that is not one of the shell's own service commands. It runs on the
+// main thread and answers at once.
+using InvokeHandler = std::function<InvokeReply(std::string_view command, const InvokeArgs& args)>;
+
+}  // namespace orvanta

@@ -1,0 +1,57 @@
+#include "shell/gtk/app_state.hpp"
+
+#include <algorithm>
+
+#include "shell/gtk/http_service.hpp"
+#include "shell/gtk/main_window.hpp"
+#include "shell/gtk/web_view_factory.hpp"
+
+namespace orvanta::shell {
+
+AppState::AppState(ShellConfig config, AppBuilder::Handlers handlers, std::vector<ShellService> services)
+    : config_(std::move(config)), handlers_(std::move(handlers)), services_(std::move(services)) {}
+
+AppState::~AppState() {
+  windows_.clear();
+  http_.reset();
+  if (web_context_ != nullptr) g_object_unref(web_context_);
+}
+
+bool AppState::has_service(ShellService service) const {
+  return std::find(services_.begin(), services_.end(), service) != services_.end();
+}
+
+WebKitWebContext* AppState::web_context() {
+  if (web_context_ == nullptr) web_context_ = create_web_context(*this);
+  return web_context_;
+}
+
+HttpService& AppState::http() {
+  if (!http_) http_ = std::make_unique<HttpService>(*this);
+  return *http_;
+}
+
+MainWindow* AppState::window(std::string_view label) const {
+  const auto found = windows_.find(label);
+  return found != windows_.end() ? found->second.get() : nullptr;
+}
+
+MainWindow& AppState::add_window(const WindowSpec& spec) {
+  auto& slot = windows_[spec.label];
+  slot = std::make_unique<MainWindow>(*this, spec);
+  return *slot;
+}
+
+void AppState::remove_window(std::string_view label) {
+  if (const auto found = windows_.find(label); found != windows_.end()) windows_.erase(found);
+}
+
+void AppState::deliver_event(std::string_view event, const nlohmann::json& payload) {
+  if (windows_.empty()) return;
+  const std::string message =
+      nlohmann::json{{"event", event}, {"payload", payload}}.dump(-1, ' ', false,
+                                                                   nlohmann::json::error_handler_t::replace);
+  for (const auto& [label, window] : windows_) window->deliver_event(event, message);
+}
+
+}  // namespace orvanta::shell

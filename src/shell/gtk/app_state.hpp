@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/core/invoke.hpp"
+#include "shell/gtk/app_builder.hpp"
+#include "shell/gtk/main_loop_queue.hpp"
+#include "shell/gtk/shell_config.hpp"
+
+using GtkApplication = struct _GtkApplication;
+using WebKitWebContext = struct _WebKitWebContext;
+
+namespace orvanta::shell {
+
+class MainWindow;
+class HttpService;
+
+// The running application: shared by the handles, the windows and the services. Everything but
+// `queue` is touched on the main thread only.
+class AppState : public std::enable_shared_from_this<AppState> {
+ public:
+  AppState(ShellConfig config, AppBuilder::Handlers handlers, std::vector<ShellService> services);
+  ~AppState();
+
+  const ShellConfig& config() const { return config_; }
+  const AppBuilder::Handlers& handlers() const { return handlers_; }
+  bool has_service(ShellService service) const;
+  MainLoopQueue& queue() { return queue_; }
+
+  GtkApplication* application() const { return application_; }
+  void set_application(GtkApplication* application) { application_ = application; }
+  WebKitWebContext* web_context();  // created on first use
+  HttpService& http();
+
+  MainWindow* window(std::string_view label) const;
+  MainWindow& add_window(const WindowSpec& spec);
+  void remove_window(std::string_view label);
+  const std::map<std::string, std::unique_ptr<MainWindow>, std::less<>>& windows() const { return windows_; }
+
+  // Sends a host event to every window's page. Main thread.
+  void deliver_event(std::string_view event, const nlohmann::json& payload);
+
+ private:
+  ShellConfig config_;
+  AppBuilder::Handlers handlers_;
+  std::vector<ShellService> services_;
+  MainLoopQueue queue_;
+  GtkApplication* application_ = nullptr;
+  WebKitWebContext* web_context_ = nullptr;
+  std::unique_ptr<HttpService> http_;
+  std::map<std::string, std::unique_ptr<MainWindow>, std::less<>> windows_;
+};
+
+}  // namespace orvanta::shell

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "net/page_http_client.hpp"
+#include "shell/gtk/bridge_reply.hpp"
+
+namespace orvanta::shell {
+
+class AppState;
+
+// HTTP for the page: the five http.* commands over the libcurl client. A transfer starts with
+// http.fetch, its head is read with http.fetch_send and its body with http.fetch_read_body.
+// Main thread only; the client's completions are posted back to the main loop.
+class HttpService {
+ public:
+  explicit HttpService(AppState& app);
+  ~HttpService();
+
+  void handle(std::string_view command, const nlohmann::json& args, BridgeReply reply);
+
+ private:
+  struct Transfer {
+    std::optional<Result<net::PageHttpResponse>> result;
+    std::optional<BridgeReply> waiting_for_head;
+  };
+
+  void fetch(const nlohmann::json& args, BridgeReply& reply);
+  void send(net::RequestId id, BridgeReply& reply);
+  void read_body(net::RequestId id, BridgeReply& reply);
+  void cancel(net::RequestId id, BridgeReply& reply);
+  void completed(net::RequestId id, Result<net::PageHttpResponse> result);
+
+  AppState& app_;
+  std::map<net::RequestId, Transfer> transfers_;
+  std::shared_ptr<HttpService*> self_;  // cleared on destruction: late completions find nobody
+  std::unique_ptr<net::PageHttpClient> client_;
+};
+
+}  // namespace orvanta::shell

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "shell/core/result.hpp"
+
+namespace orvanta::shell {
+
+class AppState;
+
+// Opens a URL with the system's default handler, if the link opener's scope allows it.
+Status open_with_system(AppState& app, std::string_view url);
+
+}  // namespace orvanta::shell

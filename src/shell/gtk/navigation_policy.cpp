@@ -1,0 +1,62 @@
+#include "shell/gtk/navigation_policy.hpp"
+
+#include <string>
+
+#include "shell/core/url.hpp"
+#include "shell/gtk/app_state.hpp"
+#include "shell/gtk/link_opener.hpp"
+
+namespace orvanta::shell {
+namespace {
+
+bool stays_inside(const Url& url) {
+  if (url.scheme == "orvanta") return url.host == "localhost";
+  // Frames of the reader: inline documents, blobs and data.
+  return url.scheme == "about" || url.scheme == "blob" || url.scheme == "data";
+}
+
+bool leaves_for_system(const Url& url) {
+  return url.scheme == "http" || url.scheme == "https" || url.scheme == "mailto" || url.scheme == "tel";
+}
+
+gboolean decide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, AppState* app) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;  // WebKit's default handling
+
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const auto url = parse_url(uri != nullptr ? uri : "");
+  const bool new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+
+  if (url && !new_window && stays_inside(*url)) {
+    webkit_policy_decision_use(decision);
+    return TRUE;
+  }
+  if (url && leaves_for_system(*url) && webkit_navigation_action_is_user_gesture(action)) {
+    (void)open_with_system(*app, uri);  // refused schemes are simply not opened
+  }
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+GtkWidget* refuse_new_window(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+
+gboolean deny_permission(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
+  webkit_permission_request_deny(request);
+  return TRUE;
+}
+
+void reload_after_crash(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer) {
+  webkit_web_view_reload(view);
+}
+
+}  // namespace
+
+void install_navigation_policy(AppState& app, WebKitWebView* view) {
+  g_signal_connect(view, "decide-policy", G_CALLBACK(decide), &app);
+  g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), nullptr);
+  g_signal_connect(view, "permission-request", G_CALLBACK(deny_permission), nullptr);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(reload_after_crash), nullptr);
+}
+
+}  // namespace orvanta::shell

@@ -1,0 +1,142 @@
+#include "shell/gtk/shell_commands.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "shell/core/event_name.hpp"
+#include "shell/gtk/app_state.hpp"
+#include "shell/gtk/http_service.hpp"
+#include "shell/gtk/link_opener.hpp"
+#include "shell/gtk/main_window.hpp"
+
+namespace orvanta::shell {
+namespace {
+
+using nlohmann::json;
+using Handler = void (*)(AppState&, MainWindow&, std::string_view command, const json& args, BridgeReply& reply);
+
+std::optional<std::string> string_arg(const json& args, const char* name) {
+  if (!args.is_object()) return std::nullopt;
+  const auto found = args.find(name);
+  if (found == args.end() || !found->is_string()) return std::nullopt;
+  return found->get<std::string>();
+}
+
+// Window operations answer at once; the window system carries them out on the main loop.
+template <void (MainWindow::*operation)()>
+void window_operation(AppState&, MainWindow& window, std::string_view, const json&, BridgeReply& reply) {
+  (window.*operation)();
+  reply.resolve(nullptr);
+}
+
+void listen(AppState&, MainWindow& window, std::string_view, const json& args, BridgeReply& reply) {
+  static std::uint64_t next_listener = 1;
+  const auto event = string_arg(args, "event");
+  if (!event || !is_valid_event_name(*event)) return reply.reject("event.listen: invalid event name");
+  window.listen(*event);
+  reply.resolve(next_listener++);
+}
+
+void unlisten(AppState&, MainWindow& window, std::string_view, const json& args, BridgeReply& reply) {
+  const auto event = string_arg(args, "event");
+  if (!event || !is_valid_event_name(*event)) return reply.reject("event.unlisten: invalid event name");
+  window.unlisten(*event);
+  reply.resolve(nullptr);
+}
+
+void start_dragging(AppState&, MainWindow& window, std::string_view, const json&, BridgeReply& reply) {
+  const Status started = window.start_dragging();
+  if (started) {
+    reply.resolve(nullptr);
+  } else {
+    reply.reject(started.error().message);
+  }
+}
+
+void set_focus(AppState&, MainWindow& window, std::string_view, const json&, BridgeReply& reply) {
+  window.set_focus();
+  reply.resolve(nullptr);
+}
+
+void request_attention(AppState&, MainWindow& window, std::string_view, const json& args, BridgeReply& reply) {
+  window.request_user_attention(string_arg(args, "kind") == "critical");
+  reply.resolve(nullptr);
+}
+
+void set_overlay_icon(AppState&, MainWindow&, std::string_view, const json&, BridgeReply& reply) {
+  // There is no taskbar overlay on this desktop; the unread count shows in the window itself.
+  reply.resolve(nullptr);
+}
+
+void open_url(AppState& app, MainWindow&, std::string_view, const json& args, BridgeReply& reply) {
+  const auto url = string_arg(args, "url");
+  if (!url) return reply.reject("opener.open_url: missing url");
+  const Status opened = open_with_system(app, *url);
+  if (opened) {
+    reply.resolve(nullptr);
+  } else {
+    reply.reject(opened.error().message);
+  }
+}
+
+void register_notification_listener(AppState&, MainWindow&, std::string_view, const json&, BridgeReply& reply) {
+  // Desktop notifications report their clicks as a host event instead; the listener never fires.
+  static std::uint64_t next_listener = 1;
+  reply.resolve(next_listener++);
+}
+
+void http_command(AppState& app, MainWindow&, std::string_view command, const json& args, BridgeReply& reply) {
+  app.http().handle(command, args, std::move(reply));
+}
+
+struct Route {
+  Handler handler;
+  std::optional<ShellService> service;  // the registered service the command belongs to
+};
+
+const std::map<std::string, Route, std::less<>>& routes() {
+  static const std::map<std::string, Route, std::less<>> table{
+      {"event.listen", {listen, std::nullopt}},
+      {"event.unlisten", {unlisten, std::nullopt}},
+      {"window.minimize", {window_operation<&MainWindow::minimize>, std::nullopt}},
+      {"window.unminimize", {window_operation<&MainWindow::unminimize>, std::nullopt}},
+      {"window.show", {window_operation<&MainWindow::show>, std::nullopt}},
+      {"window.set_focus", {set_focus, std::nullopt}},
+      {"window.toggle_maximize", {window_operation<&MainWindow::toggle_maximize>, std::nullopt}},
+      {"window.internal_toggle_maximize", {window_operation<&MainWindow::toggle_maximize>, std::nullopt}},
+      {"window.close", {window_operation<&MainWindow::close>, std::nullopt}},
+      {"window.start_dragging", {start_dragging, std::nullopt}},
+      {"window.request_user_attention", {request_attention, std::nullopt}},
+      {"window.set_overlay_icon", {set_overlay_icon, std::nullopt}},
+      {"opener.open_url", {open_url, ShellService::link_opener}},
+      {"notification.register_listener", {register_notification_listener, ShellService::notifications}},
+      {"http.fetch", {http_command, ShellService::http}},
+      {"http.fetch_send", {http_command, ShellService::http}},
+      {"http.fetch_read_body", {http_command, ShellService::http}},
+      {"http.fetch_cancel", {http_command, ShellService::http}},
+      {"http.fetch_cancel_body", {http_command, ShellService::http}},
+  };
+  return table;
+}
+
+}  // namespace
+
+void handle_shell_command(AppState& app, MainWindow& window, const BridgeRequest& request, BridgeReply reply) {
+  const json* args = std::get_if<json>(&request.args);
+  if (args == nullptr) return reply.reject(request.command + ": the shell's commands take JSON arguments");
+
+  std::optional<std::string> url;
+  if (request.command == "http.fetch" || request.command == "opener.open_url") url = string_arg(*args, "url");
+  const Status allowed = app.config().authority.check(window.label(), window.page_url(), request.command,
+                                                      url ? std::optional<std::string_view>(*url) : std::nullopt);
+  if (!allowed) return reply.reject(allowed.error().message);
+
+  const auto route = routes().find(request.command);
+  if (route == routes().end() || (route->second.service && !app.has_service(*route->second.service))) {
+    return reply.reject(request.command + " is not supported on this platform");
+  }
+  route->second.handler(app, window, request.command, *args, reply);
+}
+
+}  // namespace orvanta::shell

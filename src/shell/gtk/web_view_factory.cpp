@@ -1,0 +1,41 @@
+#include "shell/gtk/web_view_factory.hpp"
+
+#include "shell/gtk/app_state.hpp"
+#include "shell/gtk/asset_scheme.hpp"
+#include "shell/gtk/automation.hpp"
+#include "shell/gtk/navigation_policy.hpp"
+#include "shell/gtk/website_data_dirs.hpp"
+
+namespace orvanta::shell {
+
+WebKitWebContext* create_web_context(AppState& app) {
+  const WebsiteDataDirs dirs = prepare_website_data_dirs(app.config().identifier);
+  WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
+      "base-data-directory", dirs.data.c_str(), "base-cache-directory", dirs.cache.c_str(), nullptr);
+  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
+  g_object_unref(data);
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(context),
+                                               (dirs.data + "/cookies.sqlite").c_str(),
+                                               WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+  register_asset_scheme(app, context);
+  if (app.config().automation) enable_automation(app, context);
+  return context;
+}
+
+WebKitWebView* create_web_view(AppState& app, WebKitUserContentManager* content_manager) {
+  const bool development = app.config().development;
+  WebKitSettings* settings = webkit_settings_new_with_settings(
+      "enable-developer-extras", development, "enable-write-console-messages-to-stdout", development,
+      "javascript-can-open-windows-automatically", FALSE, "enable-back-forward-navigation-gestures", FALSE,
+      "enable-page-cache", FALSE, "enable-dns-prefetching", FALSE, "allow-file-access-from-file-urls", FALSE,
+      "allow-universal-access-from-file-urls", FALSE, "enable-javascript-markup", TRUE, nullptr);
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web_context(),
+                                            "user-content-manager", content_manager, "settings", settings,
+                                            "is-controlled-by-automation", app.config().automation, nullptr));
+  g_object_unref(settings);
+  install_navigation_policy(app, view);
+  return view;
+}
+
+}  // namespace orvanta::shell
