@@ -1,0 +1,160 @@
+// The native shell in the real window: size and frame, the content security policy, the asset
+// server's fallback, the command bridge and the page's HTTP service.
+import assert from "node:assert/strict";
+import { createServer, type IncomingMessage, type Server } from "node:http";
+import { resolve } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { findWindow, hasSystemFrame } from "./desktop.ts";
+import { Program, type Session } from "./webdriver.ts";
+
+const binary = resolve(process.env.ORVANTA_BINARY ?? "build/orvanta-mail");
+// The development build's service origin (see the Makefile): inside the page's HTTP scope.
+const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
+
+interface Recorded {
+  method: string;
+  url: string;
+  headers: IncomingMessage["headers"];
+  body: Buffer;
+}
+
+async function recordingServer(port: number): Promise<{ server: Server; requests: Recorded[] }> {
+  const requests: Recorded[] = [];
+  const server = createServer((request, response) => {
+    const chunks: Buffer[] = [];
+    request.on("data", (chunk: Buffer) => chunks.push(chunk));
+    request.on("end", () => {
+      requests.push({ method: request.method!, url: request.url!, headers: request.headers, body: Buffer.concat(chunks) });
+      response.writeHead(201, "Made", { "content-type": "application/json", "x-answer": "42" });
+      response.end(JSON.stringify({ echo: Buffer.concat(chunks).toString("base64") }));
+    });
+  });
+  await new Promise<void>((done) => server.listen(port, "127.0.0.1", done));
+  return { server, requests };
+}
+
+describe("the real window", () => {
+  let program: Program;
+  let page: Session;
+
+  before(async () => {
+    program = await Program.start(binary);
+    page = program.session;
+    await page.waitFor("return document.readyState === 'complete'");
+  });
+  after(() => program.stop());
+
+  it("opens at 1280 by 860, never smaller than 960 by 640, without a system frame", async () => {
+    const window = findWindow("Orvanta Mail");
+    assert.ok(window, "the window is on the screen");
+    assert.deepEqual([window.width, window.height], [1280, 860]);
+    assert.equal(hasSystemFrame(window), false);
+    await page.command("POST", "/window/rect", { width: 400, height: 300 });
+    const shrunk = await page.windowRect();
+    assert.ok(shrunk.width >= 960 && shrunk.height >= 640, `got ${shrunk.width}x${shrunk.height}`);
+    await page.command("POST", "/window/rect", { width: 1280, height: 860 });
+  });
+
+  it("runs the hashed boot script and no other inline script", async () => {
+    assert.match(String(await page.execute("return document.documentElement.getAttribute('data-theme')")), /^(light|dark)$/);
+    const ran = await page.executeAsync(`
+      const script = document.createElement("script");
+      script.textContent = "window.__unhashedRan = true";
+      document.head.appendChild(script);
+      setTimeout(() => done(window.__unhashedRan === true), 200);`);
+    assert.equal(ran, false);
+  });
+
+  it("answers every route with the interface, also after a reload", async () => {
+    for (const path of ["/inbox", "/email/0b9c2f2e-4a51-4c8e-9d3e-3f1f6c1b2a77", "/settings/advanced/"]) {
+      await page.navigate(`orvanta://localhost${path}`);
+      await page.refresh();
+      await page.waitFor("return document.getElementById('root')?.childElementCount > 0");
+      assert.equal(await page.execute("return location.pathname"), path);
+      assert.equal(await page.execute("return document.documentElement.getAttribute('data-theme') !== null"), true);
+    }
+    await page.navigate("orvanta://localhost/");
+  });
+
+  it("keeps the page on the local origin", async () => {
+    await page.execute("location.href = 'https://example.test/'");
+    await new Promise((done) => setTimeout(done, 300));
+    assert.match(await page.url(), /^orvanta:\/\/localhost\//);
+  });
+
+  it("answers commands it does not know with a clear error", async () => {
+    const cases: [string, unknown, RegExp][] = [
+      ["nope", {}, /^Command nope not found$/],
+      ["Watcher_poll_now", {}, /^Command Watcher_poll_now not found$/],
+      ["window.frobnicate", {}, /not allowed/],
+      ["notification.remove_listener", {}, /not allowed/],
+      ["tray.new", {}, /is not supported on this platform/],
+      ["http.fetch", { method: "GET" }, /missing url|url not allowed/],
+      ["http.fetch_send", { rid: 987654 }, /unknown request/],
+      ["event.listen", { event: "bad name!" }, /invalid event name/],
+    ];
+    for (const [command, args, expected] of cases) {
+      const answer = await page.invoke(command, args as never);
+      assert.equal(answer.ok, false, command);
+      assert.match(String(answer.error), expected, command);
+    }
+  });
+
+  it("survives malformed bridge messages", async () => {
+    const replies = await page.executeAsync(`
+      const seen = [];
+      document.addEventListener("orvanta-shell:reply", (event) => seen.push(event.detail));
+      for (const detail of ['{"id":900001,', '{"id":900002,"cmd":7}', '{"id":900003,"cmd":"nope","bytes":"***"}', 42]) {
+        document.dispatchEvent(new CustomEvent("orvanta-shell:request", { detail }));
+      }
+      setTimeout(() => done(seen), 500);`);
+    assert.equal((replies as string[]).length, 3, "every request that carries an id is answered");
+    for (const reply of replies as string[]) assert.match(reply, /"ok":false,"error":"malformed bridge message/);
+    assert.equal((await page.invoke("window.show")).ok, true, "the bridge still works");
+  });
+
+  it("refuses HTTP outside its scope before connecting", async () => {
+    const { server, requests } = await recordingServer(0);
+    const port = (server.address() as { port: number }).port;
+    try {
+      for (const url of [
+        `http://127.0.0.1:${port}/api/mail/folders`,
+        `http://127.0.0.1:${servicePort}@127.0.0.1:${port}/`,
+        "file:///etc/passwd",
+      ]) {
+        const answer = await page.invoke("http.fetch", { method: "GET", url, headers: [] });
+        assert.equal(answer.ok, false, url);
+        assert.match(String(answer.error), /url not allowed/, url);
+      }
+      assert.equal(requests.length, 0);
+    } finally {
+      server.close();
+    }
+  });
+
+  it("carries the page's request to the service and back", async () => {
+    const { server, requests } = await recordingServer(servicePort);
+    try {
+      const answer = await page.executeAsync(`
+        const shell = window.__orvantaShell;
+        const body = btoa(String.fromCharCode(0, 1, 2, 255));
+        shell.invoke("http.fetch", { method: "POST", url: "http://127.0.0.1:${servicePort}/api/echo?x=1",
+            headers: [["Content-Type", "application/octet-stream"], ["X-Test", "yes"]], body, maxRedirections: 0 })
+          .then((rid) => shell.invoke("http.fetch_send", { rid }).then((head) =>
+            shell.invoke("http.fetch_read_body", { rid }).then((body) => done({ head, body: atob(body) }))))
+          .catch((error) => done({ error }));`);
+      const { head, body } = answer as { head: { status: number; statusText: string; headers: string[][] }; body: string };
+      assert.equal(head.status, 201);
+      assert.equal(head.statusText, "Made");
+      assert.ok(head.headers.some(([name, value]) => name.toLowerCase() === "x-answer" && value === "42"));
+      assert.deepEqual(JSON.parse(body), { echo: Buffer.from([0, 1, 2, 255]).toString("base64") });
+      assert.equal(requests.length, 1);
+      assert.equal(requests[0].method, "POST");
+      assert.equal(requests[0].url, "/api/echo?x=1");
+      assert.equal(requests[0].headers["x-test"], "yes");
+      assert.deepEqual([...requests[0].body], [0, 1, 2, 255]);
+    } finally {
+      server.close();
+    }
+  });
+});

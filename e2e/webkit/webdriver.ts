@@ -1,0 +1,144 @@
+// A small W3C WebDriver client for WebKitWebDriver: just the calls the real-window tests make.
+import { spawn, type ChildProcess } from "node:child_process";
+import { mkdtempSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
+
+async function freePort(): Promise<number> {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.listen(0, "127.0.0.1", () => {
+      const address = server.address();
+      server.close(() => (typeof address === "object" && address ? resolve(address.port) : reject(new Error("no port"))));
+    });
+  });
+}
+
+export class WebDriverError extends Error {}
+
+export class Session {
+  constructor(
+    private readonly base: string,
+    readonly id: string,
+  ) {}
+
+  async command<T = Json>(method: string, path: string, body?: Json): Promise<T> {
+    const response = await fetch(`${this.base}/session/${this.id}${path}`, {
+      method,
+      headers: { "content-type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const answer = (await response.json()) as { value: T & { error?: string; message?: string } };
+    if (!response.ok) throw new WebDriverError(`${method} ${path}: ${answer.value.error}: ${answer.value.message}`);
+    return answer.value;
+  }
+
+  /** Runs `script` (a function body; `arguments` holds `args`) in the page and returns its value. */
+  execute<T = Json>(script: string, ...args: Json[]): Promise<T> {
+    return this.command<T>("POST", "/execute/sync", { script, args });
+  }
+
+  /** Runs `script` in the page; it answers by calling `done(value)`. */
+  executeAsync<T = Json>(script: string, ...args: Json[]): Promise<T> {
+    const body = `const done = arguments[arguments.length - 1]; ${script}`;
+    return this.command<T>("POST", "/execute/async", { script: body, args });
+  }
+
+  /** Calls window.__orvantaShell.invoke in the page: {ok, value} or {ok: false, error}. */
+  invoke(command: string, args: Json = {}): Promise<{ ok: boolean; value?: Json; error?: Json }> {
+    return this.executeAsync(
+      `window.__orvantaShell.invoke(arguments[0], arguments[1]).then(
+         (value) => done({ ok: true, value }), (error) => done({ ok: false, error }))`,
+      command,
+      args,
+    );
+  }
+
+  url(): Promise<string> {
+    return this.command<string>("GET", "/url");
+  }
+
+  navigate(url: string): Promise<Json> {
+    return this.command("POST", "/url", { url });
+  }
+
+  refresh(): Promise<Json> {
+    return this.command("POST", "/refresh", {});
+  }
+
+  windowRect(): Promise<{ x: number; y: number; width: number; height: number }> {
+    return this.command("GET", "/window/rect");
+  }
+
+  async screenshot(): Promise<Buffer> {
+    return Buffer.from(await this.command<string>("GET", "/screenshot"), "base64");
+  }
+
+  /** Waits until `script` returns a truthy value in the page. */
+  async waitFor(script: string, timeoutMs = 10_000): Promise<Json> {
+    const deadline = Date.now() + timeoutMs;
+    for (;;) {
+      const value = await this.execute(script);
+      if (value) return value;
+      if (Date.now() > deadline) throw new WebDriverError(`timed out waiting for: ${script}`);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+}
+
+/** The real executable under WebKitWebDriver, with a private data home. Needs a display. */
+export class Program {
+  private constructor(
+    private readonly driver: ChildProcess,
+    readonly session: Session,
+    readonly dataHome: string,
+  ) {}
+
+  static async start(binary: string, options: { dataHome?: string } = {}): Promise<Program> {
+    const port = await freePort();
+    const dataHome = options.dataHome ?? mkdtempSync(join(tmpdir(), "orvanta-e2e-"));
+    const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
+      stdio: ["ignore", "ignore", "inherit"],
+      env: {
+        ...process.env,
+        XDG_DATA_HOME: join(dataHome, "data"),
+        XDG_CACHE_HOME: join(dataHome, "cache"),
+        XDG_CONFIG_HOME: join(dataHome, "config"),
+      },
+    });
+    const base = `http://127.0.0.1:${port}`;
+    const deadline = Date.now() + 10_000;
+    for (;;) {
+      try {
+        const response = await fetch(`${base}/session`, {
+          method: "POST",
+          headers: { "content-type": "application/json" },
+          body: JSON.stringify({
+            capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary, args: ["--automation"] } } },
+          }),
+        });
+        const answer = (await response.json()) as { value: { sessionId?: string; message?: string } };
+        if (!answer.value.sessionId) throw new WebDriverError(`no session: ${answer.value.message}`);
+        return new Program(driver, new Session(base, answer.value.sessionId), dataHome);
+      } catch (error) {
+        if (error instanceof WebDriverError || Date.now() > deadline) {
+          driver.kill();
+          throw error;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+    }
+  }
+
+  async stop(): Promise<void> {
+    try {
+      await this.session.command("DELETE", "");
+    } catch {
+      // the program may have ended already (its window was closed)
+    }
+    this.driver.kill();
+  }
+}
