@@ -2,6 +2,7 @@
 
 #include "shell/gtk/app_state.hpp"
 #include "shell/gtk/command_bridge.hpp"
+#include "shell/gtk/startup_trace.hpp"
 #include "shell/gtk/web_view_factory.hpp"
 
 namespace orvanta::shell {
@@ -51,6 +52,7 @@ MainWindow::MainWindow(AppState& app, const WindowSpec& spec)
   g_signal_connect(window_, "focus-in-event", G_CALLBACK(on_focus_in), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
   gtk_widget_show(GTK_WIDGET(view_));
+  trace_first_paint(window_, view_);
   // The page hears the DOM "focus" event only while the view holds the keyboard focus.
   gtk_widget_grab_focus(GTK_WIDGET(view_));
 }

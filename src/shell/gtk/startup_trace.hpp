@@ -1,0 +1,12 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+namespace orvanta::shell {
+
+// With ORVANTA_TRACE_STARTUP set in the environment, prints "first-paint <ms>" to standard error
+// when the window first paints after the page has loaded: the milliseconds since the process
+// started. Start-up benchmarks read it; otherwise it does nothing.
+void trace_first_paint(GtkWindow* window, WebKitWebView* view);
+
+}  // namespace orvanta::shell
