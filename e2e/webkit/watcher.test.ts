@@ -1,0 +1,129 @@
+// The new-mail watcher in the real program: the page configures it against a local service, new
+// mail becomes host events and a desktop notification, and a click on the notification comes back
+// to the page.
+import assert from "node:assert/strict";
+import { createServer, type Server } from "node:http";
+import { resolve } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { NotificationDaemon } from "./notification-daemon.ts";
+import { Program, type Session } from "./webdriver.ts";
+
+const binary = resolve(process.env.ORVANTA_BINARY ?? "build/orvanta-mail");
+const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
+const token = "e2e-token";
+
+interface Message {
+  uid: number;
+  uuid: string;
+  subject: string;
+  from: { name: string; address: string };
+}
+
+/** Just the watcher's three reads of one inbox. */
+function inboxService(inbox: Message[]): Promise<{ server: Server; paths: string[] }> {
+  const paths: string[] = [];
+  const server = createServer((request, response) => {
+    paths.push(request.url!);
+    const json = (status: number, body: unknown) => {
+      response.writeHead(status, { "content-type": "application/json" });
+      response.end(JSON.stringify(body));
+    };
+    if (request.headers.authorization !== `Bearer ${token}`) return json(401, { error: "Unauthorized" });
+    const url = new URL(request.url!, "http://localhost");
+    if (url.pathname === "/api/mail/folders") {
+      return json(200, [{ name: "INBOX", displayName: "Inbox", role: "inbox", unreadCount: inbox.length, messageCount: inbox.length, children: [] }]);
+    }
+    if (url.pathname === "/api/mail/messages") {
+      return json(200, { messages: [...inbox].sort((a, b) => b.uid - a.uid), totalPages: 1, total: inbox.length, unreadCount: inbox.length });
+    }
+    const message = /^\/api\/mail\/message\/(\d+)$/.exec(url.pathname);
+    const found = message && inbox.find((m) => m.uid === Number(message[1]));
+    if (found) return json(200, { ...found, htmlBody: `<p>${found.subject}</p>`, attachments: [] });
+    json(404, { error: "Not found" });
+  });
+  return new Promise((done) => server.listen(servicePort, "127.0.0.1", () => done({ server, paths })));
+}
+
+const EVENTS = ["folders", "messages", "message-prefetched", "new-mail", "session-lost", "notification-click"];
+
+describe("the watcher in the real program", () => {
+  let daemon: NotificationDaemon;
+  let service: { server: Server; paths: string[] };
+  let program: Program;
+  let page: Session;
+  const inbox: Message[] = [
+    { uid: 7, uuid: "u-7", subject: "Older", from: { name: "Ada", address: "ada@example.test" } },
+  ];
+
+  before(async () => {
+    daemon = await NotificationDaemon.start();
+    service = await inboxService(inbox);
+    program = await Program.start(binary);
+    page = program.session;
+    await page.waitFor("return document.readyState === 'complete'");
+    await page.executeAsync(
+      `window.__hostEvents = [];
+       Promise.all(arguments[0].map((name) => window.__orvantaShell.listen("orvanta://" + name,
+         (payload) => window.__hostEvents.push({ name, payload })))).then(() => done(true));`,
+      EVENTS,
+    );
+  });
+  after(async () => {
+    await program?.stop();
+    service?.server.close();
+    daemon?.stop();
+  });
+
+  const events = () => page.execute<{ name: string; payload: Record<string, unknown> }[]>("return window.__hostEvents");
+
+  it("records what is there on the first poll and announces nothing", async () => {
+    const configured = await page.invoke("watcher_configure", {
+      config: {
+        baseUrl: `http://127.0.0.1:${servicePort}/`,
+        enabled: true,
+        intervalSecs: 60,
+        accounts: [{ accountId: "acc-1", email: "me@example.test", token }],
+        labels: { newMessage: "New message", noSubject: "(no subject)", summary: "{count} new messages" },
+      },
+    });
+    assert.deepEqual(configured, { ok: true, value: null });
+    await page.waitFor("return window.__hostEvents.some((e) => e.name === 'messages')");
+    const names = (await events()).map((event) => event.name);
+    assert.deepEqual(names, ["folders", "messages"]);
+    assert.equal(daemon.calls().length, 0);
+    assert.deepEqual(service.paths, ["/api/mail/folders", "/api/mail/messages?folder=INBOX&page=1"]);
+  });
+
+  it("announces new mail in order and shows it as a notification", async () => {
+    inbox.push({ uid: 8, uuid: "u-8", subject: "Lunch <b>&</b> more", from: { name: "Grace", address: "grace@example.test" } });
+    await page.execute("window.__hostEvents.length = 0");
+    assert.equal((await page.invoke("watcher_poll_now")).ok, true);
+    await page.waitFor("return window.__hostEvents.some((e) => e.name === 'new-mail')");
+    const seen = await events();
+    assert.deepEqual(seen.map((event) => event.name), ["folders", "messages", "message-prefetched", "new-mail"]);
+    assert.equal(seen[2].payload.uid, 8);
+    assert.deepEqual(seen[3].payload, { accountId: "acc-1", email: "me@example.test", folder: "INBOX", count: 1 });
+
+    const [toast] = daemon.calls();
+    assert.equal(toast.summary, "Grace");
+    assert.equal(toast.body, "Lunch &lt;b&gt;&amp;&lt;/b&gt; more", "a subject is text, never markup");
+    assert.deepEqual(toast.actions.slice(0, 1), ["default"]);
+    assert.equal(toast.hints["desktop-entry"], "com.orvanta.mail.desktop");
+  });
+
+  it("hands the clicked notification's target to the page", async () => {
+    await page.command("POST", "/window/minimize", {});
+    daemon.click(1);
+    await page.waitFor("return window.__hostEvents.some((e) => e.name === 'notification-click')");
+    const click = (await events()).find((event) => event.name === "notification-click")!;
+    assert.deepEqual(click.payload, {
+      accountId: "acc-1",
+      email: "me@example.test",
+      folder: "INBOX",
+      uid: "8",
+      uuid: "u-8",
+      from: "Grace",
+      subject: "Lunch <b>&</b> more",
+    });
+  });
+});
