@@ -46,7 +46,7 @@ test-tsan:
 
 test-node:
 	node --test tools/embed-assets/ src/shell/gtk/page_scripts/
-	node --import tsx --test tools/local-mail-service/test/*.test.ts
+	npm run --silent test:mail-service
 
 test-ui:
 	npm run --silent typecheck

@@ -1,0 +1,30 @@
+import { parseCliOptions } from "./src/cli-options.ts";
+import { startMailService } from "./src/server.ts";
+
+// Local stand-in of the mail service for development and tests:
+//   tsx tools/local-mail-service/main.ts [--port 8731] [--test-controls] [--seed 1]
+
+async function main(): Promise<void> {
+  let options;
+  try {
+    options = parseCliOptions(process.argv.slice(2));
+  } catch (err) {
+    console.error(`local mail service: ${err instanceof Error ? err.message : String(err)}`);
+    process.exit(2);
+  }
+  const service = await startMailService(options);
+  console.log(`local mail service listening on ${service.origin}`);
+  let stopping = false;
+  const stop = () => {
+    if (stopping) return;
+    stopping = true;
+    service.close().then(() => process.exit(0), () => process.exit(1));
+  };
+  process.on("SIGINT", stop);
+  process.on("SIGTERM", stop);
+}
+
+main().catch((err: unknown) => {
+  console.error(`local mail service: ${err instanceof Error ? err.message : String(err)}`);
+  process.exit(1);
+});

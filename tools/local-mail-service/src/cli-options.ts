@@ -1,0 +1,48 @@
+import { SERVICE_HOST } from "./server.ts";
+
+export const DEFAULT_PORT = 8731;
+export const DEFAULT_SEED = 1;
+
+export interface CliOptions {
+  port: number;
+  testControls: boolean;
+  seed: number;
+}
+
+/** Parses the command line; throws with a message for the user on anything it does not accept. */
+export function parseCliOptions(args: string[]): CliOptions {
+  const options: CliOptions = { port: DEFAULT_PORT, testControls: false, seed: DEFAULT_SEED };
+  for (let i = 0; i < args.length; i += 1) {
+    const arg = args[i] as string;
+    const [name, inline] = arg.includes("=") ? [arg.slice(0, arg.indexOf("=")), arg.slice(arg.indexOf("=") + 1)] : [arg, undefined];
+    const value = () => {
+      const v = inline ?? args[++i];
+      if (v === undefined) throw new Error(`${name} needs a value`);
+      return v;
+    };
+    switch (name) {
+      case "--port": {
+        const port = Number(value());
+        if (!Number.isInteger(port) || port < 0 || port > 65535) throw new Error("--port must be 0 to 65535");
+        options.port = port;
+        break;
+      }
+      case "--host":
+        // The stand-in holds demo credentials and test controls: it never listens beyond loopback.
+        if (value() !== SERVICE_HOST) throw new Error(`--host can only be ${SERVICE_HOST}`);
+        break;
+      case "--test-controls":
+        options.testControls = true;
+        break;
+      case "--seed": {
+        const seed = Number(value());
+        if (!Number.isInteger(seed)) throw new Error("--seed must be a whole number");
+        options.seed = seed;
+        break;
+      }
+      default:
+        throw new Error(`unknown option ${arg}`);
+    }
+  }
+  return options;
+}
