@@ -1,6 +1,7 @@
 // The native shell in the real window: size and frame, the content security policy, the asset
 // server's fallback, the command bridge and the page's HTTP service.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { createServer, type IncomingMessage, type Server } from "node:http";
 import { resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -53,6 +54,18 @@ describe("the real window", () => {
     const shrunk = await page.windowRect();
     assert.ok(shrunk.width >= 960 && shrunk.height >= 640, `got ${shrunk.width}x${shrunk.height}`);
     await page.command("POST", "/window/rect", { width: 1280, height: 860 });
+  });
+
+  it("maximizes and restores itself, also where no window manager answers", async () => {
+    const before = await page.windowRect();
+    assert.equal((await page.invoke("window.toggle_maximize")).ok, true);
+    await page.waitFor("return window.outerWidth > 1280");
+    const maximized = await page.windowRect();
+    assert.deepEqual([maximized.width, maximized.height], [1920, 1080]);
+    assert.equal((await page.invoke("window.internal_toggle_maximize")).ok, true);
+    await page.waitFor("return window.outerWidth === 1280");
+    const restored = await page.windowRect();
+    assert.deepEqual([restored.width, restored.height], [before.width, before.height]);
   });
 
   it("runs the hashed boot script and no other inline script", async () => {
@@ -155,6 +168,30 @@ describe("the real window", () => {
       assert.deepEqual([...requests[0].body], [0, 1, 2, 255]);
     } finally {
       server.close();
+    }
+  });
+});
+
+describe("closing the window", () => {
+  it("ends the program with its web processes", async () => {
+    const program = await Program.start(binary);
+    try {
+      await program.session.waitFor("return document.readyState === 'complete'");
+      const running = () => execFileSync("pgrep", ["-f", binary]).toString().trim().split("\n").filter(Boolean);
+      assert.ok(running().length > 0);
+      await program.session.invoke("window.close").catch(() => undefined);
+      const deadline = Date.now() + 10_000;
+      for (;;) {
+        try {
+          running();
+        } catch {
+          break; // pgrep finds nothing
+        }
+        if (Date.now() > deadline) assert.fail("the program still runs after its window closed");
+        await new Promise((done) => setTimeout(done, 100));
+      }
+    } finally {
+      await program.stop();
     }
   });
 });

@@ -88,8 +88,14 @@ void MainWindow::set_focus(std::string_view activation_token) {
   gtk_widget_grab_focus(GTK_WIDGET(view_));
 }
 
+bool MainWindow::maximized() const {
+  return gtk_window_is_maximized(window_) || unmanaged_maximize_.maximized();
+}
+
 void MainWindow::toggle_maximize() {
-  if (gtk_window_is_maximized(window_)) {
+  if (UnmanagedMaximize::needed(window_)) {
+    unmanaged_maximize_.toggle(window_);
+  } else if (gtk_window_is_maximized(window_)) {
     gtk_window_unmaximize(window_);
   } else {
     gtk_window_maximize(window_);
@@ -131,7 +137,7 @@ void MainWindow::deliver_event(std::string_view event, const std::string& messag
 }
 
 std::optional<GdkWindowEdge> MainWindow::resize_edge_at(double x, double y) const {
-  if (!resizable_ || gtk_window_get_decorated(window_) || gtk_window_is_maximized(window_)) return std::nullopt;
+  if (!resizable_ || gtk_window_get_decorated(window_) || maximized()) return std::nullopt;
   const double width = gtk_widget_get_allocated_width(GTK_WIDGET(view_));
   const double height = gtk_widget_get_allocated_height(GTK_WIDGET(view_));
   const bool left = x < kResizeBorder;

@@ -9,6 +9,7 @@
 
 #include "shell/core/result.hpp"
 #include "shell/gtk/shell_config.hpp"
+#include "shell/gtk/unmanaged_maximize.hpp"
 
 namespace orvanta::shell {
 
@@ -59,6 +60,7 @@ class MainWindow {
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, MainWindow* self);
   static void on_destroy(GtkWidget*, MainWindow* self);
   std::optional<GdkWindowEdge> resize_edge_at(double x, double y) const;
+  bool maximized() const;
 
   AppState& app_;
   std::string label_;
@@ -67,6 +69,7 @@ class MainWindow {
   WebKitWebView* view_ = nullptr;
   std::unique_ptr<CommandBridge> bridge_;
   Press last_press_;
+  UnmanagedMaximize unmanaged_maximize_;
   bool edge_cursor_ = false;
   std::map<std::string, int, std::less<>> listened_events_;
 };
