@@ -1,0 +1,37 @@
+// Builds what the browser tests load besides the interface itself: the shell double as one classic
+// script, and the dialog gallery page used for screenshots of states no screen shows yet.
+import { fileURLToPath } from "node:url";
+import { build, type Rolldown } from "vite";
+
+const here = (path: string) => fileURLToPath(new URL(path, import.meta.url));
+
+export async function buildShellDouble(): Promise<string> {
+  const result = await build({
+    configFile: false,
+    logLevel: "warn",
+    build: {
+      write: false,
+      minify: false,
+      lib: { entry: here("./shell-double.ts"), formats: ["iife"], name: "orvantaShellDouble", fileName: "shell-double" },
+    },
+  });
+  const outputs = (Array.isArray(result) ? result : [result]) as Rolldown.RolldownOutput[];
+  const chunk = outputs.flatMap((output) => output.output).find((item) => item.type === "chunk");
+  if (!chunk || chunk.type !== "chunk") throw new Error("the shell double did not build");
+  return chunk.code;
+}
+
+export async function buildGallery(outDir: string): Promise<void> {
+  await build({
+    configFile: false,
+    logLevel: "warn",
+    root: here("./gallery"),
+    publicDir: here("../../ui/public"),
+    oxc: { jsx: { runtime: "automatic" } },
+    define: {
+      "import.meta.env.ORVANTA_SERVICE_ORIGIN": JSON.stringify("http://127.0.0.1:8731"),
+      "import.meta.env.ORVANTA_VERSION": JSON.stringify("1.0.2"),
+    },
+    build: { outDir, emptyOutDir: true },
+  });
+}

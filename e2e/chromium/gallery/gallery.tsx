@@ -1,0 +1,29 @@
+// Test page: the shared dialogs in states no screen shows yet, over the real chrome, for screenshots.
+// ?dialog=confirm|confirm-busy|confirm-primary|about  &theme=light|dark
+import { createRoot } from "react-dom/client";
+import { DesktopChrome } from "../../../ui/src/app/chrome/DesktopChrome";
+import { AboutDialog } from "../../../ui/src/app/dialogs/AboutDialog";
+import { ConfirmDialog } from "../../../ui/src/app/dialogs/ConfirmDialog";
+import "../../../ui/src/styles/index.css";
+
+const query = new URLSearchParams(location.search);
+const dialog = query.get("dialog") ?? "confirm";
+document.documentElement.setAttribute("data-theme", query.get("theme") === "dark" ? "dark" : "light");
+const ignore = () => undefined;
+
+createRoot(document.getElementById("root")!).render(
+  <div className="desktop-root desktop-root--login">
+    <DesktopChrome variant="login" />
+    <ConfirmDialog
+      open={dialog.startsWith("confirm")}
+      title="Delete permanently?"
+      message="This removes the message from the server. It will not go to Trash."
+      confirmLabel={dialog === "confirm-primary" ? "Confirm" : "Delete permanently"}
+      variant={dialog === "confirm-primary" ? "primary" : "danger"}
+      busy={dialog === "confirm-busy"}
+      onConfirm={ignore}
+      onCancel={ignore}
+    />
+    <AboutDialog open={dialog === "about"} onClose={ignore} onOpenLink={ignore} />
+  </div>,
+);

@@ -1,0 +1,7 @@
+// Values fixed when the interface is built (the same settings the native host is built with).
+
+/** The mail service's origin, without a trailing slash. */
+export const serviceOrigin: string = import.meta.env.ORVANTA_SERVICE_ORIGIN.replace(/\/+$/, "");
+
+/** The program's version, shown in the About dialog and compared by the updater. */
+export const appVersion: string = import.meta.env.ORVANTA_VERSION;

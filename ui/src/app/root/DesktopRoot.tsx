@@ -1,0 +1,89 @@
+import { useCallback, useState } from "react";
+import { appVersion } from "../build-settings";
+import { DesktopChrome } from "../chrome/DesktopChrome";
+import { AboutDialog } from "../dialogs/AboutDialog";
+import { openExternal } from "../external-links";
+import { loadPage, replacePath } from "../navigation";
+import { desktopRootParts, type DesktopRootParts } from "./root-parts";
+import { useAboutListeners, useBodyClass, useDesktopIntegration, useSessionEvents } from "./root-effects";
+
+const noUpdatePrompt = (): void => undefined;
+
+/** Chooses between the sign-in screen and the mail view, and owns About and the global sign-out. */
+export function DesktopRoot({ parts = desktopRootParts }: { parts?: DesktopRootParts }) {
+  const { session, desktop, SignInScreen, Mailbox, MailViewCompanions } = parts;
+  const [signedIn, setSignedIn] = useState(() => Boolean(session?.getAccountToken()));
+  const [addingAccount, setAddingAccount] = useState(false);
+  const [aboutOpen, setAboutOpen] = useState(false);
+  const mailActive = signedIn && !addingAccount;
+
+  (desktop?.useUpdatePrompt ?? noUpdatePrompt)(mailActive);
+  useBodyClass("has-app-sidebar", mailActive);
+  useAboutListeners(useCallback(() => setAboutOpen(true), []));
+  useDesktopIntegration(desktop, mailActive);
+
+  const signOut = useCallback(() => {
+    if (!session) return;
+    void Promise.resolve()
+      .then(() => session.signOutAll())
+      .catch(() => undefined)
+      .then(() => {
+        try {
+          desktop?.clearAllUnread();
+        } finally {
+          setAddingAccount(false);
+          setSignedIn(false);
+        }
+      });
+  }, [session, desktop]);
+
+  useSessionEvents(signedIn, {
+    onAuthLost: () => {
+      setAddingAccount(false);
+      setSignedIn(Boolean(session && session.listAccounts().length > 0 && session.getAccountToken()));
+    },
+    onLogout: signOut,
+    onAddAccount: () => setAddingAccount(true),
+  });
+
+  const onAuthenticated = () => {
+    setAddingAccount(false);
+    const path = window.location.pathname;
+    if (path === "/" || path === "") replacePath("/inbox");
+    if (signedIn) {
+      // A new page, so the mail view starts over with the account just added as the active one.
+      loadPage("/inbox");
+      return;
+    }
+    setSignedIn(true);
+  };
+
+  const about = (
+    <AboutDialog open={aboutOpen} onClose={() => setAboutOpen(false)} version={appVersion} onOpenLink={openExternal} />
+  );
+
+  if (mailActive) {
+    return (
+      <div key="mail" className="desktop-root desktop-root--mail">
+        <DesktopChrome variant="mail" />
+        {Mailbox ? <Mailbox /> : null}
+        {MailViewCompanions ? <MailViewCompanions /> : null}
+        {about}
+      </div>
+    );
+  }
+  return (
+    <div key="login" className="desktop-root desktop-root--login">
+      <DesktopChrome variant="login" />
+      {SignInScreen ? (
+        <SignInScreen
+          addingAccount={signedIn}
+          onCancelAdd={signedIn ? () => setAddingAccount(false) : undefined}
+          onAuthenticated={onAuthenticated}
+        />
+      ) : null}
+      {about}
+    </div>
+  );
+}
+

@@ -1,0 +1,104 @@
+// The root's effects, each tied to the state it depends on.
+import { useEffect, useRef } from "react";
+import { listen, pendingDisposer } from "../../host";
+import { menuAboutHostEvent, openAboutEvent } from "../about";
+import { linkOf } from "../external-links";
+import type { RootDesktopIntegration } from "./root-parts";
+
+export const authLostEvent = "orvanta:auth-lost";
+export const logoutEvent = "orvanta:logout";
+export const notificationsPrefEvent = "orvanta:notifications-pref";
+
+export function useBodyClass(name: string, present: boolean): void {
+  useEffect(() => {
+    if (!present) return undefined;
+    document.body.classList.add(name);
+    return () => document.body.classList.remove(name);
+  }, [name, present]);
+}
+
+/** The About dialog opens from the window event and from the application menu's host event. */
+export function useAboutListeners(open: () => void): void {
+  useEffect(() => {
+    window.addEventListener(openAboutEvent, open);
+    const unlistenMenu = pendingDisposer(listen(menuAboutHostEvent, open));
+    return () => {
+      window.removeEventListener(openAboutEvent, open);
+      unlistenMenu();
+    };
+  }, [open]);
+}
+
+/** Starts the desktop integration while the mail view is shown and stops it when it goes. */
+export function useDesktopIntegration(desktop: RootDesktopIntegration | undefined, mailActive: boolean): void {
+  useEffect(() => {
+    if (!desktop) return undefined;
+    if (!mailActive) {
+      desktop.stopDesktopBridge();
+      return undefined;
+    }
+    desktop.refreshBadgesFromCaches();
+    desktop.startDesktopBridge();
+    const stopClicks = pendingDisposer(desktop.listenNotificationClicks());
+    desktop.resumePendingOpen();
+    const reconfigure = () => desktop.configureWatcher();
+    window.addEventListener(notificationsPrefEvent, reconfigure);
+    return () => {
+      desktop.stopDesktopBridge();
+      stopClicks();
+      window.removeEventListener(notificationsPrefEvent, reconfigure);
+    };
+  }, [desktop, mailActive]);
+}
+
+interface SessionHandlers {
+  onAuthLost: () => void;
+  onLogout: () => void;
+  onAddAccount: () => void;
+}
+
+/** Inside editable content (a message being written), a link is text, not a command to the program. */
+function isInsideEditable(element: Element): boolean {
+  const editable = element.closest("[contenteditable]");
+  return editable !== null && editable.getAttribute("contenteditable") !== "false";
+}
+
+/** What a click on a link means for the session: sign out, add an account, or nothing. */
+export function sessionLinkAction(href: string): "logout" | "add-account" | null {
+  if (href === "/logout") return "logout";
+  if (href.startsWith("/login") && (href.includes("add=1") || href.includes("add=true"))) return "add-account";
+  return null;
+}
+
+/** While signed in: the session-loss and sign-out events, and the "/logout" and add-account links. */
+export function useSessionEvents(signedIn: boolean, handlers: SessionHandlers): void {
+  // The listeners live as long as the session; the latest handlers are read through the ref.
+  const latest = useRef(handlers);
+  useEffect(() => {
+    latest.current = handlers;
+  });
+
+  useEffect(() => {
+    if (!signedIn) return undefined;
+    const onAuthLost = () => latest.current.onAuthLost();
+    const onLogout = () => latest.current.onLogout();
+    // Bubbling phase: the entry module's capture-phase handler has already taken external links.
+    const onClick = (event: MouseEvent) => {
+      const link = linkOf(event);
+      if (!link || isInsideEditable(link)) return;
+      const action = sessionLinkAction(link.getAttribute("href") ?? "");
+      if (!action) return;
+      event.preventDefault();
+      if (action === "logout") latest.current.onLogout();
+      else latest.current.onAddAccount();
+    };
+    window.addEventListener(authLostEvent, onAuthLost);
+    window.addEventListener(logoutEvent, onLogout);
+    document.addEventListener("click", onClick);
+    return () => {
+      window.removeEventListener(authLostEvent, onAuthLost);
+      window.removeEventListener(logoutEvent, onLogout);
+      document.removeEventListener("click", onClick);
+    };
+  }, [signedIn]);
+}

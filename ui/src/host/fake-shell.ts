@@ -1,0 +1,197 @@
+// An in-memory stand-in for the native shell, for unit tests and the browser end-to-end double.
+// It answers like the real shell: rejections are plain strings, service commands have their
+// platform answers, unknown native commands are "not found" until a test answers them.
+import { base64ToBytes, bytesToBase64 } from "./base64";
+import type { OrvantaShell } from "./shell";
+
+export interface FakeCall {
+  name: string;
+  args: unknown;
+}
+
+/** Answers a command; throwing (or rejecting) with a text makes the shell reject with that text. */
+// `never` lets an answer declare the argument record it expects for its command.
+export type FakeAnswer = (args: never) => unknown;
+
+export interface FakeHttpRequest {
+  method: string;
+  url: string;
+  headers: [string, string][];
+  body: Uint8Array | null;
+  maxRedirections?: number;
+  connectTimeout?: number;
+}
+
+export interface FakeHttpResponse {
+  status?: number;
+  statusText?: string;
+  /** The final URL; the request's URL when left out. */
+  url?: string;
+  headers?: [string, string][];
+  body?: string | Uint8Array;
+}
+
+export type FakeHttpHandler = (request: FakeHttpRequest) => FakeHttpResponse | Promise<FakeHttpResponse>;
+
+export interface FakeShell {
+  readonly shell: OrvantaShell;
+  /** Every invoke in order, including the ones the fake refused. */
+  readonly calls: FakeCall[];
+  /** The arguments of every call of one command, in order. */
+  argsOf(name: string): unknown[];
+  answer(name: string, answer: FakeAnswer): void;
+  emit(event: string, payload?: unknown): void;
+  listenerCount(event: string): number;
+  /** Answers `http.fetch` transfers; without a handler every URL is outside the scope. */
+  serveHttp(handler: FakeHttpHandler): void;
+}
+
+interface Transfer {
+  request: FakeHttpRequest;
+  response: Promise<FakeHttpResponse>;
+  cancel: () => void;
+  cancelled: Promise<never>;
+  answered?: FakeHttpResponse;
+}
+
+const UNSUPPORTED = new Set(["updater.check", "updater.download_and_install", "process.restart"]);
+
+const textOfFailure = (reason: unknown): string =>
+  typeof reason === "string" ? reason : reason instanceof Error ? reason.message : String(reason);
+
+export function createFakeShell(): FakeShell {
+  const calls: FakeCall[] = [];
+  const answers = new Map<string, FakeAnswer>();
+  const listeners = new Map<string, Set<(payload: unknown) => void>>();
+  const transfers = new Map<number, Transfer>();
+  let httpHandler: FakeHttpHandler | undefined;
+  let nextRid = 1;
+  let nextListenerId = 1;
+
+  const transfer = (args: { rid: number }): Transfer => {
+    const found = transfers.get(args.rid);
+    if (!found) throw `unknown request ${args.rid}`;
+    return found;
+  };
+
+  const http: Record<string, FakeAnswer> = {
+    "http.fetch": (args: {
+      method: string;
+      url: string;
+      headers: [string, string][];
+      body: string | null;
+      maxRedirections?: number;
+      connectTimeout?: number;
+    }) => {
+      if (!httpHandler) throw `url not allowed on the configured scope: ${args.url}`;
+      const request: FakeHttpRequest = {
+        method: args.method,
+        url: args.url,
+        headers: args.headers,
+        body: args.body === null ? null : base64ToBytes(args.body),
+        maxRedirections: args.maxRedirections,
+        connectTimeout: args.connectTimeout,
+      };
+      let cancel = () => undefined as void;
+      const cancelled = new Promise<never>((_, reject) => {
+        cancel = () => reject("request cancelled");
+      });
+      cancelled.catch(() => undefined);
+      const handler = httpHandler;
+      const rid = nextRid++;
+      transfers.set(rid, { request, response: Promise.resolve().then(() => handler(request)), cancel, cancelled });
+      return rid;
+    },
+    "http.fetch_send": async (args: { rid: number }) => {
+      const current = transfer(args);
+      const answered = await Promise.race([current.response, current.cancelled]);
+      current.answered = answered;
+      return {
+        status: answered.status ?? 200,
+        statusText: answered.statusText ?? "",
+        url: answered.url ?? current.request.url,
+        headers: answered.headers ?? [],
+      };
+    },
+    "http.fetch_read_body": (args: { rid: number }) => {
+      const body = transfer(args).answered?.body ?? "";
+      transfers.delete(args.rid);
+      return bytesToBase64(typeof body === "string" ? new TextEncoder().encode(body) : body);
+    },
+    "http.fetch_cancel": (args: { rid: number }) => {
+      transfers.get(args.rid)?.cancel();
+      return null;
+    },
+    "http.fetch_cancel_body": (args: { rid: number }) => {
+      transfers.delete(args.rid);
+      return null;
+    },
+  };
+
+  const platformAnswer = (name: string): FakeAnswer => {
+    if (http[name]) return http[name];
+    if (name.startsWith("window.") || name === "opener.open_url") return () => null;
+    if (name === "notification.register_listener") return () => nextListenerId++;
+    if (UNSUPPORTED.has(name)) {
+      return () => {
+        throw `${name} is not supported on this platform`;
+      };
+    }
+    if (name.includes(".")) {
+      return () => {
+        throw `${name} not allowed`;
+      };
+    }
+    return () => {
+      throw `Command ${name} not found`;
+    };
+  };
+
+  const shell: OrvantaShell = {
+    invoke(name, args) {
+      calls.push({ name, args });
+      const answer = answers.get(name) ?? platformAnswer(name);
+      return Promise.resolve()
+        .then(() => answer(args as never))
+        .catch((reason: unknown) => Promise.reject(textOfFailure(reason)));
+    },
+    listen(event, handler) {
+      const set = listeners.get(event) ?? new Set();
+      listeners.set(event, set);
+      // A fresh function per registration, so one handler registered twice is two listeners.
+      const registered = (payload: unknown) => handler(payload);
+      set.add(registered);
+      return Promise.resolve(() => {
+        set.delete(registered);
+      });
+    },
+  };
+
+  return {
+    shell,
+    calls,
+    argsOf: (name) => calls.filter((call) => call.name === name).map((call) => call.args),
+    answer: (name, answer) => {
+      answers.set(name, answer);
+    },
+    emit: (event, payload = null) => {
+      for (const listener of [...(listeners.get(event) ?? [])]) listener(payload);
+    },
+    listenerCount: (event) => listeners.get(event)?.size ?? 0,
+    serveHttp: (handler) => {
+      httpHandler = handler;
+    },
+  };
+}
+
+/** Puts a fresh fake where the native shell would be and returns it. */
+export function installFakeShell(target: Window = window): FakeShell {
+  const fake = createFakeShell();
+  target.__orvantaShell = fake.shell;
+  return fake;
+}
+
+/** Takes the shell away again, as on a page without the native host. */
+export function removeShell(target: Window = window): void {
+  delete target.__orvantaShell;
+}

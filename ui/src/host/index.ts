@@ -1,0 +1,13 @@
+// The page side of the native host. Import from here; tests install the fake from ./fake-shell.
+export { hasShell } from "./shell";
+export type { OrvantaShell } from "./shell";
+export { HostCommandError, invoke, listen } from "./commands";
+export { pendingDisposer } from "./pending-disposer";
+export { hostFetch } from "./http";
+export type { HostFetchInit } from "./http";
+export { currentWindow } from "./window";
+export type { UserAttention } from "./window";
+export { openUrl } from "./opener";
+export { registerNotificationActionListener } from "./notifications";
+export { checkUpdate, downloadAndInstallUpdate, restartProcess } from "./updater";
+export type { AvailableUpdate } from "./updater";
