@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace orvanta {
+
+// The content type of an asset: by its file name's extension, else by the first bytes of its
+// content (a few well-known signatures), else "application/octet-stream".
+std::string_view content_type_for(std::string_view path, std::span<const std::uint8_t> content);
+
+bool is_html_content_type(std::string_view content_type);
+
+}  // namespace orvanta

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace orvanta {
+
+// A host event name is non-empty and made of ASCII letters, digits and "-", "/", ":", "_"
+// ("orvanta://new-mail"). Names are written into script, so nothing else is let through.
+bool is_valid_event_name(std::string_view name);
+
+}  // namespace orvanta
