@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "net/page_http_client.hpp"
+
+namespace orvanta::net {
+
+// The redirect statuses that are followed when the answer names a Location.
+bool is_followed_redirect(int status);
+
+// Whether two absolute URLs share scheme, host and port.
+bool same_origin(std::string_view a, std::string_view b);
+
+// The request of the next hop after `previous` was answered with a redirect `status` to `next_url`:
+// 303 (except after a GET or HEAD), and 301 or 302 after a POST, turn into a GET without a body or the
+// fields that describe one; otherwise the method and the body stay. Credentials are not carried to another
+// origin.
+PageHttpRequest redirected_request(PageHttpRequest previous, int status, std::string next_url);
+
+}  // namespace orvanta::net

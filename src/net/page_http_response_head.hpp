@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "net/page_http_client.hpp"
+
+namespace orvanta::net {
+
+// Collects the status line and header fields of one hop from the lines libcurl hands over. Interim
+// answers (100 Continue and the like) come first on the same hop; each status line starts afresh, so
+// only the final answer's head remains.
+class PageHttpResponseHead {
+ public:
+  // One line as received, with or without its CRLF.
+  void add_line(std::string_view line);
+
+  const std::string& status_text() const { return status_text_; }
+  const HeaderList& headers() const { return headers_; }
+  HeaderList take_headers() { return std::move(headers_); }
+
+ private:
+  std::string status_text_;
+  HeaderList headers_;
+};
+
+}  // namespace orvanta::net
