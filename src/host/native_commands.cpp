@@ -1,0 +1,112 @@
+#include "host/native_commands.hpp"
+
+#include <string>
+#include <utility>
+
+#include "json/record_reader.hpp"
+#include "json/value_readers.hpp"
+#include "mail_watcher/watch_config.hpp"
+
+namespace orvanta::host {
+
+namespace {
+
+// null and an absent member both mean "no extra".
+Result<std::optional<nlohmann::json>> read_optional_map(const nlohmann::json& value) {
+  if (value.is_null()) return std::optional<nlohmann::json>();
+  auto map = json::read_map(value);
+  if (!map) return map.error();
+  return std::optional<nlohmann::json>(std::move(map).value());
+}
+
+constexpr json::RecordShape<NativeNotificationRequest, 3> kNotificationRequestShape{
+    "NativeNotificationRequest",
+    {
+        json::field<&NativeNotificationRequest::title, json::read_string>("title", json::Presence::required),
+        json::field<&NativeNotificationRequest::body, json::read_string>("body", json::Presence::required),
+        json::field<&NativeNotificationRequest::extra, read_optional_map>("extra", json::Presence::optional),
+    }};
+
+// Reads the named argument `name` of `command` with `read`; a refusal is the command's error text.
+template <class Read>
+auto read_argument(std::string_view command, const InvokeArgs& args, std::string_view name, Read read)
+    -> decltype(read(std::declval<const nlohmann::json&>())) {
+  const std::string prefix =
+      "invalid args `" + std::string(name) + "` for command `" + std::string(command) + "`: ";
+  const auto* value = std::get_if<nlohmann::json>(&args);
+  if (value == nullptr) {
+    return Error{prefix + "command " + std::string(command) + " expected a value for key " +
+                 std::string(name) + " but the IPC call used a bytes payload"};
+  }
+  const auto member = value->is_object() ? value->find(name) : value->end();
+  if (!value->is_object() || member == value->end()) {
+    return Error{prefix + "command " + std::string(command) + " missing required key " + std::string(name)};
+  }
+  auto read_value = read(*member);
+  if (!read_value) return Error{prefix + read_value.error().message};
+  return read_value;
+}
+
+InvokeReply answer_null() { return nlohmann::json(nullptr); }
+
+InvokeReply notification_permission(NativeCommandServices& services) {
+  return nlohmann::json(services.notification_service.answers() ? "authorized" : "unavailable");
+}
+
+InvokeReply configure(std::string_view command, const InvokeArgs& args, NativeCommandServices& services) {
+  auto config = read_argument(command, args, "config", mail_watcher::read_watch_config);
+  if (!config) return config.error();
+  services.watcher.configure(std::move(config).value());
+  return answer_null();
+}
+
+InvokeReply set_unread(std::string_view command, const InvokeArgs& args) {
+  // The native side keeps no unread counts; the arguments are only checked.
+  if (auto account_id = read_argument(command, args, "accountId", json::read_string); !account_id) {
+    return account_id.error();
+  }
+  if (auto count = read_argument(command, args, "count", json::read_i64); !count) return count.error();
+  return answer_null();
+}
+
+InvokeReply clear_unread(std::string_view command, const InvokeArgs& args) {
+  if (auto account_id = read_argument(command, args, "accountId", json::read_string); !account_id) {
+    return account_id.error();
+  }
+  return answer_null();
+}
+
+InvokeReply show_notification(std::string_view command, const InvokeArgs& args,
+                              NativeCommandServices& services) {
+  auto request = read_argument(command, args, "payload", read_native_notification_request);
+  if (!request) return request.error();
+  mail_watcher::Toast toast{std::move(request->title), std::move(request->body),
+                            request->extra.value_or(nlohmann::json::object())};
+  if (Status shown = services.toasts.show(toast); !shown) return shown.error();
+  return answer_null();
+}
+
+}  // namespace
+
+Result<NativeNotificationRequest> read_native_notification_request(const nlohmann::json& value) {
+  return json::read_record(value, kNotificationRequestShape);
+}
+
+InvokeReply dispatch_native_command(std::string_view command, const InvokeArgs& args,
+                                    NativeCommandServices& services) {
+  if (command == "watcher_poll_now") {
+    services.watcher.request_poll_now();
+    return answer_null();
+  }
+  if (command == "watcher_configure") return configure(command, args, services);
+  if (command == "watcher_set_unread") return set_unread(command, args);
+  if (command == "watcher_clear_unread") return clear_unread(command, args);
+  if (command == "watcher_clear_all_unread") return answer_null();
+  if (command == "notification_auth_status" || command == "request_notification_auth") {
+    return notification_permission(services);
+  }
+  if (command == "show_native_notification") return show_notification(command, args, services);
+  return Error{"Command " + std::string(command) + " not found"};
+}
+
+}  // namespace orvanta::host

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "mail_watcher/toast.hpp"
+#include "shell/core/result.hpp"
+
+namespace orvanta::mail_watcher {
+
+// The host events the watcher sends to the page.
+inline constexpr std::string_view kFoldersEvent = "orvanta://folders";
+inline constexpr std::string_view kMessagesEvent = "orvanta://messages";
+inline constexpr std::string_view kMessagePrefetchedEvent = "orvanta://message-prefetched";
+inline constexpr std::string_view kNewMailEvent = "orvanta://new-mail";
+inline constexpr std::string_view kSessionLostEvent = "orvanta://session-lost";
+
+// What the watcher needs of the running program. Called on the watcher thread, never under a lock
+// of the watcher.
+class WatcherHost {
+ public:
+  virtual ~WatcherHost() = default;
+  // Sends a host event to every web view; a failure is the host's to ignore.
+  virtual void emit(std::string_view event, nlohmann::json payload) = 0;
+  virtual Status show_toast(const Toast& toast) = 0;
+};
+
+}  // namespace orvanta::mail_watcher

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "local_mail_service.hpp"
+#include "mail_watcher/watcher.hpp"
+#include "recording_host.hpp"
+
+namespace orvanta::mail_watcher::testing {
+
+inline WatchAccount account(const std::string& id, bool notify = true) {
+  return WatchAccount{id, id + "@mail.test", "token-" + id, notify};
+}
+
+// A fresh watcher polling the stand-in service, with a host that records what it announces.
+class PollTest : public ::testing::Test {
+ protected:
+  PollTest() {
+    net::WatcherHttpClientOptions options;
+    options.user_agent = "OrvantaMailDesktop/test";
+    options.total_timeout = std::chrono::seconds(5);
+    options.allow_loopback_http = true;
+    client_ =
+        std::make_unique<net::WatcherHttpClient>(std::move(net::WatcherHttpClient::create(options)).value());
+    watcher_.attach_host(host_);
+  }
+
+  WatchConfig config(std::vector<WatchAccount> accounts, bool enabled = true) {
+    return WatchConfig{service_.base_url(), enabled, 300, std::move(accounts), WatchLabels{}};
+  }
+
+  // Polls once and returns what it announced, forgetting earlier announcements.
+  std::vector<std::string> poll() {
+    host_->clear();
+    watcher_.take_poll_now_request();
+    watcher_.poll_once(*client_);
+    return host_->timeline();
+  }
+
+  std::vector<std::uint64_t> prefetched_uids() const {
+    std::vector<std::uint64_t> uids;
+    for (const auto& event : host_->events_named(kMessagePrefetchedEvent))
+      uids.push_back(event.payload["uid"]);
+    return uids;
+  }
+
+  LocalMailService service_;
+  std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
+  Watcher watcher_;
+  std::unique_ptr<net::WatcherHttpClient> client_;
+};
+
+}  // namespace orvanta::mail_watcher::testing

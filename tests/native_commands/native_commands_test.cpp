@@ -1,0 +1,180 @@
+#include "host/native_commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orvanta::host {
+namespace {
+
+using nlohmann::json;
+
+class RecordingToasts final : public mail_watcher::ToastPresenter {
+ public:
+  Status show(const mail_watcher::Toast& toast) override {
+    shown.push_back(toast);
+    if (failure) return Error{*failure};
+    return success();
+  }
+  std::vector<mail_watcher::Toast> shown;
+  std::optional<std::string> failure;
+};
+
+class FixedProbe final : public NotificationServiceProbe {
+ public:
+  bool answers() override { return available; }
+  bool available = true;
+};
+
+class NativeCommandsTest : public ::testing::Test {
+ protected:
+  InvokeReply invoke(std::string_view command, const char* args) {
+    return invoke(command, InvokeArgs(json::parse(args)));
+  }
+  InvokeReply invoke(std::string_view command, const InvokeArgs& args) {
+    return dispatch_native_command(command, args, services_);
+  }
+  // The answer as JSON text, or the error text.
+  std::string answer(std::string_view command, const char* args) {
+    auto reply = invoke(command, args);
+    return reply ? reply->dump() : reply.error().message;
+  }
+
+  mail_watcher::Watcher watcher_;
+  RecordingToasts toasts_;
+  FixedProbe probe_;
+  NativeCommandServices services_{watcher_, toasts_, probe_};
+};
+
+struct Row {
+  const char* command;
+  const char* args;
+  const char* answer;
+};
+
+TEST_F(NativeCommandsTest, ArgumentsAreReadInOrderWithTheirErrorTexts) {
+  const Row table[] = {
+      {"watcher_set_unread", R"({"accountId":"a","count":-5})", "null"},
+      {"watcher_set_unread", R"({"accountId":"a","count":0,"extra":1})", "null"},
+      {"watcher_set_unread", R"({"accountId":"a","count":1.5})",
+       "invalid args `count` for command `watcher_set_unread`: invalid type: floating point `1.5`, expected "
+       "i64"},
+      {"watcher_set_unread", R"({"accountId":"a","count":"3"})",
+       R"(invalid args `count` for command `watcher_set_unread`: invalid type: string "3", expected i64)"},
+      {"watcher_set_unread", R"({"accountId":"a","count":9223372036854775808})",
+       "invalid args `count` for command `watcher_set_unread`: invalid value: integer `9223372036854775808`, "
+       "expected i64"},
+      {"watcher_set_unread", R"({"count":"3"})",
+       "invalid args `accountId` for command `watcher_set_unread`: command watcher_set_unread missing "
+       "required "
+       "key accountId"},
+      {"watcher_set_unread", R"({"AccountId":"a","count":1})",
+       "invalid args `accountId` for command `watcher_set_unread`: command watcher_set_unread missing "
+       "required "
+       "key accountId"},
+      {"watcher_clear_unread", R"({"accountId":7})",
+       "invalid args `accountId` for command `watcher_clear_unread`: invalid type: integer `7`, expected a "
+       "string"},
+      {"watcher_clear_unread", R"(["a"])",
+       "invalid args `accountId` for command `watcher_clear_unread`: command watcher_clear_unread missing "
+       "required key accountId"},
+      {"watcher_clear_unread", R"({"accountId":"a"})", "null"},
+      {"watcher_clear_all_unread", "null", "null"},
+      {"watcher_configure", "{}",
+       "invalid args `config` for command `watcher_configure`: command watcher_configure missing required "
+       "key "
+       "config"},
+      {"watcher_configure", R"({"config":["u",true,180]})",
+       "invalid args `config` for command `watcher_configure`: invalid length 3, expected struct WatchConfig "
+       "with 5 elements"},
+      {"show_native_notification", R"({"payload":{"body":"b"}})",
+       "invalid args `payload` for command `show_native_notification`: missing field `title`"},
+      {"show_native_notification", R"({"payload":{"title":"t"}})",
+       "invalid args `payload` for command `show_native_notification`: missing field `body`"},
+      {"show_native_notification", R"({"payload":{"title":1,"body":"b"}})",
+       "invalid args `payload` for command `show_native_notification`: invalid type: integer `1`, expected a "
+       "string"},
+      {"show_native_notification", R"({"payload":{"title":"t","body":"b","extra":["x"]}})",
+       "invalid args `payload` for command `show_native_notification`: invalid type: sequence, expected a "
+       "map"},
+      {"show_native_notification", R"({"payload":["t"]})",
+       "invalid args `payload` for command `show_native_notification`: invalid length 1, expected struct "
+       "NativeNotificationRequest with 3 elements"},
+      {"show_native_notification", R"({"payload":["t","b",null,4]})",
+       "invalid args `payload` for command `show_native_notification`: invalid length 4, expected fewer "
+       "elements in array"},
+      {"show_native_notification", R"({"payload":"t"})",
+       R"(invalid args `payload` for command `show_native_notification`: invalid type: string "t", expected struct NativeNotificationRequest)"},
+      {"Watcher_poll_now", "{}", "Command Watcher_poll_now not found"},
+      {"open_devtools", "{}", "Command open_devtools not found"},
+  };
+  for (const auto& row : table)
+    EXPECT_EQ(answer(row.command, row.args), row.answer) << row.command << " " << row.args;
+  EXPECT_TRUE(toasts_.shown.empty());
+  EXPECT_FALSE(watcher_.take_poll_now_request());
+}
+
+TEST_F(NativeCommandsTest, ABytesPayloadNamesTheArgumentItLacks) {
+  const InvokeArgs bytes(std::vector<std::uint8_t>{1, 2, 3});
+  const auto reply = invoke("watcher_configure", bytes);
+  ASSERT_FALSE(reply);
+  EXPECT_EQ(
+      reply.error().message,
+      "invalid args `config` for command `watcher_configure`: command watcher_configure expected a value for "
+      "key config but the IPC call used a bytes payload");
+  EXPECT_EQ(invoke("watcher_poll_now", bytes)->dump(), "null");
+}
+
+TEST_F(NativeCommandsTest, ConfigureStoresTheRecordAndAsksForAPoll) {
+  EXPECT_EQ(
+      answer("watcher_configure", R"({"config":{"baseUrl":"https://m.test","enabled":true,"intervalSecs":180,
+      "accounts":[{"accountId":"a","email":"a@m.test","token":"t"}]}})"),
+      "null");
+  const auto stored = watcher_.current_config();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->base_url, "https://m.test");
+  EXPECT_EQ(stored->accounts.at(0).token, "t");
+  EXPECT_TRUE(watcher_.take_poll_now_request());
+
+  // A refused configuration leaves the stored one in force and asks for no poll.
+  EXPECT_NE(answer("watcher_configure", R"({"config":{"baseUrl":"https://other.test","enabled":true,
+      "intervalSecs":180,"accounts":[{"accountId":"a","email":"a@m.test","token":"t","notify":null}]}})"),
+            "null");
+  EXPECT_EQ(watcher_.current_config(), stored);
+  EXPECT_FALSE(watcher_.take_poll_now_request());
+
+  EXPECT_EQ(answer("watcher_poll_now", "{}"), "null");
+  EXPECT_TRUE(watcher_.take_poll_now_request());
+}
+
+TEST_F(NativeCommandsTest, NotificationPermissionFollowsTheNotificationService) {
+  EXPECT_EQ(answer("notification_auth_status", R"({"anything":1})"), R"("authorized")");
+  EXPECT_EQ(answer("request_notification_auth", "null"), R"("authorized")");
+  probe_.available = false;
+  EXPECT_EQ(answer("notification_auth_status", "{}"), R"("unavailable")");
+  EXPECT_EQ(answer("request_notification_auth", "{}"), R"("unavailable")");
+}
+
+TEST_F(NativeCommandsTest, ShowNativeNotificationHandsTheToastOver) {
+  EXPECT_EQ(answer("show_native_notification", R"({"payload":["T","B"]})"), "null");
+  EXPECT_EQ(
+      answer("show_native_notification", R"({"payload":{"title":"T","body":"B","extra":null,"sound":true}})"),
+      "null");
+  EXPECT_EQ(answer("show_native_notification", R"({"payload":{"title":"T","body":"B","extra":{}}})"), "null");
+  EXPECT_EQ(answer("show_native_notification", R"({"payload":["T","B",{"n":1,"o":{"k":[true]}}]})"), "null");
+  ASSERT_EQ(toasts_.shown.size(), 4u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(toasts_.shown[i].title, "T");
+    EXPECT_EQ(toasts_.shown[i].body, "B");
+    EXPECT_EQ(toasts_.shown[i].extra, json::object());
+  }
+  EXPECT_EQ(toasts_.shown[3].extra, json::parse(R"({"n":1,"o":{"k":[true]}})"));
+
+  toasts_.failure = "Windows notifications not initialized";
+  EXPECT_EQ(answer("show_native_notification", R"({"payload":["T","B"]})"),
+            "Windows notifications not initialized");
+}
+
+}  // namespace
+}  // namespace orvanta::host
