@@ -73,6 +73,12 @@ export class Session {
     return this.command("GET", "/window/rect");
   }
 
+  /** Clicks the first element matching `selector` the way a user would (WebDriver element click). */
+  async click(selector: string): Promise<void> {
+    const element = await this.command<Record<string, string>>("POST", "/element", { using: "css selector", value: selector });
+    await this.command("POST", `/element/${Object.values(element)[0]}/click`, {});
+  }
+
   async screenshot(): Promise<Buffer> {
     return Buffer.from(await this.command<string>("GET", "/screenshot"), "base64");
   }
@@ -101,7 +107,8 @@ export class Program {
     const port = await freePort();
     const dataHome = options.dataHome ?? mkdtempSync(join(tmpdir(), "orvanta-e2e-"));
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
-      stdio: ["ignore", "ignore", "inherit"],
+      // The program writes its web console there in development builds: shown only on request.
+      stdio: ["ignore", "ignore", process.env.ORVANTA_E2E_VERBOSE ? "inherit" : "ignore"],
       env: {
         ...process.env,
         XDG_DATA_HOME: join(dataHome, "data"),

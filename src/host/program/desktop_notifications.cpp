@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "host/native_commands.hpp"
 #include "host/program/app_handle_cell.hpp"
 #include "mail_watcher/process_watcher.hpp"
+#include "mail_watcher/toast_gate.hpp"
 
 namespace orvanta::host {
 
@@ -19,7 +21,7 @@ namespace {
 // libnotify keeps one lazily created connection to the notification service; calls from the
 // main thread and the watcher thread must not race on it.
 std::mutex notify_mutex;
-bool body_is_markup = false;  // written once under notify_mutex before any toast
+std::optional<bool> body_is_markup;  // asked of the service at the first toast, under notify_mutex
 
 struct ClickTarget {
   nlohmann::json extra;
@@ -45,8 +47,19 @@ void on_toast_activated(NotifyNotification* notification, char*, gpointer data) 
   if (!target.extra.empty()) (void)app->emit_all("orvanta://notification-click", target.extra);
 }
 
+bool service_reads_markup() {
+  bool markup = false;
+  GList* caps = notify_get_server_caps();
+  for (GList* cap = caps; cap != nullptr; cap = cap->next) {
+    if (g_strcmp0(static_cast<const char*>(cap->data), "body-markup") == 0) markup = true;
+  }
+  g_list_free_full(caps, g_free);
+  return markup;
+}
+
 std::string as_notification_text(std::string_view text) {
-  if (!body_is_markup) return std::string(text);
+  if (!body_is_markup) body_is_markup = service_reads_markup();
+  if (!*body_is_markup) return std::string(text);
   // A subject is text: a server that reads the body as markup must not interpret it.
   gchar* escaped = g_markup_escape_text(text.data(), static_cast<gssize>(text.size()));
   std::string result(escaped);
@@ -54,11 +67,10 @@ std::string as_notification_text(std::string_view text) {
   return result;
 }
 
+// Toasts as desktop notifications whose default action is the click.
 class LibnotifyToasts final : public mail_watcher::ToastPresenter {
  public:
-  Status show(const mail_watcher::Toast& toast) override {
-    return show_toast_notification(toast.title, toast.body, toast.extra);
-  }
+  Status show(const mail_watcher::Toast& toast) override;
 };
 
 class LibnotifyProbe final : public NotificationServiceProbe {
@@ -79,32 +91,17 @@ class ProgramWatcherHost final : public mail_watcher::WatcherHost {
  public:
   explicit ProgramWatcherHost(shell::AppHandle app) : app_(std::move(app)) {}
   void emit(std::string_view event, nlohmann::json payload) override { (void)app_.emit_all(event, std::move(payload)); }
-  Status show_toast(const mail_watcher::Toast& toast) override {
-    return show_toast_notification(toast.title, toast.body, toast.extra);
-  }
+  Status show_toast(const mail_watcher::Toast& toast) override { return mail_watcher::toast_gate().show(toast); }
 
  private:
   shell::AppHandle app_;
 };
 
-}  // namespace
-
-void init_desktop_notifications(const shell::AppHandle&) {
+Status LibnotifyToasts::show(const mail_watcher::Toast& toast) {
   std::lock_guard lock(notify_mutex);
-  if (notify_is_initted()) return;
-  notify_init("Orvanta Mail");
-  GList* caps = notify_get_server_caps();
-  for (GList* cap = caps; cap != nullptr; cap = cap->next) {
-    if (g_strcmp0(static_cast<const char*>(cap->data), "body-markup") == 0) body_is_markup = true;
-  }
-  g_list_free_full(caps, g_free);
-}
-
-Status show_toast_notification(std::string_view title, std::string_view body, const nlohmann::json& extra) {
-  if (APP_HANDLE.get() == nullptr) return Error{"Windows notifications not initialized"};
-  std::lock_guard lock(notify_mutex);
-  const std::string summary(title);
-  const std::string text = as_notification_text(body);
+  const std::string summary(toast.title);
+  const std::string text = as_notification_text(toast.body);
+  const nlohmann::json& extra = toast.extra;
   NotifyNotification* notification = notify_notification_new(summary.c_str(), text.c_str(), nullptr);
   notify_notification_set_hint_string(notification, "desktop-entry", "com.orvanta.mail.desktop");
   notify_notification_set_app_name(notification, "Orvanta Mail");
@@ -129,15 +126,26 @@ Status show_toast_notification(std::string_view title, std::string_view body, co
   return Error{failure};
 }
 
+}  // namespace
+
+void init_desktop_notifications(const shell::AppHandle& app) {
+  {
+    std::lock_guard lock(notify_mutex);
+    if (notify_is_initted()) return;
+    notify_init("Orvanta Mail");
+  }
+  APP_HANDLE.set(app);
+  mail_watcher::toast_gate().install(std::make_shared<LibnotifyToasts>());
+}
+
 void start_watcher_with(const shell::AppHandle& app) {
   mail_watcher::start_watcher(std::make_shared<ProgramWatcherHost>(app));
 }
 
 InvokeHandler native_command_handler() {
   return [](std::string_view command, const InvokeArgs& args) {
-    static LibnotifyToasts toasts;
     static LibnotifyProbe probe;
-    NativeCommandServices services{mail_watcher::process_watcher(), toasts, probe};
+    NativeCommandServices services{mail_watcher::process_watcher(), mail_watcher::toast_gate(), probe};
     return dispatch_native_command(command, args, services);
   };
 }

@@ -9,12 +9,10 @@
 
 namespace orvanta::host {
 
-// Connects the desktop's notification service (called by the set-up step, main thread).
+// Connects the desktop's notification service and opens the toast path (the set-up step, main
+// thread): from then on a toast is a desktop notification whose click reveals the main window and,
+// when the toast carries a target, hands it to the page as "orvanta://notification-click".
 void init_desktop_notifications(const shell::AppHandle& app);
-
-// Shows a desktop notification; `extra` (a JSON object, possibly empty) comes back as the payload
-// of "orvanta://notification-click" when the user clicks it. Any thread.
-Status show_toast_notification(std::string_view title, std::string_view body, const nlohmann::json& extra);
 
 // Starts the watcher thread with the program's events and toasts (set-up step).
 void start_watcher_with(const shell::AppHandle& app);

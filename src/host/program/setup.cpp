@@ -1,14 +1,12 @@
 #include "host/program/setup.hpp"
 
-#include "host/program/app_handle_cell.hpp"
 #include "host/program/desktop_notifications.hpp"
 
 namespace orvanta::host {
 
 Status setup_app(const shell::AppHandle& app) {
   start_watcher_with(app);
-  APP_HANDLE.set(app);
-  init_desktop_notifications(app);
+  init_desktop_notifications(app);  // keeps APP_HANDLE
   if (const auto window = app.window("main")) window->set_decorations(false);
   return success();
 }

@@ -76,8 +76,18 @@ void MainWindow::load() {
   webkit_web_view_load_uri(view_, "orvanta://localhost/");
 }
 
-void MainWindow::minimize() { gtk_window_iconify(window_); }
-void MainWindow::unminimize() { gtk_window_deiconify(window_); }
+void MainWindow::minimize() {
+  if (UnmanagedWindow::can_minimize(window_)) {
+    gtk_window_iconify(window_);
+  } else {
+    unmanaged_.minimize(window_);
+  }
+}
+
+void MainWindow::unminimize() {
+  unmanaged_.unminimize(window_);
+  gtk_window_deiconify(window_);
+}
 void MainWindow::show() { gtk_widget_show(GTK_WIDGET(window_)); }
 
 void MainWindow::set_focus(std::string_view activation_token) {
@@ -89,12 +99,12 @@ void MainWindow::set_focus(std::string_view activation_token) {
 }
 
 bool MainWindow::maximized() const {
-  return gtk_window_is_maximized(window_) || unmanaged_maximize_.maximized();
+  return gtk_window_is_maximized(window_) || unmanaged_.maximized();
 }
 
 void MainWindow::toggle_maximize() {
-  if (UnmanagedMaximize::needed(window_)) {
-    unmanaged_maximize_.toggle(window_);
+  if (!UnmanagedWindow::can_maximize(window_)) {
+    unmanaged_.toggle_maximize(window_);
   } else if (gtk_window_is_maximized(window_)) {
     gtk_window_unmaximize(window_);
   } else {

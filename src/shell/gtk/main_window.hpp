@@ -9,7 +9,7 @@
 
 #include "shell/core/result.hpp"
 #include "shell/gtk/shell_config.hpp"
-#include "shell/gtk/unmanaged_maximize.hpp"
+#include "shell/gtk/unmanaged_window.hpp"
 
 namespace orvanta::shell {
 
@@ -69,7 +69,7 @@ class MainWindow {
   WebKitWebView* view_ = nullptr;
   std::unique_ptr<CommandBridge> bridge_;
   Press last_press_;
-  UnmanagedMaximize unmanaged_maximize_;
+  UnmanagedWindow unmanaged_;
   bool edge_cursor_ = false;
   std::map<std::string, int, std::less<>> listened_events_;
 };
