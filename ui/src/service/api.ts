@@ -1,0 +1,18 @@
+// `api`: the interface's one client object for the mail service.
+import { accountEndpoints } from "./api-accounts";
+import { cacheEndpoints } from "./api-cache";
+import { mailEndpoints } from "./api-mail";
+import { settingsEndpoints } from "./api-settings";
+import { signatureEndpoints } from "./api-signatures";
+import { sendMessage } from "./send-message";
+
+export const api = {
+  ...mailEndpoints,
+  sendMessage,
+  ...settingsEndpoints,
+  ...signatureEndpoints,
+  ...accountEndpoints,
+  ...cacheEndpoints,
+};
+
+export type Api = typeof api;

@@ -1,0 +1,144 @@
+// The service's records as this client reads them. Members beyond those named are kept as received.
+
+export interface MailAddress {
+  name?: string;
+  address?: string;
+  display?: string;
+  displayShort?: string;
+}
+
+export interface Folder {
+  name: string;
+  displayName?: string;
+  role?: string | null;
+  messageCount?: number;
+  unreadCount?: number;
+  children?: Folder[];
+  [member: string]: unknown;
+}
+
+export interface MessageSummary {
+  uid: number | string;
+  uuid?: string;
+  folder?: string;
+  subject?: string;
+  from?: MailAddress | null;
+  to?: MailAddress[];
+  date?: string;
+  isRead?: boolean;
+  isFlagged?: boolean;
+  hasAttachments?: boolean;
+  contentPreview?: string;
+  isDraft?: boolean;
+  id?: number | string;
+  toRecipients?: string;
+  [member: string]: unknown;
+}
+
+export interface MessageListPage {
+  messages: MessageSummary[];
+  totalPages: number;
+  total: number;
+  unreadCount: number;
+}
+
+/** A page as the service sends it; the counts may be missing. */
+export interface MessageListAnswer {
+  messages?: MessageSummary[];
+  totalPages?: number;
+  total?: number;
+  unreadCount?: number;
+  [member: string]: unknown;
+}
+
+export interface MessageDetail extends MessageSummary {
+  error?: unknown;
+  htmlBody?: string;
+  plainBody?: string;
+}
+
+export interface Label {
+  id: number | string;
+  name: string;
+  color?: string;
+  [member: string]: unknown;
+}
+
+export interface Signature {
+  id: number | string;
+  name?: string;
+  body?: string;
+  isDefault?: boolean;
+  [member: string]: unknown;
+}
+
+export interface Quota {
+  usedBytes?: number;
+  limitBytes?: number | null;
+  remainingBytes?: number | null;
+  usedPercent?: number;
+  [member: string]: unknown;
+}
+
+/** The user's preferences kept on the service. */
+export interface Preferences {
+  theme?: string;
+  timezone?: string;
+  notificationsEnabled?: boolean;
+  readReceipts?: boolean;
+  autoAdvance?: boolean;
+  confirmBeforeDelete?: boolean;
+  showSnippets?: boolean;
+  pageSize?: number;
+  warnExternalEmail?: boolean;
+  defaultInternalSignatureId?: number | string | null;
+  defaultExternalSignatureId?: number | string | null;
+  [member: string]: unknown;
+}
+
+export interface UserProfile {
+  email: string;
+  name: string;
+  signature: string;
+  photo: string;
+  recoveryEmail: string;
+  theme?: string;
+  timezone?: string;
+  notificationsEnabled?: boolean;
+  readReceipts?: boolean;
+  autoAdvance?: boolean;
+  confirmBeforeDelete?: boolean;
+  showSnippets?: boolean;
+  warnExternalEmail?: boolean;
+  defaultInternalSignatureId?: number;
+  defaultExternalSignatureId?: number;
+  pageSize?: number;
+  roles?: unknown[];
+  isAdmin?: boolean;
+  isSuperadmin?: boolean;
+  adminPortalAvailable?: boolean;
+  impersonator: unknown;
+}
+
+export interface CachedBody {
+  /** Milliseconds since the epoch when stored. */
+  savedAt: number;
+  message: MessageDetail;
+}
+
+export interface MailCacheRecord {
+  user: UserProfile | null;
+  folders: Folder[];
+  labels: Label[];
+  signatures: Signature[];
+  profileSignature: string;
+  defaultInternalId: number | null;
+  defaultExternalId: number | null;
+  preferences: Preferences | null;
+  quota: Quota | null;
+  /** First pages under `listKey`, in the order their keys were added. */
+  lists: Record<string, MessageListPage>;
+  /** Message bodies under `bodyKey`. */
+  bodies: Record<string, CachedBody>;
+  updatedAt: number;
+}
