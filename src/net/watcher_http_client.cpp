@@ -4,19 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 #include <optional>
+
+#include "net/curl_global_init.hpp"
 
 namespace orvanta::net {
 
 namespace {
-
-// curl's global set-up is not thread-safe on every build of the library; run it once per process
-// and never tear it down (the watcher thread may still be using curl at exit).
-void ensure_curl_initialized() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Origin {
   std::string scheme;
@@ -116,7 +110,7 @@ WatcherHttpClient::WatcherHttpClient(std::unique_ptr<Session, SessionDeleter> se
     : session_(std::move(session)) {}
 
 Result<WatcherHttpClient> WatcherHttpClient::create(WatcherHttpClientOptions options) {
-  ensure_curl_initialized();
+  ensure_curl_global_init();
   std::unique_ptr<Session, SessionDeleter> session(std::make_unique<Session>().release());
   session->options = std::move(options);
   session->easy = curl_easy_init();

@@ -137,7 +137,11 @@ TEST(AppContext, PolicyNamesTheBuildOrigins) {
                                    ORVANTA_TEST_AVATAR_ORIGIN}));
   EXPECT_EQ(directives["script-src"],
             (std::set<std::string>{"'self'", "'unsafe-inline'", "customprotocol:", "asset:"}));
-  EXPECT_EQ(directives["img-src"], (std::set<std::string>{"'self'", "asset:", "blob:", "data:", "https:"}));
+  std::set<std::string> img_sources{"'self'", "asset:", "blob:", "data:", "https:"};
+  // A development build also loads the pictures of a plain-http local service.
+  if (std::string_view(ORVANTA_TEST_SERVICE_ORIGIN).starts_with("http://"))
+    img_sources.insert(ORVANTA_TEST_SERVICE_ORIGIN);
+  EXPECT_EQ(directives["img-src"], img_sources);
   EXPECT_EQ(directives["object-src"], std::set<std::string>{"'none'"});
   EXPECT_EQ(directives["style-src"],
             (std::set<std::string>{"'self'", "'unsafe-inline'", ORVANTA_TEST_FONT_CSS_ORIGIN}));

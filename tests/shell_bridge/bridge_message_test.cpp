@@ -8,7 +8,8 @@ namespace orvanta {
 namespace {
 
 TEST(BridgeMessage, ReadsJsonArgumentsAndBytes) {
-  auto json = parse_bridge_request(R"({"id":1,"cmd":"watcher_configure","args":{"config":{"enabled":true}}})");
+  auto json =
+      parse_bridge_request(R"({"id":1,"cmd":"watcher_configure","args":{"config":{"enabled":true}}})");
   ASSERT_TRUE(json);
   EXPECT_EQ(json->command, "watcher_configure");
   EXPECT_EQ(std::get<nlohmann::json>(json->args), nlohmann::json::parse(R"({"config":{"enabled":true}})"));
@@ -55,7 +56,8 @@ TEST(Base64, RoundTripsAndRejectsNonCanonicalText) {
     EXPECT_EQ(*decoded, bytes);
   }
   EXPECT_EQ(encode_base64(std::vector<std::uint8_t>{'M', 'a'}), "TWE=");
-  for (const char* bad : {"TWE", "TW=E", "T===", "TWE=TWE=", "TW\nE="}) EXPECT_FALSE(decode_base64(bad)) << bad;
+  for (const char* bad : {"TWE", "TW=E", "T===", "TWE=TWE=", "TW\nE="})
+    EXPECT_FALSE(decode_base64(bad)) << bad;
 }
 
 }  // namespace

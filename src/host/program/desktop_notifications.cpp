@@ -90,8 +90,12 @@ class LibnotifyProbe final : public NotificationServiceProbe {
 class ProgramWatcherHost final : public mail_watcher::WatcherHost {
  public:
   explicit ProgramWatcherHost(shell::AppHandle app) : app_(std::move(app)) {}
-  void emit(std::string_view event, nlohmann::json payload) override { (void)app_.emit_all(event, std::move(payload)); }
-  Status show_toast(const mail_watcher::Toast& toast) override { return mail_watcher::toast_gate().show(toast); }
+  void emit(std::string_view event, nlohmann::json payload) override {
+    (void)app_.emit_all(event, std::move(payload));
+  }
+  Status show_toast(const mail_watcher::Toast& toast) override {
+    return mail_watcher::toast_gate().show(toast);
+  }
 
  private:
   shell::AppHandle app_;
@@ -105,20 +109,21 @@ Status LibnotifyToasts::show(const mail_watcher::Toast& toast) {
   NotifyNotification* notification = notify_notification_new(summary.c_str(), text.c_str(), nullptr);
   notify_notification_set_hint_string(notification, "desktop-entry", "com.orvanta.mail.desktop");
   notify_notification_set_app_name(notification, "Orvanta Mail");
-  auto target = std::make_unique<ClickTarget>(
-      ClickTarget{extra.is_object() ? extra : nlohmann::json::object()});
-  notify_notification_add_action(notification, "default", "Open", on_toast_activated, target.release(),
-                                 [](gpointer data) { std::unique_ptr<ClickTarget>(static_cast<ClickTarget*>(data)); });
+  auto target =
+      std::make_unique<ClickTarget>(ClickTarget{extra.is_object() ? extra : nlohmann::json::object()});
+  notify_notification_add_action(
+      notification, "default", "Open", on_toast_activated, target.release(),
+      [](gpointer data) { std::unique_ptr<ClickTarget>(static_cast<ClickTarget*>(data)); });
   GError* error = nullptr;
   const bool shown = notify_notification_show(notification, &error);
-  std::string failure = shown ? "" : (error != nullptr ? error->message : "the notification could not be shown");
+  std::string failure =
+      shown ? "" : (error != nullptr ? error->message : "the notification could not be shown");
   if (error != nullptr) g_error_free(error);
   if (shown) {
     // The service keeps the notification until it is closed; so does our reference (its click
     // handler lives in it).
-    g_signal_connect(notification, "closed", G_CALLBACK(+[](NotifyNotification* closed, gpointer) {
-                       g_object_unref(closed);
-                     }),
+    g_signal_connect(notification, "closed",
+                     G_CALLBACK(+[](NotifyNotification* closed, gpointer) { g_object_unref(closed); }),
                      nullptr);
     return success();
   }

@@ -10,7 +10,8 @@ constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn
 constexpr std::array<int, 256> decoding_table() {
   std::array<int, 256> table{};
   table.fill(-1);
-  for (std::size_t i = 0; i < kAlphabet.size(); ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
+  for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+    table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
   return table;
 }
 
@@ -38,7 +39,8 @@ std::optional<std::vector<std::uint8_t>> decode_base64(std::string_view text) {
       values[i] = kTable[static_cast<unsigned char>(c)];
       if (values[i] < 0) return std::nullopt;
     }
-    const auto triple = static_cast<std::uint32_t>(values[0] << 18 | values[1] << 12 | values[2] << 6 | values[3]);
+    const auto triple =
+        static_cast<std::uint32_t>(values[0] << 18 | values[1] << 12 | values[2] << 6 | values[3]);
     out.push_back(static_cast<std::uint8_t>(triple >> 16));
     if (padding < 2) out.push_back(static_cast<std::uint8_t>(triple >> 8 & 0xff));
     if (padding < 1) out.push_back(static_cast<std::uint8_t>(triple & 0xff));

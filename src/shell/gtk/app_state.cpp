@@ -48,9 +48,8 @@ void AppState::remove_window(std::string_view label) {
 
 void AppState::deliver_event(std::string_view event, const nlohmann::json& payload) {
   if (windows_.empty()) return;
-  const std::string message =
-      nlohmann::json{{"event", event}, {"payload", payload}}.dump(-1, ' ', false,
-                                                                   nlohmann::json::error_handler_t::replace);
+  const std::string message = nlohmann::json{{"event", event}, {"payload", payload}}.dump(
+      -1, ' ', false, nlohmann::json::error_handler_t::replace);
   for (const auto& [label, window] : windows_) window->deliver_event(event, message);
 }
 

@@ -3,7 +3,9 @@
 #include <libsoup/soup.h>
 
 #include <cstdio>
+#include <string>
 
+#include "shell/core/local_origin.hpp"
 #include "shell/gtk/app_state.hpp"
 
 namespace orvanta::shell {
@@ -30,7 +32,7 @@ void answer(WebKitURISchemeRequest* request, AssetResponse response) {
 void serve(WebKitURISchemeRequest* request, gpointer data) {
   auto& app = *static_cast<AppState*>(data);
   GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(request), G_URI_FLAGS_ENCODED, nullptr);
-  const bool local = uri != nullptr && g_strcmp0(g_uri_get_host(uri), "localhost") == 0;
+  const bool local = uri != nullptr && g_uri_get_host(uri) != nullptr && g_uri_get_host(uri) == kLocalHost;
   if (uri != nullptr) g_uri_unref(uri);
   if (!local) {
     GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "unknown host");
@@ -41,7 +43,8 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
   // The path as sent, still percent-encoded: the asset server decodes it once.
   AssetResponse response = app.config().assets.serve(webkit_uri_scheme_request_get_path(request));
   if (response.status >= 500) {
-    std::fprintf(stderr, "orvanta: asset %s could not be served\n", webkit_uri_scheme_request_get_path(request));
+    std::fprintf(stderr, "orvanta: asset %s could not be served\n",
+                 webkit_uri_scheme_request_get_path(request));
   }
   answer(request, std::move(response));
 }
@@ -49,10 +52,11 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
 }  // namespace
 
 void register_asset_scheme(AppState& app, WebKitWebContext* context) {
-  webkit_web_context_register_uri_scheme(context, kLocalScheme, serve, &app, nullptr);
+  const std::string scheme(kLocalScheme);
+  webkit_web_context_register_uri_scheme(context, scheme.c_str(), serve, &app, nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
-  webkit_security_manager_register_uri_scheme_as_secure(security, kLocalScheme);
-  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kLocalScheme);
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
 }
 
 }  // namespace orvanta::shell

@@ -6,8 +6,6 @@ namespace orvanta::shell {
 
 class AppState;
 
-inline constexpr const char* kLocalScheme = "orvanta";
-
 // Serves the embedded interface on orvanta://localhost, with the content security policy on HTML.
 void register_asset_scheme(AppState& app, WebKitWebContext* context);
 

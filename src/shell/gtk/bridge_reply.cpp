@@ -1,8 +1,8 @@
 #include "shell/gtk/bridge_reply.hpp"
 
-#include <string>
-
 #include <webkit2/webkit2.h>
+
+#include <string>
 
 namespace orvanta::shell {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "shell/core/bridge_message.hpp"
 #include "shell/core/local_origin.hpp"
 #include "shell/gtk/app_state.hpp"
-#include "shell/core/bridge_message.hpp"
 #include "shell/gtk/bridge_reply.hpp"
 #include "shell/gtk/main_window.hpp"
 #include "shell/gtk/page_scripts.hpp"
@@ -22,7 +22,8 @@ void add_script(WebKitUserContentManager* manager, std::string_view source, cons
   WebKitUserScript* script =
       world != nullptr
           ? webkit_user_script_new_for_world(text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world, kLocalPages, nullptr)
+                                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world, kLocalPages,
+                                             nullptr)
           : webkit_user_script_new(text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kLocalPages, nullptr);
   webkit_user_content_manager_add_script(manager, script);
@@ -35,9 +36,11 @@ CommandBridge::CommandBridge(AppState& app, MainWindow& window)
     : app_(app), window_(window), content_manager_(webkit_user_content_manager_new()) {
   add_script(content_manager_, page_scripts::command_bridge(), kWorld);
   add_script(content_manager_, page_scripts::shell_api(), nullptr);
-  if (app.has_service(ShellService::link_opener)) add_script(content_manager_, page_scripts::link_opener(), nullptr);
+  if (app.has_service(ShellService::link_opener))
+    add_script(content_manager_, page_scripts::link_opener(), nullptr);
   add_script(content_manager_, page_scripts::drag_regions(), nullptr);
-  g_signal_connect(content_manager_, "script-message-with-reply-received::orvanta", G_CALLBACK(on_message), this);
+  g_signal_connect(content_manager_, "script-message-with-reply-received::orvanta", G_CALLBACK(on_message),
+                   this);
   webkit_user_content_manager_register_script_message_handler_with_reply(content_manager_, kHandler, kWorld);
 }
 
@@ -55,8 +58,8 @@ void CommandBridge::deliver_event(const std::string& message_json) {
                                       kWorld, nullptr, nullptr, nullptr, nullptr);
 }
 
-gboolean CommandBridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* raw,
-                                   CommandBridge* self) {
+gboolean CommandBridge::on_message(WebKitUserContentManager*, JSCValue* message,
+                                   WebKitScriptMessageReply* raw, CommandBridge* self) {
   BridgeReply reply(raw);
   // Only the window's own page on the local origin may command the shell.
   if (!is_local_origin_url(self->window_.page_url())) {

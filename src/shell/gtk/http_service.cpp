@@ -95,8 +95,8 @@ void HttpService::fetch(const json& args, BridgeReply& reply) {
   MainLoopQueue& queue = app_.queue();
   // The id is only known once start() returns, and the completion may come before that.
   auto id_slot = std::make_shared<net::RequestId>(0);
-  const net::RequestId id = client_->start(
-      std::move(*request), [owner, &queue, id_slot](Result<net::PageHttpResponse> result) {
+  const net::RequestId id =
+      client_->start(std::move(*request), [owner, &queue, id_slot](Result<net::PageHttpResponse> result) {
         queue.post([owner, id_slot, result = std::move(result)]() mutable {
           if (auto self = owner.lock(); self && *self) (*self)->completed(*id_slot, std::move(result));
         });

@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "net/page_http_client.hpp"
 #include "shell/gtk/bridge_reply.hpp"

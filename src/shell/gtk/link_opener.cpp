@@ -9,7 +9,8 @@
 namespace orvanta::shell {
 
 Status open_with_system(AppState& app, std::string_view url) {
-  if (!app.has_service(ShellService::link_opener)) return Error{"opener.open_url is not supported on this platform"};
+  if (!app.has_service(ShellService::link_opener))
+    return Error{"opener.open_url is not supported on this platform"};
   if (Status allowed = app.config().authority.check_url("opener.open_url", url); !allowed) return allowed;
   // Asynchronous: a slow handler (a browser starting) must not hold up the window.
   g_app_info_launch_default_for_uri_async(std::string(url).c_str(), nullptr, nullptr, nullptr, nullptr);

@@ -13,7 +13,8 @@ constexpr double kResizeBorder = 5;
 
 GdkPixbuf* icon_from_rgba(const ShellConfig& config) {
   const int size = config.default_icon_size;
-  if (config.default_icon_rgba.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4) {
+  if (config.default_icon_rgba.size() !=
+      static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4) {
     return nullptr;
   }
   GBytes* bytes = g_bytes_new(config.default_icon_rgba.data(), config.default_icon_rgba.size());
@@ -98,9 +99,7 @@ void MainWindow::set_focus(std::string_view activation_token) {
   gtk_widget_grab_focus(GTK_WIDGET(view_));
 }
 
-bool MainWindow::maximized() const {
-  return gtk_window_is_maximized(window_) || unmanaged_.maximized();
-}
+bool MainWindow::maximized() const { return gtk_window_is_maximized(window_) || unmanaged_.maximized(); }
 
 void MainWindow::toggle_maximize() {
   if (!UnmanagedWindow::can_maximize(window_)) {
@@ -122,8 +121,9 @@ void MainWindow::request_user_attention(bool critical) {
 
 Status MainWindow::start_dragging() {
   if (last_press_.button == 0) return Error{"window.start_dragging: no pointer press to drag from"};
-  gtk_window_begin_move_drag(window_, static_cast<gint>(last_press_.button), static_cast<gint>(last_press_.x_root),
-                             static_cast<gint>(last_press_.y_root), last_press_.time);
+  gtk_window_begin_move_drag(window_, static_cast<gint>(last_press_.button),
+                             static_cast<gint>(last_press_.x_root), static_cast<gint>(last_press_.y_root),
+                             last_press_.time);
   return success();
 }
 
@@ -171,7 +171,8 @@ gboolean MainWindow::on_button_press(GtkWidget*, GdkEventButton* event, MainWind
   if (event->type == GDK_BUTTON_PRESS && event->button == GDK_BUTTON_PRIMARY) {
     if (auto edge = self->resize_edge_at(event->x, event->y)) {
       gtk_window_begin_resize_drag(self->window_, *edge, static_cast<gint>(event->button),
-                                   static_cast<gint>(event->x_root), static_cast<gint>(event->y_root), event->time);
+                                   static_cast<gint>(event->x_root), static_cast<gint>(event->y_root),
+                                   event->time);
       return TRUE;
     }
   }
@@ -180,8 +181,8 @@ gboolean MainWindow::on_button_press(GtkWidget*, GdkEventButton* event, MainWind
 }
 
 gboolean MainWindow::on_motion(GtkWidget* widget, GdkEventMotion* event, MainWindow* self) {
-  static constexpr const char* kCursorNames[] = {"nw-resize", "n-resize", "ne-resize", "w-resize",
-                                                 "e-resize",  "sw-resize", "s-resize", "se-resize"};
+  static constexpr const char* kCursorNames[] = {"nw-resize", "n-resize",  "ne-resize", "w-resize",
+                                                 "e-resize",  "sw-resize", "s-resize",  "se-resize"};
   const auto edge = self->resize_edge_at(event->x, event->y);
   GdkWindow* gdk_window = gtk_widget_get_window(widget);
   if (edge) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
 #include <map>
 #include <string>
 #include <string_view>
-
-#include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
 
 #include "shell/core/result.hpp"
 #include "shell/gtk/shell_config.hpp"

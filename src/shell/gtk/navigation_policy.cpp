@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/core/local_origin.hpp"
 #include "shell/core/url.hpp"
 #include "shell/gtk/app_state.hpp"
 #include "shell/gtk/link_opener.hpp"
@@ -10,7 +11,7 @@ namespace orvanta::shell {
 namespace {
 
 bool stays_inside(const Url& url) {
-  if (url.scheme == "orvanta") return url.host == "localhost";
+  if (url.scheme == kLocalScheme) return url.host == kLocalHost && !url.has_userinfo && !url.port;
   // Frames of the reader: inline documents, blobs and data.
   return url.scheme == "about" || url.scheme == "blob" || url.scheme == "data";
 }
@@ -19,7 +20,8 @@ bool leaves_for_system(const Url& url) {
   return url.scheme == "http" || url.scheme == "https" || url.scheme == "mailto" || url.scheme == "tel";
 }
 
-gboolean decide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, AppState* app) {
+gboolean decide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                AppState* app) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;  // WebKit's default handling
 
   WebKitNavigationAction* action =

@@ -14,7 +14,8 @@ namespace orvanta::shell {
 namespace {
 
 using nlohmann::json;
-using Handler = void (*)(AppState&, MainWindow&, std::string_view command, const json& args, BridgeReply& reply);
+using Handler = void (*)(AppState&, MainWindow&, std::string_view command, const json& args,
+                         BridgeReply& reply);
 
 std::optional<std::string> string_arg(const json& args, const char* name) {
   if (!args.is_object()) return std::nullopt;
@@ -59,7 +60,8 @@ void set_focus(AppState&, MainWindow& window, std::string_view, const json&, Bri
   reply.resolve(nullptr);
 }
 
-void request_attention(AppState&, MainWindow& window, std::string_view, const json& args, BridgeReply& reply) {
+void request_attention(AppState&, MainWindow& window, std::string_view, const json& args,
+                       BridgeReply& reply) {
   window.request_user_attention(string_arg(args, "kind") == "critical");
   reply.resolve(nullptr);
 }
@@ -80,13 +82,15 @@ void open_url(AppState& app, MainWindow&, std::string_view, const json& args, Br
   }
 }
 
-void register_notification_listener(AppState&, MainWindow&, std::string_view, const json&, BridgeReply& reply) {
+void register_notification_listener(AppState&, MainWindow&, std::string_view, const json&,
+                                    BridgeReply& reply) {
   // Desktop notifications report their clicks as a host event instead; the listener never fires.
   static std::uint64_t next_listener = 1;
   reply.resolve(next_listener++);
 }
 
-void http_command(AppState& app, MainWindow&, std::string_view command, const json& args, BridgeReply& reply) {
+void http_command(AppState& app, MainWindow&, std::string_view command, const json& args,
+                  BridgeReply& reply) {
   app.http().handle(command, args, std::move(reply));
 }
 
@@ -122,14 +126,16 @@ const std::map<std::string, Route, std::less<>>& routes() {
 
 }  // namespace
 
-void handle_shell_command(AppState& app, MainWindow& window, const BridgeRequest& request, BridgeReply reply) {
+void handle_shell_command(AppState& app, MainWindow& window, const BridgeRequest& request,
+                          BridgeReply reply) {
   const json* args = std::get_if<json>(&request.args);
   if (args == nullptr) return reply.reject(request.command + ": the shell's commands take JSON arguments");
 
   std::optional<std::string> url;
   if (request.command == "http.fetch" || request.command == "opener.open_url") url = string_arg(*args, "url");
-  const Status allowed = app.config().authority.check(window.label(), window.page_url(), request.command,
-                                                      url ? std::optional<std::string_view>(*url) : std::nullopt);
+  const Status allowed =
+      app.config().authority.check(window.label(), window.page_url(), request.command,
+                                   url ? std::optional<std::string_view>(*url) : std::nullopt);
   if (!allowed) return reply.reject(allowed.error().message);
 
   const auto route = routes().find(request.command);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <gtk/gtk.h>
+
+#include <optional>
 
 namespace orvanta::shell {
 

@@ -1,8 +1,7 @@
 #include "shell/gtk/website_data_dirs.hpp"
 
-#include <sys/stat.h>
-
 #include <glib.h>
+#include <sys/stat.h>
 
 namespace orvanta::shell {
 namespace {
@@ -19,7 +18,8 @@ std::string private_dir(const char* home, std::string_view app_dir_name) {
 }  // namespace
 
 WebsiteDataDirs prepare_website_data_dirs(std::string_view app_dir_name) {
-  return {private_dir(g_get_user_data_dir(), app_dir_name), private_dir(g_get_user_cache_dir(), app_dir_name)};
+  return {private_dir(g_get_user_data_dir(), app_dir_name),
+          private_dir(g_get_user_cache_dir(), app_dir_name)};
 }
 
 }  // namespace orvanta::shell
