@@ -4,14 +4,9 @@
 #include <string_view>
 
 #include "net/page_http_client.hpp"
+#include "net/url_origin.hpp"
 
 namespace orvanta::net {
-
-// The redirect statuses that are followed when the answer names a Location.
-bool is_followed_redirect(int status);
-
-// Whether two absolute URLs share scheme, host and port.
-bool same_origin(std::string_view a, std::string_view b);
 
 // The request of the next hop after `previous` was answered with a redirect `status` to `next_url`:
 // 303 (except after a GET or HEAD), and 301 or 302 after a POST, turn into a GET without a body or the

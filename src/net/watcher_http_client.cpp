@@ -7,38 +7,11 @@
 #include <optional>
 
 #include "net/curl_global_init.hpp"
+#include "net/url_origin.hpp"
 
 namespace orvanta::net {
 
 namespace {
-
-struct Origin {
-  std::string scheme;
-  std::string host;
-  std::string port;
-
-  friend bool operator==(const Origin&, const Origin&) = default;
-};
-
-std::optional<std::string> url_part(CURLU* url, CURLUPart part, unsigned int flags) {
-  char* text = nullptr;
-  if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return std::nullopt;
-  std::string copy(text);
-  curl_free(text);
-  return copy;
-}
-
-std::optional<Origin> origin_of(const std::string& text) {
-  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
-  if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
-  auto scheme = url_part(url.get(), CURLUPART_SCHEME, 0);
-  auto host = url_part(url.get(), CURLUPART_HOST, 0);
-  auto port = url_part(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
-  if (!scheme || !host || !port) return std::nullopt;
-  std::transform(host->begin(), host->end(), host->begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return Origin{std::move(*scheme), std::move(*host), std::move(*port)};
-}
 
 bool is_loopback_host(std::string_view host) {
   if (host == "localhost" || host == "[::1]") return true;
@@ -47,13 +20,9 @@ bool is_loopback_host(std::string_view host) {
          std::all_of(host.begin(), host.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
 }
 
-bool is_allowed(const Origin& origin, bool allow_loopback_http) {
+bool is_allowed(const UrlOrigin& origin, bool allow_loopback_http) {
   if (origin.scheme == "https") return true;
   return allow_loopback_http && origin.scheme == "http" && is_loopback_host(origin.host);
-}
-
-bool is_followed_redirect(long status) {
-  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 bool is_authorization(const std::string& name) {
