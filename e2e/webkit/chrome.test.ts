@@ -84,7 +84,7 @@ describe("the window chrome", () => {
     assert.equal(await page.execute("return document.documentElement.getAttribute('data-theme')"), "dark");
     await page.waitFor("return document.querySelector('.desktop-chrome__controls') !== null");
     const png = await saveScreenshot(page, "chrome-dark");
-    assert.ok(brightness(pixel(png, 640, 430)) < 60, "the window is dark");
+    assert.ok(brightness(pixel(png, 200, 700)) < 60, "the window is dark (the form column of the sign-in layout)");
     await page.execute("window.dispatchEvent(new Event('orvanta:open-about'))");
     await new Promise((done) => setTimeout(done, 400));
     await saveScreenshot(page, "about-dark");

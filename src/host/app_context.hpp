@@ -8,6 +8,7 @@
 #include "shell/core/csp.hpp"
 #include "shell/core/embedded_assets.hpp"
 #include "shell/core/result.hpp"
+#include "shell/core/window_config.hpp"
 
 namespace orvanta {
 
@@ -15,24 +16,6 @@ struct AppIdentity {
   std::string product_name;
   std::string version;
   std::string identifier;  // also the desktop entry and notification application id
-};
-
-struct WindowConfig {
-  std::string label;
-  std::string url;  // an application URL: a path of the local origin
-  std::string title;
-  int width = 0;
-  int height = 0;
-  int min_width = 0;
-  int min_height = 0;
-  bool decorations = true;
-  bool resizable = true;
-  bool maximizable = true;
-  bool minimizable = true;
-  bool closable = true;
-  bool visible = true;
-  bool maximized = false;
-  bool fullscreen = false;
 };
 
 // Where the build takes the interface from (the embedded assets are generated from it).

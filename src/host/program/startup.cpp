@@ -67,21 +67,11 @@ AppContext build_context_on_large_stack() {
 }
 
 shell::ShellConfig shell_config_from(AppContext context, const StartOptions& options) {
-  const WindowConfig& window = context.main_window;
   return shell::ShellConfig{
       .product_name = context.identity.product_name,
       .identifier = context.identity.identifier,
       .version = context.identity.version,
-      .windows = {shell::WindowSpec{.label = window.label,
-                                    .url = window.url,
-                                    .title = window.title,
-                                    .width = window.width,
-                                    .height = window.height,
-                                    .min_width = window.min_width,
-                                    .min_height = window.min_height,
-                                    .decorations = window.decorations,
-                                    .resizable = window.resizable,
-                                    .visible = window.visible}},
+      .windows = {context.main_window},
       .assets = AssetServer(*context.asset_table, *context.csp_hashes, std::move(context.csp)),
       .authority = std::move(context.authority),
       .default_icon_rgba = std::move(context.default_window_icon.pixels),

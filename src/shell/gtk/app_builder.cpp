@@ -32,7 +32,7 @@ void on_activate(GtkApplication*, RunContext* run) {
   if (run->ready) return;  // "activate" may come again; the program starts once
   run->ready = true;
   AppState& state = *run->state;
-  for (const WindowSpec& spec : state.config().windows) {
+  for (const WindowConfig& spec : state.config().windows) {
     MainWindow& window = state.add_window(spec);
     window.load();
   }
@@ -42,7 +42,7 @@ void on_activate(GtkApplication*, RunContext* run) {
     if (!done) return fail(*run, "error while running the set-up step: " + done.error().message);
   }
   std::vector<std::string> visible;
-  for (const WindowSpec& spec : state.config().windows) {
+  for (const WindowConfig& spec : state.config().windows) {
     if (spec.visible) visible.push_back(spec.label);
   }
   std::weak_ptr<AppState> weak = run->state;

@@ -36,7 +36,7 @@ MainWindow* AppState::window(std::string_view label) const {
   return found != windows_.end() ? found->second.get() : nullptr;
 }
 
-MainWindow& AppState::add_window(const WindowSpec& spec) {
+MainWindow& AppState::add_window(const WindowConfig& spec) {
   auto& slot = windows_[spec.label];
   slot = std::make_unique<MainWindow>(*this, spec);
   return *slot;

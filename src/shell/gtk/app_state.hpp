@@ -37,7 +37,7 @@ class AppState : public std::enable_shared_from_this<AppState> {
   HttpService& http();
 
   MainWindow* window(std::string_view label) const;
-  MainWindow& add_window(const WindowSpec& spec);
+  MainWindow& add_window(const WindowConfig& spec);
   void remove_window(std::string_view label);
   const std::map<std::string, std::unique_ptr<MainWindow>, std::less<>>& windows() const { return windows_; }
 

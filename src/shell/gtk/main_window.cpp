@@ -1,5 +1,6 @@
 #include "shell/gtk/main_window.hpp"
 
+#include "shell/core/local_origin.hpp"
 #include "shell/gtk/app_state.hpp"
 #include "shell/gtk/command_bridge.hpp"
 #include "shell/gtk/startup_trace.hpp"
@@ -25,8 +26,8 @@ GdkPixbuf* icon_from_rgba(const ShellConfig& config) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& app, const WindowSpec& spec)
-    : app_(app), label_(spec.label), resizable_(spec.resizable) {
+MainWindow::MainWindow(AppState& app, const WindowConfig& spec)
+    : app_(app), label_(spec.label), url_(spec.url), resizable_(spec.resizable) {
   window_ = GTK_WINDOW(gtk_application_window_new(app.application()));
   g_object_ref_sink(window_);
   gtk_window_set_title(window_, spec.title.c_str());
@@ -37,6 +38,9 @@ MainWindow::MainWindow(AppState& app, const WindowSpec& spec)
   gtk_window_set_geometry_hints(window_, nullptr, &geometry, GDK_HINT_MIN_SIZE);
   gtk_window_set_resizable(window_, spec.resizable ? TRUE : FALSE);
   gtk_window_set_decorated(window_, spec.decorations ? TRUE : FALSE);
+  gtk_window_set_deletable(window_, spec.closable ? TRUE : FALSE);
+  if (spec.maximized) gtk_window_maximize(window_);
+  if (spec.fullscreen) gtk_window_fullscreen(window_);
   if (GdkPixbuf* icon = icon_from_rgba(app.config())) {
     gtk_window_set_icon(window_, icon);
     g_object_unref(icon);
@@ -73,8 +77,9 @@ std::string MainWindow::page_url() const {
 }
 
 void MainWindow::load() {
-  // Loading "/" (not "/index.html") lets the interface read its route from the URL.
-  webkit_web_view_load_uri(view_, "orvanta://localhost/");
+  // The entry page is loaded as "/" (not "/index.html"): the interface reads its route from the URL.
+  const std::string path = url_ == "index.html" ? "/" : "/" + url_;
+  webkit_web_view_load_uri(view_, (std::string(kLocalOrigin) + path).c_str());
 }
 
 void MainWindow::minimize() {

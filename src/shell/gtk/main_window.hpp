@@ -19,7 +19,7 @@ class CommandBridge;
 // One top-level window whose whole area is a web view on the local origin. Main thread only.
 class MainWindow {
  public:
-  MainWindow(AppState& app, const WindowSpec& spec);
+  MainWindow(AppState& app, const WindowConfig& spec);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
   ~MainWindow();
@@ -64,6 +64,7 @@ class MainWindow {
 
   AppState& app_;
   std::string label_;
+  std::string url_;  // an application URL: a path of the local origin
   bool resizable_;
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;

@@ -6,28 +6,16 @@
 
 #include "shell/core/asset_server.hpp"
 #include "shell/core/authority.hpp"
+#include "shell/core/window_config.hpp"
 
 namespace orvanta::shell {
-
-struct WindowSpec {
-  std::string label;
-  std::string url;  // an application URL on the local origin, such as "index.html"
-  std::string title;
-  int width = 800;
-  int height = 600;
-  int min_width = 0;
-  int min_height = 0;
-  bool decorations = true;
-  bool resizable = true;
-  bool visible = true;
-};
 
 // Everything the shell needs to open its windows, serve the interface and police the page.
 struct ShellConfig {
   std::string product_name;
   std::string identifier;  // also the GApplication id and the desktop-entry name
   std::string version;
-  std::vector<WindowSpec> windows;
+  std::vector<WindowConfig> windows;
   AssetServer assets;
   Authority authority;
   std::vector<std::uint8_t> default_icon_rgba;  // square, 8-bit RGBA
