@@ -11,7 +11,7 @@ IN_DESKTOP := xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session --
 
 export CCACHE_DIR := $(CURDIR)/.cache/ccache
 
-.PHONY: bootstrap build run test test-native test-sanitizers test-tsan test-node test-ui test-e2e clean
+.PHONY: bootstrap build run test test-native test-sanitizers test-tsan test-node test-ui test-e2e bench clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -55,6 +55,11 @@ test-ui:
 test-e2e: build
 	npm run --silent test:e2e:chromium
 	$(IN_DESKTOP) node --import tsx --test --test-concurrency=1 e2e/webkit/*.test.ts
+
+# Benchmarks: ratios and counts (see the README for what each measures).
+bench: build
+	$(IN_DESKTOP) node bench/startup/run.mjs build/orvanta-mail build/bench/bare-webview 7
+	build/bench/watcher/watcher_bench
 
 clean:
 	rm -rf build build-asan build-tsan
