@@ -59,6 +59,7 @@ test-e2e: build
 # Benchmarks: ratios and counts (see the README for what each measures).
 bench: build
 	$(IN_DESKTOP) node bench/startup/run.mjs build/orvanta-mail build/bench/bare-webview 7
+	$(IN_DESKTOP) node --import tsx bench/startup/sign-in-paint.ts build/orvanta-mail build/bench/bare-webview 7
 	build/bench/watcher/watcher_bench
 
 clean:

@@ -73,14 +73,41 @@ export class Session {
     return this.command("GET", "/window/rect");
   }
 
+  private async element(selector: string): Promise<string> {
+    const element = await this.command<Record<string, string>>("POST", "/element", { using: "css selector", value: selector });
+    return Object.values(element)[0];
+  }
+
   /** Clicks the first element matching `selector` the way a user would (WebDriver element click). */
   async click(selector: string): Promise<void> {
-    const element = await this.command<Record<string, string>>("POST", "/element", { using: "css selector", value: selector });
-    await this.command("POST", `/element/${Object.values(element)[0]}/click`, {});
+    await this.command("POST", `/element/${await this.element(selector)}/click`, {});
+  }
+
+  /** Empties the first field matching `selector` and types `text` into it key by key. */
+  async type(selector: string, text: string): Promise<void> {
+    const element = await this.element(selector);
+    await this.command("POST", `/element/${element}/clear`, {});
+    await this.command("POST", `/element/${element}/value`, { text });
   }
 
   async screenshot(): Promise<Buffer> {
     return Buffer.from(await this.command<string>("GET", "/screenshot"), "base64");
+  }
+
+  /**
+   * A screenshot once the window shows what the page holds: under a software-rendered display the
+   * painted frame can trail the document by a few frames, so shots are taken until two agree
+   * (a blinking caret may keep them apart: then the last one is taken).
+   */
+  async settledScreenshot(): Promise<Buffer> {
+    let previous = await this.screenshot();
+    for (let attempt = 0; attempt < 10; attempt++) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      const next = await this.screenshot();
+      if (next.equals(previous)) return next;
+      previous = next;
+    }
+    return previous;
   }
 
   /** Waits until `script` returns a truthy value in the page. */
