@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -85,6 +86,10 @@ shell::ShellConfig shell_config_from(AppContext context, const StartOptions& opt
 
 int process_main(int argc, char** argv) {
   StartOptions options;
+  // WebKitWebDriver starts the browser it drives with its inspector address in the environment,
+  // and with only the arguments its client asked for: so started, the program accepts the session
+  // whether or not the client remembered --automation.
+  options.automation = std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--version") {

@@ -4,7 +4,7 @@ namespace orvanta::host {
 
 // Command-line options of the program.
 struct StartOptions {
-  bool automation = false;  // --automation: may be driven by WebKitWebDriver
+  bool automation = false;  // may be driven by WebKitWebDriver (--automation, or started by it)
 };
 
 // The process entry: handles --version, then runs `app_main` and returns its exit code.
