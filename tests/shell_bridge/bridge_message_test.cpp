@@ -47,6 +47,15 @@ TEST(BridgeMessage, RefusesMalformedMessages) {
   }
 }
 
+TEST(BridgeMessage, RefusesAnOversizedMessageBeforeParsingIt) {
+  std::string huge = R"({"id":1,"cmd":"http.fetch","args":{"body":")";
+  huge.append(kMaxBridgeMessageBytes, 'A');
+  huge += R"("}})";
+  auto request = parse_bridge_request(huge);
+  ASSERT_FALSE(request);
+  EXPECT_EQ(request.error().message, "malformed bridge message: too large");
+}
+
 TEST(Base64, RoundTripsAndRejectsNonCanonicalText) {
   for (std::size_t length = 0; length < 8; ++length) {
     std::vector<std::uint8_t> bytes(length);
