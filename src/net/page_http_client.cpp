@@ -21,8 +21,6 @@ namespace {
 // The longest the worker sleeps when nothing happens; commands wake it at once.
 constexpr int kIdleWaitMs = 1000;
 
-const char* const kCancelled = "request cancelled";
-
 }  // namespace
 
 // Owns the multi handle and every transfer. Only the command queue is shared with other threads; the
@@ -100,7 +98,7 @@ class PageHttpClient::Worker {
         if (auto* started = std::get_if<StartCommand>(&command)) {
           begin(started->id, std::move(started->request), std::move(started->done));
         } else {
-          end(std::get<CancelCommand>(command).id, Error{kCancelled});
+          end(std::get<CancelCommand>(command).id, Error{std::string(kRequestCancelled)});
         }
       }
       int running = 0;
@@ -195,9 +193,10 @@ class PageHttpClient::Worker {
   void cancel_everything(std::vector<Command> commands) {
     while (!commands.empty() || !transfers_.empty()) {
       for (auto& command : commands) {
-        if (auto* started = std::get_if<StartCommand>(&command)) started->done(Error{kCancelled});
+        if (auto* started = std::get_if<StartCommand>(&command))
+          started->done(Error{std::string(kRequestCancelled)});
       }
-      while (!transfers_.empty()) end(transfers_.begin()->first, Error{kCancelled});
+      while (!transfers_.empty()) end(transfers_.begin()->first, Error{std::string(kRequestCancelled)});
       bool stopping = false;
       commands = take_commands(stopping);
     }

@@ -42,6 +42,9 @@ struct PageHttpLimits {
   int default_max_redirections = 10;
 };
 
+// The failure of a transfer that was cancelled, or ended with the client.
+inline constexpr std::string_view kRequestCancelled = "request cancelled";
+
 using RequestId = std::uint64_t;
 using PageHttpDone = std::function<void(Result<PageHttpResponse>)>;
 

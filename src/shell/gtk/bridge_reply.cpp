@@ -42,4 +42,12 @@ void BridgeReply::settle(const Result<nlohmann::json>& result) {
   }
 }
 
+void BridgeReply::settle(const Status& status) {
+  if (status) {
+    resolve(nullptr);
+  } else {
+    reject(status.error().message);
+  }
+}
+
 }  // namespace orvanta::shell

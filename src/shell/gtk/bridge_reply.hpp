@@ -22,6 +22,8 @@ class BridgeReply {
   void resolve(const nlohmann::json& value);
   void reject(std::string_view message);
   void settle(const Result<nlohmann::json>& result);
+  // Success answers null.
+  void settle(const Status& status);
 
  private:
   WebKitScriptMessageReply* reply_;

@@ -8,8 +8,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view kCancelled = "request cancelled";
-
 Result<net::PageHttpRequest> read_request(const json& args) {
   if (!args.is_object()) return Error{"http.fetch: expected an object of arguments"};
   net::PageHttpRequest request;
@@ -134,7 +132,7 @@ void HttpService::read_body(net::RequestId id, BridgeReply& reply) {
 void HttpService::cancel(net::RequestId id, BridgeReply& reply) {
   client_->cancel(id);
   if (const auto found = transfers_.find(id); found != transfers_.end()) {
-    if (found->second.waiting_for_head) found->second.waiting_for_head->reject(kCancelled);
+    if (found->second.waiting_for_head) found->second.waiting_for_head->reject(net::kRequestCancelled);
     transfers_.erase(found);
   }
   reply.resolve(nullptr);

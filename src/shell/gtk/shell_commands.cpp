@@ -47,12 +47,7 @@ void unlisten(AppState&, MainWindow& window, std::string_view, const json& args,
 }
 
 void start_dragging(AppState&, MainWindow& window, std::string_view, const json&, BridgeReply& reply) {
-  const Status started = window.start_dragging();
-  if (started) {
-    reply.resolve(nullptr);
-  } else {
-    reply.reject(started.error().message);
-  }
+  reply.settle(window.start_dragging());
 }
 
 void set_focus(AppState&, MainWindow& window, std::string_view, const json&, BridgeReply& reply) {
@@ -67,19 +62,14 @@ void request_attention(AppState&, MainWindow& window, std::string_view, const js
 }
 
 void set_overlay_icon(AppState&, MainWindow&, std::string_view, const json&, BridgeReply& reply) {
-  // There is no taskbar overlay on this desktop; the unread count shows in the window itself.
+  // There is no taskbar overlay on this desktop.
   reply.resolve(nullptr);
 }
 
 void open_url(AppState& app, MainWindow&, std::string_view, const json& args, BridgeReply& reply) {
   const auto url = string_arg(args, "url");
   if (!url) return reply.reject("opener.open_url: missing url");
-  const Status opened = open_with_system(app, *url);
-  if (opened) {
-    reply.resolve(nullptr);
-  } else {
-    reply.reject(opened.error().message);
-  }
+  reply.settle(open_with_system(app, *url));
 }
 
 void register_notification_listener(AppState&, MainWindow&, std::string_view, const json&,
@@ -131,11 +121,12 @@ void handle_shell_command(AppState& app, MainWindow& window, const BridgeRequest
   const json* args = std::get_if<json>(&request.args);
   if (args == nullptr) return reply.reject(request.command + ": the shell's commands take JSON arguments");
 
+  const Authority& authority = app.config().authority;
+  // A command with a URL scope is checked against the URL it names.
   std::optional<std::string> url;
-  if (request.command == "http.fetch" || request.command == "opener.open_url") url = string_arg(*args, "url");
-  const Status allowed =
-      app.config().authority.check(window.label(), window.page_url(), request.command,
-                                   url ? std::optional<std::string_view>(*url) : std::nullopt);
+  if (authority.scope_for(request.command) != nullptr) url = string_arg(*args, "url");
+  const Status allowed = authority.check(window.label(), window.page_url(), request.command,
+                                         url ? std::optional<std::string_view>(*url) : std::nullopt);
   if (!allowed) return reply.reject(allowed.error().message);
 
   const auto route = routes().find(request.command);
