@@ -8,15 +8,16 @@
 #include <string>
 
 #include "host/native_commands.hpp"
-#include "host/program/app_handle_cell.hpp"
 #include "mail_watcher/process_watcher.hpp"
+#include "mail_watcher/set_once.hpp"
 #include "mail_watcher/toast_gate.hpp"
 
 namespace orvanta::host {
 
-mail_watcher::SetOnce<shell::AppHandle> APP_HANDLE;  // NOLINT
-
 namespace {
+
+// The toast code's own copy of the application handle, stored once by the set-up step.
+mail_watcher::SetOnce<shell::AppHandle> APP_HANDLE;  // NOLINT: the program's name for it
 
 // libnotify keeps one lazily created connection to the notification service; calls from the
 // main thread and the watcher thread must not race on it.
