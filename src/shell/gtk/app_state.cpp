@@ -46,6 +46,11 @@ void AppState::remove_window(std::string_view label) {
   if (const auto found = windows_.find(label); found != windows_.end()) windows_.erase(found);
 }
 
+void AppState::notify_window_event(const WindowEvent& event) {
+  const AppHandle handle(shared_from_this());
+  for (const auto& listener : handlers_.window_listeners) listener(handle, event);
+}
+
 void AppState::deliver_event(std::string_view event, const nlohmann::json& payload) {
   if (windows_.empty()) return;
   const std::string message = nlohmann::json{{"event", event}, {"payload", payload}}.dump(

@@ -41,6 +41,9 @@ class AppState : public std::enable_shared_from_this<AppState> {
   void remove_window(std::string_view label);
   const std::map<std::string, std::unique_ptr<MainWindow>, std::less<>>& windows() const { return windows_; }
 
+  // Calls every window listener. Main thread.
+  void notify_window_event(const WindowEvent& event);
+
   // Sends a host event to every window's page. Main thread.
   void deliver_event(std::string_view event, const nlohmann::json& payload);
 

@@ -55,6 +55,8 @@ MainWindow::MainWindow(AppState& app, const WindowConfig& spec)
   g_signal_connect(view_, "motion-notify-event", G_CALLBACK(on_motion), this);
   g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
   g_signal_connect(window_, "focus-in-event", G_CALLBACK(on_focus_in), this);
+  g_signal_connect(window_, "focus-out-event", G_CALLBACK(on_focus_out), this);
+  g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
   gtk_widget_show(GTK_WIDGET(view_));
   trace_first_paint(window_, view_);
@@ -206,6 +208,18 @@ gboolean MainWindow::on_motion(GtkWidget* widget, GdkEventMotion* event, MainWin
 
 gboolean MainWindow::on_focus_in(GtkWidget*, GdkEvent*, MainWindow* self) {
   gtk_window_set_urgency_hint(self->window_, FALSE);
+  self->app_.notify_window_event({self->label_, WindowEventKind::focused});
+  return FALSE;
+}
+
+gboolean MainWindow::on_focus_out(GtkWidget*, GdkEvent*, MainWindow* self) {
+  self->app_.notify_window_event({self->label_, WindowEventKind::blurred});
+  return FALSE;
+}
+
+// The listeners hear the request; the shell's default handling then closes the window.
+gboolean MainWindow::on_delete(GtkWidget*, GdkEvent*, MainWindow* self) {
+  self->app_.notify_window_event({self->label_, WindowEventKind::close_requested});
   return FALSE;
 }
 
@@ -219,7 +233,10 @@ void MainWindow::on_destroy(GtkWidget*, MainWindow* self) {
   self->view_ = nullptr;
   self->window_ = nullptr;
   g_object_unref(window);
-  self->app_.remove_window(self->label_);  // deletes self
+  AppState& app = self->app_;
+  const std::string label = self->label_;
+  app.remove_window(label);  // deletes self
+  app.notify_window_event({label, WindowEventKind::destroyed});
 }
 
 }  // namespace orvanta::shell

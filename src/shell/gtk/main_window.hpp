@@ -57,6 +57,8 @@ class MainWindow {
   static gboolean on_button_press(GtkWidget*, GdkEventButton* event, MainWindow* self);
   static gboolean on_motion(GtkWidget*, GdkEventMotion* event, MainWindow* self);
   static gboolean on_focus_in(GtkWidget*, GdkEvent*, MainWindow* self);
+  static gboolean on_focus_out(GtkWidget*, GdkEvent*, MainWindow* self);
+  static gboolean on_delete(GtkWidget*, GdkEvent*, MainWindow* self);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, MainWindow* self);
   static void on_destroy(GtkWidget*, MainWindow* self);
   std::optional<GdkWindowEdge> resize_edge_at(double x, double y) const;
