@@ -61,8 +61,6 @@ App::App(std::shared_ptr<AppState> state) : state_(std::move(state)) {}
 App::App(App&&) noexcept = default;
 App::~App() = default;
 
-AppHandle App::handle() const { return AppHandle(state_); }
-
 int App::run(std::function<void(RunEvent)> on_run_event) {
   GtkApplication* application =
       gtk_application_new(state_->config().identifier.c_str(), G_APPLICATION_NON_UNIQUE);

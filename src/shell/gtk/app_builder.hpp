@@ -36,7 +36,6 @@ class App {
 
   enum class RunEvent { ready, exit };
 
-  AppHandle handle() const;
   // Runs the event loop on the calling (main) thread until the last window closes and returns the
   // process exit code. When the loop is ready the configured windows are created and the set-up
   // step runs once; a failure there ends the loop with exit code 101.

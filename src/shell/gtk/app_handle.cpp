@@ -23,32 +23,17 @@ void on_window(const std::shared_ptr<AppState>& app, const std::string& label, O
 WindowHandle::WindowHandle(std::shared_ptr<AppState> app, std::string label)
     : app_(std::move(app)), label_(std::move(label)) {}
 
-void WindowHandle::minimize() const {
-  on_window(app_, label_, [](MainWindow& w) { w.minimize(); });
-}
 void WindowHandle::unminimize() const {
   on_window(app_, label_, [](MainWindow& w) { w.unminimize(); });
 }
 void WindowHandle::show() const {
   on_window(app_, label_, [](MainWindow& w) { w.show(); });
 }
-void WindowHandle::set_focus() const {
-  on_window(app_, label_, [](MainWindow& w) { w.set_focus(); });
-}
 void WindowHandle::present(std::string activation_token) const {
   on_window(app_, label_, [token = std::move(activation_token)](MainWindow& w) { w.set_focus(token); });
 }
-void WindowHandle::toggle_maximize() const {
-  on_window(app_, label_, [](MainWindow& w) { w.toggle_maximize(); });
-}
-void WindowHandle::close() const {
-  on_window(app_, label_, [](MainWindow& w) { w.close(); });
-}
 void WindowHandle::set_decorations(bool on) const {
   on_window(app_, label_, [on](MainWindow& w) { w.set_decorations(on); });
-}
-void WindowHandle::request_user_attention(bool critical) const {
-  on_window(app_, label_, [critical](MainWindow& w) { w.request_user_attention(critical); });
 }
 
 AppHandle::AppHandle(std::shared_ptr<AppState> app) : app_(std::move(app)) {}

@@ -19,17 +19,11 @@ class WindowHandle {
  public:
   WindowHandle(std::shared_ptr<AppState> app, std::string label);
 
-  const std::string& label() const { return label_; }
-  void minimize() const;
   void unminimize() const;
   void show() const;
-  void set_focus() const;
   // Brings the window to the front with the activation token a desktop notification handed over.
   void present(std::string activation_token) const;
-  void toggle_maximize() const;
-  void close() const;
   void set_decorations(bool on) const;
-  void request_user_attention(bool critical) const;
 
  private:
   std::shared_ptr<AppState> app_;
