@@ -7,7 +7,7 @@
 #include "shell/core/authority.hpp"
 #include "shell/core/csp.hpp"
 #include "shell/core/embedded_assets.hpp"
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 #include "shell/core/window_config.hpp"
 
 namespace orvanta {

@@ -8,7 +8,7 @@
 #include "mail_watcher/toast.hpp"
 #include "mail_watcher/watcher.hpp"
 #include "shell/core/invoke.hpp"
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta::host {
 

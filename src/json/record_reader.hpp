@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "json/reader_messages.hpp"
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta::json {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "json/reader_messages.hpp"
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta::json {
 

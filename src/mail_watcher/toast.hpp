@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta::mail_watcher {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "mail_watcher/toast.hpp"
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta::mail_watcher {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta::net {
 

@@ -9,7 +9,7 @@
 
 #include "net/page_http_client.hpp"
 #include "net/page_http_response_head.hpp"
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta::net {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "net/page_http_client.hpp"
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta::net {
 

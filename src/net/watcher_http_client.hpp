@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 struct curl_slist;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shell/core/grant_table.hpp"
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 #include "shell/core/url_scope.hpp"
 
 namespace orvanta {

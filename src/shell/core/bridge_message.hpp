@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/core/invoke.hpp"
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta {
 

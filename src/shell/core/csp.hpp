@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/core/embedded_assets.hpp"
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta {
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/core/invoke.hpp"
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 #include "shell/gtk/app_handle.hpp"
 #include "shell/gtk/shell_config.hpp"
 

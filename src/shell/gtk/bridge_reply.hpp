@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 using WebKitScriptMessageReply = struct _WebKitScriptMessageReply;
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 
 namespace orvanta::shell {
 

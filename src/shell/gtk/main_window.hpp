@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/core/result.hpp"
+#include "base/result.hpp"
 #include "shell/gtk/shell_config.hpp"
 #include "shell/gtk/unmanaged_window.hpp"
 
