@@ -1,6 +1,6 @@
 import { fileURLToPath } from "node:url";
 import { defineConfig } from "vitest/config";
-import { glyphNames } from "./src/app/glyphs.ts";
+import { glyphNames } from "./src/kit/glyphs.ts";
 import { bootScript } from "./vite/boot-script.ts";
 import { glyphIcons } from "./vite/glyph-icons.ts";
 

@@ -2,8 +2,8 @@
 // ?dialog=confirm|confirm-busy|confirm-primary|about  &theme=light|dark
 import { createRoot } from "react-dom/client";
 import { DesktopChrome } from "../../../ui/src/app/chrome/DesktopChrome";
-import { AboutDialog } from "../../../ui/src/app/dialogs/AboutDialog";
-import { ConfirmDialog } from "../../../ui/src/app/dialogs/ConfirmDialog";
+import { AboutDialog } from "../../../ui/src/app/about/AboutDialog";
+import { ConfirmDialog } from "../../../ui/src/kit/ConfirmDialog";
 import "../../../ui/src/styles/index.css";
 
 const query = new URLSearchParams(location.search);

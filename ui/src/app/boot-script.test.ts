@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import bootScript from "./boot-script.js?raw";
-import { clearCookies, installColourScheme } from "./fake-media-query";
+import { clearCookies, installColourScheme } from "../page/fake-media-query";
 
 const runBoot = () => new Function(bootScript)();
 const root = document.documentElement;

@@ -1,7 +1,7 @@
 // Test fixtures of the service layer: a fake shell answering HTTP, and signed-in accounts.
 import { installFakeShell, type FakeHttpRequest, type FakeHttpResponse, type FakeShell } from "../host/fake-shell";
-import { saveSession } from "./accounts";
-import type { Account } from "./account-types";
+import { saveSession } from "./accounts/accounts";
+import type { Account } from "./accounts/account-types";
 
 export const testAccount = (id: string): Account => ({ accountId: id, email: `${id}@example.test`, displayName: id });
 

@@ -2,12 +2,12 @@ import { act, fireEvent, render, screen } from "@testing-library/react";
 import { StrictMode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
 import { installFakeShell, removeShell, type FakeShell } from "../../host/fake-shell";
-import { loadPage } from "../navigation";
+import { loadPage } from "../../page/navigation";
 import { DesktopRoot } from "./DesktopRoot";
 import type { DesktopRootParts, RootDesktopIntegration, SignInScreenProps } from "./root-parts";
 
-vi.mock("../navigation", async (original) => ({
-  ...(await original<typeof import("../navigation")>()),
+vi.mock("../../page/navigation", async (original) => ({
+  ...(await original<typeof import("../../page/navigation")>()),
   loadPage: vi.fn(),
 }));
 

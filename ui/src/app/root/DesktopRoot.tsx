@@ -1,9 +1,9 @@
 import { useCallback, useState } from "react";
-import { appVersion } from "../build-settings";
+import { appVersion } from "../../page/build-settings";
 import { DesktopChrome } from "../chrome/DesktopChrome";
-import { AboutDialog } from "../dialogs/AboutDialog";
-import { openExternal } from "../external-links";
-import { loadPage, replacePath } from "../navigation";
+import { AboutDialog } from "../about/AboutDialog";
+import { openExternal } from "../../page/external-links";
+import { loadPage, replacePath } from "../../page/navigation";
 import { desktopRootParts, type DesktopRootParts } from "./root-parts";
 import { useAboutListeners, useBodyClass, useDesktopIntegration, useSessionEvents } from "./root-effects";
 

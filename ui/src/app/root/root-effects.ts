@@ -1,13 +1,9 @@
 // The root's effects, each tied to the state it depends on.
 import { useEffect, useRef } from "react";
 import { listen, pendingDisposer } from "../../host";
-import { menuAboutHostEvent, openAboutEvent } from "../about";
-import { linkOf } from "../external-links";
+import { authLostEvent, logoutEvent, menuAboutHostEvent, notificationsPrefEvent, openAboutEvent } from "../../page/page-events";
+import { linkOf } from "../../page/external-links";
 import type { RootDesktopIntegration } from "./root-parts";
-
-export const authLostEvent = "orvanta:auth-lost";
-export const logoutEvent = "orvanta:logout";
-export const notificationsPrefEvent = "orvanta:notifications-pref";
 
 export function useBodyClass(name: string, present: boolean): void {
   useEffect(() => {

@@ -1,0 +1,21 @@
+// The window events by which lower floors (the service, the settings) reach the root without
+// importing it, and the host event of the application menu's About item.
+
+/** No account is left signed in: the root shows the sign-in screen (no detail). */
+export const authLostEvent = "orvanta:auth-lost";
+
+/** Asks the root to sign every account out (no detail). */
+export const logoutEvent = "orvanta:logout";
+
+/** The notification switches changed: the root has the watcher configured again (no detail). */
+export const notificationsPrefEvent = "orvanta:notifications-pref";
+
+/** Window event that asks the root to show the About dialog (no detail). */
+export const openAboutEvent = "orvanta:open-about";
+
+/** Host event of the application menu's About item (payload null). */
+export const menuAboutHostEvent = "orvanta://menu-about";
+
+export function openAbout(): void {
+  window.dispatchEvent(new Event(openAboutEvent));
+}

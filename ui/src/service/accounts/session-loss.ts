@@ -1,0 +1,35 @@
+// What happens when the service no longer accepts an account's token (401 or 302).
+import { loadPage } from "../../page/navigation";
+import { authLostEvent } from "../../page/page-events";
+import { getActiveAccountId, listAccounts, removeAccount } from "./accounts";
+import { dropAccountCache } from "../cache/cache-store";
+import { callDesktopHook } from "../desktop-hooks";
+import { abortPendingRequests } from "../request/read-cancellation";
+
+/** No account is left: the root shows the sign-in screen. */
+export function announceNoAccountLeft(): void {
+  callDesktopHook("clearAllUnread");
+  window.dispatchEvent(new Event(authLostEvent));
+}
+
+/**
+ * Signs out locally the account whose token a failed request carried (null: no account was active).
+ * Several answers of one account may arrive together; only the first finds it stored and acts.
+ */
+export function handleSessionExpired(accountId: string | null): void {
+  abortPendingRequests();
+  if (accountId !== null) {
+    if (!listAccounts().some((account) => account.accountId === accountId)) return;
+    dropAccountCache(accountId);
+    callDesktopHook("clearAccountUnread", accountId);
+    const wasActive = getActiveAccountId() === accountId;
+    const { loggedOut } = removeAccount(accountId);
+    callDesktopHook("configureWatcher");
+    if (!loggedOut) {
+      // A fresh page starts the interface with the next active account.
+      if (wasActive) loadPage("/inbox");
+      return;
+    }
+  }
+  announceNoAccountLeft();
+}

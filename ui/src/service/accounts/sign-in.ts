@@ -1,0 +1,119 @@
+// Opening a session: e-mail and password, then a two-factor or recovery code when the service asks.
+// These requests carry no bearer token, follow no redirect (the password must never be re-sent to
+// another address) and are bounded in total time.
+import { serviceOrigin } from "../../page/build-settings";
+import { hostFetch } from "../../host";
+import { getLocale, translate } from "../../i18n";
+import { saveSession } from "./accounts";
+import type { Account } from "./account-types";
+import { getDeviceId } from "./device-id";
+import { errorText, localizeError } from "../request/error-text";
+import { withTimeBound } from "../request/time-bound";
+
+export const loginPath = "/api/mobile/auth/login";
+export const twoFactorPath = "/api/mobile/auth/2fa";
+
+const connectTimeoutMs = 30_000;
+const timeBoundMs = 60_000;
+
+export interface SessionAnswer {
+  token: string;
+  account: Account;
+  [member: string]: unknown;
+}
+
+export interface TwoFactorChallenge {
+  twoFactorRequired: true;
+  challengeToken: string;
+  [member: string]: unknown;
+}
+
+export type SignInAnswer = SessionAnswer | TwoFactorChallenge;
+
+export const isTwoFactorChallenge = (answer: SignInAnswer): answer is TwoFactorChallenge =>
+  (answer as { twoFactorRequired?: unknown }).twoFactorRequired === true;
+
+/** POSTs a JSON body to a path of the service; a transport failure becomes the user's text. */
+export async function postJson(path: string, body: unknown): Promise<Response> {
+  try {
+    return await withTimeBound(timeBoundMs, (signal) =>
+      hostFetch(`${serviceOrigin}${path}`, {
+        method: "POST",
+        headers: { Accept: "application/json", "Content-Type": "application/json" },
+        body: JSON.stringify(body),
+        connectTimeout: connectTimeoutMs,
+        maxRedirections: 0,
+        signal,
+      }),
+    );
+  } catch (failure) {
+    const detail = errorText(failure, "Network request failed");
+    if (detail.includes("url not allowed")) {
+      throw new Error(translate("Cannot reach the mail server (permission): {detail}", { detail }));
+    }
+    throw new Error(translate("Cannot reach the mail server: {detail}", { detail }));
+  }
+}
+
+/** The answer's JSON, whatever its status; an empty or malformed body is a failure of its own. */
+export async function readJsonBody(response: Response): Promise<unknown> {
+  const text = await response.text();
+  const status = response.status;
+  if (text === "") throw new Error(translate("Empty response ({status})", { status }));
+  try {
+    return JSON.parse(text) as unknown;
+  } catch {
+    throw new Error(translate("Invalid JSON ({status})", { status }));
+  }
+}
+
+const memberOf = (answer: unknown, name: string): unknown =>
+  typeof answer === "object" && answer !== null ? (answer as Record<string, unknown>)[name] : undefined;
+
+const isStorableAccount = (value: unknown): value is Account =>
+  typeof value === "object" && value !== null && typeof memberOf(value, "accountId") === "string" && memberOf(value, "accountId") !== "";
+
+interface SessionRequest {
+  path: string;
+  body: unknown;
+  /** Shown for a refusal without a usable `error`, with the status. */
+  refusedText: string;
+  unexpectedText: string;
+  challengeAllowed: boolean;
+}
+
+async function openSession({ path, body, refusedText, unexpectedText, challengeAllowed }: SessionRequest): Promise<SignInAnswer> {
+  const response = await postJson(path, body);
+  const answer = await readJsonBody(response);
+  if (!response.ok) {
+    const fallback = translate(refusedText, { status: response.status });
+    throw new Error(localizeError(memberOf(answer, "error"), fallback, { fallbackTranslated: true }));
+  }
+  if (challengeAllowed && memberOf(answer, "twoFactorRequired") === true) return answer as TwoFactorChallenge;
+  const token = memberOf(answer, "token");
+  const account = memberOf(answer, "account");
+  if (typeof token !== "string" || token === "" || !isStorableAccount(account)) throw new Error(translate(unexpectedText));
+  saveSession(token, account);
+  return answer as SessionAnswer;
+}
+
+/** Signs in; a stored session, or the service's request for a code (nothing stored then). */
+export function signIn(email: string, password: string): Promise<SignInAnswer> {
+  return openSession({
+    path: loginPath,
+    body: { email: email.trim(), password, deviceId: getDeviceId(), platform: "desktop", locale: getLocale() },
+    refusedText: "Sign-in failed ({status})",
+    unexpectedText: "Unexpected sign-in response.",
+    challengeAllowed: true,
+  });
+}
+
+export async function verifyTwoFactor(challengeToken: string, code: string): Promise<SessionAnswer> {
+  return (await openSession({
+    path: twoFactorPath,
+    body: { challengeToken, code: code.trim() },
+    refusedText: "Verification failed ({status})",
+    unexpectedText: "Unexpected verification response.",
+    challengeAllowed: false,
+  })) as SessionAnswer;
+}

@@ -1,0 +1,40 @@
+// Closing sessions at the service, and forgetting every account on this device.
+import { serviceOrigin } from "../../page/build-settings";
+import { hostFetch } from "../../host";
+import { clearSessions, listSessions } from "./accounts";
+import { dropAllCaches } from "../cache/cache-store";
+import { callDesktopHook } from "../desktop-hooks";
+import { abortPendingRequests } from "../request/read-cancellation";
+import { withTimeBound } from "../request/time-bound";
+
+export const logoutPath = "/api/mobile/auth/logout";
+
+// The whole exchange, not only the connection, so signing out never waits longer than this.
+const signOutTimeMs = 15_000;
+
+/** Tells the service to end a token's session; never fails and never looks at the answer. */
+export async function signOut(token: string): Promise<void> {
+  try {
+    await withTimeBound(signOutTimeMs, (signal) =>
+      hostFetch(`${serviceOrigin}${logoutPath}`, {
+        method: "POST",
+        headers: { Accept: "application/json", Authorization: `Bearer ${token}` },
+        connectTimeout: signOutTimeMs,
+        maxRedirections: 0,
+        signal,
+      }),
+    );
+  } catch {
+    // The local sign-out goes ahead whatever the service says.
+  }
+}
+
+/** Ends every stored session at the service, then forgets all accounts, tokens, caches and counts. */
+export async function signOutAll(): Promise<void> {
+  // Reads still on their way would otherwise write their accounts' mail back into the cache.
+  abortPendingRequests();
+  await Promise.all(listSessions().map(({ token }) => signOut(token)));
+  clearSessions();
+  dropAllCaches();
+  callDesktopHook("clearAllUnread");
+}

@@ -1,0 +1,55 @@
+// The accounts signed in on this device, as `api` offers them to the account rail.
+import { listAccountSummaries, type AccountSummary } from "../cache/account-summaries";
+import { findAccountByEmail, getAccountToken, removeAccount, removeAccountByEmail, setActiveAccountByEmail } from "../accounts/accounts";
+import { dropAccountCache, dropAllCaches } from "../cache/cache-store";
+import { callDesktopHook } from "../desktop-hooks";
+import { abortPendingRequests } from "../request/read-cancellation";
+import { announceNoAccountLeft } from "../accounts/session-loss";
+import { signOut } from "../accounts/sign-out";
+
+export interface AccountsView {
+  accounts: AccountSummary[];
+  /** A fixed placeholder; it is no credential and nothing reads it. */
+  csrfToken: string;
+}
+
+export interface AccountRemovalResult {
+  success: true;
+  loggedOut: boolean;
+  activeEmail: string | null;
+}
+
+export const accountEndpoints = {
+  getWebmailAccounts: (): AccountsView => ({ accounts: listAccountSummaries(), csrfToken: "local-account" }),
+
+  /** Cancels pending reads whatever happens, then makes the account with that address active. */
+  switchWebmailAccountLocal(email: string): boolean {
+    abortPendingRequests();
+    return setActiveAccountByEmail(email);
+  },
+
+  removeWebmailAccount(email: string): AccountRemovalResult {
+    const account = findAccountByEmail(email);
+    let removal;
+    let token: string | null = null;
+    if (account) {
+      token = getAccountToken(account.accountId);
+      // Reads still on their way would otherwise bring the removed account's mail back.
+      abortPendingRequests();
+      dropAccountCache(account.accountId);
+      callDesktopHook("clearAccountUnread", account.accountId);
+      removal = removeAccount(account.accountId);
+    } else {
+      removal = removeAccountByEmail(email);
+    }
+    if (token) void signOut(token);
+    callDesktopHook("configureWatcher");
+    if (removal.loggedOut) {
+      dropAllCaches();
+      announceNoAccountLeft();
+    } else {
+      callDesktopHook("refreshBadgesFromCaches");
+    }
+    return { success: true, ...removal };
+  },
+};

@@ -1,0 +1,164 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { loadPage } from "../../page/navigation";
+import { installFakeShell, removeShell } from "../../host/fake-shell";
+import { getActiveAccountId, listAccounts } from "../accounts/accounts";
+import { registerDesktopHooks } from "../desktop-hooks";
+import { abortPendingRequests } from "./read-cancellation";
+import { apiBaseUrl, apiRequest } from "./request-core";
+import { bodyText, headerOf, json, serveService, settle, signInAccounts } from "../test-service";
+
+vi.mock("../../page/navigation", () => ({ loadPage: vi.fn(), replacePath: vi.fn() }));
+
+beforeEach(() => {
+  localStorage.clear();
+});
+
+afterEach(() => {
+  removeShell();
+  vi.mocked(loadPage).mockClear();
+});
+
+const failureOf = (promise: Promise<unknown>): Promise<Error> =>
+  promise.then(
+    () => {
+      throw new Error("expected a failure");
+    },
+    (failure: Error) => failure,
+  );
+
+describe("apiRequest answers", () => {
+  const path = "/messages?folder=INBOX&page=1";
+  const html = [["Content-Type", "text/html; charset=utf-8"]] as [string, string][];
+
+  it.each<[string, Parameters<typeof serveService>[0], unknown]>([
+    ["204", () => ({ status: 204 }), null],
+    ["an empty 2xx body, whatever its type", () => ({ status: 200, headers: html, body: "" }), null],
+    ["a JSON body", () => json({ ok: 1 }), { ok: 1 }],
+  ])("%s", async (_name, respond, expected) => {
+    signInAccounts("a");
+    serveService(respond);
+    await expect(apiRequest(path)).resolves.toEqual(expected);
+  });
+
+  it.each<[string, Parameters<typeof serveService>[0], string]>([
+    ["a body not declared JSON", () => ({ headers: html, body: "<p>hi</p>" }), `Expected JSON from ${path}, got text/html; charset=utf-8`],
+    ["a body without content type", () => ({ body: "{}" }), `Expected JSON from ${path}, got unknown`],
+    ["JSON that does not parse", () => ({ headers: [["Content-Type", "application/json"]], body: "{oops" }), `Invalid JSON from ${path}`],
+    ["500 with a padded error", () => json({ error: "  Mailbox locked  " }, 500), "Request failed: Mailbox locked"],
+    ["500 with a message", () => json({ message: "Try later" }, 503), "Request failed: Try later"],
+    ["500 with other JSON", () => json({ code: 7 }, 500), 'Request failed: {"code":7}'],
+    ["500 with plain text", () => ({ status: 500, body: " down for maintenance " }), "Request failed: down for maintenance"],
+    ["500 with an HTML page", () => ({ status: 500, headers: html, body: "<html>oops</html>" }), "Request failed: HTTP 500"],
+    ["500 with a long body", () => ({ status: 500, body: "x".repeat(400) }), "Request failed: HTTP 500"],
+    ["500 with a long error", () => json({ error: "y".repeat(400) }, 500), "Request failed: HTTP 500"],
+    ["a redirect other than 302", () => ({ status: 307, headers: [["Location", "/elsewhere"]] }), "Request failed: HTTP 307"],
+    ["a transport failure", () => Promise.reject("Connection refused"), "Cannot reach the mail server: Connection refused"],
+    ["a blank transport failure", () => Promise.reject("  "), "Cannot reach the mail server: Network request failed"],
+  ])("%s fails with its text", async (_name, respond, message) => {
+    signInAccounts("a");
+    serveService(respond);
+    expect((await failureOf(apiRequest(path))).message).toBe(message);
+  });
+
+  it("reports a URL outside the shell's scope like a transport failure", async () => {
+    signInAccounts("a");
+    installFakeShell();
+    expect((await failureOf(apiRequest("/folders"))).message).toBe(
+      `Cannot reach the mail server: url not allowed on the configured scope: ${apiBaseUrl}/folders`,
+    );
+  });
+});
+
+describe("apiRequest requests", () => {
+  it("carries the active token, JSON headers and no redirects; a body gets its content type", async () => {
+    signInAccounts("a", "b");
+    const service = serveService();
+    await apiRequest("/action/read", { method: "post", body: JSON.stringify({ read: true }) });
+    await apiRequest("/labels", { method: "POST", body: "x", headers: { "content-type": "text/plain", Accept: "*/*" } });
+    const [first, second] = service.requests;
+    expect(first).toMatchObject({ method: "POST", url: `${apiBaseUrl}/action/read`, maxRedirections: 0 });
+    expect(headerOf(first, "Authorization")).toBe("Bearer token-b");
+    expect(headerOf(first, "Content-Type")).toBe("application/json");
+    expect(bodyText(first)).toBe('{"read":true}');
+    expect(headerOf(second, "Content-Type")).toBe("text/plain");
+    expect(headerOf(second, "Accept")).toBe("*/*");
+  });
+
+  it("sends no Authorization without an active account, and its 401 goes straight to sign-in", async () => {
+    const service = serveService(() => ({ status: 401 }));
+    const authLost = vi.fn();
+    window.addEventListener("orvanta:auth-lost", authLost);
+    const failure = await failureOf(apiRequest("/user"));
+    window.removeEventListener("orvanta:auth-lost", authLost);
+    expect(headerOf(service.requests[0], "Authorization")).toBeUndefined();
+    expect(failure.message).toBe("Session expired. Please log in again.");
+    expect(authLost).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("lost sessions", () => {
+  it("three parallel 401 answers of the active account run the procedure once", async () => {
+    signInAccounts("a", "b", "c");
+    const configureWatcher = vi.fn();
+    const clearAccountUnread = vi.fn();
+    const unregister = registerDesktopHooks({ configureWatcher, clearAccountUnread });
+    serveService(() => ({ status: 401 }));
+    const failures = await Promise.all([1, 2, 3].map((n) => failureOf(apiRequest(`/messages?page=${n}`))));
+    unregister();
+    expect(failures.map((failure) => failure.message)).toEqual(Array(3).fill("Session expired. Please log in again."));
+    expect(listAccounts().map((account) => account.accountId)).toEqual(["a", "b"]);
+    expect(getActiveAccountId()).toBe("a");
+    expect(clearAccountUnread).toHaveBeenCalledExactlyOnceWith("c");
+    expect(configureWatcher).toHaveBeenCalledTimes(1);
+    expect(loadPage).toHaveBeenCalledExactlyOnceWith("/inbox");
+  });
+
+  it("a 302 of the only account ends at sign-in without a reload", async () => {
+    signInAccounts("a");
+    const clearAllUnread = vi.fn();
+    const unregister = registerDesktopHooks({ clearAllUnread });
+    serveService(() => ({ status: 302, headers: [["Location", "/login"]] }));
+    const authLost = vi.fn();
+    window.addEventListener("orvanta:auth-lost", authLost);
+    await failureOf(apiRequest("/folders"));
+    window.removeEventListener("orvanta:auth-lost", authLost);
+    unregister();
+    expect(listAccounts()).toEqual([]);
+    expect(authLost).toHaveBeenCalledTimes(1);
+    expect(clearAllUnread).toHaveBeenCalledTimes(1);
+    expect(loadPage).not.toHaveBeenCalled();
+  });
+
+  it("the loss of an account that is no longer active reloads nothing", async () => {
+    signInAccounts("a", "b");
+    const service = serveService(() => undefined);
+    const pending = failureOf(apiRequest("/folders"));
+    await settle();
+    localStorage.setItem("orvanta.desktop.activeAccountId", "a");
+    service.waiting[0].answer({ status: 401 });
+    expect((await pending).message).toBe("Session expired. Please log in again.");
+    expect(listAccounts().map((account) => account.accountId)).toEqual(["a"]);
+    expect(loadPage).not.toHaveBeenCalled();
+  });
+});
+
+describe("cancellation of reads", () => {
+  it("cancels pending GETs only; changes and reads with their own signal go on", async () => {
+    signInAccounts("a");
+    const service = serveService(() => undefined);
+    const read = failureOf(apiRequest("/folders"));
+    const change = apiRequest("/action/read", { method: "POST", body: "{}" });
+    const ownSignal = apiRequest("/quota", { signal: new AbortController().signal });
+    await settle();
+    abortPendingRequests();
+    const cancelled = await read;
+    expect([cancelled.name, cancelled.message]).toEqual(["AbortError", "Request cancelled"]);
+    const later = apiRequest("/labels");
+    await settle();
+    for (const { answer } of service.waiting) answer(json({ done: true }));
+    await expect(change).resolves.toEqual({ done: true });
+    await expect(ownSignal).resolves.toEqual({ done: true });
+    await expect(later).resolves.toEqual({ done: true });
+    expect(service.fake.argsOf("http.fetch_cancel")).toHaveLength(1);
+  });
+});

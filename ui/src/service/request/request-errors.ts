@@ -1,0 +1,23 @@
+import { translate } from "../../i18n";
+
+/** The failure of a read cancelled by an account switch or a lost session; callers drop it. */
+export function cancelledError(): Error {
+  const error = new Error("Request cancelled");
+  error.name = "AbortError";
+  return error;
+}
+
+export function isCancelledError(error: unknown): boolean {
+  if (typeof error !== "object" || error === null) return false;
+  const { name, message } = error as { name?: unknown; message?: unknown };
+  return name === "AbortError" || (typeof message === "string" && message.includes("Request cancelled"));
+}
+
+/** Made afresh at each use, in the language current at that moment. */
+export const sessionExpiredError = (): Error => new Error(translate("Session expired. Please log in again."));
+
+/** The failure's own text, trimmed, or the translated "Network request failed" when it has none. */
+export function transportDetail(failure: unknown): string {
+  const text = failure instanceof Error ? failure.message : typeof failure === "string" ? failure : String(failure ?? "");
+  return text.trim() || translate("Network request failed");
+}

@@ -1,0 +1,213 @@
+import { useEffect, useRef, useState, type FormEvent } from "react";
+import { serviceOrigin } from "../page/build-settings";
+import { BrandLogotype } from "../kit/BrandLogotype";
+import { openExternal } from "../page/external-links";
+import type { SignInScreenProps } from "../app/root/root-parts";
+import { translate, useLocale } from "../i18n";
+import { errorText, isTwoFactorChallenge, signIn, verifyTwoFactor } from "../service";
+import { SignInLanguageSwitcher } from "./SignInLanguageSwitcher";
+import "./sign-in-screen.css";
+
+function LoginError({ message }: { message: string }) {
+  if (!message) return null;
+  return (
+    <div className="login-error" role="alert">
+      <img className="login-error__icon" src="/img/icons/exclamation-triangle.svg" alt="" />
+      <span>{message}</span>
+    </div>
+  );
+}
+
+const sellingPoints = [
+  "Your domain, our mail server",
+  "Server-side filters and auto-reply",
+  "Same mailbox on desktop, web, and mobile",
+];
+
+/** The sign-in screen: e-mail and password, then the two-factor code when the service asks for it. */
+export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelAdd }: SignInScreenProps) {
+  useLocale();
+  const [email, setEmail] = useState("");
+  const [password, setPassword] = useState("");
+  const [code, setCode] = useState("");
+  const [challengeToken, setChallengeToken] = useState<string | null>(null);
+  const [error, setError] = useState("");
+  const [busy, setBusy] = useState(false);
+  const codeInput = useRef<HTMLInputElement>(null);
+  const twoFactor = challengeToken !== null;
+
+  useEffect(() => {
+    if (twoFactor) codeInput.current?.focus();
+  }, [twoFactor]);
+
+  const submitLogin = async (event: FormEvent) => {
+    event.preventDefault();
+    setError("");
+    setBusy(true);
+    try {
+      const answer = await signIn(email, password);
+      if (isTwoFactorChallenge(answer)) {
+        setCode("");
+        setChallengeToken(typeof answer.challengeToken === "string" ? answer.challengeToken : "");
+      } else {
+        onAuthenticated();
+      }
+    } catch (failure) {
+      setError(errorText(failure, "Sign-in failed"));
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  const submitCode = async (event: FormEvent) => {
+    event.preventDefault();
+    if (challengeToken === null) return;
+    setError("");
+    setBusy(true);
+    try {
+      await verifyTwoFactor(challengeToken, code);
+      onAuthenticated();
+    } catch (failure) {
+      setError(errorText(failure, "Verification failed"));
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  const leaveTwoFactor = () => {
+    setChallengeToken(null);
+    setCode("");
+    setError("");
+  };
+
+  const loginPanel = (
+    <div className="c-auth-stage__panel c-auth-stage__panel--login">
+      <h1 className="c-split__title">{translate(addingAccount ? "Add account" : "Sign in")}</h1>
+      <p className="c-split__sub">
+        {translate(
+          addingAccount
+            ? "Sign in with another mailbox email and password."
+            : "Sign in with your mailbox email and password.",
+        )}
+      </p>
+      <LoginError message={error} />
+      <form className="c-form" onSubmit={submitLogin}>
+        <label className="admin-field" htmlFor="desktop-email">
+          <span className="admin-field__label">{translate("Email")}</span>
+          <input
+            className="admin-input"
+            id="desktop-email"
+            type="email"
+            name="email"
+            autoComplete="username"
+            required
+            placeholder="you@company.com"
+            value={email}
+            onChange={(event) => setEmail(event.target.value)}
+          />
+        </label>
+        <label className="admin-field" htmlFor="desktop-password">
+          <span className="admin-field__label">{translate("Password")}</span>
+          <input
+            className="admin-input"
+            id="desktop-password"
+            type="password"
+            name="password"
+            autoComplete="current-password"
+            required
+            value={password}
+            onChange={(event) => setPassword(event.target.value)}
+          />
+        </label>
+        <button className="btn btn--primary btn--md mt-1" type="submit" disabled={busy}>
+          {translate(busy ? "Signing in…" : addingAccount ? "Add account" : "Sign in")}
+        </button>
+      </form>
+      <p className="c-split__alt">
+        <button type="button" className="text-link" onClick={() => openExternal(`${serviceOrigin}/mail/forgot-password`)}>
+          {translate("Forgot password?")}
+        </button>
+      </p>
+      {addingAccount && onCancelAdd ? (
+        <p className="c-split__alt">
+          <button type="button" className="text-link c-auth-stage__back" onClick={onCancelAdd}>
+            {translate("Back")}
+          </button>
+        </p>
+      ) : null}
+    </div>
+  );
+
+  const twoFactorPanel = (
+    <div className="c-auth-stage__panel c-auth-stage__panel--two-factor">
+      <h1 className="c-split__title">{translate("Two-factor authentication")}</h1>
+      <p className="c-split__sub">{translate("Enter the 6-digit code from your authenticator app, or a recovery code.")}</p>
+      <LoginError message={error} />
+      <form className="c-form" onSubmit={submitCode}>
+        <label className="admin-field" htmlFor="desktop-2fa">
+          <span className="admin-field__label">{translate("Verification code")}</span>
+          <input
+            ref={codeInput}
+            className="admin-input"
+            id="desktop-2fa"
+            type="text"
+            name="code"
+            required
+            autoComplete="one-time-code"
+            inputMode="numeric"
+            autoCapitalize="off"
+            spellCheck={false}
+            placeholder="123456"
+            value={code}
+            onChange={(event) => setCode(event.target.value)}
+          />
+        </label>
+        <button className="btn btn--primary btn--md mt-1" type="submit" disabled={busy || code.trim() === ""}>
+          {translate(busy ? "Verifying…" : "Verify")}
+        </button>
+      </form>
+      <p className="c-split__alt">
+        <button type="button" className="text-link c-auth-stage__back" onClick={leaveTwoFactor}>
+          {translate("Back")}
+        </button>
+      </p>
+    </div>
+  );
+
+  return (
+    <main className="c-split desktop-login">
+      <section className="c-split__form">
+        <header className="c-split__header desktop-login__header">
+          <div className="c-split__brand">
+            <BrandLogotype />
+          </div>
+        </header>
+        <div className="c-split__form-inner">
+          <div
+            className={twoFactor ? "c-auth-stage is-two-factor" : "c-auth-stage"}
+            data-two-factor-pending={twoFactor ? "true" : "false"}
+          >
+            {twoFactor ? twoFactorPanel : loginPanel}
+          </div>
+        </div>
+        <footer className="c-split__footer">
+          <SignInLanguageSwitcher />
+        </footer>
+      </section>
+      <section className="c-split__hero">
+        <div className="c-split__hero-inner">
+          <h2 className="c-split__hero-title">{translate("Email on your own domain, fully managed.")}</h2>
+          <p className="c-split__hero-desc">
+            {translate("Company mailboxes on your domain — filters, auto-reply, and webmail that stay with the server.")}
+          </p>
+          <ul className="c-split__points">
+            {sellingPoints.map((point) => (
+              <li key={point}>{translate(point)}</li>
+            ))}
+          </ul>
+        </div>
+        <div className="c-split__glow" aria-hidden="true" />
+      </section>
+    </main>
+  );
+}

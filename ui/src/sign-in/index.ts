@@ -1,0 +1,2 @@
+// The sign-in screen: e-mail and password, then a two-factor or recovery code.
+export { SignInScreen } from "./SignInScreen";
