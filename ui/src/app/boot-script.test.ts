@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import bootScript from "./boot-script.js?raw";
-import { clearCookies, installColourScheme } from "../page/fake-media-query";
+import { clearCookies } from "../i18n/fake-cookies";
+import { installColourScheme } from "../page/fake-media-query";
 
 const runBoot = () => new Function(bootScript)();
 const root = document.documentElement;

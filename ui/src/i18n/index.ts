@@ -4,4 +4,6 @@ export { detectLocale, getLocale, initLocale, setLocale, subscribeLocale, useLoc
 export { translate } from "./translate";
 export type { TranslateParams } from "./translate";
 export { translations } from "./translations";
-export type { Dictionary } from "./translations";
+export type { Dictionary } from "./dictionary";
+export { createStore, useStore } from "./store";
+export type { Store } from "./store";

@@ -1,19 +1,22 @@
 // The interface language. The document element's `lang` attribute is its only record: getLocale reads
 // it every time, and initLocale and setLocale are the only writers.
-import { useSyncExternalStore } from "react";
 import { isSupportedLocale, type Locale } from "./locales";
+import { createStore, useStore } from "./store";
 import { readCookie, readStored, writePreferenceCookie, writeStored } from "./stored-preference";
 
 export const LOCALE_STORAGE_KEY = "orvanta-locale";
 export const LOCALE_COOKIE = "app_locale";
 
-const subscribers = new Set<() => void>();
-
 const root = (): HTMLElement => document.documentElement;
 
+const asLocale = (lang: string | null): Locale => (isSupportedLocale(lang) ? lang : "en");
+
+// The snapshot is the attribute as written, so replacing an unsupported value ("fr", shown as
+// English) with "en" still tells the listeners.
+const localeStore = createStore(() => root().getAttribute("lang"));
+
 export function getLocale(): Locale {
-  const lang = root().getAttribute("lang");
-  return isSupportedLocale(lang) ? lang : "en";
+  return asLocale(root().getAttribute("lang"));
 }
 
 /** Cookie, then storage, then the document's own `lang`, then English. */
@@ -39,21 +42,15 @@ function persistLocale(code: Locale): void {
 /** Changes the language (an unsupported code means English), remembers it and tells subscribers. */
 export function setLocale(code: string): void {
   const lang: Locale = isSupportedLocale(code) ? code : "en";
-  const unchanged = lang === getLocale() && root().getAttribute("lang") === lang;
-  if (!unchanged) root().setAttribute("lang", lang);
-  persistLocale(lang);
-  if (unchanged) return;
-  for (const subscriber of [...subscribers]) subscriber();
+  localeStore.update(() => {
+    if (root().getAttribute("lang") !== lang) root().setAttribute("lang", lang);
+    persistLocale(lang);
+  });
 }
 
-export function subscribeLocale(callback: () => void): () => void {
-  subscribers.add(callback);
-  return () => {
-    subscribers.delete(callback);
-  };
-}
+export const subscribeLocale = localeStore.subscribe;
 
 /** The current language; the component re-renders when it changes. */
 export function useLocale(): Locale {
-  return useSyncExternalStore(subscribeLocale, getLocale, () => "en");
+  return useStore(localeStore, asLocale);
 }

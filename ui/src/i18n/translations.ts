@@ -1,9 +1,7 @@
-import type { Locale } from "./locales";
 import { az } from "./dictionaries/az";
 import { ru } from "./dictionaries/ru";
-
-/** English text -> the text in one language. */
-export type Dictionary = Readonly<Record<string, string>>;
+import type { Dictionary } from "./dictionary";
+import type { Locale } from "./locales";
 
 /** English is the language of the keys and has no dictionary. */
 export const translations: Readonly<Record<Exclude<Locale, "en">, Dictionary>> = { az, ru };

@@ -1,7 +1,7 @@
 // The theme preference (light, dark or follow the system), its storage, and the resolved theme on
 // the document element, which the style sheet's tokens switch on.
-import { useSyncExternalStore } from "react";
 import { hasShell } from "../host";
+import { createStore, useStore } from "../i18n";
 import { readCookie, readStored, writePreferenceCookie, writeStored } from "../i18n/stored-preference";
 
 export type ThemePreference = "system" | "light" | "dark";
@@ -14,7 +14,6 @@ const DARK_QUERY = "(prefers-color-scheme: dark)";
 /** Sends a changed preference to the mail service; connected by the service client when it loads. */
 export type ThemeSync = (theme: ThemePreference) => Promise<unknown>;
 
-const subscribers = new Set<() => void>();
 let mediaListenerInstalled = false;
 let themeSync: ThemeSync | undefined;
 
@@ -53,13 +52,36 @@ export function applyTheme(theme: ResolvedTheme = getResolvedTheme()): void {
   root.style.colorScheme = theme;
 }
 
+export interface ThemeState {
+  preference: ThemePreference;
+  /** The theme on the document, as applied; before anything applied one, the one it would be. */
+  resolved: ResolvedTheme;
+}
+
+// One object per pair, so the store's `Object.is` check sees an unchanged state as unchanged.
+const themeStates = new Map<string, ThemeState>();
+
+function themeState(preference: ThemePreference, resolved: ResolvedTheme): ThemeState {
+  const key = `${preference} ${resolved}`;
+  let state = themeStates.get(key);
+  if (!state) {
+    state = Object.freeze({ preference, resolved });
+    themeStates.set(key, state);
+  }
+  return state;
+}
+
+// The snapshot is read from storage and the document, the theme's only records, so a change of the
+// system scheme shows as a change of the applied theme once the listener below applied it.
+const themeStore = createStore((): ThemeState => {
+  const preference = getThemePreference();
+  const applied = document.documentElement.getAttribute("data-theme");
+  return themeState(preference, applied === "dark" || applied === "light" ? applied : resolveTheme(preference));
+});
+
 export function persistThemePreference(preference: ThemePreference): void {
   writeStored(THEME_STORAGE_KEY, preference);
   writePreferenceCookie(THEME_COOKIE, preference);
-}
-
-function notify(): void {
-  for (const subscriber of [...subscribers]) subscriber();
 }
 
 /**
@@ -72,9 +94,10 @@ export function connectThemeSync(sync: ThemeSync | undefined): void {
 
 export function setThemePreference(preference: string, { syncApi = true }: { syncApi?: boolean } = {}): void {
   const normalised: ThemePreference = isThemePreference(preference) ? preference : "system";
-  persistThemePreference(normalised);
-  applyTheme(resolveTheme(normalised));
-  notify();
+  themeStore.update(() => {
+    persistThemePreference(normalised);
+    applyTheme(resolveTheme(normalised));
+  });
   if (!syncApi || !themeSync) return;
   const sync = themeSync;
   // The local change stands whatever the service says, or whether it is reachable at all.
@@ -100,8 +123,7 @@ export function initTheme(): void {
   }
   const onChange = () => {
     if (getThemePreference() !== "system") return;
-    applyTheme(resolveTheme("system"));
-    notify();
+    themeStore.update(() => applyTheme(resolveTheme("system")));
   };
   if (typeof query.addEventListener === "function") query.addEventListener("change", onChange);
   else if (typeof query.addListener === "function") query.addListener(onChange);
@@ -109,19 +131,14 @@ export function initTheme(): void {
   mediaListenerInstalled = true;
 }
 
-export function subscribeTheme(callback: () => void): () => void {
-  subscribers.add(callback);
-  return () => {
-    subscribers.delete(callback);
-  };
-}
+export const subscribeTheme = themeStore.subscribe;
 
 export function useThemePreference(): ThemePreference {
-  return useSyncExternalStore(subscribeTheme, getThemePreference, () => "system");
+  return useStore(themeStore, (state) => state.preference);
 }
 
 export function useResolvedTheme(): ResolvedTheme {
-  return useSyncExternalStore(subscribeTheme, getResolvedTheme, () => "light");
+  return useStore(themeStore, (state) => state.resolved);
 }
 
 /** True inside the desktop program: the entry module marks the document, the shell injects its global. */

@@ -1,4 +1,4 @@
-import type { Dictionary } from "../translations";
+import type { Dictionary } from "../dictionary";
 
 /** Azerbaijani texts, keyed by their English wording. */
 export const az: Dictionary = {

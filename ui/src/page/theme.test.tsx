@@ -1,5 +1,7 @@
+import { act, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { clearCookies, installColourScheme } from "./fake-media-query";
+import { clearCookies } from "../i18n/fake-cookies";
+import { installColourScheme } from "./fake-media-query";
 
 const root = document.documentElement;
 
@@ -69,13 +71,15 @@ describe("theme preference", () => {
 
 describe("following the system scheme", () => {
   it.each([
-    ["the standard listener", false],
-    ["the older single-argument listener", true],
-  ])("%s follows while the preference is system", async (_name, legacy) => {
-    const scheme = installColourScheme(false, { legacy });
+    ["only the standard change listener", "standard", { standard: 1, legacy: 0 }],
+    ["only the older single-argument listener", "legacy", { standard: 0, legacy: 1 }],
+    ["both forms, of which the standard one is taken", "both", { standard: 1, legacy: 0 }],
+  ] as const)("offered %s, it follows while the preference is system", async (_name, forms, counts) => {
+    const scheme = installColourScheme(false, { forms });
     const { initTheme, subscribeTheme } = await freshStore();
     initTheme();
     initTheme(); // installs nothing more
+    expect(scheme.listenerCounts()).toEqual(counts);
     const subscriber = vi.fn();
     subscribeTheme(subscriber);
     expect(root.getAttribute("data-theme")).toBe("light");
@@ -110,5 +114,33 @@ describe("following the system scheme", () => {
     expect(root.getAttribute("data-theme")).toBe("dark");
     setThemePreference("light");
     expect(root.getAttribute("data-theme")).toBe("light");
+  });
+});
+
+describe("theme store listeners", () => {
+  it("components show the preference and the applied theme, also after a system change", async () => {
+    const scheme = installColourScheme(false);
+    const { initTheme, setThemePreference, useResolvedTheme, useThemePreference } = await freshStore();
+    initTheme();
+    function Shown() {
+      return <span>{`${useThemePreference()} ${useResolvedTheme()}`}</span>;
+    }
+    render(<Shown />);
+    expect(screen.getByText("system light")).toBeInTheDocument();
+    act(() => scheme.setDark(true));
+    expect(screen.getByText("system dark")).toBeInTheDocument();
+    act(() => setThemePreference("light"));
+    expect(screen.getByText("light light")).toBeInTheDocument();
+  });
+
+  it("choosing the preference already in force tells no one", async () => {
+    installColourScheme(false);
+    const { initTheme, setThemePreference, subscribeTheme } = await freshStore();
+    initTheme();
+    setThemePreference("dark");
+    const subscriber = vi.fn();
+    subscribeTheme(subscriber);
+    setThemePreference("dark");
+    expect(subscriber).not.toHaveBeenCalled();
   });
 });
