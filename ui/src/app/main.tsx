@@ -3,11 +3,10 @@ import { createRoot } from "react-dom/client";
 import { initLocale } from "../i18n";
 import { installExternalLinks } from "../page/external-links";
 import { connectThemeSync, initTheme } from "../page/theme";
-import { api, rootSession } from "../service";
-import { SignInScreen } from "../sign-in";
-import "../styles/index.css";
+import { api } from "../service";
 import { DesktopRoot } from "./root/DesktopRoot";
-import { desktopRootParts } from "./root/root-parts";
+// After the components, whose own style sheets come first in the built sheet.
+import "../styles/index.css";
 
 // Start-up order matters: language and theme settle before anything renders; the document is
 // marked as the desktop program before the first component asks `isDesktopApp`.
@@ -16,9 +15,6 @@ initTheme();
 document.documentElement.classList.add("desktop-app");
 installExternalLinks();
 
-// The screens and services the root hosts.
-desktopRootParts.session = rootSession;
-desktopRootParts.SignInScreen = SignInScreen;
 // The interface is one script, so the service client is there anyway: no lazy import to make.
 connectThemeSync((theme) => api.updatePreferences({ theme }));
 

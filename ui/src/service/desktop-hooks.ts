@@ -1,8 +1,9 @@
-// What the service layer asks of the desktop integration (the watcher and the unread badge). The
-// desktop module registers the real functions at start-up; until then every call does nothing.
-// Calls are never waited for, and their failures never reach the service layer's callers.
+// What the service layer asks of the desktop integration (the watcher and the unread badge), declared
+// once: the desktop subsystem registers its functions at start-up, and the root's own needs of it are
+// taken from here. Until something is registered every call does nothing. Calls are never waited
+// for, and their failures never reach the service layer's callers.
 
-export interface DesktopHooks {
+export interface DesktopIntegration {
   /** Sends the watcher its whole configuration again. */
   configureWatcher(): unknown;
   /** Asks the watcher for an immediate poll. */
@@ -17,13 +18,13 @@ export interface DesktopHooks {
   syncActiveBadge(folders: readonly unknown[]): unknown;
 }
 
-let registered: Partial<DesktopHooks> = {};
+let registered: Partial<DesktopIntegration> = {};
 
 /** Installs the desktop integration's functions; returns a function that removes them again. */
-export function registerDesktopHooks(hooks: Partial<DesktopHooks>): () => void {
+export function registerDesktopHooks(hooks: Partial<DesktopIntegration>): () => void {
   registered = { ...registered, ...hooks };
   return () => {
-    for (const name of Object.keys(hooks) as (keyof DesktopHooks)[]) {
+    for (const name of Object.keys(hooks) as (keyof DesktopIntegration)[]) {
       if (registered[name] === hooks[name]) delete registered[name];
     }
   };
@@ -32,11 +33,11 @@ export function registerDesktopHooks(hooks: Partial<DesktopHooks>): () => void {
 const ignore = (): undefined => undefined;
 
 /** Calls one hook, if registered, without waiting and without letting it fail the caller. */
-export function callDesktopHook<Name extends keyof DesktopHooks>(
+export function callDesktopHook<Name extends keyof DesktopIntegration>(
   name: Name,
-  ...args: Parameters<DesktopHooks[Name]>
+  ...args: Parameters<DesktopIntegration[Name]>
 ): void {
-  const hook = registered[name] as ((...hookArgs: Parameters<DesktopHooks[Name]>) => unknown) | undefined;
+  const hook = registered[name] as ((...hookArgs: Parameters<DesktopIntegration[Name]>) => unknown) | undefined;
   if (!hook) return;
   try {
     const result = hook(...args);

@@ -5,4 +5,4 @@ export * from "./accounts";
 export * from "./cache";
 export * from "./request";
 export { registerDesktopHooks } from "./desktop-hooks";
-export type { DesktopHooks } from "./desktop-hooks";
+export type { DesktopIntegration } from "./desktop-hooks";

@@ -1,9 +1,8 @@
 import { useEffect, useRef, useState, type FormEvent } from "react";
-import { serviceOrigin } from "../page/build-settings";
-import { BrandLogotype } from "../kit/BrandLogotype";
-import { openExternal } from "../page/external-links";
-import type { SignInScreenProps } from "../app/root/root-parts";
 import { translate, useLocale } from "../i18n";
+import { BrandLogotype } from "../kit/BrandLogotype";
+import { serviceOrigin } from "../page/build-settings";
+import { openExternal } from "../page/external-links";
 import { errorText, isTwoFactorChallenge, signIn, verifyTwoFactor } from "../service";
 import { SignInLanguageSwitcher } from "./SignInLanguageSwitcher";
 import "./sign-in-screen.css";
@@ -23,6 +22,14 @@ const sellingPoints = [
   "Server-side filters and auto-reply",
   "Same mailbox on desktop, web, and mobile",
 ];
+
+export interface SignInScreenProps {
+  /** True only when signing in another account on top of an existing session. */
+  addingAccount: boolean;
+  /** Given only while adding an account: back to the mail view. */
+  onCancelAdd?: () => void;
+  onAuthenticated: () => void;
+}
 
 /** The sign-in screen: e-mail and password, then the two-factor code when the service asks for it. */
 export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelAdd }: SignInScreenProps) {

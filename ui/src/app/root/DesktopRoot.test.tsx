@@ -3,13 +3,29 @@ import { StrictMode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
 import { installFakeShell, removeShell, type FakeShell } from "../../host/fake-shell";
 import { loadPage } from "../../page/navigation";
+import type { SignInScreenProps } from "../../sign-in";
 import { DesktopRoot } from "./DesktopRoot";
-import type { DesktopRootParts, RootDesktopIntegration, SignInScreenProps } from "./root-parts";
+import type { MailViewParts, RootDesktopIntegration } from "./mail-view-parts";
 
 vi.mock("../../page/navigation", async (original) => ({
   ...(await original<typeof import("../../page/navigation")>()),
   loadPage: vi.fn(),
 }));
+
+// The stored sessions as the root reads them, set by each test.
+const session = vi.hoisted(() => ({
+  accounts: [] as string[],
+  token: null as string | null,
+  signOutAll: (): Promise<unknown> => Promise.resolve(),
+}));
+
+vi.mock("../../service", () => ({
+  getAccountToken: () => session.token,
+  listAccounts: () => session.accounts,
+  signOutAll: () => session.signOutAll(),
+}));
+
+vi.mock("../../sign-in", () => ({ SignInScreen }));
 
 function SignInScreen({ addingAccount, onCancelAdd, onAuthenticated }: SignInScreenProps) {
   return (
@@ -31,20 +47,11 @@ const Mailbox = () => (
 );
 
 let fake: FakeShell;
-let accounts: string[];
-let token: string | null;
 type Mocked<T> = { [K in keyof T]: T[K] extends (...args: infer A) => infer R ? Mock<(...args: A) => R> : T[K] };
 let desktop: Mocked<RootDesktopIntegration>;
 let signOutAll: Mock<() => Promise<unknown>>;
 
-function parts(): DesktopRootParts {
-  return {
-    session: { getAccountToken: () => token, listAccounts: () => accounts, signOutAll },
-    desktop,
-    SignInScreen,
-    Mailbox,
-  };
-}
+const parts = (): MailViewParts => ({ desktop, Mailbox });
 
 const renderRoot = () =>
   render(
@@ -59,9 +66,10 @@ const settle = () => act(async () => {
 
 beforeEach(() => {
   fake = installFakeShell();
-  accounts = [];
-  token = null;
   signOutAll = vi.fn(async (): Promise<unknown> => undefined);
+  session.signOutAll = signOutAll;
+  session.accounts = [];
+  session.token = null;
   desktop = {
     refreshBadgesFromCaches: vi.fn(),
     startDesktopBridge: vi.fn(),
@@ -81,8 +89,8 @@ afterEach(() => {
 });
 
 const signedInAs = (...ids: string[]) => {
-  accounts = ids;
-  token = ids.length > 0 ? "token" : null;
+  session.accounts = ids;
+  session.token = ids.length > 0 ? "token" : null;
 };
 
 describe("DesktopRoot transitions", () => {

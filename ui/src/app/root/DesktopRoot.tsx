@@ -4,15 +4,17 @@ import { DesktopChrome } from "../chrome/DesktopChrome";
 import { AboutDialog } from "../about/AboutDialog";
 import { openExternal } from "../../page/external-links";
 import { loadPage, replacePath } from "../../page/navigation";
-import { desktopRootParts, type DesktopRootParts } from "./root-parts";
+import { getAccountToken, listAccounts, signOutAll } from "../../service";
+import { SignInScreen } from "../../sign-in";
+import type { MailViewParts } from "./mail-view-parts";
 import { useAboutListeners, useBodyClass, useDesktopIntegration, useSessionEvents } from "./root-effects";
 
 const noUpdatePrompt = (): void => undefined;
 
 /** Chooses between the sign-in screen and the mail view, and owns About and the global sign-out. */
-export function DesktopRoot({ parts = desktopRootParts }: { parts?: DesktopRootParts }) {
-  const { session, desktop, SignInScreen, Mailbox, MailViewCompanions } = parts;
-  const [signedIn, setSignedIn] = useState(() => Boolean(session?.getAccountToken()));
+export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
+  const { desktop, Mailbox, MailViewCompanions } = parts;
+  const [signedIn, setSignedIn] = useState(() => Boolean(getAccountToken()));
   const [addingAccount, setAddingAccount] = useState(false);
   const [aboutOpen, setAboutOpen] = useState(false);
   const mailActive = signedIn && !addingAccount;
@@ -23,9 +25,8 @@ export function DesktopRoot({ parts = desktopRootParts }: { parts?: DesktopRootP
   useDesktopIntegration(desktop, mailActive);
 
   const signOut = useCallback(() => {
-    if (!session) return;
     void Promise.resolve()
-      .then(() => session.signOutAll())
+      .then(() => signOutAll())
       .catch(() => undefined)
       .then(() => {
         try {
@@ -35,12 +36,12 @@ export function DesktopRoot({ parts = desktopRootParts }: { parts?: DesktopRootP
           setSignedIn(false);
         }
       });
-  }, [session, desktop]);
+  }, [desktop]);
 
   useSessionEvents(signedIn, {
     onAuthLost: () => {
       setAddingAccount(false);
-      setSignedIn(Boolean(session && session.listAccounts().length > 0 && session.getAccountToken()));
+      setSignedIn(listAccounts().length > 0 && Boolean(getAccountToken()));
     },
     onLogout: signOut,
     onAddAccount: () => setAddingAccount(true),
@@ -75,13 +76,11 @@ export function DesktopRoot({ parts = desktopRootParts }: { parts?: DesktopRootP
   return (
     <div key="login" className="desktop-root desktop-root--login">
       <DesktopChrome variant="login" />
-      {SignInScreen ? (
-        <SignInScreen
-          addingAccount={signedIn}
-          onCancelAdd={signedIn ? () => setAddingAccount(false) : undefined}
-          onAuthenticated={onAuthenticated}
-        />
-      ) : null}
+      <SignInScreen
+        addingAccount={signedIn}
+        onCancelAdd={signedIn ? () => setAddingAccount(false) : undefined}
+        onAuthenticated={onAuthenticated}
+      />
       {about}
     </div>
   );

@@ -3,7 +3,7 @@ import { useEffect, useRef } from "react";
 import { listen, pendingDisposer } from "../../host";
 import { authLostEvent, logoutEvent, menuAboutHostEvent, notificationsPrefEvent, openAboutEvent } from "../../page/page-events";
 import { linkOf } from "../../page/external-links";
-import type { RootDesktopIntegration } from "./root-parts";
+import type { RootDesktopIntegration } from "./mail-view-parts";
 
 export function useBodyClass(name: string, present: boolean): void {
   useEffect(() => {

@@ -21,4 +21,3 @@ export { isTwoFactorChallenge, postJson, readJsonBody, signIn, verifyTwoFactor }
 export type { SessionAnswer, SignInAnswer, TwoFactorChallenge } from "./sign-in";
 export { signOut, signOutAll } from "./sign-out";
 export { handleSessionExpired } from "./session-loss";
-export { rootSession } from "./root-session";
