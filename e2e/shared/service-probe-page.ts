@@ -1,11 +1,19 @@
 // Runs inside the interface's page, next to it: the interface's own service modules, reachable from
 // a test. They share the page's local storage, shell and window events with the running interface,
 // so a request made here meets the same session handling the interface would apply.
-import { api } from "../../ui/src/service/api/api";
-import { listAccounts, saveSession } from "../../ui/src/service/accounts/accounts";
-import { cacheBody, cacheFolders, cacheLabels, cacheList } from "../../ui/src/service/cache/cache-mail";
-import { cachePreferences, cacheQuota, cacheSignatures, cacheUser } from "../../ui/src/service/cache/cache-profile";
-import { flushCache } from "../../ui/src/service/cache/cache-store";
+import { listAccounts, saveSession } from "../../ui/src/service/accounts";
+import { api } from "../../ui/src/service/api";
+import {
+  cacheBody,
+  cacheFolders,
+  cacheLabels,
+  cacheList,
+  cachePreferences,
+  cacheQuota,
+  cacheSignatures,
+  cacheUser,
+  flushCache,
+} from "../../ui/src/service/cache";
 import type { ServiceProbe } from "./service-probe-types.ts";
 
 const probe: ServiceProbe = {

@@ -1,8 +1,6 @@
-// The service layer: the mail service client `api`, accounts and tokens, the mailbox cache, and the
-// request core under them. Other floors import from here.
-export * from "./api";
-export * from "./accounts";
-export * from "./cache";
-export * from "./request";
-export { registerDesktopHooks } from "./desktop-hooks";
+// The service layer as the floors above use it: the mail service client `api`, the sessions, and
+// the sign-in requests with their failure texts. Each sub-folder's index.ts offers more.
+export { api } from "./api";
+export { getAccountToken, isTwoFactorChallenge, listAccounts, signIn, signOutAll, verifyTwoFactor } from "./accounts";
+export { errorText } from "./request";
 export type { DesktopIntegration } from "./desktop-hooks";
