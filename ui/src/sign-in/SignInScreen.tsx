@@ -1,21 +1,13 @@
 import { useEffect, useRef, useState, type FormEvent } from "react";
 import { translate, useLocale } from "../i18n";
 import { BrandLogotype } from "../kit/BrandLogotype";
+import { FormError } from "../kit/FormError";
+import { FormField } from "../kit/FormField";
 import { serviceOrigin } from "../page/build-settings";
 import { openExternal } from "../page/external-links";
 import { errorText, isTwoFactorChallenge, signIn, verifyTwoFactor } from "../service";
 import { SignInLanguageSwitcher } from "./SignInLanguageSwitcher";
 import "./sign-in-screen.css";
-
-function LoginError({ message }: { message: string }) {
-  if (!message) return null;
-  return (
-    <div className="login-error" role="alert">
-      <img className="login-error__icon" src="/img/icons/exclamation-triangle.svg" alt="" />
-      <span>{message}</span>
-    </div>
-  );
-}
 
 const sellingPoints = [
   "Your domain, our mail server",
@@ -97,35 +89,29 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
             : "Sign in with your mailbox email and password.",
         )}
       </p>
-      <LoginError message={error} />
+      <FormError message={error} />
       <form className="c-form" onSubmit={submitLogin}>
-        <label className="admin-field" htmlFor="desktop-email">
-          <span className="admin-field__label">{translate("Email")}</span>
-          <input
-            className="admin-input"
-            id="desktop-email"
-            type="email"
-            name="email"
-            autoComplete="username"
-            required
-            placeholder="you@company.com"
-            value={email}
-            onChange={(event) => setEmail(event.target.value)}
-          />
-        </label>
-        <label className="admin-field" htmlFor="desktop-password">
-          <span className="admin-field__label">{translate("Password")}</span>
-          <input
-            className="admin-input"
-            id="desktop-password"
-            type="password"
-            name="password"
-            autoComplete="current-password"
-            required
-            value={password}
-            onChange={(event) => setPassword(event.target.value)}
-          />
-        </label>
+        <FormField
+          id="desktop-email"
+          label={translate("Email")}
+          type="email"
+          name="email"
+          autoComplete="username"
+          required
+          placeholder="you@company.com"
+          value={email}
+          onChange={(event) => setEmail(event.target.value)}
+        />
+        <FormField
+          id="desktop-password"
+          label={translate("Password")}
+          type="password"
+          name="password"
+          autoComplete="current-password"
+          required
+          value={password}
+          onChange={(event) => setPassword(event.target.value)}
+        />
         <button className="btn btn--primary btn--md mt-1" type="submit" disabled={busy}>
           {translate(busy ? "Signing in…" : addingAccount ? "Add account" : "Sign in")}
         </button>
@@ -149,26 +135,23 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
     <div className="c-auth-stage__panel c-auth-stage__panel--two-factor">
       <h1 className="c-split__title">{translate("Two-factor authentication")}</h1>
       <p className="c-split__sub">{translate("Enter the 6-digit code from your authenticator app, or a recovery code.")}</p>
-      <LoginError message={error} />
+      <FormError message={error} />
       <form className="c-form" onSubmit={submitCode}>
-        <label className="admin-field" htmlFor="desktop-2fa">
-          <span className="admin-field__label">{translate("Verification code")}</span>
-          <input
-            ref={codeInput}
-            className="admin-input"
-            id="desktop-2fa"
-            type="text"
-            name="code"
-            required
-            autoComplete="one-time-code"
-            inputMode="numeric"
-            autoCapitalize="off"
-            spellCheck={false}
-            placeholder="123456"
-            value={code}
-            onChange={(event) => setCode(event.target.value)}
-          />
-        </label>
+        <FormField
+          ref={codeInput}
+          id="desktop-2fa"
+          label={translate("Verification code")}
+          type="text"
+          name="code"
+          required
+          autoComplete="one-time-code"
+          inputMode="numeric"
+          autoCapitalize="off"
+          spellCheck={false}
+          placeholder="123456"
+          value={code}
+          onChange={(event) => setCode(event.target.value)}
+        />
         <button className="btn btn--primary btn--md mt-1" type="submit" disabled={busy || code.trim() === ""}>
           {translate(busy ? "Verifying…" : "Verify")}
         </button>
