@@ -8,7 +8,7 @@ import type { ServiceState } from "../store/service-state.ts";
 import type { Preferences } from "../store/types.ts";
 import { SERVICE_ORIGIN_MARK } from "../store/views.ts";
 import { acceptSecondFactor } from "./auth-routes.ts";
-import { withMailbox } from "./route-helpers.ts";
+import { withMailbox } from "./route-arguments.ts";
 
 // The user and profile, preferences, quota, the service-side cache, and two-factor settings.
 

@@ -3,7 +3,7 @@ import { jsonReply, ServiceError, type Router } from "../http/router.ts";
 import type { Mailbox } from "../store/mailbox.ts";
 import type { ServiceState } from "../store/service-state.ts";
 import type { StoredMessage } from "../store/types.ts";
-import { listableFolder, realFolder, withMailbox } from "./route-helpers.ts";
+import { listableFolder, realFolder, withMailbox } from "./route-arguments.ts";
 
 // Actions on messages of one folder: move, permanent delete, flags, spam, read state.
 

@@ -2,7 +2,7 @@ import { jsonBody, textField } from "../http/request-body.ts";
 import { jsonReply, ok, ServiceError, type Router } from "../http/router.ts";
 import { newMessage, parseAddressList } from "../store/message-factory.ts";
 import type { ServiceState } from "../store/service-state.ts";
-import { positiveInt, withMailbox } from "./route-helpers.ts";
+import { positiveInt, withMailbox } from "./route-arguments.ts";
 
 // Drafts: saving creates the draft on the first save (id null) and replaces it on later saves.
 

@@ -2,7 +2,7 @@ import { jsonBody } from "../http/request-body.ts";
 import { jsonReply, ServiceError, type Router } from "../http/router.ts";
 import type { ServiceState } from "../store/service-state.ts";
 import { folderTree, largeMessageView, summaryView } from "../store/views.ts";
-import { listableFolder, positiveInt, query, withMailbox } from "./route-helpers.ts";
+import { listableFolder, positiveInt, query, withMailbox } from "./route-arguments.ts";
 
 // Folder tree, message list pages, search, the largest messages, and sync.
 

@@ -4,7 +4,7 @@ import type { Mailbox } from "../store/mailbox.ts";
 import type { ServiceState } from "../store/service-state.ts";
 import type { StoredMessage } from "../store/types.ts";
 import { detailView, summaryView } from "../store/views.ts";
-import { listableFolder, positiveInt, query, realFolder, withMailbox } from "./route-helpers.ts";
+import { listableFolder, positiveInt, query, realFolder, withMailbox } from "./route-arguments.ts";
 
 // Reading one message (by folder and uid, or by uuid), its thread, and the labels on it.
 

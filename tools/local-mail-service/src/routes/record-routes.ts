@@ -3,7 +3,7 @@ import { jsonReply, ok, ServiceError, type RequestContext, type Router } from ".
 import type { Mailbox } from "../store/mailbox.ts";
 import type { ServiceState } from "../store/service-state.ts";
 import type { IdKind } from "../store/types.ts";
-import { positiveInt, withMailbox } from "./route-helpers.ts";
+import { positiveInt, withMailbox } from "./route-arguments.ts";
 
 // List, create, update and delete of one kind of settings record (labels, signatures, ...).
 

@@ -5,7 +5,7 @@ import type { Mailbox } from "../store/mailbox.ts";
 import type { ServiceState } from "../store/service-state.ts";
 import type { AutoReply, Contact, Filter, Label, Signature, Template } from "../store/types.ts";
 import { EMAIL_PATTERN, oneOf, recordRoutes, requiredText } from "./record-routes.ts";
-import { query, withMailbox } from "./route-helpers.ts";
+import { query, withMailbox } from "./route-arguments.ts";
 
 // Labels, contacts, recipient suggestions, signatures, templates, rules, auto-reply, blocked senders.
 

@@ -1,3 +1,5 @@
+// What the routes read from a request: the signed-in mailbox, query values, positive numbers and
+// folder names, each checked, answering 400, 401 or 404 when it does not hold.
 import { ServiceError, type Handler, type Reply, type RequestContext } from "../http/router.ts";
 import { FAVORITES_FOLDER, LABEL_FOLDER_PREFIX, type Mailbox } from "../store/mailbox.ts";
 import type { ServiceState } from "../store/service-state.ts";
