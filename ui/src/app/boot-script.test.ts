@@ -1,7 +1,10 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import bootScript from "./boot-script.js?raw";
+import { supportedLocales } from "../i18n";
 import { clearCookies } from "../i18n/fake-cookies";
+import { LOCALE_COOKIE, LOCALE_STORAGE_KEY } from "../i18n/locale-store";
 import { installColourScheme } from "../page/fake-media-query";
+import { THEME_COOKIE, THEME_STORAGE_KEY } from "../page/theme";
 
 const runBoot = () => new Function(bootScript)();
 const root = document.documentElement;
@@ -71,5 +74,30 @@ describe("boot script", () => {
     runBoot();
     expect(root.getAttribute("data-theme")).toBe("dark");
     expect(root.lang).toBe("en");
+  });
+});
+
+// The boot script is plain text hashed into the content security policy, so it cannot import the
+// stores' constants: these tests hold it to them instead.
+describe("boot script and the stores agree", () => {
+  it.each([
+    ["storage", { stored: { [THEME_STORAGE_KEY]: "dark" } }],
+    ["the cookie", { cookies: [`${THEME_COOKIE}=dark`] }],
+  ] satisfies [string, Start][])("on where the theme is kept: %s", (_name, setup) => {
+    start(setup);
+    runBoot();
+    expect(root.getAttribute("data-theme")).toBe("dark");
+  });
+
+  it.each(supportedLocales.filter((code) => code !== "en"))("on where the language %s is kept", (code) => {
+    start({ cookies: [`${LOCALE_COOKIE}=${code}`] });
+    runBoot();
+    expect(root.lang).toBe(code);
+    expect(localStorage.getItem(LOCALE_STORAGE_KEY)).toBe(code);
+  });
+
+  it("on the languages there are", () => {
+    const codes = [...bootScript.matchAll(/value === "([^"]+)"/g)].map((match) => match[1]);
+    expect(codes.sort()).toEqual([...supportedLocales].sort());
   });
 });
