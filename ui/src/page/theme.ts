@@ -52,7 +52,7 @@ export function applyTheme(theme: ResolvedTheme = getResolvedTheme()): void {
   root.style.colorScheme = theme;
 }
 
-export interface ThemeState {
+interface ThemeState {
   preference: ThemePreference;
   /** The theme on the document, as applied; before anything applied one, the one it would be. */
   resolved: ResolvedTheme;
