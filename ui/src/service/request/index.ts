@@ -2,6 +2,6 @@
 export { errorText, localizeError } from "./error-text";
 export type { LocalizeErrorOptions } from "./error-text";
 export { abortPendingRequests } from "./read-cancellation";
-export { apiBaseUrl, apiRequest, authHeaders } from "./request-core";
+export { apiBaseUrl, apiRequest } from "./request-core";
 export type { ApiRequestOptions, HeaderMap } from "./request-core";
 export { cancelledError, isCancelledError, sessionExpiredError } from "./request-errors";
