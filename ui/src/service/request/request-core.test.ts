@@ -105,13 +105,13 @@ describe("every request to the service", () => {
     );
   });
 
-  it.each<[string, () => Promise<unknown>, number, boolean]>([
-    ["a read's 401", () => apiRequest("/folders"), 401, true],
-    ["a send's 302", () => sendMessage(mailForm()), 302, true],
-    ["a sign-in's 401", () => signIn("b@example.test", "pw"), 401, false],
-    ["a sign-in's 302", () => signIn("b@example.test", "pw"), 302, false],
-    ["a sign-out's 401", () => signOut("token-a"), 401, false],
-  ])("%s ends the active session: %s", async (_name, call, status, ends) => {
+  it.each<[string, number, boolean, () => Promise<unknown>]>([
+    ["a read", 401, true, () => apiRequest("/folders")],
+    ["a send", 302, true, () => sendMessage(mailForm())],
+    ["a sign-in", 401, false, () => signIn("b@example.test", "pw")],
+    ["a sign-in", 302, false, () => signIn("b@example.test", "pw")],
+    ["a sign-out", 401, false, () => signOut("token-a")],
+  ])("%s answered %i ends the active session: %s", async (_name, status, ends, call) => {
     signInAccounts("a");
     serveService(() => ({ status }));
     const authLost = vi.fn();
