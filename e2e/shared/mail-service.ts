@@ -3,9 +3,23 @@
 import { spawn, type ChildProcess } from "node:child_process";
 import { createHash } from "node:crypto";
 import { fileURLToPath } from "node:url";
+import type { Json } from "./app-window.ts";
 
 const main = fileURLToPath(new URL("../../tools/local-mail-service/main.ts", import.meta.url));
 const startTimeoutMs = 20_000;
+
+/** An injected answer of the service's test controls. */
+export interface FaultRule {
+  path: string;
+  method?: string;
+  status?: number;
+  body?: string | Json;
+  contentType?: string;
+  headers?: Record<string, string>;
+  delayMs?: number;
+  hang?: boolean;
+  times?: number;
+}
 
 /** One entry of the service's request log (tokens appear only as fingerprints). */
 export interface LoggedRequest {
@@ -73,6 +87,11 @@ export class MailService {
   /** Ends every session of the account; answers how many tokens it revoked. */
   async revoke(email: string): Promise<number> {
     return (await this.control<{ revoked: number }>("POST", "revoke", { email })).revoked;
+  }
+
+  /** Answers requests matching `rule.path` (a glob) as the rule says; see the service's README. */
+  async fault(rule: FaultRule): Promise<void> {
+    await this.control("POST", "faults", rule);
   }
 
   async requests(pathPrefix = ""): Promise<LoggedRequest[]> {

@@ -73,8 +73,8 @@ async function signIn(window: AppWindow, account: { email: string; password: str
   await waitForMailLayout(window);
 }
 
-/** From the mail layout: the add-account link, then the second sign-in, which loads a new page. */
-async function addAccount(window: AppWindow, account: { email: string; password: string }): Promise<void> {
+/** From the mail layout: the add-account link, which shows the sign-in screen in its add-account mode. */
+async function openAddAccount(window: AppWindow): Promise<void> {
   await window.run(`
     window.__pageBeforeAdding = true;
     const link = document.createElement("a");
@@ -87,6 +87,11 @@ async function addAccount(window: AppWindow, account: { email: string; password:
   assert.equal(await text(window, ".c-split__title"), "Add account");
   assert.equal(await text(window, ".c-auth-stage__back"), "Back");
   assert.equal(await window.run("return document.body.classList.contains('has-app-sidebar')"), false);
+}
+
+/** The add-account link, then the second sign-in, which loads a new page. */
+async function addAccount(window: AppWindow, account: { email: string; password: string }): Promise<void> {
+  await openAddAccount(window);
   await submitFirstStage(window, account.email, account.password);
   await window.waitFor("return window.__pageBeforeAdding === undefined && document.querySelector('.desktop-root--mail') !== null");
 }
@@ -171,6 +176,21 @@ export const signInScenarios: Scenario[] = [
     },
   },
   {
+    name: "Back while an added account's sign-in is on its way discards it",
+    async run({ window, service }) {
+      await signIn(window, anna);
+      await service.fault({ path: "/api/mobile/auth/login", method: "POST", delayMs: 1500, times: 1 });
+      await openAddAccount(window);
+      await submitFirstStage(window, team.email, team.password);
+      await window.click(".c-auth-stage__back");
+      await waitForMailLayout(window);
+      // Long enough for the delayed answer to have arrived, had the sign-in gone on.
+      await new Promise((resolve) => setTimeout(resolve, 2500));
+      assert.equal(await window.run("return window.__pageBeforeAdding === true"), true, "no reload");
+      assert.deepEqual(emailsOf(await storedSession(window)), [anna.email]);
+    },
+  },
+  {
     name: "a revoked token returns to sign-in at the next request",
     async run({ window, service }) {
       await signIn(window, anna);
@@ -200,6 +220,25 @@ export const signInScenarios: Scenario[] = [
       assert.deepEqual(emailsOf(stored), [anna.email]);
       assert.equal(stored.activeAccountId, stored.accounts[0].accountId);
       assert.deepEqual(Object.keys(stored.tokens), [stored.accounts[0].accountId]);
+    },
+  },
+  {
+    name: "a redirect answer to sign-in is shown, never followed",
+    async run({ window, service }) {
+      // Followed, the redirect would send the password once more, to the address it names: here the
+      // login itself, which would then sign in.
+      await service.fault({
+        path: "/api/mobile/auth/login",
+        method: "POST",
+        status: 307,
+        headers: { location: "/api/mobile/auth/login" },
+        times: 1,
+      });
+      await submitFirstStage(window, anna.email, anna.password);
+      await window.waitFor("return document.querySelector('.login-error[role=alert]') !== null");
+      assert.equal(await text(window, ".login-error"), "Empty response (307)");
+      assert.deepEqual((await storedSession(window)).accounts, []);
+      assert.deepEqual(await serviceSaw(service), [["POST", "/api/mobile/auth/login", 307]]);
     },
   },
   {

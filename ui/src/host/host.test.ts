@@ -64,6 +64,13 @@ describe("hostFetch", () => {
     expect(await response.text()).toBe("");
   });
 
+  it.each([0, 99, 101, 199, 600, 999])("a final status %i, which a Response cannot carry, rejects and drops the body", async (status) => {
+    fake.serveHttp(() => ({ status, body: "x" }));
+    await expect(hostFetch("https://mail.example/api/x")).rejects.toMatchObject({ name: "UnusableStatusError", status });
+    expect(fake.calls.map((call) => call.name)).toContain("http.fetch_cancel_body");
+    expect(fake.calls.map((call) => call.name)).not.toContain("http.fetch_read_body");
+  });
+
   it("a refusal by the shell's scope rejects with its text", async () => {
     await expect(hostFetch("https://elsewhere.example/")).rejects.toThrow("url not allowed");
   });

@@ -17,7 +17,24 @@ interface ResponseHead {
 }
 
 // Statuses whose responses carry no body; the Response constructor refuses one for them.
-const NULL_BODY_STATUSES = new Set([101, 103, 204, 205, 304]);
+const NULL_BODY_STATUSES = new Set([204, 205, 304]);
+
+/**
+ * A final status a `Response` cannot carry (outside 200–599, such as a final 1xx or a 600 from a
+ * broken server): the answer was received but is unusable, which is a failed request, not a
+ * failed connection.
+ */
+export class UnusableStatusError extends Error {
+  readonly status: number;
+
+  constructor(status: number) {
+    super(`HTTP ${status}`);
+    this.name = "UnusableStatusError";
+    this.status = status;
+  }
+}
+
+const isResponseStatus = (status: number): boolean => Number.isInteger(status) && status >= 200 && status <= 599;
 
 const abortReason = (signal: AbortSignal): unknown =>
   signal.reason ?? new DOMException("The operation was aborted.", "AbortError");
@@ -65,9 +82,9 @@ export async function hostFetch(input: string | URL, init: HostFetchInit = {}): 
     } catch (failure) {
       throw signal?.aborted ? abortReason(signal) : failure;
     }
-    if (signal?.aborted) {
+    if (signal?.aborted || !isResponseStatus(head.status)) {
       invoke("http.fetch_cancel_body", { rid }).catch(ignore);
-      throw abortReason(signal);
+      throw signal?.aborted ? abortReason(signal) : new UnusableStatusError(head.status);
     }
     const body = await invoke<string>("http.fetch_read_body", { rid });
     signal?.throwIfAborted();

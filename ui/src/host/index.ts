@@ -3,7 +3,7 @@ export { hasShell } from "./shell";
 export type { OrvantaShell } from "./shell";
 export { HostCommandError, invoke, listen } from "./commands";
 export { pendingDisposer } from "./pending-disposer";
-export { hostFetch } from "./http";
+export { hostFetch, UnusableStatusError } from "./http";
 export type { HostFetchInit } from "./http";
 export { currentWindow } from "./window";
 export type { UserAttention } from "./window";

@@ -2,5 +2,5 @@
 // the sign-in requests with their failure texts. Each sub-folder's index.ts offers more.
 export { api } from "./api";
 export { getAccountToken, isTwoFactorChallenge, listAccounts, signIn, signOutAll, verifyTwoFactor } from "./accounts";
-export { errorText } from "./request";
+export { errorText, isCancelledError } from "./request";
 export type { DesktopIntegration } from "./desktop-hooks";

@@ -2,6 +2,8 @@
 import { installFakeShell, type FakeHttpRequest, type FakeHttpResponse, type FakeShell } from "../host/fake-shell";
 import { saveSession } from "./accounts/accounts";
 import type { Account } from "./accounts/account-types";
+// Links the request core to the stored sessions, as loading the service does in the program.
+import "./accounts/session-loss";
 
 export const testAccount = (id: string): Account => ({ accountId: id, email: `${id}@example.test`, displayName: id });
 

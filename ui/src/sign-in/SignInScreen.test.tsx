@@ -4,7 +4,8 @@ import { serviceOrigin } from "../page/build-settings";
 import { removeShell } from "../host/fake-shell";
 import { getLocale, setLocale } from "../i18n";
 import { SignInScreen } from "./SignInScreen";
-import { json, serveService, settle, testAccount, type ServiceFake } from "../service/test-service";
+import { listAccounts } from "../service/accounts/accounts";
+import { json, serveService, settle, signInAccounts, testAccount, type ServiceFake } from "../service/test-service";
 
 let service: ServiceFake;
 const onAuthenticated = vi.fn();
@@ -103,6 +104,22 @@ describe("SignInScreen", () => {
     expect(onCancelAdd).toHaveBeenCalledTimes(1);
     rerender(<SignInScreen addingAccount={false} onAuthenticated={onAuthenticated} onCancelAdd={onCancelAdd} />);
     expect(screen.queryByRole("button", { name: "Back" })).toBeNull();
+  });
+
+  it("Back while an added account's sign-in is pending cancels it: nothing is stored, nothing reported", async () => {
+    signInAccounts("a");
+    service = serveService(() => undefined);
+    const view = render(<SignInScreen addingAccount onCancelAdd={() => view.unmount()} onAuthenticated={onAuthenticated} />);
+    fillLogin("b@example.test");
+    await submitLogin();
+    fireEvent.click(screen.getByRole("button", { name: "Back" }));
+    await act(async () => {
+      service.waiting.shift()?.answer(json({ token: "token-b", account: testAccount("b") }));
+      await settle();
+    });
+    expect(listAccounts().map((account) => account.accountId)).toEqual(["a"]);
+    expect(onAuthenticated).not.toHaveBeenCalled();
+    expect(service.fake.argsOf("http.fetch_cancel")).toHaveLength(1);
   });
 
   it("switches the language at once; a shown error keeps the language it was made in", async () => {

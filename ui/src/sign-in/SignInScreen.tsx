@@ -5,7 +5,7 @@ import { FormError } from "../kit/FormError";
 import { FormField } from "../kit/FormField";
 import { serviceOrigin } from "../page/build-settings";
 import { openExternal } from "../page/external-links";
-import { errorText, isTwoFactorChallenge, signIn, verifyTwoFactor } from "../service";
+import { errorText, isCancelledError, isTwoFactorChallenge, signIn, verifyTwoFactor } from "../service";
 import { SignInLanguageSwitcher } from "./SignInLanguageSwitcher";
 import "./sign-in-screen.css";
 
@@ -33,18 +33,27 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
   const [error, setError] = useState("");
   const [busy, setBusy] = useState(false);
   const codeInput = useRef<HTMLInputElement>(null);
+  // The sign-in or verification on its way; backing out of the screen cancels it, so it stores nothing.
+  const attempt = useRef<AbortController | null>(null);
   const twoFactor = challengeToken !== null;
 
   useEffect(() => {
     if (twoFactor) codeInput.current?.focus();
   }, [twoFactor]);
 
+  useEffect(() => () => attempt.current?.abort(), []);
+
+  const startAttempt = (): AbortSignal => {
+    attempt.current = new AbortController();
+    return attempt.current.signal;
+  };
+
   const submitLogin = async (event: FormEvent) => {
     event.preventDefault();
     setError("");
     setBusy(true);
     try {
-      const answer = await signIn(email, password);
+      const answer = await signIn(email, password, startAttempt());
       if (isTwoFactorChallenge(answer)) {
         setCode("");
         setChallengeToken(typeof answer.challengeToken === "string" ? answer.challengeToken : "");
@@ -52,7 +61,7 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
         onAuthenticated();
       }
     } catch (failure) {
-      setError(errorText(failure, "Sign-in failed"));
+      if (!isCancelledError(failure)) setError(errorText(failure, "Sign-in failed"));
     } finally {
       setBusy(false);
     }
@@ -64,10 +73,10 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
     setError("");
     setBusy(true);
     try {
-      await verifyTwoFactor(challengeToken, code);
+      await verifyTwoFactor(challengeToken, code, startAttempt());
       onAuthenticated();
     } catch (failure) {
-      setError(errorText(failure, "Verification failed"));
+      if (!isCancelledError(failure)) setError(errorText(failure, "Verification failed"));
     } finally {
       setBusy(false);
     }
@@ -123,7 +132,14 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
       </p>
       {addingAccount && onCancelAdd ? (
         <p className="c-split__alt">
-          <button type="button" className="text-link c-auth-stage__back" onClick={onCancelAdd}>
+          <button
+            type="button"
+            className="text-link c-auth-stage__back"
+            onClick={() => {
+              attempt.current?.abort();
+              onCancelAdd();
+            }}
+          >
             {translate("Back")}
           </button>
         </p>

@@ -46,6 +46,7 @@ export const az: Dictionary = {
   "Invalid JSON ({status})": "Yanlış JSON ({status})",
   "Request failed ({status})": "Sorğu uğursuz oldu ({status})",
   "Network request failed": "Şəbəkə sorğusu uğursuz oldu",
+  "No answer from the mail server within {seconds} s": "Poçt serveri {seconds} san ərzində cavab vermədi",
   "Unexpected sign-in response.": "Daxilolmaya gözlənilməz cavab.",
   "Unexpected verification response.": "Doğrulamaya gözlənilməz cavab.",
   "Session expired. Please log in again.": "Sessiyanın vaxtı bitdi. Yenidən daxil olun.",

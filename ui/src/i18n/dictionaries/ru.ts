@@ -47,6 +47,7 @@ export const ru: Dictionary = {
   "Invalid JSON ({status})": "Некорректный JSON ({status})",
   "Request failed ({status})": "Запрос не выполнен ({status})",
   "Network request failed": "Сетевой запрос не выполнен",
+  "No answer from the mail server within {seconds} s": "Почтовый сервер не ответил за {seconds} с",
   "Unexpected sign-in response.": "Неожиданный ответ при входе.",
   "Unexpected verification response.": "Неожиданный ответ при подтверждении.",
   "Session expired. Please log in again.": "Сеанс истёк. Войдите снова.",

@@ -1,10 +1,11 @@
 // What happens when the service no longer accepts an account's token (401 or 302).
 import { loadPage } from "../../page/navigation";
 import { authLostEvent } from "../../page/page-events";
-import { getActiveAccountId, listAccounts, removeAccount } from "./accounts";
+import { getAccountToken, getActiveAccountId, listAccounts, removeAccount } from "./accounts";
 import { dropAccountCache } from "../cache/cache-store";
 import { callDesktopHook } from "../desktop-hooks";
 import { abortPendingRequests } from "../request/read-cancellation";
+import { linkSessions } from "../request/request-core";
 
 /** No account is left: the root shows the sign-in screen. */
 export function announceNoAccountLeft(): void {
@@ -33,3 +34,13 @@ export function handleSessionExpired(accountId: string | null): void {
   }
   announceNoAccountLeft();
 }
+
+// The request core reaches the stored tokens and this procedure only through this link, registered
+// as soon as the accounts load: sign-in and sign-out are built on the core, so it cannot import them.
+linkSessions({
+  activeSession() {
+    const accountId = getActiveAccountId();
+    return { accountId, token: getAccountToken(accountId) };
+  },
+  sessionEnded: handleSessionExpired,
+});

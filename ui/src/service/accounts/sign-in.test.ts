@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { serviceOrigin } from "../../page/build-settings";
-import { installFakeShell, removeShell } from "../../host/fake-shell";
+import { removeShell } from "../../host/fake-shell";
 import { setLocale } from "../../i18n";
 import { listAccounts, listSessions } from "./accounts";
 import { cacheRecordKey } from "../cache/cache-storage";
@@ -53,19 +53,11 @@ describe("signIn", () => {
     ["a body that is not JSON", () => ({ status: 200, body: "<html>" }), "Invalid JSON (200)"],
     ["a 2xx without token", () => json({ account: testAccount("a") }), "Unexpected sign-in response."],
     ["a 2xx without account", () => json({ token: "t" }), "Unexpected sign-in response."],
-    ["a redirect, not followed", () => ({ status: 307, headers: [["Location", "https://elsewhere.example/"]] }), "Empty response (307)"],
-    ["a transport failure", () => Promise.reject("Connection refused"), "Cannot reach the mail server: Connection refused"],
+    ["a redirect answer, read like any other", () => ({ status: 307, headers: [["Location", "https://elsewhere.example/"]] }), "Empty response (307)"],
   ])("%s", async (_name, respond, message) => {
     serveService(respond as Parameters<typeof serveService>[0]);
     expect(await failureText(signIn("a@example.test", "pw"))).toBe(message);
     expect(listAccounts()).toEqual([]);
-  });
-
-  it("tells a refusal by the shell's URL scope apart", async () => {
-    installFakeShell();
-    expect(await failureText(signIn("a@example.test", "pw"))).toMatch(
-      /^Cannot reach the mail server \(permission\): url not allowed/,
-    );
   });
 
   it("shows a refusal in the current language", async () => {
@@ -97,13 +89,30 @@ describe("signIn", () => {
     expect(await failureText(verifyTwoFactor("ch", "1"))).toBe(message);
   });
 
-  it("gives up on a service that accepts the connection and never answers", async () => {
+  it.each<[string, string]>([
+    ["en", "Cannot reach the mail server: No answer from the mail server within 60 s"],
+    ["ru", "Не удаётся связаться с почтовым сервером: Почтовый сервер не ответил за 60 с"],
+    ["az", "Poçt serverinə qoşulmaq mümkün deyil: Poçt serveri 60 san ərzində cavab vermədi"],
+  ])("gives up on a service that accepts the connection and never answers (%s)", async (locale, message) => {
+    setLocale(locale as Parameters<typeof setLocale>[0]);
     vi.useFakeTimers();
     const service = serveService(() => undefined);
     const outcome = failureText(signIn("a@example.test", "pw"));
     await vi.advanceTimersByTimeAsync(60_000);
-    expect(await outcome).toBe("Cannot reach the mail server: No answer from the mail server within 60 s");
+    expect(await outcome).toBe(message);
     expect(service.fake.argsOf("http.fetch_cancel")).toHaveLength(1);
+  });
+
+  it("a sign-in cancelled through its signal fails with the cancellation and stores nothing", async () => {
+    const service = serveService(() => undefined);
+    const controller = new AbortController();
+    const outcome = signIn("a@example.test", "pw", controller.signal).catch((failure: Error) => failure);
+    await settle();
+    controller.abort();
+    service.waiting[0].answer(json({ token: "t", account: testAccount("a") }));
+    expect(await outcome).toMatchObject({ name: "AbortError", message: "Request cancelled" });
+    await settle();
+    expect(listAccounts()).toEqual([]);
   });
 });
 

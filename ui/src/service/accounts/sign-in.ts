@@ -2,13 +2,13 @@
 // These requests carry no bearer token, follow no redirect (the password must never be re-sent to
 // another address) and are bounded in total time.
 import { serviceOrigin } from "../../page/build-settings";
-import { hostFetch } from "../../host";
 import { getLocale, translate } from "../../i18n";
 import { saveSession } from "./accounts";
 import type { Account } from "./account-types";
 import { getDeviceId } from "./device-id";
-import { errorText, localizeError } from "../request/error-text";
-import { withTimeBound } from "../request/time-bound";
+import { localizeError } from "../request/error-text";
+import { serviceFetch } from "../request/request-core";
+import { cancelledError } from "../request/request-errors";
 
 export const loginPath = "/api/mobile/auth/login";
 export const twoFactorPath = "/api/mobile/auth/2fa";
@@ -33,26 +33,21 @@ export type SignInAnswer = SessionAnswer | TwoFactorChallenge;
 export const isTwoFactorChallenge = (answer: SignInAnswer): answer is TwoFactorChallenge =>
   (answer as { twoFactorRequired?: unknown }).twoFactorRequired === true;
 
-/** POSTs a JSON body to a path of the service; a transport failure becomes the user's text. */
-export async function postJson(path: string, body: unknown): Promise<Response> {
-  try {
-    return await withTimeBound(timeBoundMs, (signal) =>
-      hostFetch(`${serviceOrigin}${path}`, {
-        method: "POST",
-        headers: { Accept: "application/json", "Content-Type": "application/json" },
-        body: JSON.stringify(body),
-        connectTimeout: connectTimeoutMs,
-        maxRedirections: 0,
-        signal,
-      }),
-    );
-  } catch (failure) {
-    const detail = errorText(failure, "Network request failed");
-    if (detail.includes("url not allowed")) {
-      throw new Error(translate("Cannot reach the mail server (permission): {detail}", { detail }));
-    }
-    throw new Error(translate("Cannot reach the mail server: {detail}", { detail }));
-  }
+/**
+ * POSTs a JSON body to a path of the service. Its answer is returned whatever the status: a 401 or
+ * 302 here is a refused sign-in, not the end of a session.
+ */
+export function postJson(path: string, body: unknown, signal?: AbortSignal): Promise<Response> {
+  return serviceFetch(`${serviceOrigin}${path}`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json" },
+    body: JSON.stringify(body),
+    credentials: { token: null, refusalEndsNoSession: true },
+    signal,
+    connectTimeout: connectTimeoutMs,
+    timeBound: timeBoundMs,
+    namesScopeRefusal: true,
+  });
 }
 
 /** The answer's JSON, whatever its status; an empty or malformed body is a failure of its own. */
@@ -80,11 +75,14 @@ interface SessionRequest {
   refusedText: string;
   unexpectedText: string;
   challengeAllowed: boolean;
+  signal?: AbortSignal;
 }
 
-async function openSession({ path, body, refusedText, unexpectedText, challengeAllowed }: SessionRequest): Promise<SignInAnswer> {
-  const response = await postJson(path, body);
+async function openSession({ path, body, refusedText, unexpectedText, challengeAllowed, signal }: SessionRequest): Promise<SignInAnswer> {
+  const response = await postJson(path, body, signal);
   const answer = await readJsonBody(response);
+  // The user backed out while the answer was on its way: it opens no session.
+  if (signal?.aborted) throw cancelledError();
   if (!response.ok) {
     const fallback = translate(refusedText, { status: response.status });
     throw new Error(localizeError(memberOf(answer, "error"), fallback, { fallbackTranslated: true }));
@@ -97,23 +95,28 @@ async function openSession({ path, body, refusedText, unexpectedText, challengeA
   return answer as SessionAnswer;
 }
 
-/** Signs in; a stored session, or the service's request for a code (nothing stored then). */
-export function signIn(email: string, password: string): Promise<SignInAnswer> {
+/**
+ * Signs in; a stored session, or the service's request for a code (nothing stored then). An aborted
+ * `signal` cancels it: it then fails with the cancellation error and stores nothing.
+ */
+export function signIn(email: string, password: string, signal?: AbortSignal): Promise<SignInAnswer> {
   return openSession({
     path: loginPath,
     body: { email: email.trim(), password, deviceId: getDeviceId(), platform: "desktop", locale: getLocale() },
     refusedText: "Sign-in failed ({status})",
     unexpectedText: "Unexpected sign-in response.",
     challengeAllowed: true,
+    signal,
   });
 }
 
-export async function verifyTwoFactor(challengeToken: string, code: string): Promise<SessionAnswer> {
+export async function verifyTwoFactor(challengeToken: string, code: string, signal?: AbortSignal): Promise<SessionAnswer> {
   return (await openSession({
     path: twoFactorPath,
     body: { challengeToken, code: code.trim() },
     refusedText: "Verification failed ({status})",
     unexpectedText: "Unexpected verification response.",
     challengeAllowed: false,
+    signal,
   })) as SessionAnswer;
 }

@@ -1,11 +1,10 @@
 // Closing sessions at the service, and forgetting every account on this device.
 import { serviceOrigin } from "../../page/build-settings";
-import { hostFetch } from "../../host";
 import { clearSessions, listSessions } from "./accounts";
 import { dropAllCaches } from "../cache/cache-store";
 import { callDesktopHook } from "../desktop-hooks";
 import { abortPendingRequests } from "../request/read-cancellation";
-import { withTimeBound } from "../request/time-bound";
+import { serviceFetch } from "../request/request-core";
 
 export const logoutPath = "/api/mobile/auth/logout";
 
@@ -15,15 +14,13 @@ const signOutTimeMs = 15_000;
 /** Tells the service to end a token's session; never fails and never looks at the answer. */
 export async function signOut(token: string): Promise<void> {
   try {
-    await withTimeBound(signOutTimeMs, (signal) =>
-      hostFetch(`${serviceOrigin}${logoutPath}`, {
-        method: "POST",
-        headers: { Accept: "application/json", Authorization: `Bearer ${token}` },
-        connectTimeout: signOutTimeMs,
-        maxRedirections: 0,
-        signal,
-      }),
-    );
+    await serviceFetch(`${serviceOrigin}${logoutPath}`, {
+      method: "POST",
+      // The answer is not read, so a 401 for a token the service already forgot changes nothing.
+      credentials: { token, refusalEndsNoSession: true },
+      connectTimeout: signOutTimeMs,
+      timeBound: signOutTimeMs,
+    });
   } catch {
     // The local sign-out goes ahead whatever the service says.
   }

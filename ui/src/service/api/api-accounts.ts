@@ -1,6 +1,13 @@
 // The accounts signed in on this device, as `api` offers them to the account rail.
 import { listAccountSummaries, type AccountSummary } from "../cache/account-summaries";
-import { findAccountByEmail, getAccountToken, removeAccount, removeAccountByEmail, setActiveAccountByEmail } from "../accounts/accounts";
+import {
+  findAccountByEmail,
+  getAccountToken,
+  getActiveAccountId,
+  removeAccount,
+  removeAccountByEmail,
+  setActiveAccountByEmail,
+} from "../accounts/accounts";
 import { dropAccountCache, dropAllCaches } from "../cache/cache-store";
 import { callDesktopHook } from "../desktop-hooks";
 import { abortPendingRequests } from "../request/read-cancellation";
@@ -34,8 +41,9 @@ export const accountEndpoints = {
     let token: string | null = null;
     if (account) {
       token = getAccountToken(account.accountId);
-      // Reads still on their way would otherwise bring the removed account's mail back.
-      abortPendingRequests();
+      // Pending reads are the active account's: cancelled only when it is the one going, whose mail
+      // they would otherwise bring back; another account's removal leaves the shown mail loading.
+      if (account.accountId === getActiveAccountId()) abortPendingRequests();
       dropAccountCache(account.accountId);
       callDesktopHook("clearAccountUnread", account.accountId);
       removal = removeAccount(account.accountId);

@@ -1,7 +1,7 @@
 // The mail methods of `api`: folders, lists, messages, actions, drafts and the labels on a message.
 // Reads write what they cache into the account that was active when they started.
 import { getActiveAccountId } from "../accounts/accounts";
-import { encoded, getJson, sendJson } from "../request/api-request-helpers";
+import { encoded, getJson, sendJson } from "../request/request-core";
 import { cacheBody, cacheFolders, cacheList, dropBodies, invalidateLists } from "../cache/cache-mail";
 import { callDesktopHook } from "../desktop-hooks";
 import type { Folder, MessageDetail, MessageListAnswer, MessageSummary } from "../cache/mail-types";

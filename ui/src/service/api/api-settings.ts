@@ -1,7 +1,7 @@
 // The account and settings methods of `api`: user, preferences, quota, the service's cache,
 // two-factor verification, labels, contacts, templates, rules, auto-reply and blocked senders.
 import { getActiveAccountId } from "../accounts/accounts";
-import { encoded, getJson, sendJson } from "../request/api-request-helpers";
+import { encoded, getJson, sendJson } from "../request/request-core";
 import { cacheLabels, removeCachedLabel, upsertCachedLabel } from "../cache/cache-mail";
 import { isPlainObject } from "../cache/cache-record";
 import {

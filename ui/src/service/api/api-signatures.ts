@@ -1,7 +1,8 @@
 // The signature methods of `api`. A signature list fetched while the user changed a signature, the
 // profile signature or a default id is dropped, so it never writes over the newer cached state.
 import { getActiveAccountId } from "../accounts/accounts";
-import { getJson, sendJson } from "../request/api-request-helpers";
+import { currentReadSignal } from "../request/read-cancellation";
+import { getJson, sendJson } from "../request/request-core";
 import { cacheSignatures, getCachedSignatures, removeCachedSignature, upsertCachedSignature } from "../cache/cache-profile";
 import { cacheRecordFor } from "../cache/cache-store";
 import { resolveComposeSignature } from "../cache/compose-signature";
@@ -16,7 +17,9 @@ export interface SignatureDefaults {
   externalId: number | null;
 }
 
-let refreshing: Promise<Signature[]> | null = null;
+// The refresh in flight and the read signal it started under. Once that signal is aborted (an
+// account switch, a lost session) its requests are cancelled and a new refresh starts afresh.
+let refreshing: { reads: AbortSignal; result: Promise<Signature[]> } | null = null;
 
 async function cachedAfter<T>(generation: number, run: () => T): Promise<T | Signature[]> {
   return signatureGeneration() === generation ? run() : getCachedSignatures();
@@ -56,12 +59,17 @@ export const signatureEndpoints = {
     });
   },
 
-  /** One refresh at a time: callers during a refresh share its result. */
+  /** One refresh at a time: callers during a refresh share its result, unless its reads were cancelled. */
   refreshSignatures(): Promise<Signature[]> {
-    refreshing ??= signatureEndpoints.__refreshSignatures().finally(() => {
-      refreshing = null;
-    });
-    return refreshing;
+    if (refreshing && !refreshing.reads.aborted) return refreshing.result;
+    const current = {
+      reads: currentReadSignal(),
+      result: signatureEndpoints.__refreshSignatures().finally(() => {
+        if (refreshing === current) refreshing = null;
+      }),
+    };
+    refreshing = current;
+    return current.result;
   },
 
   async __refreshSignatures(): Promise<Signature[]> {

@@ -109,6 +109,20 @@ describe("accounts on this device", () => {
     expect(getActiveAccountId()).toBe("b");
   });
 
+  it.each<[string, string, boolean]>([
+    ["another account", "a@example.test", false],
+    ["the active account", "b@example.test", true],
+  ])("removing %s cancels the pending reads only when it is the active one", async (_name, email, cancels) => {
+    signInAccounts("a", "b");
+    const service = serveService((request) => (request.url.endsWith("/logout") ? { status: 204 } : undefined));
+    const read = api.getFolders().catch((failure: Error) => failure);
+    await settle();
+    api.removeWebmailAccount(email);
+    await settle();
+    for (const { answer } of service.waiting) answer(json([{ name: "INBOX" }]));
+    expect(await read).toEqual(cancels ? expect.objectContaining({ message: "Request cancelled" }) : [{ name: "INBOX" }]);
+  });
+
   it("removing one of two accounts keeps the other's cache and signs the removed one out", async () => {
     signInAccounts("a", "b");
     cacheList("INBOX", "", { messages: [] }, "a");
@@ -162,6 +176,22 @@ describe("settings and signatures", () => {
     expect(second).toBe(first);
     expect(service.requests.map((request) => pathOf(request.url)).sort()).toEqual(["/signatures", "/user"]);
     expect(api.peekSignatures()).toEqual([{ id: 3, body: "s" }]);
+  });
+
+  it("a refresh cancelled by an account switch is not shared with the switch's own refresh", async () => {
+    signInAccounts("a", "b");
+    const service = serveService(() => undefined);
+    const cancelled = api.refreshSignatures().catch((failure: Error) => failure);
+    await settle();
+    api.switchWebmailAccountLocal("a@example.test");
+    const refreshed = api.refreshSignatures();
+    await settle();
+    for (const { request, answer } of service.waiting.slice(2)) {
+      answer(pathOf(request.url) === "/signatures" ? json([{ id: 7, body: "a's" }]) : json({}));
+    }
+    expect(await cancelled).toMatchObject({ message: "Request cancelled" });
+    await expect(refreshed).resolves.toEqual([{ id: 7, body: "a's" }]);
+    expect(service.requests.slice(2).map((request) => headerOf(request, "Authorization"))).toEqual(["Bearer token-a", "Bearer token-a"]);
   });
 
   it("a new default signature leaves exactly one default", async () => {
@@ -268,8 +298,6 @@ describe("sending", () => {
   });
 
   it.each<[string, () => unknown, string]>([
-    ["a scope refusal in any letter case", () => Promise.reject("URL NOT ALLOWED: x"), "Cannot reach the mail server (permission): URL NOT ALLOWED: x"],
-    ["a transport failure", () => Promise.reject("timeout"), "Cannot reach the mail server: timeout"],
     ["the service's error", () => json({ error: " Mailbox full " }, 422), "Mailbox full"],
     ["a short plain body", () => ({ status: 500, body: "Relay down" }), "Relay down"],
     ["an HTML page", () => ({ status: 502, body: "<html></html>" }), "Failed to send message."],
@@ -278,6 +306,21 @@ describe("sending", () => {
     signInAccounts("a");
     serveService(respond as Parameters<typeof serveService>[0]);
     await expect(api.sendMessage(form(false))).rejects.toThrow(message);
+  });
+
+  it("a send still uploading after many minutes is not given up by the interface", async () => {
+    vi.useFakeTimers();
+    try {
+      signInAccounts("a");
+      service = serveService(() => undefined);
+      const sent = api.sendMessage(form(true));
+      await vi.advanceTimersByTimeAsync(30 * 60_000);
+      expect(service.fake.argsOf("http.fetch_cancel")).toEqual([]);
+      service.waiting[0].answer({ status: 200 });
+      await expect(sent).resolves.toMatchObject({ ok: true });
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it("a 302 answer ends the session of the account that sent", async () => {

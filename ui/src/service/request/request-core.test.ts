@@ -5,6 +5,9 @@ import { getActiveAccountId, listAccounts } from "../accounts/accounts";
 import { registerDesktopHooks } from "../desktop-hooks";
 import { abortPendingRequests } from "./read-cancellation";
 import { apiBaseUrl, apiRequest } from "./request-core";
+import { sendMessage } from "../api/send-message";
+import { signIn } from "../accounts/sign-in";
+import { signOut } from "../accounts/sign-out";
 import { bodyText, headerOf, json, serveService, settle, signInAccounts } from "../test-service";
 
 vi.mock("../../page/navigation", () => ({ loadPage: vi.fn(), replacePath: vi.fn() }));
@@ -52,20 +55,71 @@ describe("apiRequest answers", () => {
     ["500 with a long body", () => ({ status: 500, body: "x".repeat(400) }), "Request failed: HTTP 500"],
     ["500 with a long error", () => json({ error: "y".repeat(400) }, 500), "Request failed: HTTP 500"],
     ["a redirect other than 302", () => ({ status: 307, headers: [["Location", "/elsewhere"]] }), "Request failed: HTTP 307"],
-    ["a transport failure", () => Promise.reject("Connection refused"), "Cannot reach the mail server: Connection refused"],
-    ["a blank transport failure", () => Promise.reject("  "), "Cannot reach the mail server: Network request failed"],
   ])("%s fails with its text", async (_name, respond, message) => {
     signInAccounts("a");
     serveService(respond);
     expect((await failureOf(apiRequest(path))).message).toBe(message);
   });
+});
 
-  it("reports a URL outside the shell's scope like a transport failure", async () => {
+describe("every request to the service", () => {
+  const mailForm = () => {
+    const form = new FormData();
+    form.append("to", "b@example.test");
+    return form;
+  };
+  const callers: Record<string, () => Promise<unknown>> = {
+    read: () => apiRequest("/folders"),
+    "sign-in": () => signIn("a@example.test", "pw"),
+    send: () => sendMessage(mailForm()),
+  };
+  type Caller = keyof typeof callers;
+  const refusal = "url not allowed on the configured scope: https://x";
+
+  it.each<[Caller, string, Parameters<typeof serveService>[0], string]>([
+    ["read", "a transport failure", () => Promise.reject("Connection refused"), "Cannot reach the mail server: Connection refused"],
+    ["sign-in", "a transport failure", () => Promise.reject("Connection refused"), "Cannot reach the mail server: Connection refused"],
+    ["send", "a transport failure", () => Promise.reject("timeout"), "Cannot reach the mail server: timeout"],
+    ["read", "a blank transport failure", () => Promise.reject("  "), "Cannot reach the mail server: Network request failed"],
+    ["sign-in", "a blank transport failure", () => Promise.reject(" "), "Cannot reach the mail server: Network request failed"],
+    ["send", "a blank transport failure", () => Promise.reject(""), "Cannot reach the mail server: Network request failed"],
+    ["read", "the shell's scope refusal", () => Promise.reject(refusal), `Cannot reach the mail server: ${refusal}`],
+    ["sign-in", "the shell's scope refusal", () => Promise.reject(refusal), `Cannot reach the mail server (permission): ${refusal}`],
+    ["send", "the shell's scope refusal", () => Promise.reject(refusal), `Cannot reach the mail server (permission): ${refusal}`],
+    ["sign-in", "a refusal in capitals", () => Promise.reject("URL NOT ALLOWED: x"), "Cannot reach the mail server (permission): URL NOT ALLOWED: x"],
+    ["send", "a refusal in capitals", () => Promise.reject("URL NOT ALLOWED: x"), "Cannot reach the mail server (permission): URL NOT ALLOWED: x"],
+    ["read", "a final status a Response cannot carry", () => ({ status: 600 }), "Request failed: HTTP 600"],
+    ["sign-in", "a final 1xx status", () => ({ status: 101 }), "Request failed: HTTP 101"],
+    ["send", "a status under 100", () => ({ status: 42 }), "Request failed: HTTP 42"],
+  ])("%s: %s", async (caller, _name, respond, message) => {
+    signInAccounts("a");
+    serveService(respond);
+    expect((await failureOf(callers[caller]())).message).toBe(message);
+  });
+
+  it("a URL outside the fake shell's scope is refused like the real shell's", async () => {
     signInAccounts("a");
     installFakeShell();
     expect((await failureOf(apiRequest("/folders"))).message).toBe(
       `Cannot reach the mail server: url not allowed on the configured scope: ${apiBaseUrl}/folders`,
     );
+  });
+
+  it.each<[string, number, boolean, () => Promise<unknown>]>([
+    ["a read", 401, true, () => apiRequest("/folders")],
+    ["a send", 302, true, () => sendMessage(mailForm())],
+    ["a sign-in", 401, false, () => signIn("b@example.test", "pw")],
+    ["a sign-in", 302, false, () => signIn("b@example.test", "pw")],
+    ["a sign-out", 401, false, () => signOut("token-a")],
+  ])("%s answered %i ends the active session: %s", async (_name, status, ends, call) => {
+    signInAccounts("a");
+    serveService(() => ({ status }));
+    const authLost = vi.fn();
+    window.addEventListener("orvanta:auth-lost", authLost);
+    await call().catch(() => undefined);
+    window.removeEventListener("orvanta:auth-lost", authLost);
+    expect(listAccounts().length === 0).toBe(ends);
+    expect(authLost).toHaveBeenCalledTimes(ends ? 1 : 0);
   });
 });
 

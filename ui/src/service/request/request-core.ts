@@ -1,47 +1,131 @@
-// The single road from the interface to the mail API: the active account's bearer token, the shell's
-// HTTP client (never the web view's own network stack), no redirects followed, one error text per
-// failure, and 401/302 as the end of the session of the account the token belonged to.
+// The single road from the interface to the mail service: every request goes through the shell's
+// HTTP client (never the web view's own network stack) with the same headers, no redirect followed,
+// one text per failure, and 401/302 as the end of the session of the account whose token it carried.
 import { serviceOrigin } from "../../page/build-settings";
-import { hostFetch, type HostFetchInit } from "../../host";
+import { hostFetch, UnusableStatusError, type HostFetchInit } from "../../host";
 import { translate } from "../../i18n";
-import { getAccountToken, getActiveAccountId } from "../accounts/accounts";
 import { currentReadSignal } from "./read-cancellation";
-import { cancelledError, isCancelledError, sessionExpiredError, transportDetail } from "./request-errors";
+import { cancelledError, isCancelledError, sessionExpiredError, transportFailure } from "./request-errors";
 import { isShowableBody, serviceErrorMember } from "./service-error-member";
-import { handleSessionExpired } from "../accounts/session-loss";
+import { withTimeBound } from "./time-bound";
 
 export const apiBaseUrl = `${serviceOrigin}/api/mail`;
 
 export type HeaderMap = Record<string, string>;
 
-export interface ApiRequestOptions extends Omit<HostFetchInit, "headers" | "body" | "method"> {
-  method?: string;
+/** The active account and its token, looked up once when a request starts. */
+export interface ActiveSession {
+  accountId: string | null;
+  token: string | null;
+}
+
+/**
+ * What the request core needs of the stored sessions. The accounts register it when they load:
+ * sign-in and sign-out are built on this core, so it cannot import them itself.
+ */
+export interface SessionLink {
+  activeSession(): ActiveSession;
+  /** The service no longer accepts the account's token (null: the request was made without one). */
+  sessionEnded(accountId: string | null): void;
+}
+
+let sessions: SessionLink | null = null;
+
+export function linkSessions(link: SessionLink): void {
+  sessions = link;
+}
+
+function linkedSessions(): SessionLink {
+  if (!sessions) throw new Error("The request core was used before the accounts registered their session link");
+  return sessions;
+}
+
+export const activeSession = (): ActiveSession => linkedSessions().activeSession();
+
+export interface ServiceRequest {
+  method: string;
+  /** Headers besides "Accept" (which they may replace) and the bearer token (which replaces theirs). */
   headers?: HeaderMap;
-  body?: string | null;
+  body?: string | Uint8Array;
+  /**
+   * `session`: the request of that account, carrying its token; its 401 or 302 ends the account's
+   * session. `token` with `refusalEndsNoSession`: 401 and 302 are answers for the caller to read
+   * (sign-in, which sends no token) or to ignore (sign-out).
+   */
+  credentials: { session: ActiveSession } | { token: string | null; refusalEndsNoSession: true };
+  /** Cancels the request: it then fails with the cancellation error. */
+  signal?: AbortSignal;
+  /** Milliseconds allowed for establishing the connection; the shell's own when absent. */
+  connectTimeout?: number;
+  /** Milliseconds allowed for the whole exchange; the shell's stall guard alone when absent. */
+  timeBound?: number;
+  /** A refusal by the shell's URL scope reads "(permission)" instead of like any transport failure. */
+  namesScopeRefusal?: boolean;
 }
 
 const findHeader = (headers: HeaderMap, name: string): string | undefined =>
   Object.keys(headers).find((key) => key.toLowerCase() === name.toLowerCase());
 
-/** "Accept: application/json", the extra headers, then the bearer token of the given or active account. */
-export function authHeaders(extra: HeaderMap = {}, token?: string | null): HeaderMap {
+/** "Accept: application/json", the extra headers, then the bearer token when there is one. */
+function serviceHeaders(extra: HeaderMap, token: string | null): HeaderMap {
   const headers: HeaderMap = { Accept: "application/json" };
   for (const [name, value] of Object.entries(extra)) {
     const existing = findHeader(headers, name);
     if (existing) delete headers[existing];
     headers[name] = value;
   }
-  const bearer = token || getAccountToken();
-  if (bearer) {
+  if (token) {
     const existing = findHeader(headers, "Authorization");
     if (existing) delete headers[existing];
-    headers.Authorization = `Bearer ${bearer}`;
+    headers.Authorization = `Bearer ${token}`;
   }
   return headers;
 }
 
-/** True for 401 and 302: the token is no longer accepted. */
-export const endsSession = (status: number): boolean => status === 401 || status === 302;
+const requestFailed = (detail: string): Error => new Error(translate("Request failed: {detail}", { detail }));
+
+/**
+ * Sends one request to the mail service and resolves with its answer, whatever the status except a
+ * session end; fails with the text for the user when the service cannot be reached.
+ */
+export async function serviceFetch(url: string, request: ServiceRequest): Promise<Response> {
+  const { credentials, signal } = request;
+  const token = "session" in credentials ? credentials.session.token : credentials.token;
+  const init: HostFetchInit = {
+    method: request.method,
+    headers: serviceHeaders(request.headers ?? {}, token),
+    maxRedirections: 0,
+  };
+  if (request.body !== undefined) init.body = request.body as BodyInit;
+  if (request.connectTimeout !== undefined) init.connectTimeout = request.connectTimeout;
+  // Under a time bound the transfer carries the bound's signal, which the caller's signal also aborts.
+  const send = (transferSignal = signal) => hostFetch(url, { ...init, signal: transferSignal });
+
+  let response: Response;
+  try {
+    response = request.timeBound === undefined ? await send() : await withTimeBound(request.timeBound, signal, send);
+  } catch (failure) {
+    if (isCancelledError(failure) || signal?.aborted) throw cancelledError();
+    if (failure instanceof UnusableStatusError) throw requestFailed(`HTTP ${failure.status}`);
+    throw transportFailure(failure, { namesScopeRefusal: request.namesScopeRefusal === true });
+  }
+
+  if ("session" in credentials && (response.status === 401 || response.status === 302)) {
+    linkedSessions().sessionEnded(credentials.session.accountId);
+    throw sessionExpiredError();
+  }
+  return response;
+}
+
+export interface ApiRequestOptions {
+  method?: string;
+  headers?: HeaderMap;
+  /** As a rule a JSON text; an empty text sends no body. */
+  body?: string | null;
+  /** A GET without one carries the shared read signal, which an account switch aborts. */
+  signal?: AbortSignal;
+  connectTimeout?: number;
+}
 
 async function failureDetail(response: Response): Promise<string> {
   let text = "";
@@ -54,33 +138,23 @@ async function failureDetail(response: Response): Promise<string> {
   return detail && isShowableBody(detail) ? detail : `HTTP ${response.status}`;
 }
 
+/** A request to the mail API (`apiBaseUrl` + path) as the active account; its JSON answer or null. */
 export async function apiRequest<T = unknown>(path: string, options: ApiRequestOptions = {}): Promise<T | null> {
-  const { method: givenMethod, headers: extraHeaders, body, ...fetchOptions } = options;
+  const { method: givenMethod, headers: extraHeaders = {}, body, signal, connectTimeout } = options;
   const method = (givenMethod ?? "GET").toUpperCase();
-  const accountId = getActiveAccountId();
-  const headers = authHeaders(extraHeaders, getAccountToken(accountId));
   const hasBody = body !== undefined && body !== null && body !== "";
-  if (hasBody && !findHeader(headers, "Content-Type")) headers["Content-Type"] = "application/json";
+  const headers =
+    hasBody && !findHeader(extraHeaders, "Content-Type") ? { ...extraHeaders, "Content-Type": "application/json" } : extraHeaders;
 
-  const init: HostFetchInit = { method, headers, maxRedirections: 0, ...fetchOptions };
-  if (hasBody) init.body = body;
-  if (method === "GET" && !fetchOptions.signal) init.signal = currentReadSignal();
-
-  let response: Response;
-  try {
-    response = await hostFetch(`${apiBaseUrl}${path}`, init);
-  } catch (failure) {
-    if (isCancelledError(failure) || init.signal?.aborted) throw cancelledError();
-    throw new Error(translate("Cannot reach the mail server: {detail}", { detail: transportDetail(failure) }));
-  }
-
-  if (endsSession(response.status)) {
-    handleSessionExpired(accountId);
-    throw sessionExpiredError();
-  }
-  if (!response.ok) {
-    throw new Error(translate("Request failed: {detail}", { detail: await failureDetail(response) }));
-  }
+  const response = await serviceFetch(`${apiBaseUrl}${path}`, {
+    method,
+    headers,
+    body: hasBody ? body : undefined,
+    credentials: { session: activeSession() },
+    signal: signal ?? (method === "GET" ? currentReadSignal() : undefined),
+    connectTimeout,
+  });
+  if (!response.ok) throw requestFailed(await failureDetail(response));
   if (response.status === 204) return null;
   const contentType = response.headers.get("Content-Type") ?? "";
   const text = await response.text();
@@ -94,3 +168,12 @@ export async function apiRequest<T = unknown>(path: string, options: ApiRequestO
     throw new Error(`Invalid JSON from ${path}`);
   }
 }
+
+/** A path value: folder names, search texts and uuids travel percent-encoded. */
+export const encoded = (value: string | number): string => encodeURIComponent(String(value));
+
+export const getJson = <T = unknown>(path: string): Promise<T | null> => apiRequest<T>(path);
+
+/** A change with a JSON body, or without a body when none is given. */
+export const sendJson = <T = unknown>(method: "POST" | "PUT" | "DELETE", path: string, body?: unknown): Promise<T | null> =>
+  apiRequest<T>(path, { method, body: body === undefined ? undefined : JSON.stringify(body) });

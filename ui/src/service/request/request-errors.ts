@@ -17,7 +17,20 @@ export function isCancelledError(error: unknown): boolean {
 export const sessionExpiredError = (): Error => new Error(translate("Session expired. Please log in again."));
 
 /** The failure's own text, trimmed, or the translated "Network request failed" when it has none. */
-export function transportDetail(failure: unknown): string {
+function transportDetail(failure: unknown): string {
   const text = failure instanceof Error ? failure.message : typeof failure === "string" ? failure : String(failure ?? "");
   return text.trim() || translate("Network request failed");
+}
+
+/**
+ * The error for a request that never got an answer. The shell's refusals ("url not allowed on the
+ * configured scope: …", "… not allowed") get the permission text where the caller names them.
+ */
+export function transportFailure(failure: unknown, { namesScopeRefusal }: { namesScopeRefusal: boolean }): Error {
+  const detail = transportDetail(failure);
+  const key =
+    namesScopeRefusal && detail.toLowerCase().includes("not allowed")
+      ? "Cannot reach the mail server (permission): {detail}"
+      : "Cannot reach the mail server: {detail}";
+  return new Error(translate(key, { detail }));
 }
