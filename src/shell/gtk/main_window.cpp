@@ -225,10 +225,10 @@ gboolean MainWindow::on_delete(GtkWidget*, GdkEvent*, MainWindow* self) {
 
 void MainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, MainWindow* self) {
   if (event == WEBKIT_LOAD_FINISHED) return;
-  // The window shows only the program's own pages. A navigation policy decision cannot tell the
-  // top frame from a frame, and some loads (about:blank, blob: and data: documents) reach the top
-  // without one, so the top frame's own load is checked at every step: anything else is stopped
-  // and the entry page loaded in its place.
+  // The window shows only the program's own pages. The navigation policy lets about:, blob: and
+  // data: documents through for the reader's frames and cannot tell which frame navigates, so the
+  // top frame's own load is checked when it starts, is redirected and commits: anything else is
+  // stopped and the entry page loaded in its place.
   if (!is_local_origin_url(self->page_url())) {
     webkit_web_view_stop_loading(self->view_);
     self->load();
