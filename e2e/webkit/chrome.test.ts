@@ -80,8 +80,22 @@ describe("the window chrome", () => {
     await program.stop();
     program = await Program.start(binary, { dataHome: program.dataHome });
     page = program.session;
-    // The boot script has run before any style or script of the interface.
     assert.equal(await page.execute("return document.documentElement.getAttribute('data-theme')"), "dark");
+    // The theme store sets the same attribute once the module script runs, so the boot script is
+    // tried alone: the entry page's own boot script (its hash is in the policy the frame inherits)
+    // in a document without the module script.
+    const bootOnly = await page.executeAsync(`
+      const boot = [...document.querySelectorAll("script:not([src])")].map((script) => script.textContent);
+      if (boot.length !== 1) return done({ error: "inline scripts: " + boot.length });
+      const frame = document.createElement("iframe");
+      frame.addEventListener("load", () => {
+        const root = frame.contentDocument.documentElement;
+        done({ theme: root.getAttribute("data-theme"), scripts: frame.contentDocument.scripts.length });
+        frame.remove();
+      });
+      frame.srcdoc = "<!doctype html><html><head><script>" + boot[0] + "</" + "script></head><body></body></html>";
+      document.body.appendChild(frame);`);
+    assert.deepEqual(bootOnly, { theme: "dark", scripts: 1 });
     await page.waitFor("return document.querySelector('.desktop-chrome__controls') !== null");
     const png = await saveScreenshot(page, "chrome-dark");
     assert.ok(brightness(pixel(png, 200, 700)) < 60, "the window is dark (the form column of the sign-in layout)");

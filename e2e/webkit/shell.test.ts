@@ -19,6 +19,21 @@ interface Recorded {
   body: Buffer;
 }
 
+const showsTheInterface =
+  "return location.origin === 'orvanta://localhost' && document.getElementById('root')?.childElementCount > 0";
+
+/** Clicks, as a user would, a new link to the URL that `hrefScript` evaluates to. */
+async function clickLink(page: Session, hrefScript: string, target?: string): Promise<void> {
+  await page.execute(`const link = document.createElement("a");
+    link.id = "leave-the-origin";
+    link.href = ${hrefScript};
+    ${target ? `link.target = "${target}";` : ""}
+    link.textContent = "leave";
+    link.style.cssText = "position: fixed; left: 300px; top: 300px; z-index: 99999; font-size: 40px";
+    document.body.appendChild(link);`);
+  await page.click("#leave-the-origin");
+}
+
 async function recordingServer(port: number): Promise<{ server: Server; requests: Recorded[] }> {
   const requests: Recorded[] = [];
   const server = createServer((request, response) => {
@@ -95,6 +110,60 @@ describe("the real window", () => {
     assert.match(await page.url(), /^orvanta:\/\/localhost\//);
   });
 
+  // Whatever moves the top frame away, the window comes back to the interface on the local origin.
+  const leaveTheOrigin: [string, (page: Session) => Promise<unknown>][] = [
+    ["location to about:blank", (page) => page.execute("location = 'about:blank'")],
+    [
+      "a meta refresh to about:blank",
+      (page) =>
+        page.execute(`const meta = document.createElement("meta");
+          meta.httpEquiv = "refresh";
+          meta.content = "0;url=about:blank";
+          document.head.appendChild(meta);`),
+    ],
+    [
+      "a sandboxed frame allowed to navigate the top",
+      async (page) => {
+        const frame = await page.execute(`const frame = document.createElement("iframe");
+          frame.setAttribute("sandbox", "allow-scripts allow-top-navigation");
+          frame.srcdoc = "<p>frame</p>";
+          document.body.appendChild(frame);
+          return frame;`);
+        await new Promise((done) => setTimeout(done, 300)); // the frame's document loads
+        await page.command("POST", "/frame", { id: frame });
+        try {
+          assert.equal(await page.execute("return window === top"), false, "runs in the frame");
+          await page.execute("top.location = 'about:blank'");
+        } finally {
+          await page.command("POST", "/frame", { id: null });
+        }
+      },
+    ],
+    ["a link with target _top to about:blank", (page) => clickLink(page, "'about:blank'", "_top")],
+    [
+      "location to a blob: URL",
+      (page) => page.execute(`location = URL.createObjectURL(new Blob(["<p>away</p>"], { type: "text/html" }))`),
+    ],
+    [
+      "a click on a blob: link",
+      (page) => clickLink(page, `URL.createObjectURL(new Blob(["<p>away</p>"], { type: "text/html" }))`),
+    ],
+    ["location to a data: URL", (page) => page.execute("location = 'data:text/html,<p>away</p>'")],
+    ["a click on a data: link", (page) => clickLink(page, "'data:text/html,<p>away</p>'")],
+  ];
+  for (const [trigger, leave] of leaveTheOrigin) {
+    it(`stays on the local origin after ${trigger}`, async () => {
+      await page.navigate("orvanta://localhost/");
+      await page.waitFor(showsTheInterface);
+      await leave(page);
+      // Long enough for the trigger to take the top frame away, if it can.
+      await new Promise((done) => setTimeout(done, 700));
+      await page.waitFor(showsTheInterface);
+      assert.equal(await page.execute("return location.origin"), "orvanta://localhost");
+      assert.equal((await page.invoke("window.show")).ok, true, "the bridge answers");
+    });
+  }
+
   it("answers commands it does not know with a clear error", async () => {
     const cases: [string, unknown, RegExp][] = [
       ["nope", {}, /^Command nope not found$/],
@@ -102,7 +171,7 @@ describe("the real window", () => {
       ["window.frobnicate", {}, /not allowed/],
       ["notification.remove_listener", {}, /not allowed/],
       ["tray.new", {}, /is not supported on this platform/],
-      ["http.fetch", { method: "GET" }, /missing url|url not allowed/],
+      ["http.fetch", { method: "GET" }, /^http.fetch: missing field `url`$/],
       ["http.fetch_send", { rid: 987654 }, /unknown request/],
       ["event.listen", { event: "bad name!" }, /invalid event name/],
     ];
@@ -167,6 +236,39 @@ describe("the real window", () => {
       assert.equal(requests[0].headers["x-test"], "yes");
       assert.deepEqual([...requests[0].body], [0, 1, 2, 255]);
     } finally {
+      server.close();
+    }
+  });
+
+  it("forgets a page's transfers when a new page replaces it", async () => {
+    let hangingClosed = false;
+    const server = createServer((request, response) => {
+      if (request.url === "/api/answered") {
+        response.end("the answer nobody read");
+      } else {
+        request.socket.on("close", () => (hangingClosed = true)); // never answered
+      }
+    });
+    await new Promise<void>((done) => server.listen(servicePort, "127.0.0.1", done));
+    try {
+      const rids = (await page.executeAsync(`
+        const shell = window.__orvantaShell;
+        const base = "http://127.0.0.1:${servicePort}/api/";
+        Promise.all([shell.invoke("http.fetch", { method: "GET", url: base + "answered", headers: [] }),
+                     shell.invoke("http.fetch", { method: "GET", url: base + "hanging", headers: [] })])
+          .then(([answered, hanging]) => shell.invoke("http.fetch_send", { rid: answered })
+            .then(() => done({ answered, hanging })))
+          .catch((error) => done({ error: String(error) }));`)) as { answered: number; hanging: number };
+      assert.equal(typeof rids.answered, "number", JSON.stringify(rids));
+      await page.refresh();
+      await page.waitFor(showsTheInterface);
+      const body = await page.invoke("http.fetch_read_body", { rid: rids.answered });
+      assert.deepEqual(body, { ok: false, error: "http.fetch_read_body: no response to read" });
+      const deadline = Date.now() + 5_000;
+      while (!hangingClosed && Date.now() < deadline) await new Promise((done) => setTimeout(done, 100));
+      assert.ok(hangingClosed, "the transfer still running was ended");
+    } finally {
+      server.closeAllConnections();
       server.close();
     }
   });

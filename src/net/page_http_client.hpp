@@ -11,20 +11,9 @@
 #include <vector>
 
 #include "base/result.hpp"
+#include "shell/core/page_http_request.hpp"
 
 namespace orvanta::net {
-
-using HeaderList = std::vector<std::pair<std::string, std::string>>;
-
-// One request of the page, as the page's fetch describes it.
-struct PageHttpRequest {
-  std::string method;  // a token of letters only, such as "GET" or "POST"; used as given
-  std::string url;     // http or https
-  HeaderList headers;  // sent in this order; names are tokens, values hold no CR, LF or NUL
-  std::vector<std::uint8_t> body;
-  std::optional<int> max_redirections;     // 0: a redirect answer comes back as it came; unset: the default
-  std::optional<long> connect_timeout_ms;  // unset: libcurl's own
-};
 
 // The answer of the last hop.
 struct PageHttpResponse {

@@ -131,6 +131,10 @@ TEST(AppContext, PolicyNamesTheBuildOrigins) {
     directives[directive.name] = {directive.sources.begin(), directive.sources.end()};
   }
   EXPECT_EQ(directives.size(), 9u);
+  // A base element may point only into the local origin; frames come only from it, blobs and data.
+  EXPECT_EQ(directives["base-uri"], std::set<std::string>{"'self'"});
+  EXPECT_EQ(directives["default-src"], (std::set<std::string>{"'self'", "customprotocol:", "asset:"}));
+  EXPECT_EQ(directives["frame-src"], (std::set<std::string>{"'self'", "blob:", "data:"}));
   EXPECT_EQ(directives["connect-src"],
             (std::set<std::string>{"ipc:", ORVANTA_TEST_SERVICE_ORIGIN, ORVANTA_TEST_UPDATE_ORIGIN,
                                    ORVANTA_TEST_FONT_CSS_ORIGIN, ORVANTA_TEST_FONT_FILE_ORIGIN,

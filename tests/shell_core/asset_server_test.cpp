@@ -66,7 +66,8 @@ TEST_F(AssetServerTest, ResolvesRequestPaths) {
         Case{"/about", "/about.html"}, Case{"/about/", "/about.html"}, Case{"/docs", "/docs/index.html"},
         Case{"/docs/", "/docs/index.html"}, Case{"/assets/../index.html", "/index.html"},
         Case{"/assets/%2e%2e/about.html", "/index.html"}, Case{"/%zz", "/index.html"},
-        Case{"/about.html%00.js", "/index.html"}}) {
+        Case{"/missing.html", "/index.html"}, Case{"/mail/INBOX.Archive", "/index.html"},
+        Case{"/mail/Reports%202024.Q1", "/index.html"}}) {
     const auto* asset = assets.resolve(c.request);
     ASSERT_NE(asset, nullptr) << c.request;
     EXPECT_EQ(asset->path, c.asset) << c.request;
@@ -87,6 +88,24 @@ TEST_F(AssetServerTest, RoutesGetTheEntryPageWithItsHashes) {
   }
   EXPECT_EQ(header(assets.serve("/about"), "Content-Security-Policy"),
             "script-src 'self' 'sha256-app=' 'sha256-frame='");
+}
+
+// A missing script, style sheet, picture or font is not answered with the entry page: a frame
+// would run the HTML as its script.
+TEST(AssetServer, MissingStaticFilesAre404) {
+  testing::AssetFixture fixture;
+  fixture.add("/index.html", kEntry);
+  fixture.add("/assets/index-1a2b.js", "console.log('app')");
+  const AssetServer assets(fixture.table(), fixture.hashes(), script_policy());
+  for (const char* path : {"/email-frame.js", "/assets/index-0000.js", "/assets/worker.MJS",
+                           "/assets/app.css", "/img/icons/missing.svg", "/img/logo.png", "/fonts/b.woff2",
+                           "/favicon.ico.png", "/about.html%00.js", "/email-frame.js/"}) {
+    EXPECT_EQ(assets.resolve(path), nullptr) << path;
+    const auto response = assets.serve(path);
+    EXPECT_EQ(response.status, 404) << path;
+    EXPECT_EQ(response.content_type, "text/plain; charset=utf-8") << path;
+    EXPECT_TRUE(response.headers.empty()) << path;
+  }
 }
 
 TEST_F(AssetServerTest, ContentTypeFromNameThenContent) {

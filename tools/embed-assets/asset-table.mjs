@@ -57,11 +57,16 @@ export function inspectEntryPage(html) {
   return { bootScript: inline[0], moduleScript: new URL(moduleScript, "orvanta://localhost/").pathname };
 }
 
-/** The asset list with its hash tables, as the native side serves them. */
-export function buildTable(assets) {
+/**
+ * The asset list with its hash tables, as the native side serves them. Every path in `required`
+ * must have been built (the build names the files whose absence would only show at run time).
+ */
+export function buildTable(assets, { required = [] } = {}) {
   const byPath = new Map(assets.map((asset) => [asset.path, asset]));
+  for (const path of [ENTRY_PAGE, ...required]) {
+    if (!byPath.has(path)) throw new EmbedError(`the built interface has no ${path}`);
+  }
   const entry = byPath.get(ENTRY_PAGE);
-  if (!entry) throw new EmbedError(`the built interface has no ${ENTRY_PAGE}`);
   const { bootScript, moduleScript } = inspectEntryPage(entry.bytes.toString("utf8"));
   const script = byPath.get(moduleScript);
   if (!script) throw new EmbedError(`the entry page names ${moduleScript}, which was not built`);

@@ -8,8 +8,8 @@ const page = (head) =>
 const boot = "document.documentElement.lang = 'en';";
 const asset = (path, text) => ({ path, bytes: Buffer.from(text, "utf8") });
 
-const built = (entryHtml, extra = []) =>
-  buildTable([asset("/index.html", entryHtml), asset("/assets/index-1.js", "console.log(1)"), ...extra]);
+const built = (entryHtml, extra = [], options = undefined) =>
+  buildTable([asset("/index.html", entryHtml), asset("/assets/index-1.js", "console.log(1)"), ...extra], options);
 
 describe("entry page inspection", () => {
   it("finds the one inline boot script and the module script", () => {
@@ -49,6 +49,17 @@ describe("asset table", () => {
   it("matches the known CSP form of a SHA-256 hash", () => {
     // printf 'alert(1)' | openssl dgst -sha256 -binary | base64
     assert.equal(cspHash(Buffer.from("alert(1)")), "'sha256-bhHHL3z2vDgxUt0W3dWQOrprscmda2Y5pLsLg4GF+pI='");
+  });
+
+  it("fails when a required file was not built, and only then", () => {
+    const html = page(`<script>${boot}</script>`);
+    const required = { required: ["/email-frame.js"] };
+    assert.throws(() => built(html, [], required), {
+      constructor: EmbedError,
+      message: "the built interface has no /email-frame.js",
+    });
+    assert.equal(built(html, [asset("/email-frame.js", "frame()")], required).scriptFileHashes.length, 2);
+    assert.equal(built(html).scriptFileHashes.length, 1, "without the requirement the frame script may be absent");
   });
 
   it("fails when the entry page names a script that was not built", () => {

@@ -33,12 +33,15 @@ const assets::EmbeddedAsset* AssetServer::resolve(std::string_view request_path)
   for (const auto& candidate : {key, key + ".html", key + "/index.html"}) {
     if (const auto* asset = find(candidate)) return asset;
   }
+  // A missing script must not be answered with the entry page: the page would run HTML as its
+  // script. Only a page route falls back.
+  if (names_static_file(key)) return nullptr;
   return find(kEntryPage);
 }
 
 AssetResponse AssetServer::serve(std::string_view request_path) const {
   const auto* asset = resolve(request_path);
-  if (!asset) return error_response(404, "no entry page");
+  if (!asset) return error_response(404, "no such file");
   auto body = brotli_decompress(asset->compressed, asset->size);
   if (!body)
     return error_response(500, "the asset " + std::string(asset->path) + " could not be decompressed");

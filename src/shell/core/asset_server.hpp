@@ -20,8 +20,9 @@ struct AssetResponse {
   std::vector<std::uint8_t> body;
 };
 
-// Answers every path of the local origin from the embedded asset table. A path that names no asset
-// gets the entry page, so the interface's routes survive a reload. HTML answers carry the content
+// Answers every path of the local origin from the embedded asset table. A page route that names no
+// asset gets the entry page, so the interface's routes survive a reload; a missing static file (a
+// script, a style sheet, a picture, by its extension) is 404. HTML answers carry the content
 // security policy (with the hashes of the page actually served) and are never cached. The tables must
 // outlive the server (the program's are static).
 class AssetServer {
@@ -31,7 +32,8 @@ class AssetServer {
   // `request_path` is the URL's path ("/inbox"), without query or fragment.
   AssetResponse serve(std::string_view request_path) const;
 
-  // The asset a request path resolves to; nullptr only when the table has no entry page.
+  // The asset a request path resolves to; nullptr for a missing static file, or when the table has
+  // no entry page.
   const assets::EmbeddedAsset* resolve(std::string_view request_path) const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -63,16 +64,24 @@ std::string_view sniff(std::span<const std::uint8_t> content) {
   return "application/octet-stream";
 }
 
+std::optional<std::string_view> type_by_extension(std::string_view path) {
+  const auto extension = lower_extension(path);
+  if (extension.empty()) return std::nullopt;
+  for (const auto& [known, type] : kByExtension) {
+    if (known == extension) return type;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view content_type_for(std::string_view path, std::span<const std::uint8_t> content) {
-  const auto extension = lower_extension(path);
-  if (!extension.empty()) {
-    for (const auto& [known, type] : kByExtension) {
-      if (known == extension) return type;
-    }
-  }
-  return sniff(content);
+  return type_by_extension(path).value_or(sniff(content));
+}
+
+bool names_static_file(std::string_view path) {
+  const auto type = type_by_extension(path);
+  return type && !is_html_content_type(*type);
 }
 
 bool is_html_content_type(std::string_view content_type) { return content_type.starts_with("text/html"); }

@@ -12,4 +12,8 @@ std::string_view content_type_for(std::string_view path, std::span<const std::ui
 
 bool is_html_content_type(std::string_view content_type);
 
+// Whether `path` names a file by a known extension other than HTML's (a script, a style sheet, a
+// picture, a font): never a page of the interface, whatever the rest of the path.
+bool names_static_file(std::string_view path);
+
 }  // namespace orvanta

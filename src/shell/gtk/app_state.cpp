@@ -31,6 +31,10 @@ HttpService& AppState::http() {
   return *http_;
 }
 
+void AppState::drop_page_transfers(std::string_view label) {
+  if (http_) http_->drop_window_transfers(label);
+}
+
 MainWindow* AppState::window(std::string_view label) const {
   const auto found = windows_.find(label);
   return found != windows_.end() ? found->second.get() : nullptr;

@@ -35,6 +35,8 @@ class AppState : public std::enable_shared_from_this<AppState> {
   void set_application(GtkApplication* application) { application_ = application; }
   WebKitWebContext* web_context();  // created on first use
   HttpService& http();
+  // The page of window `label` was replaced: its HTTP transfers have nobody left to read them.
+  void drop_page_transfers(std::string_view label);
 
   MainWindow* window(std::string_view label) const;
   MainWindow& add_window(const WindowConfig& spec);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "shell/core/bridge_dispatch.hpp"
 #include "shell/core/bridge_message.hpp"
 #include "shell/core/local_origin.hpp"
 #include "shell/gtk/app_state.hpp"
@@ -77,21 +78,12 @@ gboolean CommandBridge::on_message(WebKitUserContentManager*, JSCValue* message,
     reply.reject(request.error().message);
     return TRUE;
   }
-  if (is_shell_command(request->command)) {
-    handle_shell_command(self->app_, self->window_, *request, std::move(reply));
-    return TRUE;
-  }
-  const auto& invoke = self->app_.handlers().invoke;
-  if (!invoke) {
-    reply.reject("Command " + request->command + " not found");
-    return TRUE;
-  }
-  try {
-    reply.settle(invoke(request->command, request->args));
-  } catch (const std::exception& error) {
-    // Nothing unexpected may escape into GLib: it becomes the command's error answer.
-    reply.reject(std::string("internal error: ") + error.what());
-  }
+  dispatch_bridge_request(
+      *request, reply,
+      [self](const BridgeRequest& shell_request, BridgeReply& shell_reply) {
+        handle_shell_command(self->app_, self->window_, shell_request, shell_reply);
+      },
+      self->app_.handlers().invoke);
   return TRUE;
 }
 

@@ -1,50 +1,13 @@
 #include "shell/gtk/http_service.hpp"
 
 #include "shell/core/bridge_message.hpp"
+#include "shell/core/page_http_request.hpp"
 #include "shell/gtk/app_state.hpp"
 
 namespace orvanta::shell {
 namespace {
 
 using nlohmann::json;
-
-Result<net::PageHttpRequest> read_request(const json& args) {
-  if (!args.is_object()) return Error{"http.fetch: expected an object of arguments"};
-  net::PageHttpRequest request;
-  const auto method = args.find("method");
-  const auto url = args.find("url");
-  if (method == args.end() || !method->is_string()) return Error{"http.fetch: missing method"};
-  if (url == args.end() || !url->is_string()) return Error{"http.fetch: missing url"};
-  request.method = method->get<std::string>();
-  request.url = url->get<std::string>();
-  if (const auto headers = args.find("headers"); headers != args.end() && !headers->is_null()) {
-    if (!headers->is_array()) return Error{"http.fetch: headers must be a list of [name, value] pairs"};
-    for (const auto& pair : *headers) {
-      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
-        return Error{"http.fetch: headers must be a list of [name, value] pairs"};
-      }
-      request.headers.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
-    }
-  }
-  if (const auto body = args.find("body"); body != args.end() && !body->is_null()) {
-    auto bytes = body->is_string() ? decode_base64(body->get_ref<const std::string&>()) : std::nullopt;
-    if (!bytes) return Error{"http.fetch: body must be base64 text"};
-    request.body = std::move(*bytes);
-  }
-  if (const auto limit = args.find("maxRedirections"); limit != args.end() && !limit->is_null()) {
-    if (!limit->is_number_integer() || limit->get<long long>() < 0 || limit->get<long long>() > 100) {
-      return Error{"http.fetch: maxRedirections must be a whole number from 0 to 100"};
-    }
-    request.max_redirections = limit->get<int>();
-  }
-  if (const auto timeout = args.find("connectTimeout"); timeout != args.end() && !timeout->is_null()) {
-    if (!timeout->is_number() || timeout->get<double>() <= 0) {
-      return Error{"http.fetch: connectTimeout must be a positive number of milliseconds"};
-    }
-    request.connect_timeout_ms = static_cast<long>(timeout->get<double>());
-  }
-  return request;
-}
 
 std::optional<net::RequestId> read_rid(const json& args) {
   if (!args.is_object()) return std::nullopt;
@@ -75,10 +38,15 @@ HttpService::~HttpService() {
   client_.reset();
 }
 
-void HttpService::handle(std::string_view command, const json& args, BridgeReply reply) {
-  if (command == "http.fetch") return fetch(args, reply);
+void HttpService::handle(std::string_view window, std::string_view command, const json& args,
+                         BridgeReply& reply) {
+  if (command == "http.fetch") return fetch(window, args, reply);
   const auto rid = read_rid(args);
   if (!rid) return reply.reject(std::string(command) + ": missing rid");
+  // A page reaches only the transfers its own window started.
+  if (const auto found = transfers_.find(*rid); found != transfers_.end() && found->second.window != window) {
+    return reply.reject(std::string(command) + ": unknown request");
+  }
   if (command == "http.fetch_send") return send(*rid, reply);
   if (command == "http.fetch_read_body") return read_body(*rid, reply);
   if (command == "http.fetch_cancel") return cancel(*rid, reply);
@@ -86,9 +54,9 @@ void HttpService::handle(std::string_view command, const json& args, BridgeReply
   reply.resolve(nullptr);
 }
 
-void HttpService::fetch(const json& args, BridgeReply& reply) {
-  Result<net::PageHttpRequest> request = read_request(args);
-  if (!request) return reply.reject(request.error().message);
+void HttpService::fetch(std::string_view window, const json& args, BridgeReply& reply) {
+  Result<PageHttpRequest> request = read_page_http_request(args);
+  if (!request) return reply.reject("http.fetch: " + request.error().message);
   std::weak_ptr<HttpService*> owner = self_;
   MainLoopQueue& queue = app_.queue();
   // The id is only known once start() returns, and the completion may come before that.
@@ -100,7 +68,7 @@ void HttpService::fetch(const json& args, BridgeReply& reply) {
         });
       });
   *id_slot = id;
-  transfers_[id];
+  transfers_[id].window = std::string(window);
   reply.resolve(id);
 }
 
@@ -136,6 +104,17 @@ void HttpService::cancel(net::RequestId id, BridgeReply& reply) {
     transfers_.erase(found);
   }
   reply.resolve(nullptr);
+}
+
+void HttpService::drop_window_transfers(std::string_view window) {
+  for (auto it = transfers_.begin(); it != transfers_.end();) {
+    if (it->second.window != window) {
+      ++it;
+      continue;
+    }
+    client_->cancel(it->first);  // ignored for a finished transfer
+    it = transfers_.erase(it);   // a read still waiting for the head is answered as dropped
+  }
 }
 
 void HttpService::completed(net::RequestId id, Result<net::PageHttpResponse> result) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "net/page_http_client.hpp"
@@ -22,15 +23,23 @@ class HttpService {
   explicit HttpService(AppState& app);
   ~HttpService();
 
-  void handle(std::string_view command, const nlohmann::json& args, BridgeReply reply);
+  // Runs one http.* command of the page in window `window`. The reply is kept when the answer
+  // must wait for the transfer.
+  void handle(std::string_view window, std::string_view command, const nlohmann::json& args,
+              BridgeReply& reply);
+
+  // Forgets the window's transfers, ending those still running: its page has gone, so nobody will
+  // read them.
+  void drop_window_transfers(std::string_view window);
 
  private:
   struct Transfer {
+    std::string window;  // the label of the window whose page started it
     std::optional<Result<net::PageHttpResponse>> result;
     std::optional<BridgeReply> waiting_for_head;
   };
 
-  void fetch(const nlohmann::json& args, BridgeReply& reply);
+  void fetch(std::string_view window, const nlohmann::json& args, BridgeReply& reply);
   void send(net::RequestId id, BridgeReply& reply);
   void read_body(net::RequestId id, BridgeReply& reply);
   void cancel(net::RequestId id, BridgeReply& reply);

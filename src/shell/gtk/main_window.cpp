@@ -224,8 +224,21 @@ gboolean MainWindow::on_delete(GtkWidget*, GdkEvent*, MainWindow* self) {
 }
 
 void MainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, MainWindow* self) {
-  // A new document starts with no listeners.
-  if (event == WEBKIT_LOAD_COMMITTED) self->listened_events_.clear();
+  if (event == WEBKIT_LOAD_FINISHED) return;
+  // The window shows only the program's own pages. The navigation policy lets about:, blob: and
+  // data: documents through for the reader's frames and cannot tell which frame navigates, so the
+  // top frame's own load is checked when it starts, is redirected and commits: anything else is
+  // stopped and the entry page loaded in its place.
+  if (!is_local_origin_url(self->page_url())) {
+    webkit_web_view_stop_loading(self->view_);
+    self->load();
+    return;
+  }
+  if (event == WEBKIT_LOAD_COMMITTED) {
+    // A new document starts with no listeners, and nobody is left to read the old one's answers.
+    self->listened_events_.clear();
+    self->app_.drop_page_transfers(self->label_);
+  }
 }
 
 void MainWindow::on_destroy(GtkWidget*, MainWindow* self) {

@@ -79,9 +79,9 @@ void register_notification_listener(AppState&, MainWindow&, std::string_view, co
   reply.resolve(next_listener++);
 }
 
-void http_command(AppState& app, MainWindow&, std::string_view command, const json& args,
+void http_command(AppState& app, MainWindow& window, std::string_view command, const json& args,
                   BridgeReply& reply) {
-  app.http().handle(command, args, std::move(reply));
+  app.http().handle(window.label(), command, args, reply);
 }
 
 struct Route {
@@ -117,7 +117,7 @@ const std::map<std::string, Route, std::less<>>& routes() {
 }  // namespace
 
 void handle_shell_command(AppState& app, MainWindow& window, const BridgeRequest& request,
-                          BridgeReply reply) {
+                          BridgeReply& reply) {
   const json* args = std::get_if<json>(&request.args);
   if (args == nullptr) return reply.reject(request.command + ": the shell's commands take JSON arguments");
 
