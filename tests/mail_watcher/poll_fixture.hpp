@@ -10,6 +10,7 @@
 #include "local_mail_service.hpp"
 #include "mail_watcher/watcher.hpp"
 #include "recording_host.hpp"
+#include "service_scope_of.hpp"
 
 namespace orvanta::mail_watcher::testing {
 
@@ -24,7 +25,7 @@ class PollTest : public ::testing::Test {
     net::WatcherHttpClientOptions options;
     options.user_agent = "OrvantaMailDesktop/test";
     options.total_timeout = std::chrono::seconds(5);
-    options.allow_loopback_http = true;
+    options.allow = allow_in(service_scope_of({service_.base_url()}));
     client_ =
         std::make_unique<net::WatcherHttpClient>(std::move(net::WatcherHttpClient::create(options)).value());
     watcher_.attach_host(host_);
