@@ -57,7 +57,8 @@ InvokeReply notification_permission(NativeCommandServices& services) {
 InvokeReply configure(std::string_view command, const InvokeArgs& args, NativeCommandServices& services) {
   auto config = read_argument(command, args, "config", mail_watcher::read_watch_config);
   if (!config) return config.error();
-  services.watcher.configure(mail_watcher::within_service_scope(std::move(config).value(), services.service_scope));
+  services.watcher.configure(
+      mail_watcher::within_service_scope(std::move(config).value(), services.service_scope));
   return answer_null();
 }
 

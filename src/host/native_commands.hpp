@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.hpp"
 #include "mail_watcher/toast.hpp"
 #include "mail_watcher/watcher.hpp"
 #include "shell/core/invoke.hpp"
 #include "shell/core/url_scope.hpp"
-#include "base/result.hpp"
 
 namespace orvanta::host {
 

@@ -234,8 +234,8 @@ TEST_F(FetchJsonTest, BodyOverTheBoundFailsWithOrWithoutALength) {
     std::size_t bytes;
     Kind kind;
   };
-  const Row table[] = {{kBound - 1, Kind::json}, {kBound, Kind::json}, {kBound + 1, Kind::failed},
-                       {5 * kBound, Kind::failed}};
+  const Row table[] = {
+      {kBound - 1, Kind::json}, {kBound, Kind::json}, {kBound + 1, Kind::failed}, {5 * kBound, Kind::failed}};
   net::WatcherHttpClientOptions bounded = options();
   bounded.max_body_bytes = kBound;
   for (const auto& row : table) {

@@ -29,7 +29,8 @@ class PollTest : public ::testing::Test {
     options.user_agent = "OrvantaMailDesktop/test";
     options.total_timeout = timeout;
     options.allow = allow_in(service_scope_of({service_.base_url()}));
-    return std::make_unique<net::WatcherHttpClient>(std::move(net::WatcherHttpClient::create(options)).value());
+    return std::make_unique<net::WatcherHttpClient>(
+        std::move(net::WatcherHttpClient::create(options)).value());
   }
 
   WatchConfig config(std::vector<WatchAccount> accounts, bool enabled = true) {

@@ -29,10 +29,10 @@ class FixedProbe final : public NotificationServiceProbe {
 
 // The page's HTTP scope as a release build's configuration writes it.
 UrlScope release_scope() {
-  return std::move(UrlScope::from_patterns({"https://mail.orvanta.example", "https://mail.orvanta.example/**",
-                                            "https://updates.orvanta.example",
-                                            "https://updates.orvanta.example/**"},
-                                           OriginRule::https_only))
+  return std::move(UrlScope::from_patterns(
+                       {"https://mail.orvanta.example", "https://mail.orvanta.example/**",
+                        "https://updates.orvanta.example", "https://updates.orvanta.example/**"},
+                       OriginRule::https_only))
       .value();
 }
 
@@ -137,10 +137,10 @@ TEST_F(NativeCommandsTest, ABytesPayloadNamesTheArgumentItLacks) {
 }
 
 TEST_F(NativeCommandsTest, ConfigureStoresTheRecordAndAsksForAPoll) {
-  EXPECT_EQ(
-      answer("watcher_configure", R"({"config":{"baseUrl":"https://mail.orvanta.example","enabled":true,"intervalSecs":180,
+  EXPECT_EQ(answer("watcher_configure",
+                   R"({"config":{"baseUrl":"https://mail.orvanta.example","enabled":true,"intervalSecs":180,
       "accounts":[{"accountId":"a","email":"a@m.test","token":"t"}]}})"),
-      "null");
+            "null");
   const auto stored = watcher_.current_config();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->base_url, "https://mail.orvanta.example");
@@ -191,12 +191,8 @@ TEST_F(NativeCommandsTest, ConfigureLeavesOutAccountsWhoseBaseUrlIsOutsideTheSer
       {"", false},
   };
   const BaseUrl development[] = {
-      {"http://127.0.0.1:8731", true},
-      {"http://127.0.0.1:8731/", true},
-      {"http://127.0.0.1:8732", false},
-      {"http://127.0.0.1", false},
-      {"http://localhost:8731", false},
-      {"https://127.0.0.1:8731", false},
+      {"http://127.0.0.1:8731", true},  {"http://127.0.0.1:8731/", true}, {"http://127.0.0.1:8732", false},
+      {"http://127.0.0.1", false},      {"http://localhost:8731", false}, {"https://127.0.0.1:8731", false},
       {"http://127.0.0.2:8731", false},
   };
   const auto check = [&](const BaseUrl& row) {

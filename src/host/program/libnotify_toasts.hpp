@@ -13,7 +13,8 @@ namespace orvanta::host {
 
 // What a click on a toast hands over: the desktop's activation token (empty when it gave none) and
 // the toast's `extra` (an empty object when the toast has no target).
-using ToastClickHandler = std::function<void(const std::string& activation_token, const nlohmann::json& extra)>;
+using ToastClickHandler =
+    std::function<void(const std::string& activation_token, const nlohmann::json& extra)>;
 
 // Toasts as libnotify desktop notifications whose default action is the click.
 //
