@@ -19,6 +19,7 @@
 #include "local_mail_service.hpp"
 #include "mail_watcher/poll_loop.hpp"
 #include "mail_watcher/watcher.hpp"
+#include "service_scope_of.hpp"
 
 namespace orvanta::mail_watcher {
 namespace {
@@ -70,7 +71,7 @@ Figures measure(std::size_t accounts, std::size_t polls) {
   watcher.attach_host(host);
   net::WatcherHttpClientOptions options;
   options.user_agent = "OrvantaMailDesktop/bench";
-  options.allow_loopback_http = true;
+  options.allow = testing::allow_in(testing::service_scope_of({service.base_url()}));
   auto client = std::move(net::WatcherHttpClient::create(options)).value();
 
   std::vector<WatchAccount> watched;

@@ -2,6 +2,7 @@
 // mail becomes host events and a desktop notification, and a click on the notification comes back
 // to the page.
 import assert from "node:assert/strict";
+import { execFileSync, spawn, type ChildProcess } from "node:child_process";
 import { createServer, type Server } from "node:http";
 import { resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -51,12 +52,17 @@ describe("the watcher in the real program", () => {
   let service: { server: Server; paths: string[] };
   let program: Program;
   let page: Session;
+  let elsewhere: ChildProcess;
   const inbox: Message[] = [
     { uid: 7, uuid: "u-7", subject: "Older", from: { name: "Ada", address: "ada@example.test" } },
   ];
 
   before(async () => {
     daemon = await NotificationDaemon.start();
+    // Another program's window, where the user's keyboard goes while the client is minimized.
+    elsewhere = spawn("xmessage", ["-name", "orvanta-e2e-elsewhere", "-geometry", "+0+0", "elsewhere"], {
+      stdio: "ignore",
+    });
     service = await inboxService(inbox);
     program = await Program.start(binary);
     page = program.session;
@@ -72,6 +78,7 @@ describe("the watcher in the real program", () => {
     await program?.stop();
     service?.server.close();
     daemon?.stop();
+    elsewhere?.kill();
   });
 
   const events = () => page.execute<{ name: string; payload: Record<string, unknown> }[]>("return window.__hostEvents");
@@ -111,9 +118,27 @@ describe("the watcher in the real program", () => {
     assert.equal(toast.hints["desktop-entry"], "com.orvanta.mail.desktop");
   });
 
-  it("hands the clicked notification's target to the page", async () => {
-    await page.command("POST", "/window/minimize", {});
+  const windowState = () =>
+    page.execute<{ visibility: string; focused: boolean }>(
+      "return { visibility: document.visibilityState, focused: document.hasFocus() }",
+    );
+  /**
+   * Minimizes the window (with no window manager it is hidden) and gives the keyboard to the other
+   * window, so that only a window that is brought to the front gets it back.
+   */
+  async function minimize(): Promise<void> {
+    assert.equal((await page.invoke("window.minimize")).ok, true);
+    await page.waitFor("return document.visibilityState === 'hidden' && !document.hasFocus()");
+    execFileSync("xdotool", ["search", "--sync", "--classname", "orvanta-e2e-elsewhere", "windowfocus", "--sync"], {
+      timeout: 10_000,
+    });
+  }
+  const revealed = "return document.visibilityState === 'visible' && document.hasFocus()";
+
+  it("reveals the minimized window on a click and hands the notification's target to the page", async () => {
+    await minimize();
     daemon.click(1);
+    await page.waitFor(revealed);
     await page.waitFor("return window.__hostEvents.some((e) => e.name === 'notification-click')");
     const click = (await events()).find((event) => event.name === "notification-click")!;
     assert.deepEqual(click.payload, {
@@ -125,5 +150,21 @@ describe("the watcher in the real program", () => {
       from: "Grace",
       subject: "Lunch <b>&</b> more",
     });
+  });
+
+  it("reveals the window on a click on a notification without a target, and tells the page nothing", async () => {
+    const shown = await page.invoke("show_native_notification", { payload: { title: "Reminder", body: "No target" } });
+    assert.deepEqual(shown, { ok: true, value: null });
+    const calls = daemon.calls();
+    assert.equal(calls.at(-1)!.summary, "Reminder");
+    await page.execute("window.__hostEvents.length = 0");
+    await minimize();
+    daemon.click(calls.length);
+    await page.waitFor(revealed);
+    assert.deepEqual(await windowState(), { visibility: "visible", focused: true });
+    // Host events arrive in order: once a later click's event is in, any event of this click would be too.
+    daemon.click(1);
+    await page.waitFor("return window.__hostEvents.some((e) => e.name === 'notification-click')");
+    assert.deepEqual((await events()).map((event) => event.name), ["notification-click"]);
   });
 });

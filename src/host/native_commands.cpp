@@ -5,6 +5,7 @@
 
 #include "json/record_reader.hpp"
 #include "json/value_readers.hpp"
+#include "mail_watcher/service_scope.hpp"
 #include "mail_watcher/watch_config.hpp"
 
 namespace orvanta::host {
@@ -56,7 +57,8 @@ InvokeReply notification_permission(NativeCommandServices& services) {
 InvokeReply configure(std::string_view command, const InvokeArgs& args, NativeCommandServices& services) {
   auto config = read_argument(command, args, "config", mail_watcher::read_watch_config);
   if (!config) return config.error();
-  services.watcher.configure(std::move(config).value());
+  services.watcher.configure(
+      mail_watcher::within_service_scope(std::move(config).value(), services.service_scope));
   return answer_null();
 }
 

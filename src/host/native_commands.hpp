@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.hpp"
 #include "mail_watcher/toast.hpp"
 #include "mail_watcher/watcher.hpp"
 #include "shell/core/invoke.hpp"
-#include "base/result.hpp"
+#include "shell/core/url_scope.hpp"
 
 namespace orvanta::host {
 
@@ -36,6 +37,8 @@ struct NativeCommandServices {
   mail_watcher::Watcher& watcher;
   mail_watcher::ToastPresenter& toasts;
   NotificationServiceProbe& notification_service;
+  // The watcher's base URL must lie in it (the page's own HTTP scope: the mail service).
+  const UrlScope& service_scope;
 };
 
 // Answers one of the program's eight native commands on the calling (main) thread: reads its

@@ -18,16 +18,16 @@ namespace {
 
 constexpr const char* kUserAgent = "OrvantaMailDesktop/" ORVANTA_VERSION;
 
-net::WatcherHttpClientOptions watcher_http_options() {
+net::WatcherHttpClientOptions watcher_http_options(UrlScope service_scope) {
   net::WatcherHttpClientOptions options;
   options.user_agent = kUserAgent;
-  options.allow_loopback_http = ORVANTA_DEVELOPMENT_BUILD;
+  options.allow = [scope = std::move(service_scope)](std::string_view url) { return scope.allows(url); };
   return options;
 }
 
-void run_watcher_thread(Watcher& watcher) {
+void run_watcher_thread(Watcher& watcher, UrlScope service_scope) {
   pthread_setname_np(pthread_self(), os_thread_name(kWatcherThreadName).c_str());
-  auto client = net::WatcherHttpClient::create(watcher_http_options());
+  auto client = net::WatcherHttpClient::create(watcher_http_options(std::move(service_scope)));
   if (!client) {
     std::cerr << "orvanta: mail watcher could not build an HTTP client: " << client.error().message << '\n';
     return;
@@ -45,13 +45,13 @@ Watcher& process_watcher() {
   return watcher.value;
 }
 
-void start_watcher(std::shared_ptr<WatcherHost> host) {
+void start_watcher(std::shared_ptr<WatcherHost> host, UrlScope service_scope) {
   static std::atomic<bool> watcher_started{false};
   Watcher& watcher = process_watcher();
   watcher.attach_host(std::move(host));
   if (watcher_started.exchange(true)) return;
   try {
-    std::thread(run_watcher_thread, std::ref(watcher)).detach();
+    std::thread(run_watcher_thread, std::ref(watcher), std::move(service_scope)).detach();
   } catch (const std::system_error& failure) {
     std::cerr << "orvanta: mail watcher thread failed to start: " << failure.code().message() << '\n';
   }

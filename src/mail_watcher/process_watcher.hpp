@@ -7,6 +7,7 @@
 
 #include "mail_watcher/watcher.hpp"
 #include "mail_watcher/watcher_host.hpp"
+#include "shell/core/url_scope.hpp"
 
 namespace orvanta::mail_watcher {
 
@@ -19,9 +20,10 @@ inline constexpr std::size_t kOsThreadNameBytes = 15;
 Watcher& process_watcher();
 
 // Attaches `host` to the program's watcher unless one is attached already, and starts the watcher
-// thread unless it was started before; at most one watcher thread exists in a process. Never fails
-// towards the caller: a thread that cannot start is reported on standard error.
-void start_watcher(std::shared_ptr<WatcherHost> host);
+// thread unless it was started before; at most one watcher thread exists in a process. The thread's
+// requests, redirect hops included, go only to URLs in `service_scope`. Never fails towards the
+// caller: a thread that cannot start is reported on standard error.
+void start_watcher(std::shared_ptr<WatcherHost> host, UrlScope service_scope);
 
 // The name the operating system shows for a thread called `name`.
 std::string os_thread_name(std::string_view name);

@@ -15,7 +15,8 @@ struct Toast {
   nlohmann::json extra = nlohmann::json::object();
 };
 
-// Shows toasts on the desktop. May be called from any thread; the answer is the failure's text.
+// Shows toasts on the desktop; the answer is the failure's text. Each implementation says which
+// threads may call it (the desktop's own toasts: the main thread only).
 class ToastPresenter {
  public:
   virtual ~ToastPresenter() = default;

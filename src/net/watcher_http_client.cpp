@@ -13,18 +13,6 @@ namespace orvanta::net {
 
 namespace {
 
-bool is_loopback_host(std::string_view host) {
-  if (host == "localhost" || host == "[::1]") return true;
-  // curl writes IPv4 hosts in their normal dotted form, so a prefix test is enough.
-  return host.starts_with("127.") &&
-         std::all_of(host.begin(), host.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
-}
-
-bool is_allowed(const UrlOrigin& origin, bool allow_loopback_http) {
-  if (origin.scheme == "https") return true;
-  return allow_loopback_http && origin.scheme == "http" && is_loopback_host(origin.host);
-}
-
 bool is_authorization(const std::string& name) {
   constexpr std::string_view kName = "authorization";
   return name.size() == kName.size() &&
@@ -95,7 +83,7 @@ Result<HttpResponse> WatcherHttpClient::get(std::string_view url, const std::vec
   for (std::size_t redirects = 0;; ++redirects) {
     const auto origin = origin_of(current);
     if (!origin) return Error{"invalid URL: " + current};
-    if (!is_allowed(*origin, options.allow_loopback_http)) return Error{"url not allowed: " + current};
+    if (!options.allow || !options.allow(current)) return Error{"url not allowed: " + current};
     const auto remaining =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (remaining.count() <= 0) return Error{"operation timed out"};
@@ -122,7 +110,8 @@ Result<HttpResponse> WatcherHttpClient::transfer(const std::string& url, curl_sl
   char error_text[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options.allow_loopback_http ? "http,https" : "https");
+  // Which of the two a URL may use is `allow`'s decision, made before this transfer.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));

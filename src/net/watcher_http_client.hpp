@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,8 +22,9 @@ struct WatcherHttpClientOptions {
   std::size_t max_redirects = 10;
   // Larger answers are refused before they are read into memory.
   std::size_t max_body_bytes = std::size_t{32} * 1024 * 1024;
-  // Plain http to the loopback host (development builds and tests); otherwise https only.
-  bool allow_loopback_http = false;
+  // Decides whether a URL may be requested: the first URL and every redirect hop, before a connection
+  // is made. The program passes the mail service's HTTP scope; unset, nothing is requested.
+  std::function<bool(std::string_view url)> allow;
 };
 
 using HttpHeader = std::pair<std::string, std::string>;
@@ -36,8 +38,8 @@ struct HttpResponse {
 // thread. Not for use from two threads at once.
 //
 // Redirects (301, 302, 303, 307, 308 with a Location) are followed, at most `max_redirects` in a
-// row; every URL, the first and each redirect target, must be https (or loopback http when
-// allowed), and an "Authorization" header is sent only to the origin of the first URL.
+// row; every URL, the first and each redirect target, must pass `allow`, and an "Authorization"
+// header is sent only to the origin of the first URL.
 class WatcherHttpClient {
  public:
   static Result<WatcherHttpClient> create(WatcherHttpClientOptions options);

@@ -10,6 +10,7 @@
 #include "local_mail_service.hpp"
 #include "mail_watcher/watcher.hpp"
 #include "recording_host.hpp"
+#include "service_scope_of.hpp"
 
 namespace orvanta::mail_watcher::testing {
 
@@ -20,14 +21,16 @@ inline WatchAccount account(const std::string& id, bool notify = true) {
 // A fresh watcher polling the stand-in service, with a host that records what it announces.
 class PollTest : public ::testing::Test {
  protected:
-  PollTest() {
+  PollTest() : client_(client_with_timeout(std::chrono::seconds(5))) { watcher_.attach_host(host_); }
+
+  // A client of the stand-in service whose requests are bounded by `timeout`.
+  std::unique_ptr<net::WatcherHttpClient> client_with_timeout(std::chrono::milliseconds timeout) {
     net::WatcherHttpClientOptions options;
     options.user_agent = "OrvantaMailDesktop/test";
-    options.total_timeout = std::chrono::seconds(5);
-    options.allow_loopback_http = true;
-    client_ =
-        std::make_unique<net::WatcherHttpClient>(std::move(net::WatcherHttpClient::create(options)).value());
-    watcher_.attach_host(host_);
+    options.total_timeout = timeout;
+    options.allow = allow_in(service_scope_of({service_.base_url()}));
+    return std::make_unique<net::WatcherHttpClient>(
+        std::move(net::WatcherHttpClient::create(options)).value());
   }
 
   WatchConfig config(std::vector<WatchAccount> accounts, bool enabled = true) {

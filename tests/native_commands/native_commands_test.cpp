@@ -27,6 +27,15 @@ class FixedProbe final : public NotificationServiceProbe {
   bool available = true;
 };
 
+// The page's HTTP scope as a release build's configuration writes it.
+UrlScope release_scope() {
+  return std::move(UrlScope::from_patterns(
+                       {"https://mail.orvanta.example", "https://mail.orvanta.example/**",
+                        "https://updates.orvanta.example", "https://updates.orvanta.example/**"},
+                       OriginRule::https_only))
+      .value();
+}
+
 class NativeCommandsTest : public ::testing::Test {
  protected:
   InvokeReply invoke(std::string_view command, const char* args) {
@@ -44,7 +53,8 @@ class NativeCommandsTest : public ::testing::Test {
   mail_watcher::Watcher watcher_;
   RecordingToasts toasts_;
   FixedProbe probe_;
-  NativeCommandServices services_{watcher_, toasts_, probe_};
+  UrlScope scope_ = release_scope();
+  NativeCommandServices services_{watcher_, toasts_, probe_, scope_};
 };
 
 struct Row {
@@ -127,13 +137,13 @@ TEST_F(NativeCommandsTest, ABytesPayloadNamesTheArgumentItLacks) {
 }
 
 TEST_F(NativeCommandsTest, ConfigureStoresTheRecordAndAsksForAPoll) {
-  EXPECT_EQ(
-      answer("watcher_configure", R"({"config":{"baseUrl":"https://m.test","enabled":true,"intervalSecs":180,
+  EXPECT_EQ(answer("watcher_configure",
+                   R"({"config":{"baseUrl":"https://mail.orvanta.example","enabled":true,"intervalSecs":180,
       "accounts":[{"accountId":"a","email":"a@m.test","token":"t"}]}})"),
-      "null");
+            "null");
   const auto stored = watcher_.current_config();
   ASSERT_TRUE(stored);
-  EXPECT_EQ(stored->base_url, "https://m.test");
+  EXPECT_EQ(stored->base_url, "https://mail.orvanta.example");
   EXPECT_EQ(stored->accounts.at(0).token, "t");
   EXPECT_TRUE(watcher_.take_poll_now_request());
 
@@ -146,6 +156,74 @@ TEST_F(NativeCommandsTest, ConfigureStoresTheRecordAndAsksForAPoll) {
 
   EXPECT_EQ(answer("watcher_poll_now", "{}"), "null");
   EXPECT_TRUE(watcher_.take_poll_now_request());
+}
+
+// The page names the base URL and the watcher sends each account's token there: only an origin of the
+// mail service's HTTP scope may receive it.
+TEST_F(NativeCommandsTest, ConfigureLeavesOutAccountsWhoseBaseUrlIsOutsideTheServiceScope) {
+  struct BaseUrl {
+    std::string base_url;
+    bool kept;
+  };
+  const BaseUrl release[] = {
+      {"https://mail.orvanta.example", true},
+      {"https://mail.orvanta.example/", true},
+      {"https://mail.orvanta.example:443//", true},
+      {"https://MAIL.Orvanta.example", true},
+      {"https://mail.orvanta.example/api/../", true},
+      {"https://updates.orvanta.example", true},  // the page's HTTP may reach it too
+      {"https://mail.orvanta.example:8443", false},
+      {"https://evil.example", false},
+      {"https://mail.orvanta.example.evil.example", false},
+      {"https://evilmail.orvanta.example", false},
+      {"http://mail.orvanta.example", false},
+      {"ftp://mail.orvanta.example", false},
+      {"https://user:secret@mail.orvanta.example", false},
+      {"https://mail.orvanta.example@evil.example", false},
+      {"https://mail.orvanta.example:443@evil.example", false},
+      {"https://evil.example\\@mail.orvanta.example", false},
+      {"https://evil.example/https://mail.orvanta.example", false},
+      {"https://evil.example?https://mail.orvanta.example", false},
+      {"https://evil.example#https://mail.orvanta.example", false},
+      {"https://evil.example/@mail.orvanta.example", false},
+      {"//mail.orvanta.example", false},
+      {"mail.orvanta.example", false},
+      {"", false},
+  };
+  const BaseUrl development[] = {
+      {"http://127.0.0.1:8731", true},  {"http://127.0.0.1:8731/", true}, {"http://127.0.0.1:8732", false},
+      {"http://127.0.0.1", false},      {"http://localhost:8731", false}, {"https://127.0.0.1:8731", false},
+      {"http://127.0.0.2:8731", false},
+  };
+  const auto check = [&](const BaseUrl& row) {
+    SCOPED_TRACE(row.base_url);
+    json config = {{"baseUrl", row.base_url},
+                   {"enabled", true},
+                   {"intervalSecs", 180u},
+                   {"accounts",
+                    {{{"accountId", "a"}, {"email", "a@m.test"}, {"token", "ta"}},
+                     {{"accountId", "b"}, {"email", "b@m.test"}, {"token", "tb"}}}}};
+    ::testing::internal::CaptureStderr();
+    const auto reply = invoke("watcher_configure", InvokeArgs(json{{"config", config}}));
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(reply) << reply.error().message;
+    EXPECT_EQ(reply->dump(), "null");
+    const auto stored = watcher_.current_config();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->base_url, row.base_url);
+    EXPECT_EQ(stored->accounts.size(), row.kept ? 2u : 0u);
+    EXPECT_EQ(logged, row.kept ? ""
+                               : "orvanta: mail watcher leaves out account a: its base URL is outside the "
+                                 "mail service's HTTP scope\n"
+                                 "orvanta: mail watcher leaves out account b: its base URL is outside the "
+                                 "mail service's HTTP scope\n");
+    EXPECT_TRUE(watcher_.take_poll_now_request());
+  };
+  for (const auto& row : release) check(row);
+  scope_ = std::move(UrlScope::from_patterns({"http://127.0.0.1:8731", "http://127.0.0.1:8731/**"},
+                                             OriginRule::https_or_loopback_http))
+               .value();
+  for (const auto& row : development) check(row);
 }
 
 TEST_F(NativeCommandsTest, NotificationPermissionFollowsTheNotificationService) {

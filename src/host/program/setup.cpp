@@ -1,11 +1,11 @@
 #include "host/program/setup.hpp"
 
-#include "host/program/desktop_notifications.hpp"
+#include "host/program/program_wiring.hpp"
 
 namespace orvanta::host {
 
-Status setup_app(const shell::AppHandle& app) {
-  start_watcher_with(app);
+Status setup_app(const shell::AppHandle& app, const UrlScope& service_scope) {
+  start_watcher_with(app, service_scope);
   init_desktop_notifications(app);  // keeps APP_HANDLE
   if (const auto window = app.window("main")) window->set_decorations(false);
   return success();

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "host/app_context.hpp"
-#include "host/program/desktop_notifications.hpp"
+#include "host/program/program_wiring.hpp"
 #include "host/program/setup.hpp"
 #include "shell/gtk/app_builder.hpp"
 
@@ -112,18 +112,22 @@ int process_main(int argc, char** argv) {
 int app_main(const StartOptions& options) { return run_app(options); }
 
 int run_app(const StartOptions& options) {
+  AppContext context = build_context_on_large_stack();
+  // The watcher's requests are held to the scope of the page's own HTTP: the mail service.
+  const UrlScope* http_scope = context.authority.scope_for("http.fetch");
+  UrlScope service_scope = http_scope != nullptr ? *http_scope : UrlScope();
+
   shell::AppBuilder builder;
   builder.service(shell::ShellService::link_opener)
       .service(shell::ShellService::http)
       .service(shell::ShellService::notifications)
       .service(shell::ShellService::process)
       .service(shell::ShellService::updater)
-      .invoke_handler(native_command_handler())
-      .setup(setup_app)
+      .invoke_handler(native_command_handler(service_scope))
+      .setup([service_scope](const shell::AppHandle& app) { return setup_app(app, service_scope); })
       .on_menu_event(handle_menu_event)
       .on_window_event([](const shell::AppHandle&, const shell::WindowEvent&) {});
 
-  AppContext context = build_context_on_large_stack();
   Result<shell::App> app = std::move(builder).build(shell_config_from(std::move(context), options));
   if (!app) fatal("error while building Orvanta Mail: " + app.error().message);
 

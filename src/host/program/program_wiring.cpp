@@ -1,0 +1,76 @@
+#include "host/program/program_wiring.hpp"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "host/native_commands.hpp"
+#include "host/program/libnotify_toasts.hpp"
+#include "mail_watcher/main_loop_toasts.hpp"
+#include "mail_watcher/process_watcher.hpp"
+#include "mail_watcher/set_once.hpp"
+#include "mail_watcher/toast_gate.hpp"
+
+namespace orvanta::host {
+
+namespace {
+
+// The toast code's own copy of the application handle, stored once by the set-up step.
+mail_watcher::SetOnce<shell::AppHandle> APP_HANDLE;  // NOLINT: the program's name for it
+
+void reveal_main_window(const shell::AppHandle& app, std::string activation_token) {
+  app.post([app, token = std::move(activation_token)] {
+    if (const auto window = app.window("main")) {
+      window->unminimize();
+      window->show();
+      window->present(token);
+    }
+  });
+}
+
+void on_toast_clicked(const std::string& activation_token, const nlohmann::json& extra) {
+  const shell::AppHandle* app = APP_HANDLE.get();
+  if (app == nullptr) return;
+  reveal_main_window(*app, activation_token);
+  if (!extra.empty()) (void)app->emit_all("orvanta://notification-click", extra);
+}
+
+// The watcher's events go to every web view; its toasts go through the main loop to the gate, where
+// the commands' toasts go directly (they already run on the main thread).
+class ProgramWatcherHost final : public mail_watcher::WatcherHost {
+ public:
+  explicit ProgramWatcherHost(shell::AppHandle app)
+      : app_(std::move(app)),
+        toasts_([app = app_](std::function<void()> task) { app.post(std::move(task)); },
+                [](const mail_watcher::Toast& toast) { return mail_watcher::toast_gate().show(toast); }) {}
+
+  void emit(std::string_view event, nlohmann::json payload) override {
+    (void)app_.emit_all(event, std::move(payload));
+  }
+  Status show_toast(const mail_watcher::Toast& toast) override { return toasts_.show(toast); }
+
+ private:
+  shell::AppHandle app_;
+  mail_watcher::MainLoopToasts toasts_;
+};
+
+}  // namespace
+
+void init_desktop_notifications(const shell::AppHandle& app) {
+  APP_HANDLE.set(app);
+  mail_watcher::toast_gate().install(std::make_shared<LibnotifyToasts>(on_toast_clicked));
+}
+
+void start_watcher_with(const shell::AppHandle& app, const UrlScope& service_scope) {
+  mail_watcher::start_watcher(std::make_shared<ProgramWatcherHost>(app), service_scope);
+}
+
+InvokeHandler native_command_handler(UrlScope service_scope) {
+  return [scope = std::move(service_scope)](std::string_view command, const InvokeArgs& args) {
+    static LibnotifyProbe probe;
+    NativeCommandServices services{mail_watcher::process_watcher(), mail_watcher::toast_gate(), probe, scope};
+    return dispatch_native_command(command, args, services);
+  };
+}
+
+}  // namespace orvanta::host
