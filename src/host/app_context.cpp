@@ -89,16 +89,29 @@ Result<AppContext> assemble(const assets::AssetTable& asset_table, const assets:
 
   auto scopes_manifest = parse_config("url scopes", config::scopes_json());
   if (!scopes_manifest) return scopes_manifest.error();
-  auto scopes = read_command_scopes(
-      *scopes_manifest, development ? OriginRule::https_or_loopback_http : OriginRule::https_only);
+  const OriginRule origin_rule = development ? OriginRule::https_or_loopback_http : OriginRule::https_only;
+  auto scopes = read_command_scopes(*scopes_manifest, origin_rule);
   if (!scopes) return scopes.error();
 
   Authority authority(std::move(grants).value(), std::move(scopes).value());
 
-  return AppContext{std::move(identity), std::move(main_window), std::move(csp).value(),
-                    std::move(build),    std::move(bundle),      std::move(updater).value(),
-                    std::move(package),  std::move(authority),   read_default_icon(),
-                    development,         &asset_table,           &csp_hashes};
+  const auto service_origin = app->at("mailService").at("origin").get<std::string>();
+  auto mail_service_scope = UrlScope::from_patterns({service_origin, service_origin + "/**"}, origin_rule);
+  if (!mail_service_scope) return Error{"mail service: " + mail_service_scope.error().message};
+
+  return AppContext{std::move(identity),
+                    std::move(main_window),
+                    std::move(csp).value(),
+                    std::move(build),
+                    std::move(bundle),
+                    std::move(updater).value(),
+                    std::move(package),
+                    std::move(authority),
+                    std::move(mail_service_scope).value(),
+                    read_default_icon(),
+                    development,
+                    &asset_table,
+                    &csp_hashes};
 }
 
 }  // namespace

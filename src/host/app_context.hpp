@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/result.hpp"
 #include "shell/core/authority.hpp"
 #include "shell/core/csp.hpp"
 #include "shell/core/embedded_assets.hpp"
-#include "base/result.hpp"
 #include "shell/core/window_config.hpp"
 
 namespace orvanta {
@@ -59,6 +59,9 @@ struct AppContext {
   UpdaterConfig updater;
   PackageInfo package;
   Authority authority;  // the grants of the main window and the URL scopes
+  // The mail service's own origin: the only place the watcher may send an account's token (the
+  // page's HTTP scope also reaches the update server).
+  UrlScope mail_service_scope;
   WindowIcon default_window_icon;
   bool development = false;
   const assets::AssetTable* asset_table = nullptr;  // static tables, never null in a built context

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "json/reader_messages.hpp"
 #include "base/result.hpp"
+#include "json/reader_messages.hpp"
 
 namespace orvanta::json {
 

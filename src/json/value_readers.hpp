@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "json/reader_messages.hpp"
 #include "base/result.hpp"
+#include "json/reader_messages.hpp"
 
 namespace orvanta::json {
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "mail_watcher/toast.hpp"
 #include "base/result.hpp"
+#include "mail_watcher/toast.hpp"
 
 namespace orvanta::mail_watcher {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "base/result.hpp"
 #include "net/page_http_client.hpp"
 #include "net/page_http_response_head.hpp"
-#include "base/result.hpp"
 
 namespace orvanta::net {
 

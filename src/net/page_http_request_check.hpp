@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "net/page_http_client.hpp"
 #include "base/result.hpp"
+#include "net/page_http_client.hpp"
 
 namespace orvanta::net {
 

@@ -125,6 +125,18 @@ TEST(AppContext, HttpScopeIsTheServiceAndUpdateOrigins) {
   }
 }
 
+// The watcher sends every account's token to the scope it is given: the mail service alone.
+TEST(AppContext, MailServiceScopeIsTheServiceOriginAlone) {
+  const auto& scope = context().mail_service_scope;
+  const std::string service = ORVANTA_TEST_SERVICE_ORIGIN;
+  const std::string update = ORVANTA_TEST_UPDATE_ORIGIN;
+  for (const auto& url : {service, service + "/api/mail/folders"}) EXPECT_TRUE(scope.allows(url)) << url;
+  for (const auto& url : {update, update + "/desktop/latest.json", service + ".evil.test/api",
+                          std::string(ORVANTA_TEST_AVATAR_ORIGIN) + "/avatar"}) {
+    EXPECT_FALSE(scope.allows(url)) << url;
+  }
+}
+
 TEST(AppContext, PolicyNamesTheBuildOrigins) {
   std::map<std::string, std::set<std::string>> directives;
   for (const auto& directive : context().csp.directives) {

@@ -113,9 +113,8 @@ int app_main(const StartOptions& options) { return run_app(options); }
 
 int run_app(const StartOptions& options) {
   AppContext context = build_context_on_large_stack();
-  // The watcher's requests are held to the scope of the page's own HTTP: the mail service.
-  const UrlScope* http_scope = context.authority.scope_for("http.fetch");
-  UrlScope service_scope = http_scope != nullptr ? *http_scope : UrlScope();
+  // The watcher's requests, which carry the accounts' tokens, are held to the mail service.
+  const UrlScope service_scope = context.mail_service_scope;
 
   shell::AppBuilder builder;
   builder.service(shell::ShellService::link_opener)

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/core/grant_table.hpp"
 #include "base/result.hpp"
+#include "shell/core/grant_table.hpp"
 #include "shell/core/url_scope.hpp"
 
 namespace orvanta {

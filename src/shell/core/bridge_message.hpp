@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/core/invoke.hpp"
 #include "base/result.hpp"
+#include "shell/core/invoke.hpp"
 
 namespace orvanta {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/core/embedded_assets.hpp"
 #include "base/result.hpp"
+#include "shell/core/embedded_assets.hpp"
 
 namespace orvanta {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/invoke.hpp"
 #include "base/result.hpp"
+#include "shell/core/invoke.hpp"
 #include "shell/gtk/app_handle.hpp"
 #include "shell/gtk/shell_config.hpp"
 
