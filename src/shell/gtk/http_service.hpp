@@ -15,7 +15,7 @@ namespace orvanta::shell {
 
 class AppState;
 
-// HTTP for the page: the five http.* commands over the libcurl client. A transfer starts with
+// HTTP for the page: the http.* commands over the libcurl client. A transfer starts with
 // http.fetch, its head is read with http.fetch_send and its body with http.fetch_read_body.
 // Main thread only; the client's completions are posted back to the main loop.
 class HttpService {
