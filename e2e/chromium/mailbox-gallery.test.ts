@@ -68,7 +68,7 @@ describe("the mailbox components in Chromium", () => {
   for (const theme of ["light", "dark"] as const) {
     it(`lay out the columns and cut long texts, ${theme}`, async () => {
       const page = await openMailbox(theme);
-      await page.screenshot({ path: join(shots, `mailbox-${theme}.png`) });
+      await page.screenshot({ path: join(shots, `mailbox-${theme}.png`), animations: "disabled" });
       assert.equal(await page.evaluate(() => document.body.classList.contains("has-account-rail")), true);
       // Rail 4.125rem + 1px, sidebar 16rem, list at least 350px.
       assert.equal(await widthOf(page, ".account-rail"), 67);
@@ -83,7 +83,7 @@ describe("the mailbox components in Chromium", () => {
       await page.locator(".email-row__check").nth(2).click();
       await page.getByRole("button", { name: "Move to folder" }).click();
       assert.deepEqual(await wrappedOrSpilling(page, `${oneLineTexts}, .menu-item__label`), []);
-      await page.screenshot({ path: join(shots, `mailbox-bulk-move-${theme}.png`) });
+      await page.screenshot({ path: join(shots, `mailbox-bulk-move-${theme}.png`), animations: "disabled" });
       await page.close();
     });
 
@@ -91,8 +91,9 @@ describe("the mailbox components in Chromium", () => {
       const page = await openMailbox(theme, "&cleanup=1");
       await page.locator(".cleanup-item").first().waitFor();
       await page.locator(".cleanup-item__check").first().check();
+      assert.equal(await page.locator(".cleanup-dialog__foot .btn--danger").isEnabled(), true);
       assert.deepEqual(await wrappedOrSpilling(page, ".cleanup-item__subject-text, .cleanup-item__meta"), []);
-      await page.screenshot({ path: join(shots, `cleanup-${theme}.png`) });
+      await page.screenshot({ path: join(shots, `cleanup-${theme}.png`), animations: "disabled" });
       await page.close();
     });
   }
