@@ -1,4 +1,4 @@
-import { useState, type MouseEvent } from "react";
+import { useState, type MouseEvent, type ReactNode } from "react";
 import { translate } from "../../i18n";
 import { ConfirmDialog } from "../../kit/ConfirmDialog";
 import { serviceOrigin } from "../../page/build-settings";
@@ -50,7 +50,7 @@ export interface SidebarProps {
  * service's origin, so they open there, in the system browser; on the program's own origin they
  * would just reload the interface.
  */
-function ServiceLink({ path, className, children }: { path: string; className: string; children: React.ReactNode }) {
+function ServiceLink({ path, className, children }: { path: string; className: string; children: ReactNode }) {
   const href = `${serviceOrigin}${path}`;
   const onClick = (event: MouseEvent) => {
     // The page-wide link handler may already have sent it out.
@@ -62,6 +62,20 @@ function ServiceLink({ path, className, children }: { path: string; className: s
     <a className={className} href={href} onClick={onClick}>
       {children}
     </a>
+  );
+}
+
+/** A section of folder entries, with a heading row unless it is the system section. */
+function SidebarSection({ modifier, heading, children }: { modifier: string; heading?: string; children: ReactNode }) {
+  return (
+    <div className={`sidebar__section sidebar__section--${modifier}`}>
+      {heading ? (
+        <div className="sidebar__heading-row">
+          <span className="sidebar__heading-text">{heading}</span>
+        </div>
+      ) : null}
+      <ul className="folder-list">{children}</ul>
+    </div>
   );
 }
 
@@ -130,36 +144,24 @@ export function Sidebar(props: SidebarProps) {
               </p>
             ) : null}
           </div>
-          <div className="sidebar__section sidebar__section--folders">
-            <ul className="folder-list">
-              {system.map((folder) => (
+          <SidebarSection modifier="folders">
+            {system.map((folder) => (
+              <FolderTreeItem key={folder.name} folder={folder} depth={0} currentFolder={currentFolder} onSelectFolder={onSelectFolder} />
+            ))}
+          </SidebarSection>
+          {custom.length > 0 ? (
+            <SidebarSection modifier="custom" heading={translate("Folders")}>
+              {custom.map((folder) => (
                 <FolderTreeItem key={folder.name} folder={folder} depth={0} currentFolder={currentFolder} onSelectFolder={onSelectFolder} />
               ))}
-            </ul>
-          </div>
-          {custom.length > 0 ? (
-            <div className="sidebar__section sidebar__section--custom">
-              <div className="sidebar__heading-row">
-                <span className="sidebar__heading-text">{translate("Folders")}</span>
-              </div>
-              <ul className="folder-list">
-                {custom.map((folder) => (
-                  <FolderTreeItem key={folder.name} folder={folder} depth={0} currentFolder={currentFolder} onSelectFolder={onSelectFolder} />
-                ))}
-              </ul>
-            </div>
+            </SidebarSection>
           ) : null}
           {labels.length > 0 ? (
-            <div className="sidebar__section sidebar__section--labels">
-              <div className="sidebar__heading-row">
-                <span className="sidebar__heading-text">{translate("Labels")}</span>
-              </div>
-              <ul className="folder-list">
-                {labels.map((label) => (
-                  <LabelFolderItem key={label.id} label={label} currentFolder={currentFolder} onSelectFolder={onSelectFolder} />
-                ))}
-              </ul>
-            </div>
+            <SidebarSection modifier="labels" heading={translate("Labels")}>
+              {labels.map((label) => (
+                <LabelFolderItem key={label.id} label={label} currentFolder={currentFolder} onSelectFolder={onSelectFolder} />
+              ))}
+            </SidebarSection>
           ) : null}
         </div>
         <div className="sidebar__bottom">
