@@ -78,5 +78,6 @@ export function initialRuntime(snapshot: HydratedCache | null): MailboxRuntime {
     lastRefreshAt: 0,
     openFolderHint: "",
     searchTicket: 0,
+    pagingTicket: null,
   };
 }

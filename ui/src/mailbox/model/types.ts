@@ -110,4 +110,6 @@ export interface MailboxRuntime {
   openFolderHint: string;
   /** The search ticket: only the latest search's answer is applied. */
   searchTicket: number;
+  /** The list ticket of a later page being loaded, or null: no next page is asked for meanwhile. */
+  pagingTicket: number | null;
 }

@@ -3,7 +3,7 @@ import type { HydratedCache } from "../../service";
 import { listCacheKey } from "../model/list-cache";
 import { microtasks, page, row, settle, testFolders, testMailbox, useTestClock } from "../test-mailbox";
 import { switchAccount } from "./accounts";
-import { handleSearch, loadList, reloadForPosition, selectFolder, showCachedList, updateList } from "./loading";
+import { handleSearch, loadList, reloadForPosition, selectFolder, setPage, showCachedList, updateList } from "./loading";
 
 beforeEach(useTestClock);
 afterEach(() => vi.useRealTimers());
@@ -81,6 +81,18 @@ describe("the first paint and the list loader", () => {
     await second;
     expect(box.ctx.get().messages.map((m) => m.uid)).toEqual([3, 2, 1]);
     expect(box.ctx.rt.listCache.get(inboxKey)?.messages.map((m) => m.uid)).toEqual([3, 2, 1]);
+  });
+
+  it("asks for no further page while one is loading", async () => {
+    const box = testMailbox();
+    setPage(box.ctx, 2);
+    const second = loadList(box.ctx);
+    setPage(box.ctx, 3);
+    expect(box.ctx.get().page).toBe(2);
+    box.fake.next("getMessages").resolve(page([row(2)], { totalPages: 3 }));
+    await second;
+    setPage(box.ctx, 3);
+    expect(box.ctx.get().page).toBe(3);
   });
 
   it("never caches an overtaken later page as if it were page 1", async () => {

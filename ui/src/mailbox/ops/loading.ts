@@ -107,6 +107,7 @@ export async function loadList(ctx: MailboxContext, options: LoadListOptions = {
   const countTicket = ctx.rt.gen.count;
   const accountTicket = ctx.rt.gen.account;
   if (!background && page === 1) ctx.set({ listLoading: true });
+  if (page > 1) ctx.rt.pagingTicket = ticket;
   try {
     const answer = (await ctx.deps.api.getMessages?.(folder, page, filter === "unread" ? "unread" : "")) ?? {};
     const rows = answer.messages ?? [];
@@ -141,6 +142,7 @@ export async function loadList(ctx: MailboxContext, options: LoadListOptions = {
   } finally {
     // Whoever turned the spinner on: the current load ending is what the list waits for.
     if (ctx.rt.gen.list === ticket) ctx.set({ listLoading: false });
+    if (ctx.rt.pagingTicket === ticket) ctx.rt.pagingTicket = null;
   }
 }
 
@@ -248,6 +250,9 @@ export function changeFilter(ctx: MailboxContext, filter: ListFilter): void {
 
 /** The list's next page; none is asked for while one is loading. */
 export function setPage(ctx: MailboxContext, page: number): void {
+  // Asking again while a page loads would make that page's answer stale: its rows would never show.
+  const { pagingTicket } = ctx.rt;
+  if (pagingTicket !== null && pagingTicket === ctx.rt.gen.list) return;
   ctx.set({ page });
 }
 
