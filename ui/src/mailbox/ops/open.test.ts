@@ -118,6 +118,7 @@ describe("opening by uuid", () => {
     box.fake.next("getMessage").reject(Object.assign(new Error("Request cancelled"), { name: "AbortError" }));
     await open;
     expect(box.log.error).not.toHaveBeenCalled();
+    expect(box.ctx.get()).toMatchObject({ currentMessage: null, messageLoading: false });
   });
 });
 

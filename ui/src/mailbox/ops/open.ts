@@ -1,7 +1,7 @@
 // Opening messages: by uid in a folder (from the cache first), by uuid with retries, closing, the
 // reading pane's previous and next, and the desktop's open-mail request.
 import type { MessageDetail, MessageSummary } from "../../service";
-import { type MailboxContext, delay, logFailure, yieldToPaint } from "../model/context";
+import { type MailboxContext, delay, isCancellation, logFailure, yieldToPaint } from "../model/context";
 import { invalidateFolder } from "../model/list-cache";
 import { rowFolder, rowFromMessage, rowMatches, sameUid } from "../model/rows";
 import type { Uid } from "../model/types";
@@ -104,6 +104,8 @@ export async function openMessage(
     }
     await loadThread(ctx, uid, F, current);
   } catch (error) {
+    // A cancelled read belongs to an account switch: nothing is wrong with this message.
+    if (isCancellation(error)) return;
     logFailure(ctx, "Failed to load message", error);
     if (!current()) return;
     if (!cachedShown) ctx.set({ currentMessage: { error: true } });
@@ -166,6 +168,7 @@ export async function openMessageByUuid(ctx: MailboxContext, alive: () => boolea
     const threadTicket = ctx.rt.gen.open;
     await loadThread(ctx, answer.uid, F, () => ctx.rt.gen.open === threadTicket);
   } catch (error) {
+    if (isCancellation(error)) return;
     logFailure(ctx, "Failed to load message URL", error);
     if (live()) ctx.set({ currentMessage: { error: true }, pendingUuid: "" });
   } finally {
