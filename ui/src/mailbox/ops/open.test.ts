@@ -134,14 +134,14 @@ describe("closing and the open-mail request", () => {
   });
 
   it.each([
-    ["a uid opens it with retries", { folder: "Sent", uid: "7" }, 1, ""],
-    ["a uuid alone opens it by uuid", { uuid }, 0, uuid],
-  ])("%s", async (_name, request, byUid, pending) => {
+    ["a uid opens it with retries", { folder: "Sent", uid: "7" }, 1, "", "Sent"],
+    ["a uuid alone opens it by uuid", { uuid }, 0, uuid, "INBOX"],
+  ])("%s", async (_name, request, byUid, pending, folder) => {
     const box = testMailbox();
     onOpenMail(box.ctx, request);
     await settle();
     expect(box.fake.callsOf("getMessage")).toHaveLength(byUid);
     expect(box.ctx.get().pendingUuid).toBe(pending);
-    expect(box.ctx.get().currentFolder).toBe(request.folder ?? "INBOX");
+    expect(box.ctx.get().currentFolder).toBe(folder);
   });
 });
