@@ -5,3 +5,6 @@ export const serviceOrigin: string = import.meta.env.ORVANTA_SERVICE_ORIGIN.repl
 
 /** The program's version, shown in the About dialog and compared by the updater. */
 export const appVersion: string = import.meta.env.ORVANTA_VERSION;
+
+/** The public avatar service's origin, without a trailing slash; sender pictures are loaded from it. */
+export const avatarOrigin: string = import.meta.env.ORVANTA_AVATAR_ORIGIN.replace(/\/+$/, "");
