@@ -1,18 +1,6 @@
 // Reading the folder tree: by name, by role, the inbox's count, and the unread shifts of actions.
 import type { Folder, Label } from "../../service";
-
-/** The tree in pre-order: each folder, then its children. */
-export function flattenFolders(tree: readonly Folder[]): Folder[] {
-  const out: Folder[] = [];
-  const walk = (level: readonly Folder[] | undefined): void => {
-    for (const folder of level ?? []) {
-      out.push(folder);
-      walk(folder.children);
-    }
-  };
-  walk(tree);
-  return out;
-}
+import { flattenFolders } from "../presentation";
 
 export function folderByRole(tree: readonly Folder[], role: string, fallback: string): string {
   return flattenFolders(tree).find((folder) => folder.role === role)?.name ?? fallback;

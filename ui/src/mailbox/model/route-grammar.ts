@@ -1,6 +1,6 @@
 // The page address: how it is read into a position of the view, and how a folder is written back.
 import type { Folder } from "../../service";
-import { flattenFolders } from "./folder-tree";
+import { flattenFolders } from "../presentation";
 import type { RouteState, SettingsTab } from "./types";
 
 export const routeFolders: Readonly<Record<string, string>> = {

@@ -1,6 +1,7 @@
 // The document title: the composer's mode, or the shown folder with the inbox's unread count.
 import type { Folder, Label } from "../../service";
-import { displayFolderName, findFolder, flattenFolders, isInboxFolder, labelOfFolder } from "./folder-tree";
+import { flattenFolders } from "../presentation";
+import { displayFolderName, findFolder, isInboxFolder, labelOfFolder } from "./folder-tree";
 import type { ComposerSlot } from "./types";
 
 export const appName = "Orvanta Mail";
