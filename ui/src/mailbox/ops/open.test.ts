@@ -23,6 +23,7 @@ describe("opening by uid", () => {
     await settle();
     expect(box.fake.next("markRead").args).toEqual(["INBOX", [1], true]);
     expect(box.location.path).toBe("/email/uuid-1");
+    expect(box.ctx.get().messageLoading).toBe(false);
     box.fake.next("getThread").resolve([]);
     await open;
     expect(box.ctx.get()).toMatchObject({ messageLoading: false, currentMessage: { uid: 1, isRead: true } });

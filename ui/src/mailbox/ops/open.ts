@@ -84,7 +84,8 @@ export async function openMessage(
       ctx.set({ currentMessage: { error: true } });
       return;
     }
-    ctx.set({ currentMessage: { ...answer, isRead: true } });
+    // Loading ends with the answer, not with the thread fetched after it.
+    ctx.set({ currentMessage: { ...answer, isRead: true }, messageLoading: false });
     const newlyRead = !wasUnread && answer.isRead === false;
     const matched = ctx.get().messages.some((candidate) => rowMatches(candidate, uid, F, ctx.get().currentFolder));
     updateList(

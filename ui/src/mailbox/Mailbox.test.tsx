@@ -1,0 +1,65 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { listCacheKey } from "./model/list-cache";
+import { Mailbox } from "./Mailbox";
+import { microtasks, page, row, testFolders, testMailbox, useTestClock } from "./test-mailbox";
+
+beforeEach(useTestClock);
+afterEach(() => vi.useRealTimers());
+
+const cached = () =>
+  testMailbox({
+    api: {
+      hydratePersistentCache: () => ({
+        user: null,
+        folders: testFolders().map((f) => (f.name === "INBOX" ? { ...f, unreadCount: 2 } : f)),
+        labels: [],
+        signatures: [],
+        preferences: null,
+        quota: null,
+        lists: { [listCacheKey("INBOX", "all")]: page([row(1, { isRead: false }), row(2, { isRead: false })]) },
+      }),
+    },
+  });
+
+describe("the mail view's wiring", () => {
+  it("paints the cached inbox, then loads it, the tree and the user once", async () => {
+    const box = cached();
+    render(<Mailbox controller={box} />);
+    expect(screen.getAllByRole("button", { name: /Message/ }).map((b) => b.textContent)).toEqual(["Message 1", "Message 2"]);
+    expect(document.title).toBe("(2) Inbox - Orvanta Mail");
+    await act(microtasks);
+    expect(box.fake.callsOf("getMessages").map((call) => call.args)).toEqual([["INBOX", 1, ""]]);
+    expect(box.fake.callsOf("getFolders")).toHaveLength(1);
+    expect(box.fake.callsOf("getUser")).toHaveLength(1);
+  });
+
+  it("opens a row, drops the title's count, and closes it with Escape", async () => {
+    const box = cached();
+    render(<Mailbox controller={box} />);
+    fireEvent.click(screen.getByRole("button", { name: "Message 1" }));
+    expect(document.title).toBe("(1) Inbox - Orvanta Mail");
+    await act(() => vi.advanceTimersByTimeAsync(0));
+    await act(async () => box.fake.next("getMessage").resolve({ ...row(1), plainBody: "Hello" }));
+    await act(microtasks);
+    expect(screen.getByRole("heading", { name: "Message 1" })).toBeInTheDocument();
+    expect(box.location.path).toBe("/email/uuid-1");
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(box.location.path).toBe("/inbox");
+    expect(screen.getByRole("heading", { name: "Select an email" })).toBeInTheDocument();
+  });
+
+  it("refreshes on the check interval's timer and on new mail, and stops at unmount", async () => {
+    const box = cached();
+    const view = render(<Mailbox controller={box} />);
+    const ticks = () => box.fake.callsOf("getFolders").length;
+    await act(() => vi.advanceTimersByTimeAsync(180_000));
+    expect(ticks()).toBe(2);
+    act(() => void window.dispatchEvent(new Event("orvanta:new-mail")));
+    expect(ticks()).toBe(3);
+    view.unmount();
+    await act(() => vi.advanceTimersByTimeAsync(180_000));
+    window.dispatchEvent(new Event("orvanta:new-mail"));
+    expect(ticks()).toBe(3);
+  });
+});
