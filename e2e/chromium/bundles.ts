@@ -31,6 +31,7 @@ export async function buildGallery(outDir: string): Promise<void> {
     define: {
       "import.meta.env.ORVANTA_SERVICE_ORIGIN": JSON.stringify("http://127.0.0.1:8731"),
       "import.meta.env.ORVANTA_VERSION": JSON.stringify("1.0.2"),
+      "import.meta.env.ORVANTA_AVATAR_ORIGIN": JSON.stringify("https://www.gravatar.com"),
     },
     build: { outDir, emptyOutDir: true },
   });

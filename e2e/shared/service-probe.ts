@@ -13,6 +13,7 @@ export async function buildServiceProbe(): Promise<string> {
     define: {
       "import.meta.env.ORVANTA_SERVICE_ORIGIN": JSON.stringify(builtServiceOrigin),
       "import.meta.env.ORVANTA_VERSION": JSON.stringify("1.0.2"),
+      "import.meta.env.ORVANTA_AVATAR_ORIGIN": JSON.stringify("https://www.gravatar.com"),
       // The interface modules bring React along (the language hook), which reads the build mode.
       "process.env.NODE_ENV": JSON.stringify("production"),
     },

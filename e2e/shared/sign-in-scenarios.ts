@@ -45,8 +45,9 @@ const storedSession = (window: AppWindow): Promise<StoredSession> =>
 const emailsOf = (session: StoredSession) => session.accounts.map((account) => account.email);
 
 /** What the service saw, as method, path and status. */
+/** The sign-in requests the service saw; the mail view's own reads after it are left out. */
 async function serviceSaw(service: MailService): Promise<[string, string, number | null][]> {
-  return (await service.requests()).map((request) => [request.method, request.path, request.status]);
+  return (await service.requests("/api/mobile/auth/")).map((request) => [request.method, request.path, request.status]);
 }
 
 const text = (window: AppWindow, selector: string) =>
@@ -119,7 +120,11 @@ export const signInScenarios: Scenario[] = [
       assert.deepEqual([login.method, login.path, login.status], ["POST", "/api/mobile/auth/login", 200]);
       assert.equal(login.headers.authorization, undefined, "sign-in carries no token");
       assert.match(login.headers["content-type"] ?? "", /^application\/json/);
-      assert.deepEqual(others, []);
+      // After it only the mail view's reads, each with the new session's token.
+      for (const read of others) {
+        assert.deepEqual([read.method, read.path.startsWith("/api/mail/")], ["GET", true], read.path);
+        assert.match(read.headers.authorization ?? "", /^Bearer /);
+      }
     },
   },
   {
