@@ -1,7 +1,9 @@
 // Builds what the browser tests load besides the interface itself: the shell double as one classic
-// script, and the dialog gallery page used for screenshots of states no screen shows yet.
+// script, and the gallery page used for screenshots of dialogs and components no screen shows yet.
 import { fileURLToPath } from "node:url";
 import { build, type Rolldown } from "vite";
+import { glyphNames } from "../../ui/src/kit/glyphs";
+import { glyphIcons } from "../../ui/vite/glyph-icons";
 
 const here = (path: string) => fileURLToPath(new URL(path, import.meta.url));
 
@@ -28,8 +30,17 @@ export async function buildGallery(outDir: string): Promise<void> {
     root: here("./gallery"),
     publicDir: here("../../ui/public"),
     oxc: { jsx: { runtime: "automatic" } },
+    plugins: [
+      glyphIcons({
+        names: glyphNames,
+        heroiconsDir: here("../../node_modules/heroicons"),
+        drawnDir: here("../../ui/public/img/icons"),
+      }),
+    ],
     define: {
       "import.meta.env.ORVANTA_SERVICE_ORIGIN": JSON.stringify("http://127.0.0.1:8731"),
+      // Nothing answers there: every sender picture fails and the rows show their initials.
+      "import.meta.env.ORVANTA_AVATAR_ORIGIN": JSON.stringify("http://127.0.0.1:9"),
       "import.meta.env.ORVANTA_VERSION": JSON.stringify("1.0.2"),
       "import.meta.env.ORVANTA_AVATAR_ORIGIN": JSON.stringify("https://www.gravatar.com"),
     },

@@ -27,3 +27,21 @@ convert -size 3200x2400 radial-gradient:'#2a7fd6-#000000' -crop 1600x1200+350+20
 convert -background none "$here/hero-shapes.svg" "$tmp/hero-shapes.png"
 convert "$tmp/hero-base.png" "$tmp/hero-glow.png" -compose screen -composite "$tmp/hero-shapes.png" -compose over -composite \
   -strip -quality 72 "$public/img/hero.webp"
+
+# Sender logos: our own marks for the brands the list recognises, a letter on a colour each
+# (key, tile colour, letter, letter colour), drawn with ImageMagick's own primitives.
+mkdir -p "$public/img/senders"
+while read -r key tile letter ink; do
+  convert -size 160x160 xc:none -fill "$tile" -draw "roundrectangle 8,8 151,151 36,36" \
+    -font DejaVu-Sans-Bold -pointsize 84 -fill "$ink" -gravity center -annotate +0+3 "$letter" \
+    -strip -define webp:lossless=true "$public/img/senders/$key.webp"
+done <<'MARKS'
+apple #2b2b30 A #ffffff
+google #3b7ded G #ffffff
+dhl #f5c400 D #c8102e
+temu #f26b0f T #ffffff
+aliexpress #e23b2a A #ffffff
+instagram #c8347a I #ffffff
+meta #1769e0 M #ffffff
+azerpost #0d6e8a P #ffffff
+MARKS

@@ -1,9 +1,11 @@
 // Test page: the shared dialogs in states no screen shows yet, over the real chrome, for screenshots.
 // ?dialog=confirm|confirm-busy|confirm-primary|about  &theme=light|dark
+// ?view=mailbox[&cleanup=1]: the mail view's components (mailbox-gallery.tsx)
 import { createRoot } from "react-dom/client";
 import { DesktopChrome } from "../../../ui/src/app/chrome/DesktopChrome";
 import { AboutDialog } from "../../../ui/src/app/about/AboutDialog";
 import { ConfirmDialog } from "../../../ui/src/kit/ConfirmDialog";
+import { MailboxGallery } from "./mailbox-gallery";
 import "../../../ui/src/styles/index.css";
 
 const query = new URLSearchParams(location.search);
@@ -11,7 +13,9 @@ const dialog = query.get("dialog") ?? "confirm";
 document.documentElement.setAttribute("data-theme", query.get("theme") === "dark" ? "dark" : "light");
 const ignore = () => undefined;
 
-createRoot(document.getElementById("root")!).render(
+const root = createRoot(document.getElementById("root")!);
+if (query.get("view") === "mailbox") root.render(<MailboxGallery cleanup={query.get("cleanup") === "1"} />);
+else root.render(
   <div className="desktop-root desktop-root--login">
     <DesktopChrome variant="login" />
     <ConfirmDialog

@@ -1,0 +1,127 @@
+import { useEffect, type MouseEvent } from "react";
+import { translate } from "../../i18n";
+import type { GlyphName } from "../../kit/glyphs";
+import type { AccountSummary } from "../../service/cache/account-summaries";
+import { badgeText, initialOf, maxRailAccounts, unreadOf } from "../presentation";
+import { Glyph } from "./Glyph";
+import "./account-rail.css";
+
+/** The link the interface root intercepts to sign in one more account. */
+export const addAccountPath = "/login?mode=mail&add=1";
+
+export interface AccountRailProps {
+  /** The accounts to show, in order (already derived: see `railAccountList`); only the first ten are shown. */
+  accounts: readonly AccountSummary[];
+  /** The address of the active account (see `activeRailAddress`). */
+  activeAddress: string;
+  activeView: "mail" | "settings" | "help";
+  /** A click on an account (also the active one: the caller decides). */
+  onSelect: (email: string) => void;
+  /** A right-click on an account: ask whether to remove it. */
+  onRemove: (account: AccountSummary) => void;
+  onOpenHelp: () => void;
+  onOpenSettings: () => void;
+}
+
+function RailTooltip({ title, subtitle }: { title: string; subtitle?: string }) {
+  return (
+    <span className="rail-tip" role="tooltip">
+      <span className="rail-tip__title">{title}</span>
+      {subtitle ? <span className="rail-tip__subtitle">{subtitle}</span> : null}
+    </span>
+  );
+}
+
+interface RailAccountButtonProps {
+  account: AccountSummary;
+  isActive: boolean;
+  onSelect: (email: string) => void;
+  onRemove: (account: AccountSummary) => void;
+}
+
+function RailAccountButton({ account, isActive, onSelect, onRemove }: RailAccountButtonProps) {
+  const unread = unreadOf(account.unreadCount);
+  const onContextMenu = (event: MouseEvent) => {
+    // The web view's own menu would offer reload and inspect: the rail's right-click is ours.
+    event.preventDefault();
+    onRemove(account);
+  };
+  return (
+    <button
+      type="button"
+      className={`rail-account${isActive ? " is-active" : ""}`}
+      aria-current={isActive ? "true" : undefined}
+      onClick={() => onSelect(account.email)}
+      onContextMenu={onContextMenu}
+    >
+      <span className="rail-account__avatar">
+        {account.photo ? (
+          <img src={account.photo} alt="" />
+        ) : (
+          <span className="rail-account__initials">{initialOf(account.name, account.email)}</span>
+        )}
+      </span>
+      {unread > 0 ? (
+        <span className="rail-account__badge" aria-label={translate("{n} unread", { n: unread })}>
+          {badgeText(unread)}
+        </span>
+      ) : null}
+      <RailTooltip title={account.name || account.email} subtitle={account.name ? account.email : undefined} />
+    </button>
+  );
+}
+
+interface RailButtonProps {
+  icon: GlyphName;
+  label: string;
+  isActive: boolean;
+  onClick: () => void;
+}
+
+function RailButton({ icon, label, isActive, onClick }: RailButtonProps) {
+  return (
+    <button type="button" className={`rail-btn${isActive ? " is-active" : ""}`} aria-label={label} onClick={onClick}>
+      <Glyph name={icon} className="rail-btn__icon" />
+      <RailTooltip title={label} />
+    </button>
+  );
+}
+
+/** Marks the body while the rail is shown; the window chrome narrows its drag region to match. */
+function useRailBodyClass(): void {
+  useEffect(() => {
+    document.body.classList.add("has-account-rail");
+    return () => document.body.classList.remove("has-account-rail");
+  }, []);
+}
+
+/** The narrow column of signed-in accounts left of the sidebar. */
+export function AccountRail({ accounts, activeAddress, activeView, onSelect, onRemove, onOpenHelp, onOpenSettings }: AccountRailProps) {
+  useRailBodyClass();
+  const shown = accounts.slice(0, maxRailAccounts);
+  return (
+    <nav className="account-rail" aria-label={translate("Accounts")}>
+      <div className="account-rail__accounts">
+        {shown.map((account) => (
+          <RailAccountButton
+            key={account.email}
+            account={account}
+            isActive={account.email === activeAddress}
+            onSelect={onSelect}
+            onRemove={onRemove}
+          />
+        ))}
+        {accounts.length < maxRailAccounts ? (
+          <a className="rail-add" href={addAccountPath} aria-label={translate("Add account")}>
+            <Glyph name="plus" className="icon-md" />
+            <RailTooltip title={translate("Add account")} />
+          </a>
+        ) : null}
+      </div>
+      <div className="account-rail__bottom">
+        <RailButton icon="question-mark-circle" label={translate("Help")} isActive={activeView === "help"} onClick={onOpenHelp} />
+        <RailButton icon="cog" label={translate("Settings")} isActive={activeView === "settings"} onClick={onOpenSettings} />
+      </div>
+    </nav>
+  );
+}

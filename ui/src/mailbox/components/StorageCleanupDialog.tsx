@@ -1,0 +1,238 @@
+import { useEffect, useState } from "react";
+import { translate } from "../../i18n";
+import type { Quota } from "../../service/cache/mail-types";
+import {
+  chosenMessages,
+  folderLabel,
+  formatBytes,
+  groupByFolder,
+  largeMessageKey,
+  totalSize,
+  type LargeMessage,
+} from "../presentation";
+import { Glyph } from "./Glyph";
+import { QuotaMeter, quotaLevel } from "./QuotaMeter";
+import "./cleanup-dialog.css";
+
+export interface StorageCleanupDialogProps {
+  /** Shown; nothing is rendered while false. Each opening loads the list again. */
+  open: boolean;
+  /** For the meter, shown only when the mailbox has a limit. */
+  quota: Quota | null;
+  onClose: () => void;
+  /** Messages were deleted (all of them, or the folders before a failure): drop cached lists and reload. */
+  onDeleted?: () => void;
+  /** The service's largest messages: `api.getLargeMessages`, asked for 20. */
+  getLargeMessages: (limit: number) => Promise<{ messages?: unknown[] } | null | undefined>;
+  /** Permanent deletion of one folder's messages: `api.deleteMessages`. */
+  deleteMessages: (folder: string, uids: LargeMessage["uid"][]) => Promise<unknown>;
+}
+
+const largestCount = 20;
+
+/** Lists the largest messages and deletes the ticked ones permanently, one folder after another. */
+export function StorageCleanupDialog({ open, quota, onClose, onDeleted, getLargeMessages, deleteMessages }: StorageCleanupDialogProps) {
+  const [items, setItems] = useState<LargeMessage[] | null>(null);
+  const [selection, setSelection] = useState<ReadonlySet<string>>(new Set());
+  const [error, setError] = useState("");
+  const [deleting, setDeleting] = useState(false);
+  const [confirming, setConfirming] = useState(false);
+  const [loads, setLoads] = useState(0);
+
+  useEffect(() => {
+    if (!open) return undefined;
+    let live = true;
+    setItems(null);
+    setError("");
+    getLargeMessages(largestCount).then(
+      (answer) => {
+        if (!live) return;
+        setItems(Array.isArray(answer?.messages) ? (answer.messages as LargeMessage[]) : []);
+        setSelection(new Set());
+      },
+      () => {
+        if (!live) return;
+        setItems([]);
+        setError(translate("Could not read the mailbox right now."));
+      },
+    );
+    return () => {
+      live = false;
+    };
+    // `loads` asks again after a deletion; the loader itself is the caller's and not a reason to.
+  }, [open, loads]);
+
+  useEffect(() => {
+    if (!open) return undefined;
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (event.key === "Escape" && !deleting) onClose();
+    };
+    window.addEventListener("keydown", onKeyDown);
+    return () => window.removeEventListener("keydown", onKeyDown);
+  }, [open, deleting, onClose]);
+
+  if (!open) return null;
+
+  const chosen = chosenMessages(items ?? [], selection);
+  const chosenSize = formatBytes(totalSize(chosen));
+  const closeUnlessDeleting = () => {
+    if (!deleting) onClose();
+  };
+
+  const toggle = (key: string) =>
+    setSelection((was) => {
+      const next = new Set(was);
+      if (next.has(key)) next.delete(key);
+      else next.add(key);
+      return next;
+    });
+
+  const runDeletion = async () => {
+    if (chosen.length === 0) return;
+    setDeleting(true);
+    setError("");
+    const deleted = new Set<string>();
+    try {
+      for (const group of groupByFolder(chosen)) {
+        await deleteMessages(
+          group.folder,
+          group.messages.map((message) => message.uid),
+        );
+        for (const message of group.messages) deleted.add(largeMessageKey(message));
+      }
+      setConfirming(false);
+      onDeleted?.();
+      setLoads((count) => count + 1);
+    } catch (failure) {
+      console.error(failure);
+      setError(translate("Could not delete those messages. Please try again."));
+      setConfirming(false);
+      if (deleted.size > 0) {
+        // The folders deleted before the failure are gone: a retry must not ask for them again, and
+        // the mail view must stop showing them.
+        setItems((was) => (was ?? []).filter((message) => !deleted.has(largeMessageKey(message))));
+        setSelection((was) => new Set([...was].filter((key) => !deleted.has(key))));
+        onDeleted?.();
+      }
+    } finally {
+      setDeleting(false);
+    }
+  };
+
+  const limited = quota?.limitBytes != null;
+  const percent = typeof quota?.usedPercent === "number" ? quota.usedPercent : 0;
+
+  return (
+    <div className="confirm-modal" role="dialog" aria-modal="true" aria-labelledby="storage-cleanup-title">
+      <div className="modal-backdrop" onClick={closeUnlessDeleting} />
+      <div className="cleanup-dialog">
+        <div className="cleanup-dialog__head">
+          <div>
+            <h2 className="cleanup-dialog__title" id="storage-cleanup-title">
+              {translate("Free up space")}
+            </h2>
+            <p className="cleanup-dialog__desc">
+              {translate(
+                "These are the biggest messages in your mailbox — usually the ones with large attachments. Deleting a few of them frees the most space.",
+              )}
+            </p>
+          </div>
+          <button type="button" className="cleanup-dialog__close" aria-label={translate("Close")} disabled={deleting} onClick={onClose}>
+            <Glyph name="x-mark" className="icon-md" />
+          </button>
+        </div>
+        {limited ? (
+          <div className="cleanup-dialog__quota">
+            <QuotaMeter percent={Math.min(Math.max(percent, 2), 100)} level={quotaLevel(percent)} />
+            <p className="quota-legend">
+              {translate("{used} of {limit} used ({pct}%)", {
+                used: formatBytes(quota?.usedBytes),
+                limit: formatBytes(quota?.limitBytes),
+                pct: percent,
+              })}
+            </p>
+          </div>
+        ) : null}
+        <div className="cleanup-dialog__body">
+          {error ? <p className="cleanup-error">{error}</p> : null}
+          {items === null ? (
+            <p className="cleanup-hint">{translate("Looking for large messages…")}</p>
+          ) : items.length === 0 ? (
+            <p className="cleanup-hint">{translate("No unusually large messages found. Deleting older mail in bulk will help instead.")}</p>
+          ) : (
+            <ul className="cleanup-list">
+              {items.map((message) => {
+                const key = largeMessageKey(message);
+                return (
+                  <li key={key} className="cleanup-item">
+                    <label className="cleanup-item__label">
+                      <input
+                        type="checkbox"
+                        className="cleanup-item__check"
+                        checked={selection.has(key)}
+                        disabled={deleting}
+                        onChange={() => toggle(key)}
+                      />
+                      <span className="cleanup-item__main">
+                        <span className="cleanup-item__subject">
+                          {message.hasAttachments ? (
+                            <img className="icon-xs" src="/img/icons/paper-clip.svg" alt={translate("Has attachments")} />
+                          ) : null}
+                          <span className="cleanup-item__subject-text">{message.subject || translate("(no subject)")}</span>
+                        </span>
+                        <span className="cleanup-item__meta">
+                          {message.from ?? ""} · {folderLabel(message.folder)} · {message.date ? new Date(message.date).toLocaleDateString() : ""}
+                        </span>
+                      </span>
+                      <span className="cleanup-item__size">{formatBytes(message.size)}</span>
+                    </label>
+                  </li>
+                );
+              })}
+            </ul>
+          )}
+        </div>
+        <div className="cleanup-dialog__foot">
+          <p className="cleanup-dialog__summary">
+            {selection.size > 0
+              ? translate("{count} selected · frees {size}", { count: selection.size, size: chosenSize })
+              : translate("Select the messages you no longer need.")}
+          </p>
+          <div className="cleanup-dialog__actions">
+            <button type="button" className="btn btn--secondary btn--sm" disabled={deleting} onClick={onClose}>
+              {translate("Close")}
+            </button>
+            <button
+              type="button"
+              className="btn btn--danger btn--sm"
+              disabled={deleting || selection.size === 0}
+              onClick={() => setConfirming(true)}
+            >
+              {deleting ? <span className="spinner spinner--sm" aria-hidden="true" /> : null}
+              {translate("Delete permanently")}
+            </button>
+          </div>
+        </div>
+        {confirming ? (
+          <div className="cleanup-confirm">
+            <p className="cleanup-confirm__text">
+              {translate(
+                "Permanently delete {count} message(s) and free {size}? This cannot be undone — they do not go to Trash.",
+                { count: selection.size, size: chosenSize },
+              )}
+            </p>
+            <div className="cleanup-dialog__actions">
+              <button type="button" className="btn btn--secondary btn--sm" disabled={deleting} onClick={() => setConfirming(false)}>
+                {translate("Cancel")}
+              </button>
+              <button type="button" className="btn btn--danger btn--sm" disabled={deleting} onClick={() => void runDeletion()}>
+                {deleting ? <span className="spinner spinner--sm" aria-hidden="true" /> : null}
+                {translate("Delete permanently")}
+              </button>
+            </div>
+          </div>
+        ) : null}
+      </div>
+    </div>
+  );
+}

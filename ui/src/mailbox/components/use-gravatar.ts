@@ -1,0 +1,36 @@
+import { useEffect, useState } from "react";
+import { avatarKey, avatarLookup, type AvatarLookup } from "../presentation";
+
+/**
+ * The public picture of an address, or null (not known yet, or none). An answer that arrives after
+ * the address changed or the component went is dropped.
+ */
+export function useGravatar(address: string | null | undefined, lookup: AvatarLookup = avatarLookup): string | null {
+  const key = avatarKey(address);
+  const [answer, setAnswer] = useState<{ key: string | null; picture: string | null }>(() => ({
+    key,
+    picture: key === null ? null : (lookup.cached(key) ?? null),
+  }));
+
+  useEffect(() => {
+    if (key === null) {
+      setAnswer({ key, picture: null });
+      return undefined;
+    }
+    const known = lookup.cached(key);
+    if (known !== undefined) {
+      setAnswer({ key, picture: known });
+      return undefined;
+    }
+    let live = true;
+    void lookup.lookup(key).then((picture) => {
+      if (live) setAnswer({ key, picture });
+    });
+    return () => {
+      live = false;
+    };
+  }, [key, lookup]);
+
+  // Between a change of address and its answer, the old address's picture is not shown.
+  return answer.key === key ? answer.picture : null;
+}
