@@ -4,8 +4,24 @@ import { listCacheKey } from "./model/list-cache";
 import { Mailbox } from "./Mailbox";
 import { microtasks, page, row, testFolders, testMailbox, useTestClock } from "./test-mailbox";
 
-beforeEach(useTestClock);
-afterEach(() => vi.useRealTimers());
+beforeEach(() => {
+  useTestClock();
+  // The list's endless paging watches its sentinel; jsdom has no observer of its own.
+  vi.stubGlobal(
+    "IntersectionObserver",
+    class {
+      observe() {}
+      disconnect() {}
+    },
+  );
+});
+afterEach(() => {
+  vi.useRealTimers();
+  vi.unstubAllGlobals();
+});
+
+const dated = (uid: number, more = {}) => row(uid, { date: "2026-03-01T09:00:00Z", from: { name: "Ann", address: "ann@example.test" }, ...more });
+const rowNamed = (subject: string) => screen.getByText(subject).closest(".email-row")!;
 
 const cached = () =>
   testMailbox({
@@ -17,7 +33,7 @@ const cached = () =>
         signatures: [],
         preferences: null,
         quota: null,
-        lists: { [listCacheKey("INBOX", "all")]: page([row(1, { isRead: false }), row(2, { isRead: false })]) },
+        lists: { [listCacheKey("INBOX", "all")]: page([dated(1, { isRead: false }), dated(2, { isRead: false })]) },
       }),
     },
   });
@@ -26,7 +42,7 @@ describe("the mail view's wiring", () => {
   it("paints the cached inbox, then loads it, the tree and the user once", async () => {
     const box = cached();
     render(<Mailbox controller={box} />);
-    expect(screen.getAllByRole("button", { name: /Message/ }).map((b) => b.textContent)).toEqual(["Message 1", "Message 2"]);
+    expect([...document.querySelectorAll(".email-row__subject-text")].map((el) => el.textContent)).toEqual(["Message 1", "Message 2"]);
     expect(document.title).toBe("(2) Inbox - Orvanta Mail");
     await act(microtasks);
     expect(box.fake.callsOf("getMessages").map((call) => call.args)).toEqual([["INBOX", 1, ""]]);
@@ -37,12 +53,12 @@ describe("the mail view's wiring", () => {
   it("opens a row, drops the title's count, and closes it with Escape", async () => {
     const box = cached();
     render(<Mailbox controller={box} />);
-    fireEvent.click(screen.getByRole("button", { name: "Message 1" }));
+    fireEvent.click(rowNamed("Message 1"));
     expect(document.title).toBe("(1) Inbox - Orvanta Mail");
     await act(() => vi.advanceTimersByTimeAsync(0));
-    await act(async () => box.fake.next("getMessage").resolve({ ...row(1), plainBody: "Hello" }));
+    await act(async () => box.fake.next("getMessage").resolve({ ...dated(1), plainBody: "Hello" }));
     await act(microtasks);
-    expect(screen.getByRole("heading", { name: "Message 1" })).toBeInTheDocument();
+    expect(screen.getByRole("heading", { name: "Message 1", level: 1 })).toBeInTheDocument();
     expect(box.location.path).toBe("/email/uuid-1");
     fireEvent.keyDown(window, { key: "Escape" });
     expect(box.location.path).toBe("/inbox");

@@ -13,7 +13,8 @@ import { useWindowEvents } from "./hooks/use-window-events";
 import { windowMailboxDeps } from "./mailbox-deps";
 import { isLoadedMessage } from "./model/rows";
 import { confirmTexts } from "./ops/confirm";
-import { listKind, selectedIndex, shownFolderName } from "./selectors";
+import { MessageList, Sidebar, StorageCleanupDialog } from "./components";
+import { listKind, railAccounts, selectedIndex, shownFolderName } from "./selectors";
 import { ReadingPaneSlot } from "./slots/ReadingPaneSlot";
 import { ComposerSlot, HelpCenterSlot, SettingsPaneSlot } from "./slots/SecondarySlots";
 
@@ -28,6 +29,9 @@ export function Mailbox({ controller }: { controller?: MailboxController }) {
   const confirm = confirmTexts(state.pendingConfirm, translate);
   const loaded = isLoadedMessage(state.currentMessage) ? state.currentMessage : null;
   const kind = listKind(state);
+  const { api } = mailbox.ctx.deps;
+  const getLargeMessages = async (limit: number) => (await api.getLargeMessages?.(limit)) ?? null;
+  const deleteMessages = async (folder: string, uids: (number | string)[]) => api.deleteMessages?.(folder, uids);
 
   const main = () => {
     if (state.view === "settings") {
@@ -59,20 +63,38 @@ export function Mailbox({ controller }: { controller?: MailboxController }) {
     }
     return (
       <>
-        <section className="message-list" aria-busy={state.listLoading}>
-          <h2 className="message-list__title">{shownFolderName(state)}</h2>
-          {state.messages.map((row) => (
-            <button
-              key={`${row.folder ?? state.currentFolder}\u0000${String(row.uid)}`}
-              type="button"
-              className={`email-row${row.isRead === false ? " is-unread" : ""}`}
-              data-drafts={kind.isDraftsFolder || undefined}
-              onClick={() => (kind.isDraftsFolder && row.isDraft ? ops.editDraft(row) : ops.openMessage(row.uid, row.folder))}
-            >
-              {row.subject || "Untitled"}
-            </button>
-          ))}
-        </section>
+        <MessageList
+          messages={state.messages}
+          page={state.page}
+          totalPages={state.totalPages}
+          total={state.total}
+          unreadCount={state.unreadCount}
+          searchQuery={state.searchQuery}
+          activeFilter={state.activeFilter}
+          selectedUids={state.selectedUids}
+          folders={state.folders}
+          currentFolder={state.currentFolder}
+          refreshing={state.refreshing}
+          selectedUid={state.selectedUid}
+          loading={state.listLoading}
+          folderName={shownFolderName(state)}
+          onSelect={ops.openMessage}
+          onPageChange={ops.setPage}
+          onSearch={ops.handleSearch}
+          onFilterChange={ops.changeFilter}
+          onSelectedUidsChange={ops.setSelectedUids}
+          onBulkDelete={() => ops.askConfirm("bulk-delete")}
+          onBulkSpam={() => ops.askConfirm("bulk-spam")}
+          onBulkTrash={() => ops.askConfirm("bulk-trash")}
+          onBulkMarkRead={() => void ops.bulkSetRead(true)}
+          onBulkMarkUnread={() => void ops.bulkSetRead(false)}
+          onBulkStar={(flag) => void ops.bulkStar(flag)}
+          onBulkMove={(folder) => void ops.bulkMove(folder)}
+          onToggleStar={(uid) => void ops.toggleStar(uid)}
+          onRefresh={() => void ops.manualRefresh()}
+          onEditDraft={ops.editDraft}
+          {...kind}
+        />
         <div className="panel panel--main">
           {state.composer ? (
             <ComposerSlot
@@ -115,13 +137,30 @@ export function Mailbox({ controller }: { controller?: MailboxController }) {
 
   return (
     <div className="app-shell">
-      <nav className="sidebar">
-        {state.folders.map((folder) => (
-          <button key={folder.name} type="button" className="folder-item" onClick={() => ops.selectFolder(folder.name)}>
-            {folder.displayName || folder.name}
-          </button>
-        ))}
-      </nav>
+      <Sidebar
+        folders={state.folders}
+        labels={state.labels}
+        user={state.user}
+        quota={state.quota}
+        currentFolder={state.view === "mail" ? state.currentFolder : null}
+        onSelectFolder={ops.selectFolder}
+        onOpenCleanup={ops.openCleanup}
+        onCompose={() => ops.openComposer("new")}
+        onOpenHelp={ops.openHelp}
+        onOpenSettings={() => ops.openSettings("profile")}
+        accounts={railAccounts(state)}
+        onSwitchAccount={ops.switchAccount}
+        onRemoveAccount={ops.removeSignedInAccount}
+        activeView={state.view}
+      />
+      <StorageCleanupDialog
+        open={state.cleanupOpen}
+        quota={state.quota}
+        onClose={ops.closeCleanup}
+        onDeleted={ops.afterCleanup}
+        getLargeMessages={getLargeMessages}
+        deleteMessages={deleteMessages}
+      />
       <ConfirmDialog
         open={state.pendingConfirm !== null}
         title={confirm.title}

@@ -29,6 +29,7 @@ export function mailboxOperations(ctx: MailboxContext) {
       if (ctx.get().currentFolder.startsWith("__label_")) void loading.loadList(ctx, { background: true });
     },
     openCleanup: () => ctx.set({ cleanupOpen: true }),
+    afterCleanup: () => loading.afterCleanup(ctx),
     closeCleanup: () => ctx.set({ cleanupOpen: false }),
     manualRefresh: () => refresh.manualRefresh(ctx),
     openMessage: (uid: Uid, folder?: string) => open.openMessage(ctx, uid, folder),

@@ -1,5 +1,6 @@
 // The rows of a message list: their identity (folder and uid) and the rows made from a message.
 import type { MessageDetail, MessageSummary } from "../../service";
+import { messageRowKey } from "../presentation";
 import type { ReaderMessage, Uid } from "./types";
 
 /** A row's folder: its own in lists that mix folders, else the list's. */
@@ -7,8 +8,7 @@ export const rowFolder = (row: MessageSummary, listFolder: string): string =>
   typeof row.folder === "string" && row.folder ? row.folder : listFolder;
 
 /** A row's identity: a uid alone is only unique within one folder. */
-export const rowKey = (row: MessageSummary, listFolder: string): string =>
-  `${rowFolder(row, listFolder)}\u0000${String(row.uid)}`;
+export { messageRowKey as rowKey } from "../presentation";
 
 export const sameUid = (a: Uid, b: Uid | null | undefined): boolean => b !== null && b !== undefined && String(a) === String(b);
 
@@ -36,6 +36,6 @@ export function rowFromMessage(message: MessageDetail, folder: string): MessageS
 
 /** Rows of `incoming` whose key is not among `shown`'s, in their order. */
 export function rowsNotIn(incoming: readonly MessageSummary[], shown: readonly MessageSummary[], listFolder: string): MessageSummary[] {
-  const keys = new Set(shown.map((row) => rowKey(row, listFolder)));
-  return incoming.filter((row) => !keys.has(rowKey(row, listFolder)));
+  const keys = new Set(shown.map((row) => messageRowKey(row, listFolder)));
+  return incoming.filter((row) => !keys.has(messageRowKey(row, listFolder)));
 }

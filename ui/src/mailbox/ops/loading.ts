@@ -229,6 +229,15 @@ export async function handleSearch(ctx: MailboxContext, text: string): Promise<v
   }
 }
 
+/** After the clean-up dialog deleted messages: every cached list may hold them. */
+export function afterCleanup(ctx: MailboxContext): void {
+  ctx.rt.listCache.clear();
+  ctx.deps.api.clearCachedLists?.();
+  void loadFolders(ctx);
+  void loadList(ctx, { background: true });
+  void loadQuota(ctx);
+}
+
 export function selectFolder(ctx: MailboxContext, name: string, syncUrl: (folder: string) => void): void {
   ctx.set({
     view: "mail",
