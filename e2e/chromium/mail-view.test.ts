@@ -1,7 +1,8 @@
 // The mail view in Chromium against the local mail service: the cached inbox after a reload, opening
 // a message, Escape back to the list, and a permanent delete.
 import assert from "node:assert/strict";
-import { resolve } from "node:path";
+import { mkdir } from "node:fs/promises";
+import { join, resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
 import type { Page } from "playwright-core";
 import { MailService } from "../shared/mail-service.ts";
@@ -11,6 +12,7 @@ import { buildShellDouble } from "./bundles";
 import { serveStatic, type StaticServer } from "./static-server";
 
 const dist = resolve(process.env.ORVANTA_UI_OUT_DIR ?? "build/ui-dist");
+const shots = resolve("e2e/artifacts/chromium");
 const anna = { email: "anna@orvanta-demo.test", password: "anna-demo-pass" };
 
 let service: MailService;
@@ -19,7 +21,7 @@ let app: StaticServer;
 
 before(async () => {
   service = await MailService.start();
-  const shellDouble = await buildShellDouble();
+  const [shellDouble] = await Promise.all([buildShellDouble(), mkdir(shots, { recursive: true })]);
   [browser, app] = await Promise.all([
     launchBrowser(shellDouble, { http: serviceCarrier(builtServiceOrigin, service.origin) }),
     serveStatic(dist),
@@ -68,6 +70,7 @@ describe("the mail view in Chromium", () => {
       assert.match(pathOf(page), /^\/email\/[0-9a-f-]{36}$/);
       assert.equal(inboxUnread(await page.title()), before - 1);
       await page.locator(".reading-subject").waitFor();
+      await page.screenshot({ path: join(shots, "mail-view-open.png") });
 
       await page.keyboard.press("Escape");
       await page.waitForFunction(() => location.pathname === "/inbox");
