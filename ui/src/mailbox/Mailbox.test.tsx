@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { setCheckInterval } from "../page/check-interval";
 import { listCacheKey } from "./model/list-cache";
 import { Mailbox } from "./Mailbox";
 import { microtasks, page, row, testFolders, testMailbox, useTestClock } from "./test-mailbox";
@@ -63,6 +64,22 @@ describe("the mail view's wiring", () => {
     fireEvent.keyDown(window, { key: "Escape" });
     expect(box.location.path).toBe("/inbox");
     expect(screen.getByRole("heading", { name: "Select an email" })).toBeInTheDocument();
+  });
+
+  it("restarts the refresh timer when the check interval changes", async () => {
+    setCheckInterval(5);
+    const box = cached();
+    render(<Mailbox controller={box} />);
+    const ticks = () => box.fake.callsOf("getFolders").length;
+    await act(() => vi.advanceTimersByTimeAsync(100_000));
+    act(() => void setCheckInterval(1));
+    await act(() => vi.advanceTimersByTimeAsync(59_999));
+    expect(ticks()).toBe(1);
+    await act(() => vi.advanceTimersByTimeAsync(1));
+    expect(ticks()).toBe(2);
+    await act(() => vi.advanceTimersByTimeAsync(140_000));
+    expect(ticks()).toBe(4);
+    setCheckInterval(3);
   });
 
   it("refreshes on the check interval's timer and on new mail, and stops at unmount", async () => {
