@@ -14,6 +14,7 @@ import { serveStatic, type StaticServer } from "./static-server";
 const dist = resolve(process.env.ORVANTA_UI_OUT_DIR ?? "build/ui-dist");
 const shots = resolve("e2e/artifacts/chromium");
 const anna = { email: "anna@orvanta-demo.test", password: "anna-demo-pass" };
+const team = { email: "team@orvanta-demo.test", password: "team-demo-pass" };
 
 let service: MailService;
 let browser: Browser;
@@ -32,14 +33,18 @@ after(async () => {
   await Promise.all([browser?.close(), app?.close(), service?.stop()]);
 });
 
+async function signIn(page: Page, account: { email: string; password: string }): Promise<void> {
+  await page.fill("#desktop-email", account.email);
+  await page.fill("#desktop-password", account.password);
+  await page.click(".c-auth-stage__panel--login button[type=submit]");
+}
+
 async function signedIn(): Promise<Page> {
   const page = await browser.newPage();
   await page.goto(`${app.origin}/favicon.png`);
   await page.evaluate(() => localStorage.clear());
   await page.goto(`${app.origin}/`);
-  await page.fill("#desktop-email", anna.email);
-  await page.fill("#desktop-password", anna.password);
-  await page.click(".c-auth-stage__panel--login button[type=submit]");
+  await signIn(page, anna);
   await page.locator(".email-row").first().waitFor();
   return page;
 }
@@ -90,6 +95,29 @@ describe("the mail view in Chromium", () => {
       assert.equal(deletes.length, 1);
       assert.equal(deletes[0].status, 200);
       assert.notEqual(await page.locator(".email-row .email-row__subject-text").first().textContent(), subject);
+    } finally {
+      await page.close();
+    }
+  });
+
+  it("switches accounts in place from the rail, back at the inbox", async () => {
+    await service.reset();
+    const page = await signedIn();
+    try {
+      await page.click(".rail-add");
+      await signIn(page, team);
+      await page.waitForFunction(() => document.querySelectorAll(".rail-account").length === 2 && document.querySelector(".email-row"));
+      assert.match((await page.locator(".profile-btn").textContent()) ?? "", /team@orvanta-demo\.test/);
+      await page.locator(".email-row").first().click();
+      await page.waitForFunction(() => location.pathname.startsWith("/email/"));
+      const before = (await service.requests("/api/mail/")).length;
+      await page.locator(".rail-account:not(.is-active)").click();
+      await page.waitForFunction(() => location.pathname === "/inbox");
+      await page.waitForFunction(() => /anna@orvanta-demo\.test/.test(document.querySelector(".profile-btn")?.textContent ?? ""));
+      assert.equal(await page.locator(".reading-subject").count(), 0);
+      await page.waitForFunction(() => document.querySelector(".email-row") !== null);
+      const after = (await service.requests("/api/mail/")).slice(before);
+      assert.ok(after.some((request) => request.path.startsWith("/api/mail/messages")), "the inbox is loaded again");
     } finally {
       await page.close();
     }
