@@ -69,7 +69,7 @@ async function submitFirstStage(window: AppWindow, email: string, password: stri
   await window.click(".c-auth-stage__panel--login button[type=submit]");
 }
 
-async function signIn(window: AppWindow, account: { email: string; password: string }): Promise<void> {
+export async function signIn(window: AppWindow, account: { email: string; password: string }): Promise<void> {
   await submitFirstStage(window, account.email, account.password);
   await waitForMailLayout(window);
 }
