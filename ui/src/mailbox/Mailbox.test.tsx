@@ -66,6 +66,24 @@ describe("the mail view's wiring", () => {
     expect(screen.getByRole("heading", { name: "Select an email" })).toBeInTheDocument();
   });
 
+  it("starts the open by uuid again when the list loader changes, dropping the first run's answer", async () => {
+    const uuid = "0b6f3c1e-4a2d-4c3b-9e8f-1a2b3c4d5e6f";
+    const box = testMailbox({ path: `/email/${uuid}` });
+    render(<Mailbox controller={box} />);
+    await act(microtasks);
+    expect(box.fake.callsOf("getMessageByUuid")).toHaveLength(1);
+    act(() => box.ops.changeFilter("unread"));
+    await act(microtasks);
+    const [first, second] = box.fake.callsOf("getMessageByUuid");
+    expect(second?.args).toEqual([uuid, "INBOX"]);
+    await act(async () => first.resolve({ ...dated(1), uuid, subject: "stale run", folder: "INBOX" }));
+    expect(box.ctx.get().currentMessage).toBeNull();
+    await act(async () => second.resolve({ ...dated(2), uuid, subject: "Found", folder: "Sent" }));
+    await act(microtasks);
+    expect(box.ctx.get()).toMatchObject({ currentFolder: "Sent", selectedUid: 2, messageLoading: false, pendingUuid: "" });
+    expect(box.location.path).toBe(`/email/${uuid}`);
+  });
+
   it("restarts the refresh timer when the check interval changes", async () => {
     setCheckInterval(5);
     const box = cached();
