@@ -84,6 +84,27 @@ describe("the mail view's wiring", () => {
     expect(box.location.path).toBe(`/email/${uuid}`);
   });
 
+  it("refreshes once for focus and visibility together, not while hidden, and always for new mail", async () => {
+    const box = cached();
+    render(<Mailbox controller={box} />);
+    const ticks = () => box.fake.callsOf("getFolders").length;
+    const hidden = vi.spyOn(document, "hidden", "get").mockReturnValue(true);
+    act(() => void window.dispatchEvent(new Event("focus")));
+    expect(ticks()).toBe(1);
+    hidden.mockReturnValue(false);
+    act(() => {
+      window.dispatchEvent(new Event("focus"));
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    expect(ticks()).toBe(2);
+    act(() => void window.dispatchEvent(new Event("orvanta:new-mail")));
+    expect(ticks()).toBe(3);
+    await act(() => vi.advanceTimersByTimeAsync(5000));
+    act(() => void window.dispatchEvent(new Event("focus")));
+    expect(ticks()).toBe(4);
+    hidden.mockRestore();
+  });
+
   it("restarts the refresh timer when the check interval changes", async () => {
     setCheckInterval(5);
     const box = cached();
