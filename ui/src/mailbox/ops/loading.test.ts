@@ -3,7 +3,7 @@ import type { HydratedCache } from "../../service";
 import { listCacheKey } from "../model/list-cache";
 import { microtasks, page, row, settle, testFolders, testMailbox, useTestClock } from "../test-mailbox";
 import { switchAccount } from "./accounts";
-import { handleSearch, loadList, reloadForPosition, selectFolder, setPage, showCachedList, updateList } from "./loading";
+import { handleSearch, loadList, loadQuota, reloadForPosition, selectFolder, setPage, showCachedList, updateList } from "./loading";
 
 beforeEach(useTestClock);
 afterEach(() => vi.useRealTimers());
@@ -207,6 +207,18 @@ describe("updateList", () => {
     expect(box.fake.api.invalidateCachedList).toHaveBeenCalledWith("INBOX", "unread");
     await microtasks();
   });
+});
+
+it.each([
+  ["a failure hides it", new Error("down"), null],
+  ["a cancellation leaves it", Object.assign(new Error("Request cancelled"), { name: "AbortError" }), { usedBytes: 1 }],
+])("the quota: %s", async (_name, error, quota) => {
+  const box = testMailbox();
+  box.ctx.set({ quota: { usedBytes: 1 } });
+  const load = loadQuota(box.ctx);
+  box.fake.next("getQuota").reject(error);
+  await load;
+  expect(box.ctx.get().quota).toEqual(quota);
 });
 
 it("logs a failed list load unless it was cancelled, and the rows stay", async () => {
