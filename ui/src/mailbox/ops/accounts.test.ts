@@ -39,7 +39,13 @@ function switchable(snapshots: (HydratedCache | null)[] = [null, other]) {
 describe("switching accounts", () => {
   it("shows the new account's cached mailbox at once, at /inbox, in the mail view", () => {
     const box = switchable();
-    box.ctx.set({ searchQuery: "abc", composer: { mode: "new", prefill: {} }, currentFolder: "Sent", page: 3 });
+    box.ctx.set({
+      searchQuery: "abc",
+      composer: { mode: "new", prefill: {} },
+      currentFolder: "Sent",
+      page: 3,
+      pendingConfirm: { kind: "delete", uid: 7, count: 0 },
+    });
     switchAccount(box.ctx, "b@example.test");
     expect(box.ctx.get()).toMatchObject({
       view: "mail",
@@ -53,6 +59,7 @@ describe("switching accounts", () => {
       quota: { usedBytes: 5 },
       user: { email: "b@example.test", name: "Bee" },
       reloadNonce: 1,
+      pendingConfirm: null,
     });
     expect(box.location.path).toBe("/inbox");
   });
