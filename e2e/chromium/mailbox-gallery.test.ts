@@ -87,6 +87,19 @@ describe("the mailbox components in Chromium", () => {
       await page.close();
     });
 
+    it(`show the impersonation banner and the language menu, ${theme}`, async () => {
+      const page = await openMailbox(theme, "&impersonated=1");
+      assert.equal(await page.locator(".account-rail").count(), 0);
+      await page.getByRole("button", { name: "Language" }).click();
+      const list = await page.locator(".lang-menu__list").boundingBox();
+      const toggle = await page.locator(".lang-menu > .folder-item").boundingBox();
+      // The menu opens upward: its bottom on the toggle's top.
+      assert.ok(list && toggle && Math.abs(list.y + list.height - toggle.y) <= 1, JSON.stringify({ list, toggle }));
+      assert.deepEqual(await wrappedOrSpilling(page, `${oneLineTexts}, .impersonation-banner__text`), []);
+      await page.screenshot({ path: join(shots, `mailbox-impersonated-${theme}.png`), animations: "disabled" });
+      await page.close();
+    });
+
     it(`show the clean-up dialog, ${theme}`, async () => {
       const page = await openMailbox(theme, "&cleanup=1");
       await page.locator(".cleanup-item").first().waitFor();

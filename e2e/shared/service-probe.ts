@@ -13,7 +13,8 @@ export async function buildServiceProbe(): Promise<string> {
     define: {
       "import.meta.env.ORVANTA_SERVICE_ORIGIN": JSON.stringify(builtServiceOrigin),
       "import.meta.env.ORVANTA_VERSION": JSON.stringify("1.0.2"),
-      "import.meta.env.ORVANTA_AVATAR_ORIGIN": JSON.stringify("https://www.gravatar.com"),
+      // Every setting the page's build settings module reads must be defined, used or not.
+      "import.meta.env.ORVANTA_AVATAR_ORIGIN": JSON.stringify(process.env.ORVANTA_AVATAR_ORIGIN ?? "https://www.gravatar.com"),
       // The interface modules bring React along (the language hook), which reads the build mode.
       "process.env.NODE_ENV": JSON.stringify("production"),
     },

@@ -1,6 +1,6 @@
 // Test page: the shared dialogs in states no screen shows yet, over the real chrome, for screenshots.
 // ?dialog=confirm|confirm-busy|confirm-primary|about  &theme=light|dark
-// ?view=mailbox[&cleanup=1]: the mail view's components (mailbox-gallery.tsx)
+// ?view=mailbox[&cleanup=1][&impersonated=1]: the mail view's components (mailbox-gallery.tsx)
 import { createRoot } from "react-dom/client";
 import { DesktopChrome } from "../../../ui/src/app/chrome/DesktopChrome";
 import { AboutDialog } from "../../../ui/src/app/about/AboutDialog";
@@ -14,7 +14,7 @@ document.documentElement.setAttribute("data-theme", query.get("theme") === "dark
 const ignore = () => undefined;
 
 const root = createRoot(document.getElementById("root")!);
-if (query.get("view") === "mailbox") root.render(<MailboxGallery cleanup={query.get("cleanup") === "1"} />);
+if (query.get("view") === "mailbox") root.render(<MailboxGallery cleanup={query.get("cleanup") === "1"} impersonated={query.get("impersonated") === "1"} />);
 else root.render(
   <div className="desktop-root desktop-root--login">
     <DesktopChrome variant="login" />

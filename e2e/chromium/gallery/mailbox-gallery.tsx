@@ -75,7 +75,9 @@ const messages: MessageSummary[] = Array.from({ length: 40 }, (_, index) => ({
 
 const ignore = () => undefined;
 
-export function MailboxGallery({ cleanup }: { cleanup: boolean }) {
+const user = { email: "anna@orvanta-demo.test", name: "Anna Karimova", adminPortalAvailable: true };
+
+export function MailboxGallery({ cleanup, impersonated }: { cleanup: boolean; impersonated: boolean }) {
   const [current, setCurrent] = useState("INBOX");
   const [checked, setChecked] = useState<Set<string>>(() => new Set());
   return (
@@ -87,7 +89,7 @@ export function MailboxGallery({ cleanup }: { cleanup: boolean }) {
           labels={labels}
           currentFolder={current}
           onSelectFolder={setCurrent}
-          user={{ email: "anna@orvanta-demo.test", name: "Anna Karimova", adminPortalAvailable: true }}
+          user={impersonated ? { ...user, impersonator: "admin@orvanta-demo.test" } : user}
           quota={{ usedBytes: 8.6 * 1024 ** 3, limitBytes: 10 * 1024 ** 3, usedPercent: 86 }}
           onOpenCleanup={ignore}
           onCompose={ignore}
