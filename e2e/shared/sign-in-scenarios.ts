@@ -63,6 +63,15 @@ async function waitForMailLayout(window: AppWindow): Promise<void> {
   );
 }
 
+/**
+ * The mail view has loaded and its own reads are answered: its list reports the empty search 400 ms
+ * after it mounts and loads once more, so a token revoked before then would meet that read first.
+ */
+async function mailViewSettled(window: AppWindow): Promise<void> {
+  await window.waitFor("return document.querySelector('.email-row') !== null");
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+}
+
 async function submitFirstStage(window: AppWindow, email: string, password: string): Promise<void> {
   await window.type("#desktop-email", email);
   await window.type("#desktop-password", password);
@@ -199,6 +208,7 @@ export const signInScenarios: Scenario[] = [
     name: "a revoked token returns to sign-in at the next request",
     async run({ window, service }) {
       await signIn(window, anna);
+      await mailViewSettled(window);
       const { tokens, activeAccountId } = await storedSession(window);
       assert.equal(await service.revoke(anna.email), 1);
       assert.deepEqual(await readFoldersThroughInterface(window), { ok: false, error: sessionExpired });
@@ -216,6 +226,7 @@ export const signInScenarios: Scenario[] = [
     async run({ window, service }) {
       await signIn(window, anna);
       await addAccount(window, team);
+      await mailViewSettled(window);
       assert.equal(await service.revoke(team.email), 1);
       await window.run("window.__pageBeforeLoss = true");
       assert.deepEqual(await readFoldersThroughInterface(window), { ok: false, error: sessionExpired });
