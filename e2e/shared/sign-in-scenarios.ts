@@ -45,8 +45,9 @@ const storedSession = (window: AppWindow): Promise<StoredSession> =>
 const emailsOf = (session: StoredSession) => session.accounts.map((account) => account.email);
 
 /** What the service saw, as method, path and status. */
+/** The sign-in requests the service saw; the mail view's own reads after it are left out. */
 async function serviceSaw(service: MailService): Promise<[string, string, number | null][]> {
-  return (await service.requests()).map((request) => [request.method, request.path, request.status]);
+  return (await service.requests("/api/mobile/auth/")).map((request) => [request.method, request.path, request.status]);
 }
 
 const text = (window: AppWindow, selector: string) =>
@@ -62,13 +63,22 @@ async function waitForMailLayout(window: AppWindow): Promise<void> {
   );
 }
 
+/**
+ * The mail view has loaded and its own reads are answered: its list reports the empty search 400 ms
+ * after it mounts and loads once more, so a token revoked before then would meet that read first.
+ */
+async function mailViewSettled(window: AppWindow): Promise<void> {
+  await window.waitFor("return document.querySelector('.email-row') !== null");
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+}
+
 async function submitFirstStage(window: AppWindow, email: string, password: string): Promise<void> {
   await window.type("#desktop-email", email);
   await window.type("#desktop-password", password);
   await window.click(".c-auth-stage__panel--login button[type=submit]");
 }
 
-async function signIn(window: AppWindow, account: { email: string; password: string }): Promise<void> {
+export async function signIn(window: AppWindow, account: { email: string; password: string }): Promise<void> {
   await submitFirstStage(window, account.email, account.password);
   await waitForMailLayout(window);
 }
@@ -119,7 +129,11 @@ export const signInScenarios: Scenario[] = [
       assert.deepEqual([login.method, login.path, login.status], ["POST", "/api/mobile/auth/login", 200]);
       assert.equal(login.headers.authorization, undefined, "sign-in carries no token");
       assert.match(login.headers["content-type"] ?? "", /^application\/json/);
-      assert.deepEqual(others, []);
+      // After it only the mail view's reads, each with the new session's token.
+      for (const read of others) {
+        assert.deepEqual([read.method, read.path.startsWith("/api/mail/")], ["GET", true], read.path);
+        assert.match(read.headers.authorization ?? "", /^Bearer /);
+      }
     },
   },
   {
@@ -194,6 +208,7 @@ export const signInScenarios: Scenario[] = [
     name: "a revoked token returns to sign-in at the next request",
     async run({ window, service }) {
       await signIn(window, anna);
+      await mailViewSettled(window);
       const { tokens, activeAccountId } = await storedSession(window);
       assert.equal(await service.revoke(anna.email), 1);
       assert.deepEqual(await readFoldersThroughInterface(window), { ok: false, error: sessionExpired });
@@ -211,6 +226,7 @@ export const signInScenarios: Scenario[] = [
     async run({ window, service }) {
       await signIn(window, anna);
       await addAccount(window, team);
+      await mailViewSettled(window);
       assert.equal(await service.revoke(team.email), 1);
       await window.run("window.__pageBeforeLoss = true");
       assert.deepEqual(await readFoldersThroughInterface(window), { ok: false, error: sessionExpired });

@@ -4,7 +4,9 @@ import { initLocale } from "../i18n";
 import { installExternalLinks } from "../page/external-links";
 import { connectThemeSync, initTheme } from "../page/theme";
 import { api } from "../service";
+import { Mailbox } from "../mailbox";
 import { DesktopRoot } from "./root/DesktopRoot";
+import type { MailViewParts } from "./root/mail-view-parts";
 // After the components, whose own style sheets come first in the built sheet.
 import "../styles/index.css";
 
@@ -18,10 +20,13 @@ installExternalLinks();
 // The interface is one script, so the service client is there anyway: no lazy import to make.
 connectThemeSync((theme) => api.updatePreferences({ theme }));
 
+// The mail view after sign-in; the desktop integration joins these parts when it is built.
+const parts: MailViewParts = { Mailbox };
+
 const container = document.getElementById("root");
 if (!container) throw new Error("The entry page has no #root element");
 createRoot(container).render(
   <StrictMode>
-    <DesktopRoot />
+    <DesktopRoot parts={parts} />
   </StrictMode>,
 );

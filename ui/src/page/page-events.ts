@@ -19,3 +19,15 @@ export const menuAboutHostEvent = "orvanta://menu-about";
 export function openAbout(): void {
   window.dispatchEvent(new Event(openAboutEvent));
 }
+
+/** The mail check interval changed (detail: the minutes). */
+export const checkIntervalEvent = "orvanta:check-interval";
+
+/** The watcher found new mail: the mail view refreshes at once (the detail is not read). */
+export const newMailEvent = "orvanta:new-mail";
+
+/** The watcher cached an account's folders: the account list is read again (no detail). */
+export const accountsUpdatedEvent = "orvanta:accounts-updated";
+
+/** Opens a message in the mail view (detail: folder, uuid, uid, accountId). */
+export const openMailEvent = "orvanta:open-mail";

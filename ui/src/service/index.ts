@@ -4,3 +4,18 @@ export { api } from "./api";
 export { getAccountToken, isTwoFactorChallenge, listAccounts, signIn, signOutAll, verifyTwoFactor } from "./accounts";
 export { errorText, isCancelledError } from "./request";
 export type { DesktopIntegration } from "./desktop-hooks";
+export type { Api } from "./api/api";
+export type { AccountRemovalResult, AccountsView } from "./api/api-accounts";
+export type { HydratedCache } from "./api/api-cache";
+export type { AccountSummary } from "./cache/account-summaries";
+export type {
+  Folder,
+  Label,
+  MailAddress,
+  MessageDetail,
+  MessageListAnswer,
+  MessageListPage,
+  MessageSummary,
+  Quota,
+  UserProfile,
+} from "./cache/mail-types";

@@ -1,6 +1,6 @@
-// What the mail view side of the root is made of. The subsystems that own these (the mail view, the
-// desktop integration, the update prompt) are not built yet: until they are, the root shows an empty
-// mail view and calls nothing, and tests hand in stand-ins through the root's `parts`.
+// What the mail view side of the root is made of, handed in by the entry (main.tsx). A part that is
+// missing is left out (the desktop integration and the update prompt until they are built); tests
+// hand in stand-ins through the root's `parts`.
 import type { ComponentType } from "react";
 import type { DesktopIntegration } from "../../service";
 

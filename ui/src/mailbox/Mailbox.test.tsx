@@ -1,0 +1,137 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { setCheckInterval } from "../page/check-interval";
+import { listCacheKey } from "./model/list-cache";
+import { Mailbox } from "./Mailbox";
+import { microtasks, page, row, testFolders, testMailbox, useTestClock } from "./test-mailbox";
+
+beforeEach(() => {
+  useTestClock();
+  // The list's endless paging watches its sentinel; jsdom has no observer of its own.
+  vi.stubGlobal(
+    "IntersectionObserver",
+    class {
+      observe() {}
+      disconnect() {}
+    },
+  );
+});
+afterEach(() => {
+  vi.useRealTimers();
+  vi.unstubAllGlobals();
+});
+
+const dated = (uid: number, more = {}) => row(uid, { date: "2026-03-01T09:00:00Z", from: { name: "Ann", address: "ann@example.test" }, ...more });
+const rowNamed = (subject: string) => screen.getByText(subject).closest(".email-row")!;
+
+const cached = () =>
+  testMailbox({
+    api: {
+      hydratePersistentCache: () => ({
+        user: null,
+        folders: testFolders().map((f) => (f.name === "INBOX" ? { ...f, unreadCount: 2 } : f)),
+        labels: [],
+        signatures: [],
+        preferences: null,
+        quota: null,
+        lists: { [listCacheKey("INBOX", "all")]: page([dated(1, { isRead: false }), dated(2, { isRead: false })]) },
+      }),
+    },
+  });
+
+describe("the mail view's wiring", () => {
+  it("paints the cached inbox, then loads it, the tree and the user once", async () => {
+    const box = cached();
+    render(<Mailbox controller={box} />);
+    expect([...document.querySelectorAll(".email-row__subject-text")].map((el) => el.textContent)).toEqual(["Message 1", "Message 2"]);
+    expect(document.title).toBe("(2) Inbox - Orvanta Mail");
+    await act(microtasks);
+    expect(box.fake.callsOf("getMessages").map((call) => call.args)).toEqual([["INBOX", 1, ""]]);
+    expect(box.fake.callsOf("getFolders")).toHaveLength(1);
+    expect(box.fake.callsOf("getUser")).toHaveLength(1);
+  });
+
+  it("opens a row, drops the title's count, and closes it with Escape", async () => {
+    const box = cached();
+    render(<Mailbox controller={box} />);
+    fireEvent.click(rowNamed("Message 1"));
+    expect(document.title).toBe("(1) Inbox - Orvanta Mail");
+    await act(() => vi.advanceTimersByTimeAsync(0));
+    await act(async () => box.fake.next("getMessage").resolve({ ...dated(1), plainBody: "Hello" }));
+    await act(microtasks);
+    expect(screen.getByRole("heading", { name: "Message 1", level: 1 })).toBeInTheDocument();
+    expect(box.location.path).toBe("/email/uuid-1");
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(box.location.path).toBe("/inbox");
+    expect(screen.getByRole("heading", { name: "Select an email" })).toBeInTheDocument();
+  });
+
+  it("starts the open by uuid again when the list loader changes, dropping the first run's answer", async () => {
+    const uuid = "0b6f3c1e-4a2d-4c3b-9e8f-1a2b3c4d5e6f";
+    const box = testMailbox({ path: `/email/${uuid}` });
+    render(<Mailbox controller={box} />);
+    await act(microtasks);
+    expect(box.fake.callsOf("getMessageByUuid")).toHaveLength(1);
+    act(() => box.ops.changeFilter("unread"));
+    await act(microtasks);
+    const [first, second] = box.fake.callsOf("getMessageByUuid");
+    expect(second?.args).toEqual([uuid, "INBOX"]);
+    await act(async () => first.resolve({ ...dated(1), uuid, subject: "stale run", folder: "INBOX" }));
+    expect(box.ctx.get().currentMessage).toBeNull();
+    await act(async () => second.resolve({ ...dated(2), uuid, subject: "Found", folder: "Sent" }));
+    await act(microtasks);
+    expect(box.ctx.get()).toMatchObject({ currentFolder: "Sent", selectedUid: 2, messageLoading: false, pendingUuid: "" });
+    expect(box.location.path).toBe(`/email/${uuid}`);
+  });
+
+  it("refreshes once for focus and visibility together, not while hidden, and always for new mail", async () => {
+    const box = cached();
+    render(<Mailbox controller={box} />);
+    const ticks = () => box.fake.callsOf("getFolders").length;
+    const hidden = vi.spyOn(document, "hidden", "get").mockReturnValue(true);
+    act(() => void window.dispatchEvent(new Event("focus")));
+    expect(ticks()).toBe(1);
+    hidden.mockReturnValue(false);
+    act(() => {
+      window.dispatchEvent(new Event("focus"));
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    expect(ticks()).toBe(2);
+    act(() => void window.dispatchEvent(new Event("orvanta:new-mail")));
+    expect(ticks()).toBe(3);
+    await act(() => vi.advanceTimersByTimeAsync(5000));
+    act(() => void window.dispatchEvent(new Event("focus")));
+    expect(ticks()).toBe(4);
+    hidden.mockRestore();
+  });
+
+  it("restarts the refresh timer when the check interval changes", async () => {
+    setCheckInterval(5);
+    const box = cached();
+    render(<Mailbox controller={box} />);
+    const ticks = () => box.fake.callsOf("getFolders").length;
+    await act(() => vi.advanceTimersByTimeAsync(100_000));
+    act(() => void setCheckInterval(1));
+    await act(() => vi.advanceTimersByTimeAsync(59_999));
+    expect(ticks()).toBe(1);
+    await act(() => vi.advanceTimersByTimeAsync(1));
+    expect(ticks()).toBe(2);
+    await act(() => vi.advanceTimersByTimeAsync(140_000));
+    expect(ticks()).toBe(4);
+    setCheckInterval(3);
+  });
+
+  it("refreshes on the check interval's timer and on new mail, and stops at unmount", async () => {
+    const box = cached();
+    const view = render(<Mailbox controller={box} />);
+    const ticks = () => box.fake.callsOf("getFolders").length;
+    await act(() => vi.advanceTimersByTimeAsync(180_000));
+    expect(ticks()).toBe(2);
+    act(() => void window.dispatchEvent(new Event("orvanta:new-mail")));
+    expect(ticks()).toBe(3);
+    view.unmount();
+    await act(() => vi.advanceTimersByTimeAsync(180_000));
+    window.dispatchEvent(new Event("orvanta:new-mail"));
+    expect(ticks()).toBe(3);
+  });
+});

@@ -1,0 +1,87 @@
+// The mail view's controller, made once per mount: its store, its runtime and its operations, each
+// bound to the latest state.
+import type { Store } from "../kit/store";
+import { createStore } from "../kit/store";
+import type { MessageSummary } from "../service";
+import type { MailboxContext, StatePatch } from "./model/context";
+import type { MailboxDeps } from "./model/deps";
+import { hydrateCache, initialRuntime, initialState } from "./model/initial";
+import { parseLocation } from "./model/route-grammar";
+import type { ComposeMode, ConfirmKind, ListFilter, MailboxState, MailUser, SettingsTab, Uid } from "./model/types";
+import * as accounts from "./ops/accounts";
+import * as actions from "./ops/actions";
+import * as bulk from "./ops/bulk-actions";
+import * as composer from "./ops/composer-slot";
+import * as confirm from "./ops/confirm";
+import * as loading from "./ops/loading";
+import * as open from "./ops/open";
+import * as refresh from "./ops/refresh";
+import * as routes from "./ops/routes";
+
+export function mailboxOperations(ctx: MailboxContext) {
+  return {
+    selectFolder: (name: string) => loading.selectFolder(ctx, name, (folder) => routes.syncUrl(ctx, folder)),
+    changeFilter: (filter: ListFilter) => loading.changeFilter(ctx, filter),
+    setPage: (page: number) => loading.setPage(ctx, page),
+    handleSearch: (text: string) => loading.handleSearch(ctx, text),
+    setSelectedUids: (keys: ReadonlySet<string>) => loading.setSelectedUids(ctx, keys),
+    reloadLabelView: () => {
+      if (ctx.get().currentFolder.startsWith("__label_")) void loading.loadList(ctx, { background: true });
+    },
+    openCleanup: () => ctx.set({ cleanupOpen: true }),
+    afterCleanup: () => loading.afterCleanup(ctx),
+    closeCleanup: () => ctx.set({ cleanupOpen: false }),
+    manualRefresh: () => refresh.manualRefresh(ctx),
+    openMessage: (uid: Uid, folder?: string) => open.openMessage(ctx, uid, folder),
+    navigate: (direction: "prev" | "next") => open.navigate(ctx, direction),
+    closeMessage: () => open.closeMessage(ctx),
+    askConfirm: (kind: ConfirmKind, uid?: Uid) => confirm.askConfirm(ctx, kind, uid),
+    runConfirmed: () => confirm.runConfirmed(ctx),
+    cancelConfirm: () => confirm.cancelConfirm(ctx),
+    moveMessage: (uid: Uid, target: string) => actions.moveMessage(ctx, uid, target),
+    setRead: (uid: Uid, read?: boolean) => actions.setRead(ctx, uid, read),
+    toggleStar: (uid: Uid) => actions.toggleStar(ctx, uid),
+    blockSenderOf: (address: string) => actions.blockSenderOf(ctx, address),
+    bulkSetRead: (read: boolean) => bulk.bulkSetRead(ctx, read),
+    bulkStar: (flag: boolean) => bulk.bulkStar(ctx, flag),
+    bulkMove: (target: string) => bulk.bulkMove(ctx, target),
+    finishComposer: (result?: { removedDraftId?: number | string }) => actions.finishComposer(ctx, result),
+    openComposer: (mode?: ComposeMode, prefill?: object) => composer.openComposer(ctx, mode, prefill),
+    editDraft: (row: MessageSummary) => composer.editDraft(ctx, row),
+    closeComposer: () => composer.closeComposer(ctx),
+    saveUser: (user: MailUser) => composer.saveUser(ctx, user),
+    openSettings: (tab?: SettingsTab) => routes.openSettings(ctx, tab),
+    changeSettingsTab: (tab: SettingsTab) => routes.changeSettingsTab(ctx, tab),
+    openHelp: () => routes.openHelp(ctx),
+    leaveSecondaryView: () => routes.leaveSecondaryView(ctx),
+    switchAccount: async (email: string) => accounts.switchAccount(ctx, email),
+    removeSignedInAccount: async (email: string) => accounts.removeSignedInAccount(ctx, email),
+  };
+}
+
+export type MailboxOperations = ReturnType<typeof mailboxOperations>;
+
+export interface MailboxController {
+  store: Store<MailboxState>;
+  ctx: MailboxContext;
+  ops: MailboxOperations;
+}
+
+export function createMailboxController(deps: MailboxDeps): MailboxController {
+  const snapshot = hydrateCache(deps.api);
+  let state = initialState(parseLocation(deps.location.path()), snapshot, deps);
+  const store = createStore(() => state);
+  const ctx: MailboxContext = {
+    deps,
+    rt: initialRuntime(snapshot),
+    get: () => state,
+    set(patch) {
+      store.update(() => {
+        const changes: StatePatch = typeof patch === "function" ? patch(state) : patch;
+        const changed = (Object.keys(changes) as (keyof MailboxState)[]).some((key) => !Object.is(changes[key], state[key]));
+        if (changed) state = { ...state, ...changes };
+      });
+    },
+  };
+  return { store, ctx, ops: mailboxOperations(ctx) };
+}
