@@ -6,7 +6,8 @@
 // The team account shows 50 rows a page. One sign-in through WebDriver fills a fresh data home's mailbox cache; each measured start reuses
 // that data home. The program runs under WebDriver (the only way into its page): the frame that
 // shows the rows is timed in the page and counted from the program's process start (read from
-// /proc, 10 ms steps). The bare web view is timed by its own first-paint trace.
+// /proc, 10 ms steps); the service holds back every list read meanwhile, so the rows painted are the
+// cached ones. The bare web view is timed by its own first-paint trace.
 import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
@@ -75,6 +76,8 @@ async function fillCache(): Promise<string> {
 const service = await MailService.start(8731);
 try {
   const dataHome = await fillCache();
+  // From here on the service never answers a list read: rows that paint come from the cache.
+  await service.fault({ path: "/api/mail/messages*", hang: true });
   await warmUp([bare, bare]);
   const startup = { program: [] as number[], bare: [] as number[], upperBounds: 0 };
   const memory = { program: [] as number[], bare: [] as number[], programPss: [] as number[], barePss: [] as number[] };
