@@ -12,8 +12,9 @@ import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { team } from "../../e2e/shared/sign-in-scenarios.ts";
-import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
-import { processTree, treeMemory } from "../startup/process-memory.mjs";
+import { Program } from "../../e2e/webkit/webdriver.ts";
+import { treeMemory } from "../startup/process-memory.mjs";
+import { programPid, signInThroughForm } from "./driven-program.ts";
 import { measure, median, warmUp } from "../startup/trace-startup.mjs";
 
 const [program = "build/orvanta-mail", bare = "build/bench/bare-webview", runsText = "5"] = process.argv.slice(2);
@@ -29,13 +30,6 @@ function processStartEpochMs(pid: number): number {
   const startTicks = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[19]);
   const uptimeSeconds = Number(readFileSync("/proc/uptime", "utf8").split(" ")[0]);
   return Date.now() - (uptimeSeconds - startTicks / CLOCK_TICKS_PER_SECOND) * 1000;
-}
-
-function programPid(driven: Program): number {
-  const driver = driven.driverPid;
-  const child = driver === undefined ? undefined : processTree(driver).find((pid) => pid !== driver);
-  if (child === undefined) throw new Error("the program is not running under the driver");
-  return child;
 }
 
 interface InboxPaint {
@@ -60,12 +54,8 @@ const inboxPaint = `
 async function fillCache(): Promise<string> {
   const driven = await Program.start(binary);
   try {
-    const page: Session = driven.session;
-    await page.waitFor("return document.querySelector('#desktop-email') !== null", 30_000);
-    await page.type("#desktop-email", team.email);
-    await page.type("#desktop-password", team.password);
-    await page.click(".c-auth-stage__panel--login button[type=submit]");
-    await page.waitFor(`return document.querySelectorAll('.email-row').length >= ${INBOX_ROWS}`, 30_000);
+    const page = driven.session;
+    await signInThroughForm(page, team, INBOX_ROWS);
     await page.waitFor("return Object.keys(localStorage).some((key) => key.startsWith('orvanta.desktop.mailcache.v1:'))", 30_000);
   } finally {
     await driven.stop();
