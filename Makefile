@@ -60,6 +60,7 @@ test-e2e: build
 bench: build
 	$(IN_DESKTOP) node bench/startup/run.mjs build/orvanta-mail build/bench/bare-webview 7
 	$(IN_DESKTOP) node --import tsx bench/startup/sign-in-paint.ts build/orvanta-mail build/bench/bare-webview 7
+	$(IN_DESKTOP) node --import tsx bench/mail-view/inbox-start.ts build/orvanta-mail build/bench/bare-webview 5
 	build/bench/watcher/watcher_bench
 
 clean:

@@ -1,14 +1,15 @@
 #!/usr/bin/env node
 // Start-up benchmark: the real executable against a bare WebKitGTK window (bench/startup/
 // bare_webview.cpp), run alternately. Reports the time to the first painted frame of the page and
-// the memory (PSS) of all processes (host, web and network processes) as ratios over several runs.
+// the memory of all processes (host, web and network processes; PSS and distinct physical pages)
+// as ratios over several runs. Reading page frame numbers needs root.
 // Needs a display and a session bus: run it under `xvfb-run -a dbus-run-session --`.
-import { measure, median } from "./trace-startup.mjs";
+import { measure, median, warmUp } from "./trace-startup.mjs";
 
 const [program = "build/orvanta-mail", bare = "build/bench/bare-webview", runs = "7"] = process.argv.slice(2);
 
 const results = { program: [], bare: [] };
-await measure(bare); // warm the file cache so that the first measured run is not an outlier
+await warmUp([bare, program, bare, program]); // file cache and shader cache, so that no measured run pays for them
 for (let run = 0; run < Number(runs); run++) {
   results.bare.push(await measure(bare));
   results.program.push(await measure(program));
@@ -21,6 +22,9 @@ const summary = (key) => {
 };
 const time = summary("firstPaintMs");
 const memory = summary("pssKiB");
+const pages = summary("distinctKiB");
 console.log(`runs: ${runs} of each, alternating`);
 console.log(`first painted frame: program/bare = ${time.ratio.toFixed(2)} (medians ${time.programValue.toFixed(0)} ms / ${time.bareValue.toFixed(0)} ms)`);
-console.log(`memory of all processes (PSS): program/bare = ${memory.ratio.toFixed(2)} (medians ${(memory.programValue / 1024).toFixed(0)} MiB / ${(memory.bareValue / 1024).toFixed(0)} MiB)`);
+const mib = (kib) => `${(kib / 1024).toFixed(0)} MiB`;
+console.log(`memory of all processes (PSS): program/bare = ${memory.ratio.toFixed(2)} (medians ${mib(memory.programValue)} / ${mib(memory.bareValue)})`);
+console.log(`memory of all processes (distinct physical pages): program/bare = ${pages.ratio.toFixed(2)} (medians ${mib(pages.programValue)} / ${mib(pages.bareValue)})`);

@@ -13,7 +13,7 @@ import { resolve } from "node:path";
 import { buildServiceProbe } from "../../e2e/shared/service-probe.ts";
 import type { HydrationTiming, SeedSizes } from "../../e2e/shared/service-probe-types.ts";
 import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
-import { describe, measure } from "./trace-startup.mjs";
+import { describe, measure, warmUp } from "./trace-startup.mjs";
 
 const [program = "build/orvanta-mail", bare = "build/bench/bare-webview", runsText = "7"] = process.argv.slice(2);
 const runs = Number(runsText);
@@ -56,7 +56,7 @@ const formTimes = `
 
 async function signInPaint(): Promise<void> {
   const traced = { program: [] as number[], bare: [] as number[] };
-  await measure(bare, { settleMs: 0 }); // warms the file cache
+  await warmUp([bare, binary, bare, binary]); // file cache and shader cache
   for (let run = 0; run < runs; run++) {
     traced.bare.push((await measure(bare, { settleMs: 0 })).firstPaintMs);
     traced.program.push((await measure(binary, { settleMs: 0 })).firstPaintMs);

@@ -1,49 +1,43 @@
 // One start of a program that prints "first-paint <ms>" on standard error when ORVANTA_TRACE_STARTUP
 // is set (the program and the bare web view baseline both do): the time of that first painted
-// frame after the page load, and the memory (PSS) of all its processes once it has settled.
+// frame after the page load, and the memory of all its processes once it has settled.
 import { spawn } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { treeMemory } from "./process-memory.mjs";
 
-function children(pid) {
-  const result = [];
-  for (const entry of readdirSync("/proc")) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
-      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-      if (parent === pid) result.push(Number(entry));
-    } catch {
-      // the process ended meanwhile
-    }
-  }
-  return result;
+// One shader cache for every start of a benchmark run (both sides), so that after the warm-up runs
+// no side pays for compiling shaders: each start otherwise gets an empty cache home.
+const shaderCache = mkdtempSync(join(tmpdir(), "orvanta-bench-shaders-"));
+process.on("exit", () => rmSync(shaderCache, { recursive: true, force: true }));
+
+/** The environment of a measured start: tracing on, the given data and cache homes, the shared shader cache. */
+export function benchEnvironment(home) {
+  return {
+    ...process.env,
+    ORVANTA_TRACE_STARTUP: "1",
+    XDG_DATA_HOME: join(home, "d"),
+    XDG_CACHE_HOME: join(home, "c"),
+    MESA_SHADER_CACHE_DIR: shaderCache,
+  };
 }
 
-function treePssKiB(pid) {
-  let total = 0;
-  const pending = [pid];
-  while (pending.length) {
-    const next = pending.pop();
-    try {
-      const rollup = readFileSync(`/proc/${next}/smaps_rollup`, "utf8");
-      total += Number(/^Pss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
-    } catch {
-      continue;
-    }
-    pending.push(...children(next));
-  }
-  return total;
+/** Starts each binary once, unmeasured: fills the file cache and the shared shader cache. */
+export async function warmUp(binaries) {
+  for (const binary of binaries) await measure(binary, { settleMs: 0 });
 }
 
-/** Starts `binary` with an empty data home; resolves with {firstPaintMs, pssKiB} and ends it. */
+/**
+ * Starts `binary` with an empty data home; resolves with {firstPaintMs, pssKiB, distinctKiB} (memory
+ * of its process tree `settleMs` after the first paint) and ends it.
+ */
 export function measure(binary, { settleMs = 1500 } = {}) {
   return new Promise((resolve, reject) => {
     const home = mkdtempSync(join(tmpdir(), "orvanta-bench-"));
     const child = spawn(binary, [], {
       stdio: ["ignore", "ignore", "pipe"],
-      env: { ...process.env, ORVANTA_TRACE_STARTUP: "1", XDG_DATA_HOME: join(home, "d"), XDG_CACHE_HOME: join(home, "c") },
+      env: benchEnvironment(home),
     });
     let stderr = "";
     let firstPaintMs;
@@ -57,12 +51,12 @@ export function measure(binary, { settleMs = 1500 } = {}) {
       if (!match || firstPaintMs !== undefined) return;
       firstPaintMs = Number(match[1]);
       setTimeout(() => {
-        const pssKiB = treePssKiB(child.pid);
+        const { pssKiB, distinctKiB } = treeMemory(child.pid);
         clearTimeout(timer);
         child.kill("SIGTERM");
         child.on("exit", () => {
           rmSync(home, { recursive: true, force: true });
-          resolve({ firstPaintMs, pssKiB });
+          resolve({ firstPaintMs, pssKiB, distinctKiB });
         });
       }, settleMs);
     });

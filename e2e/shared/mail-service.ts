@@ -40,9 +40,9 @@ export class MailService {
     readonly origin: string,
   ) {}
 
-  /** Port 0 takes a free port; the real program is built against 8731. */
-  static async start(port = 0): Promise<MailService> {
-    const child = spawn(process.execPath, ["--import", "tsx", main, "--port", String(port), "--test-controls"], {
+  /** Port 0 takes a free port; the real program is built against 8731. `extraArgs` go to the service. */
+  static async start(port = 0, extraArgs: string[] = []): Promise<MailService> {
+    const child = spawn(process.execPath, ["--import", "tsx", main, "--port", String(port), "--test-controls", ...extraArgs], {
       stdio: ["ignore", "pipe", "pipe"],
     });
     let output = "";

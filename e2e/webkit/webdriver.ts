@@ -167,6 +167,11 @@ export class Program {
     }
   }
 
+  /** The driver's process id: the program runs as its child. */
+  get driverPid(): number | undefined {
+    return this.driver.pid;
+  }
+
   async stop(): Promise<void> {
     try {
       await this.session.command("DELETE", "");

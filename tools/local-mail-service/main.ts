@@ -3,6 +3,7 @@ import { startMailService } from "./src/server.ts";
 
 // Local stand-in of the mail service for development and tests:
 //   tsx tools/local-mail-service/main.ts [--port 8731] [--test-controls] [--seed 1]
+//     [--bulk-folder INBOX --bulk-count 10000]
 
 async function main(): Promise<void> {
   let options;

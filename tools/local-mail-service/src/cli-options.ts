@@ -1,3 +1,4 @@
+import type { BulkFill } from "./sample/generate.ts";
 import { SERVICE_HOST } from "./server.ts";
 
 export const DEFAULT_PORT = 8731;
@@ -7,6 +8,7 @@ export interface CliOptions {
   port: number;
   testControls: boolean;
   seed: number;
+  bulk?: BulkFill;
 }
 
 /** Parses the command line; throws with a message for the user on anything it does not accept. */
@@ -40,9 +42,19 @@ export function parseCliOptions(args: string[]): CliOptions {
         options.seed = seed;
         break;
       }
+      case "--bulk-folder":
+        options.bulk = { folder: value(), count: options.bulk?.count ?? 0 };
+        break;
+      case "--bulk-count": {
+        const count = Number(value());
+        if (!Number.isInteger(count) || count < 0 || count > 100_000) throw new Error("--bulk-count must be 0 to 100000");
+        options.bulk = { folder: options.bulk?.folder ?? "", count };
+        break;
+      }
       default:
         throw new Error(`unknown option ${arg}`);
     }
   }
+  if (options.bulk && (options.bulk.folder === "" || options.bulk.count === 0)) throw new Error("--bulk-folder and --bulk-count go together");
   return options;
 }

@@ -15,6 +15,7 @@ import { listRoutes } from "./routes/list-routes.ts";
 import { messageRoutes } from "./routes/message-routes.ts";
 import { sendRoute } from "./routes/send-route.ts";
 import { settingsRoutes } from "./routes/settings-routes.ts";
+import type { BulkFill } from "./sample/generate.ts";
 import { ServiceState } from "./store/service-state.ts";
 
 export const SERVICE_HOST = "127.0.0.1";
@@ -26,6 +27,8 @@ export interface ServiceOptions {
   seed: number;
   /** "Now" of the sample data; defaults to the start of the current hour. */
   anchorMs?: number;
+  /** A large generated folder in the first account (kept over resets). */
+  bulk?: BulkFill;
 }
 
 export interface RunningService {
@@ -37,7 +40,7 @@ export interface RunningService {
 
 export async function startMailService(options: ServiceOptions): Promise<RunningService> {
   const anchorMs = options.anchorMs ?? Math.floor(Date.now() / 3_600_000) * 3_600_000;
-  const state = new ServiceState({ seed: options.seed, anchorMs });
+  const state = new ServiceState({ seed: options.seed, anchorMs, ...(options.bulk ? { bulk: options.bulk } : {}) });
   const faults = new Faults();
   const log = new RequestLog();
   const hanging = new Set<ServerResponse>();

@@ -21,6 +21,13 @@ export interface SampleOptions {
   seed: number;
   /** "Now" of the sample data; message dates lie in the year before it. */
   anchorMs: number;
+  /** Extra generated mail in one folder of the first account, for measurements with a large folder. */
+  bulk?: BulkFill;
+}
+
+export interface BulkFill {
+  folder: string;
+  count: number;
 }
 
 const DAY_MS = 86_400_000;
@@ -33,6 +40,7 @@ export function buildMailboxes(options: SampleOptions): Mailbox[] {
     const mailbox = new Mailbox(seed);
     const writer = new SampleWriter(mailbox, new Prng(options.seed * 7919 + index + 1), options.anchorMs);
     fillers[index]?.(writer);
+    if (index === 0 && options.bulk) fillBulk(writer, options.bulk);
     writer.flush();
     const target = quotaTargets[index] ?? 0;
     if (mailbox.quota.limitBytes !== null && target > 0) {
@@ -217,6 +225,16 @@ function fillRustam(w: SampleWriter): void {
     const m = w.add("Работа/Отчёты", russianPeople[2] as MailAddress, [me], `Отчёт за ${["январь", "февраль", "март", "апрель", "май"][i]}`,
       noteBody("Добрый день!", ["Отчёт во вложении."], "Ольга"), w.dateWithin(300));
     m.attachments = [w.attachment(2, `отчёт-${i + 1}.csv`, "text/csv", { kind: "text", text: "Показатель;Значение\nВыручка;1250000\nРасходы;830000\n" })];
+  }
+}
+
+/** Numbered notes, spread over the year, so a bench can tell rows apart and page to any of them. */
+function fillBulk(w: SampleWriter, bulk: BulkFill): void {
+  if (!w.mailbox.folder(bulk.folder)) throw new Error(`${w.mailbox.account.email} has no folder ${bulk.folder}`);
+  const people = [...colleagues, ...externalPeople];
+  for (let i = 0; i < bulk.count; i += 1) {
+    const m = w.note(bulk.folder, w.rng.pick(people), [w.me], englishTexts, w.dateWithin(365));
+    m.subject = `${m.subject} (${i + 1})`;
   }
 }
 

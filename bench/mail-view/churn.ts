@@ -1,0 +1,155 @@
+// The mail view at work in the real program, against the stand-in with a 10,000-message inbox
+// (the first demo account). Run under a display and a session bus, from the repository root:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
+//     node --import tsx bench/mail-view/churn.ts [program] [operations]
+// 1. Folder click to the frame that shows the folder's rows, the first visit of each folder
+//    (uncached) against the second (cached), timed in the page.
+// 2. Frames while scrolling five pages of the 10,000-message inbox: requestAnimationFrame deltas
+//    in the page, counted over 16 ms.
+// 3. Memory of all processes (distinct physical pages and PSS) after 20 folder switches and 20
+//    opened messages, and after `operations` (200) of each.
+import { resolve } from "node:path";
+import { MailService } from "../../e2e/shared/mail-service.ts";
+import { anna } from "../../e2e/shared/sign-in-scenarios.ts";
+import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
+import { treeMemory } from "../startup/process-memory.mjs";
+import { median } from "../startup/trace-startup.mjs";
+import { programPid, signInThroughForm } from "./driven-program.ts";
+
+const [program = "build/orvanta-mail", operationsText = "200"] = process.argv.slice(2);
+const operations = Number(operationsText);
+const binary = resolve(program);
+const BULK = Number(process.env.BULK ?? 10_000);
+const PAGES_SCROLLED = 5;
+const FRAME_BUDGET_MS = 16;
+
+// Clicks folder item `index` and answers the ms from the click to the frame after the folder's
+// rows (or its empty list) are in the document; null when it does not show within 10 s.
+// The folders and labels of the sidebar (not its help, settings, sign-out and external links).
+const folderItems = `[...document.querySelectorAll("button.folder-item")].filter((item) => !item.closest(".sidebar__bottom"))`;
+
+const folderClick = `
+  const [index] = arguments;
+  const item = ${folderItems}[index];
+  if (!item) return done(null);
+  const before = document.querySelector(".email-row")?.textContent ?? null;
+  const started = performance.now();
+  item.click();
+  const check = () => {
+    if (performance.now() - started > 10000) return done(null);
+    const active = item.classList.contains("is-active");
+    const first = document.querySelector(".email-row")?.textContent ?? null;
+    const empty = first === null && document.querySelector(".list-header__count")?.textContent;
+    if (!active || (first === before && !empty)) return setTimeout(check, 1);
+    requestAnimationFrame(() => done(performance.now() - started));
+  };
+  check();`;
+
+// Scrolls the list 120 px a frame until `pages` more pages of rows have been added and shown, and
+// answers the animation frame deltas meanwhile.
+const scrollPages = `
+  const [pages] = arguments;
+  const row = document.querySelector(".email-row");
+  let list = row.parentElement;
+  while (list && !(list.scrollHeight > list.clientHeight && getComputedStyle(list).overflowY !== "visible")) list = list.parentElement;
+  const perPage = document.querySelectorAll(".email-row").length;
+  const wanted = perPage * (pages + 1);
+  const deltas = [];
+  let last = performance.now();
+  const started = last;
+  const frame = (now) => {
+    deltas.push(now - last);
+    last = now;
+    const rows = document.querySelectorAll(".email-row").length;
+    if ((rows >= wanted && list.scrollTop + list.clientHeight >= list.scrollHeight - 1) || now - started > 90000) {
+      return done({ deltas, rows, perPage });
+    }
+    list.scrollTop += 120;
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);`;
+
+const openMessage = `
+  const [index] = arguments;
+  const rows = document.querySelectorAll(".email-row");
+  if (rows.length === 0) return done(false);
+  rows[index % rows.length].click();
+  const started = performance.now();
+  const check = () => {
+    if (document.querySelector(".reading-subject")) return done(true);
+    if (performance.now() - started > 10000) return done(false);
+    setTimeout(check, 5);
+  };
+  check();`;
+
+const memoryOf = (driven: Program): { pssKiB: number; distinctKiB: number } => treeMemory(programPid(driven));
+
+// A click whose script the driver could not finish (it answers "unknown error") counts as not shown;
+// a page that crashed or hung ends the run, saying after how many clicks.
+let clicks = 0;
+let failedClicks = 0;
+const clickFolder = (page: Session, index: number) =>
+  page.executeAsync<number | null>(folderClick, index).then((ms) => {
+    clicks += 1;
+    return ms;
+  }, (error: unknown) => {
+    if (String(error).includes("invalid session id")) throw new Error(`the page crashed or hung after ${clicks} folder clicks: ${String(error)}`);
+    clicks += 1;
+    failedClicks += 1;
+    if (process.env.ORVANTA_E2E_VERBOSE) console.log(`folder ${index}: ${String(error)}`);
+    return null;
+  });
+
+const settle = () => new Promise((done) => setTimeout(done, 1500));
+const mib = (kib: number) => `${(kib / 1024).toFixed(0)} MiB`;
+
+const service = await MailService.start(8731, ["--bulk-folder", "INBOX", "--bulk-count", String(BULK)]);
+const driven = await Program.start(binary);
+try {
+  const page = driven.session;
+  await signInThroughForm(page, anna);
+  const folders = await page.execute<number>(`return ${folderItems}.length`);
+  const inboxIndex = await page.execute<number>(`return ${folderItems}.findIndex((item) => item.classList.contains("is-active"))`);
+  if (process.env.ORVANTA_E2E_VERBOSE) console.log(await page.execute(`return ${folderItems}.map((item, index) => index + " " + item.textContent)`));
+  const others = [...Array(folders).keys()].filter((index) => index !== inboxIndex);
+
+  const visit = async () => {
+    const times: number[] = [];
+    for (const index of others) {
+      const ms = await clickFolder(page, index);
+      if (ms !== null) times.push(ms);
+      await clickFolder(page, inboxIndex);
+    }
+    return times;
+  };
+  const uncached = await visit();
+  const cached = await visit();
+  console.log(`folder click to the painted page (${others.length} folders, ${uncached.length} and ${cached.length} shown):`);
+  if (failedClicks > 0) console.log(`  ${failedClicks} clicks not answered by the driver`);
+  console.log(`  uncached/cached = ${(median(uncached) / median(cached)).toFixed(2)} (medians ${median(uncached).toFixed(0)} ms / ${median(cached).toFixed(0)} ms)`);
+
+  const scrolled = await page.executeAsync<{ deltas: number[]; rows: number; perPage: number }>(scrollPages, PAGES_SCROLLED);
+  const slow = scrolled.deltas.filter((delta) => delta > FRAME_BUDGET_MS).length;
+  console.log(`scrolling ${PAGES_SCROLLED} pages of the ${BULK}-message inbox (${scrolled.perPage} rows a page, ${scrolled.rows} rows shown at the end):`);
+  console.log(`  ${scrolled.deltas.length} frames, ${slow} over ${FRAME_BUDGET_MS} ms (${((100 * slow) / scrolled.deltas.length).toFixed(0)} %), median frame ${median(scrolled.deltas).toFixed(1)} ms`);
+
+  let opened = 0;
+  const churn = async (from: number, to: number) => {
+    for (let step = from; step < to; step++) {
+      await clickFolder(page, step % 2 === 0 ? others[step % others.length]! : inboxIndex);
+      if (await page.executeAsync<boolean>(openMessage, step)) opened += 1;
+    }
+  };
+  await churn(0, 20);
+  await settle();
+  const early = memoryOf(driven);
+  await churn(20, operations);
+  await settle();
+  const late = memoryOf(driven);
+  console.log(`memory after ${operations} folder switches and ${opened} opened messages over after the first 20 of each:`);
+  console.log(`  distinct physical pages ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`);
+  console.log(`  PSS ${(late.pssKiB / early.pssKiB).toFixed(3)} (${mib(late.pssKiB)} / ${mib(early.pssKiB)})`);
+} finally {
+  await driven.stop();
+  await service.stop();
+}
