@@ -6,6 +6,7 @@
 #include "base/result.hpp"
 
 using WebKitScriptMessageReply = struct _WebKitScriptMessageReply;
+using JSCContext = struct _JSCContext;
 
 namespace orvanta::shell {
 
@@ -13,7 +14,10 @@ namespace orvanta::shell {
 // one rejects the page's promise instead of leaving it pending for ever. Main thread only.
 class BridgeReply {
  public:
-  explicit BridgeReply(WebKitScriptMessageReply* reply);  // takes a reference
+  // Takes a reference to both. `context` is the one the page's message arrived in: WebKit
+  // serialises the answer in that context, so the answer must be made there too (a value of
+  // another JavaScript machine corrupts its heap).
+  BridgeReply(WebKitScriptMessageReply* reply, JSCContext* context);
   BridgeReply(BridgeReply&& other) noexcept;
   BridgeReply& operator=(BridgeReply&&) = delete;
   BridgeReply(const BridgeReply&) = delete;
@@ -26,7 +30,10 @@ class BridgeReply {
   void settle(const Status& status);
 
  private:
+  void release();
+
   WebKitScriptMessageReply* reply_;
+  JSCContext* context_;
 };
 
 }  // namespace orvanta::shell

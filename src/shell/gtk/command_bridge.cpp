@@ -61,7 +61,7 @@ void CommandBridge::deliver_event(const std::string& message_json) {
 
 gboolean CommandBridge::on_message(WebKitUserContentManager*, JSCValue* message,
                                    WebKitScriptMessageReply* raw, CommandBridge* self) {
-  BridgeReply reply(raw);
+  BridgeReply reply(raw, jsc_value_get_context(message));
   // Only the window's own page on the local origin may command the shell.
   if (!is_local_origin_url(self->window_.page_url())) {
     reply.reject("commands are answered only for the program's own pages");
