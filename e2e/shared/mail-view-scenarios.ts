@@ -1,8 +1,28 @@
 // The mail view after sign-in, as both windows drive it: the list, a message opened by a click, the
-// address and the title following, Escape back to the folder.
+// address and the title following, Escape back to the folder; the full mailbox of three accounts in
+// both themes, its one-line texts kept on one line.
 import assert from "node:assert/strict";
 import type { Scenario } from "./sign-in-scenarios.ts";
-import { anna, signIn } from "./sign-in-scenarios.ts";
+import { addAccount, anna, openAddAccount, rustam, signIn, submitFirstStage, team } from "./sign-in-scenarios.ts";
+import { totp } from "./totp.ts";
+
+/**
+ * The one-line texts of the mailbox that lie on more than one line, or that overflow their box
+ * without an ellipsis: each as its class and text.
+ */
+const brokenOneLineTexts = `
+  const oneLine = [".email-row__sender", ".email-row__subject-text", ".email-row__time", ".folder-item__label",
+    ".list-header__greeting", ".list-header__count", ".profile-btn__name", ".profile-btn__email", ".sidebar__heading-text"];
+  const broken = [];
+  for (const element of document.querySelectorAll(oneLine.join(","))) {
+    const range = document.createRange();
+    range.selectNodeContents(element);
+    const tops = new Set([...range.getClientRects()].filter((rect) => rect.width > 0).map((rect) => Math.round(rect.top)));
+    const cut = element.scrollWidth > element.clientWidth + 1;
+    const ellipsis = getComputedStyle(element).textOverflow === "ellipsis";
+    if (tops.size > 1 || (cut && !ellipsis)) broken.push(element.className + ": " + element.textContent);
+  }
+  return broken;`;
 
 const unreadInTitle = "return Number(/^\\((\\d+)\\) Inbox - /.exec(document.title)?.[1] ?? 0)";
 
@@ -22,6 +42,29 @@ export const mailViewScenarios: Scenario[] = [
       await window.waitFor("return location.pathname === '/inbox' && document.querySelector('.reading-subject') === null");
       await window.reload();
       await window.waitFor("return document.querySelector('.email-row') !== null");
+    },
+  },
+  {
+    name: "shows three accounts, a nested folder tree, labels and a long list in both themes, one-line texts on one line",
+    async run({ window, screenshot }) {
+      await signIn(window, team);
+      await openAddAccount(window);
+      await submitFirstStage(window, rustam.email, rustam.password);
+      await window.waitFor("return document.querySelector('#desktop-2fa') !== null");
+      await window.type("#desktop-2fa", totp(rustam.totpSecret));
+      await window.click(".c-auth-stage__panel--two-factor button[type=submit]");
+      await window.waitFor("return window.__pageBeforeAdding === undefined && document.querySelector('.desktop-root--mail') !== null");
+      await addAccount(window, anna);
+      await window.waitFor(
+        "return document.querySelectorAll('.rail-account__avatar').length === 3 && document.querySelectorAll('.email-row').length >= 20",
+      );
+      for (const theme of ["light", "dark"]) {
+        if ((await window.run<string>("return document.documentElement.getAttribute('data-theme')")) !== theme) {
+          await window.click(".btn--theme");
+        }
+        await screenshot(`mailbox-${theme}`);
+        assert.deepEqual(await window.run<string[]>(brokenOneLineTexts), [], `one-line texts in the ${theme} theme`);
+      }
     },
   },
 ];
