@@ -24,6 +24,42 @@ const brokenOneLineTexts = `
   }
   return broken;`;
 
+/** Widths and heights in pixels at the 16px root size, and each folder entry's left padding. */
+const mailboxGeometry = `
+  const box = (selector) => {
+    const rect = document.querySelector(selector).getBoundingClientRect();
+    return [Math.round(rect.width), Math.round(rect.height)];
+  };
+  const style = (selector) => getComputedStyle(document.querySelector(selector));
+  const indent = (selector) => [...document.querySelectorAll(selector)].map((item) => item.querySelector(".folder-item__label")?.textContent + " " + getComputedStyle(item).paddingLeft);
+  return {
+    rootSize: style("html").fontSize,
+    railWidth: box(".account-rail")[0],
+    railAccount: box(".rail-account__avatar"),
+    sidebarWidth: box(".panel--sidebar")[0],
+    listWidth: box(".panel--list")[0] === Math.round(Math.max(innerWidth * 0.22, 350)),
+    rowAvatar: box(".email-row .avatar"),
+    star: box(".email-row__star-icon"),
+    compose: box(".btn-compose")[1],
+    labelDot: box(".folder-dot"),
+    type: [style(".folder-item").fontSize, style(".sidebar__heading-text").fontSize, style(".email-row__time").fontSize, style(".email-row__subject-text").fontSize],
+    folders: indent(".folder-item").filter((entry) => /^(Projects|Website relaunch|Assets|2024 Q1) /.test(entry)),
+  };`;
+
+const expectedGeometry = {
+  rootSize: "16px",
+  railWidth: 67,
+  railAccount: [40, 40],
+  sidebarWidth: 256,
+  listWidth: true,
+  rowAvatar: [40, 40],
+  star: [18, 18],
+  compose: 38,
+  labelDot: [10, 10],
+  type: ["13.44px", "11px", "11px", "12.6px"],
+  folders: ["Projects 12px", "Website relaunch 26px", "Assets 40px", "2024 Q1 26px"],
+};
+
 const unreadInTitle = "return Number(/^\\((\\d+)\\) Inbox - /.exec(document.title)?.[1] ?? 0)";
 
 export const mailViewScenarios: Scenario[] = [
@@ -63,6 +99,7 @@ export const mailViewScenarios: Scenario[] = [
           await window.click(".btn--theme");
         }
         await screenshot(`mailbox-${theme}`);
+        assert.deepEqual(await window.run(mailboxGeometry), expectedGeometry, `geometry in the ${theme} theme`);
         assert.deepEqual(await window.run<string[]>(brokenOneLineTexts), [], `one-line texts in the ${theme} theme`);
       }
     },
