@@ -62,9 +62,10 @@ const expectedGeometry = {
 
 /** The widths of the icons that share a line with one-line texts, per kind (before any rotation). */
 const iconWidths = `
-  const kinds = [".folder-item__chevron", ".folder-item__chevron > *", ".folder-item__icon", ".folder-item__icon--label", ".email-row .avatar", ".email-row__star", ".profile-btn .avatar"];
-  return Object.fromEntries(kinds.map((kind) =>
-    [kind, [...new Set([...document.querySelectorAll(kind)].map((icon) => Math.round(icon.offsetWidth ?? icon.getBoundingClientRect().width)))]]));`;
+  const kinds = [".folder-item__chevron", ".folder-item__chevron > *", ".folder-item__icon", ".folder-item__icon--label",
+    ".email-row .avatar", ".email-row__star", ".profile-btn .avatar"];
+  const width = (icon) => Math.round(icon.offsetWidth ?? icon.getBoundingClientRect().width);
+  return Object.fromEntries(kinds.map((kind) => [kind, [...new Set([...document.querySelectorAll(kind)].map(width))]]));`;
 
 const unreadInTitle = "return Number(/^\\((\\d+)\\) Inbox - /.exec(document.title)?.[1] ?? 0)";
 
@@ -112,10 +113,25 @@ export const mailViewScenarios: Scenario[] = [
       await window.run(`
         const long = "An overlong text that no column of the mailbox has room for, " + "on and on ".repeat(8);
         for (const selector of [".email-row__sender", ".email-row__subject-text", ".folder-tree .folder-item__label",
-          ".folder-item:has(.folder-item__icon--label) .folder-item__label", ".profile-btn__name", ".profile-btn__email", ".list-header__greeting"]) document.querySelector(selector).textContent = long;`);
+          ".folder-item:has(.folder-item__icon--label) .folder-item__label", ".profile-btn__name", ".profile-btn__email",
+          ".list-header__greeting"]) {
+          document.querySelector(selector).textContent = long;
+        }`);
       await screenshot("mailbox-long-texts");
       assert.deepEqual(await window.run<string[]>(brokenOneLineTexts), [], "overlong one-line texts");
-      assert.deepEqual(await window.run(iconWidths), { ".folder-item__chevron": [16], ".folder-item__chevron > *": [14], ".folder-item__icon": [16], ".folder-item__icon--label": [16], ".email-row .avatar": [40], ".email-row__star": [24], ".profile-btn .avatar": [40] }, "icons beside overlong texts keep their size");
+      assert.deepEqual(
+        await window.run(iconWidths),
+        {
+          ".folder-item__chevron": [16],
+          ".folder-item__chevron > *": [14],
+          ".folder-item__icon": [16],
+          ".folder-item__icon--label": [16],
+          ".email-row .avatar": [40],
+          ".email-row__star": [24],
+          ".profile-btn .avatar": [40],
+        },
+        "icons beside overlong texts keep their size",
+      );
     },
   },
 ];
