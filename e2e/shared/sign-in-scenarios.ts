@@ -72,7 +72,7 @@ async function mailViewSettled(window: AppWindow): Promise<void> {
   await new Promise((resolve) => setTimeout(resolve, 1000));
 }
 
-async function submitFirstStage(window: AppWindow, email: string, password: string): Promise<void> {
+export async function submitFirstStage(window: AppWindow, email: string, password: string): Promise<void> {
   await window.type("#desktop-email", email);
   await window.type("#desktop-password", password);
   await window.click(".c-auth-stage__panel--login button[type=submit]");
@@ -84,7 +84,7 @@ export async function signIn(window: AppWindow, account: { email: string; passwo
 }
 
 /** From the mail layout: the add-account link, which shows the sign-in screen in its add-account mode. */
-async function openAddAccount(window: AppWindow): Promise<void> {
+export async function openAddAccount(window: AppWindow): Promise<void> {
   await window.run(`
     window.__pageBeforeAdding = true;
     const link = document.createElement("a");
@@ -100,7 +100,7 @@ async function openAddAccount(window: AppWindow): Promise<void> {
 }
 
 /** The add-account link, then the second sign-in, which loads a new page. */
-async function addAccount(window: AppWindow, account: { email: string; password: string }): Promise<void> {
+export async function addAccount(window: AppWindow, account: { email: string; password: string }): Promise<void> {
   await openAddAccount(window);
   await submitFirstStage(window, account.email, account.password);
   await window.waitFor("return window.__pageBeforeAdding === undefined && document.querySelector('.desktop-root--mail') !== null");

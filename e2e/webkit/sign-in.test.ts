@@ -1,5 +1,5 @@
 // Sign-in in the real program against the local mail service on the port the development build
-// is made for. Also leaves screenshots of the sign-in screen in e2e/artifacts/webkit.
+// is made for. Also leaves screenshots of the sign-in screen and the mailbox in e2e/artifacts/webkit.
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { after, before, describe, it } from "node:test";

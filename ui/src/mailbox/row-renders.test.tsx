@@ -1,0 +1,72 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { listCacheKey } from "./model/list-cache";
+import { Mailbox } from "./Mailbox";
+import { page, row, testFolders, testMailbox, useTestClock, type TestMailbox } from "./test-mailbox";
+import { takeRowRenders } from "./test-row-renders";
+
+vi.mock("./components/EmailRow", async (original) =>
+  (await import("./test-row-renders")).countingRows(await original()),
+);
+
+beforeEach(() => {
+  useTestClock();
+  vi.stubGlobal(
+    "IntersectionObserver",
+    class {
+      observe() {}
+      disconnect() {}
+    },
+  );
+});
+afterEach(() => {
+  vi.useRealTimers();
+  vi.unstubAllGlobals();
+});
+
+const rows = Array.from({ length: 20 }, (_, index) =>
+  row(index + 1, { date: "2026-03-01T09:00:00Z", from: { name: "Ann", address: "ann@example.test" }, isRead: index % 2 === 0 }),
+);
+
+/** The mail view painted from a cached inbox of `rows`, its own loads left unanswered. */
+function paintedInbox(): TestMailbox {
+  const box = testMailbox({
+    api: {
+      hydratePersistentCache: () => ({
+        user: null,
+        folders: testFolders(),
+        labels: [],
+        signatures: [],
+        preferences: null,
+        quota: null,
+        lists: { [listCacheKey("INBOX", "all")]: page(rows) },
+      }),
+    },
+  });
+  render(<Mailbox controller={box} />);
+  return box;
+}
+
+const rowOf = (uid: number) => screen.getByText(`Message ${uid}`).closest<HTMLElement>(".email-row")!;
+
+describe("a change to some rows re-renders those rows only", () => {
+  it.each([
+    { action: "star one row", run: () => fireEvent.click(rowOf(4).querySelector(".email-row__star")!), renders: [4] },
+    { action: "check one row", run: () => fireEvent.click(rowOf(5).querySelector(".email-row__check")!), renders: [5] },
+    { action: "mark one row unread", run: (box: TestMailbox) => void box.ops.setRead(1, false), renders: [1] },
+    { action: "open an unread row", run: () => fireEvent.click(rowOf(2)), renders: [2] },
+  ])("$action", ({ run, renders }) => {
+    const box = paintedInbox();
+    expect(takeRowRenders()).toHaveLength(rows.length);
+    act(() => run(box));
+    expect(takeRowRenders()).toEqual(renders);
+  });
+
+  it("moving the open message re-renders the old and the new open row", () => {
+    paintedInbox();
+    act(() => fireEvent.click(rowOf(3)));
+    takeRowRenders();
+    act(() => fireEvent.click(rowOf(7)));
+    expect(takeRowRenders().sort()).toEqual([3, 7]);
+  });
+});
