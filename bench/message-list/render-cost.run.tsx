@@ -5,7 +5,7 @@ import { afterEach, beforeEach, expect, it, vi } from "vitest";
 import { MessageList, type MessageListProps } from "../../ui/src/mailbox/components/MessageList";
 import { Mailbox } from "../../ui/src/mailbox/Mailbox";
 import { listCacheKey } from "../../ui/src/mailbox/model/list-cache";
-import { page, row, testFolders, testMailbox, useTestClock } from "../../ui/src/mailbox/test-mailbox";
+import { cachedWith, page, row, stubIntersectionObserver, testMailbox, useTestClock } from "../../ui/src/mailbox/test-mailbox";
 import { takeRowRenders } from "../../ui/src/mailbox/test-row-renders";
 
 vi.mock("../../ui/src/mailbox/components/EmailRow", async (original) =>
@@ -16,13 +16,7 @@ const SAMPLES = 5;
 
 beforeEach(() => {
   useTestClock();
-  vi.stubGlobal(
-    "IntersectionObserver",
-    class {
-      observe() {}
-      disconnect() {}
-    },
-  );
+  stubIntersectionObserver();
 });
 afterEach(() => {
   cleanup();
@@ -100,15 +94,7 @@ it("paint cost of 500 rows against 50", () => {
 it("rows rendered again per action in a mail view of 500 rows", () => {
   const box = testMailbox({
     api: {
-      hydratePersistentCache: () => ({
-        user: null,
-        folders: testFolders(),
-        labels: [],
-        signatures: [],
-        preferences: null,
-        quota: null,
-        lists: { [listCacheKey("INBOX", "all")]: page(rows(500)) },
-      }),
+      hydratePersistentCache: () => cachedWith({ [listCacheKey("INBOX", "all")]: page(rows(500)) }),
     },
   });
   takeRowRenders();

@@ -3,18 +3,11 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setCheckInterval } from "../page/check-interval";
 import { listCacheKey } from "./model/list-cache";
 import { Mailbox } from "./Mailbox";
-import { microtasks, page, row, testFolders, testMailbox, useTestClock } from "./test-mailbox";
+import { cachedWith, microtasks, page, row, stubIntersectionObserver, testFolders, testMailbox, useTestClock } from "./test-mailbox";
 
 beforeEach(() => {
   useTestClock();
-  // The list's endless paging watches its sentinel; jsdom has no observer of its own.
-  vi.stubGlobal(
-    "IntersectionObserver",
-    class {
-      observe() {}
-      disconnect() {}
-    },
-  );
+  stubIntersectionObserver();
 });
 afterEach(() => {
   vi.useRealTimers();
@@ -27,15 +20,11 @@ const rowNamed = (subject: string) => screen.getByText(subject).closest(".email-
 const cached = () =>
   testMailbox({
     api: {
-      hydratePersistentCache: () => ({
-        user: null,
-        folders: testFolders().map((f) => (f.name === "INBOX" ? { ...f, unreadCount: 2 } : f)),
-        labels: [],
-        signatures: [],
-        preferences: null,
-        quota: null,
-        lists: { [listCacheKey("INBOX", "all")]: page([dated(1, { isRead: false }), dated(2, { isRead: false })]) },
-      }),
+      hydratePersistentCache: () =>
+        cachedWith(
+          { [listCacheKey("INBOX", "all")]: page([dated(1, { isRead: false }), dated(2, { isRead: false })]) },
+          testFolders().map((f) => (f.name === "INBOX" ? { ...f, unreadCount: 2 } : f)),
+        ),
     },
   });
 

@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { listCacheKey } from "./model/list-cache";
 import { Mailbox } from "./Mailbox";
-import { page, row, testFolders, testMailbox, useTestClock, type TestMailbox } from "./test-mailbox";
+import { cachedWith, page, row, stubIntersectionObserver, testMailbox, useTestClock, type TestMailbox } from "./test-mailbox";
 import { takeRowRenders } from "./test-row-renders";
 
 vi.mock("./components/EmailRow", async (original) =>
@@ -11,13 +11,7 @@ vi.mock("./components/EmailRow", async (original) =>
 
 beforeEach(() => {
   useTestClock();
-  vi.stubGlobal(
-    "IntersectionObserver",
-    class {
-      observe() {}
-      disconnect() {}
-    },
-  );
+  stubIntersectionObserver();
 });
 afterEach(() => {
   vi.useRealTimers();
@@ -32,15 +26,7 @@ const rows = Array.from({ length: 20 }, (_, index) =>
 function paintedInbox(): TestMailbox {
   const box = testMailbox({
     api: {
-      hydratePersistentCache: () => ({
-        user: null,
-        folders: testFolders(),
-        labels: [],
-        signatures: [],
-        preferences: null,
-        quota: null,
-        lists: { [listCacheKey("INBOX", "all")]: page(rows) },
-      }),
+      hydratePersistentCache: () => cachedWith({ [listCacheKey("INBOX", "all")]: page(rows) }),
     },
   });
   render(<Mailbox controller={box} />);

@@ -1,7 +1,7 @@
 // Test fixtures of the mail view: a controller over a fake `api` whose answers the test releases in
 // any order, an address that records its writes, and the time faked by vitest.
 import { vi } from "vitest";
-import type { Folder, MessageListPage, MessageSummary } from "../service";
+import type { Folder, HydratedCache, MessageListPage, MessageSummary } from "../service";
 import { createMailboxController, type MailboxController } from "./controller";
 import type { MailApi, MailboxDeps } from "./model/deps";
 
@@ -175,4 +175,26 @@ export function useTestClock(): void {
     now: new Date("2026-03-01T10:00:00Z"),
     toFake: ["setTimeout", "clearTimeout", "setInterval", "clearInterval", "Date"],
   });
+}
+
+/** A hydrated cache of the test folders (or `folders`) holding these list pages. */
+export const cachedWith = (lists: HydratedCache["lists"], folders: Folder[] = testFolders()): HydratedCache => ({
+  user: null,
+  folders,
+  labels: [],
+  signatures: [],
+  preferences: null,
+  quota: null,
+  lists,
+});
+
+/** The list's endless paging watches its sentinel; jsdom has no observer of its own. */
+export function stubIntersectionObserver(): void {
+  vi.stubGlobal(
+    "IntersectionObserver",
+    class {
+      observe() {}
+      disconnect() {}
+    },
+  );
 }

@@ -1,28 +1,17 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import type { HydratedCache } from "../../service";
 import { listCacheKey } from "../model/list-cache";
-import { microtasks, page, row, settle, testFolders, testMailbox, useTestClock } from "../test-mailbox";
+import { cachedWith, microtasks, page, row, settle, testFolders, testMailbox, useTestClock } from "../test-mailbox";
 import { switchAccount } from "./accounts";
 import { handleSearch, loadList, loadQuota, reloadForPosition, selectFolder, setPage, showCachedList, updateList } from "./loading";
 
 beforeEach(useTestClock);
 afterEach(() => vi.useRealTimers());
 
-const snapshotWith = (lists: HydratedCache["lists"]): HydratedCache => ({
-  user: null,
-  folders: testFolders(),
-  labels: [],
-  signatures: [],
-  preferences: null,
-  quota: null,
-  lists,
-});
-
 const inboxKey = listCacheKey("INBOX", "all");
 
 describe("the first paint and the list loader", () => {
   it("shows the cached inbox before any answer, without a spinner, and the answer then replaces it", async () => {
-    const box = testMailbox({ api: { hydratePersistentCache: () => snapshotWith({ [inboxKey]: page([row(1)]) }) } });
+    const box = testMailbox({ api: { hydratePersistentCache: () => cachedWith({ [inboxKey]: page([row(1)]) }) } });
     showCachedList(box.ctx);
     expect(box.ctx.get()).toMatchObject({ messages: [row(1)], listLoading: false });
     const load = reloadForPosition(box.ctx);
@@ -177,7 +166,7 @@ describe("search", () => {
   });
 
   it("shows the cached page and reloads it quietly when the search is cleared", async () => {
-    const box = testMailbox({ api: { hydratePersistentCache: () => snapshotWith({ [inboxKey]: page([row(1)]) }) } });
+    const box = testMailbox({ api: { hydratePersistentCache: () => cachedWith({ [inboxKey]: page([row(1)]) }) } });
     box.ctx.set({ page: 3, searchQuery: "abc", messages: [row(9)] });
     const cleared = handleSearch(box.ctx, "");
     expect(box.ctx.get()).toMatchObject({ page: 1, messages: [row(1)], listLoading: false });
@@ -199,7 +188,7 @@ describe("search", () => {
 
 describe("updateList", () => {
   it("shifts the shown counts and the cached page alike, never below 0, and drops the other filter", async () => {
-    const box = testMailbox({ api: { hydratePersistentCache: () => snapshotWith({ [inboxKey]: page([row(1)], { total: 1, unreadCount: 0 }) }) } });
+    const box = testMailbox({ api: { hydratePersistentCache: () => cachedWith({ [inboxKey]: page([row(1)], { total: 1, unreadCount: 0 }) }) } });
     showCachedList(box.ctx);
     updateList(box.ctx, () => [], -3, -2);
     expect(box.ctx.get()).toMatchObject({ messages: [], total: 0, unreadCount: 0 });
