@@ -4,7 +4,7 @@ import { initLocale } from "../i18n";
 import { installExternalLinks } from "../page/external-links";
 import { connectThemeSync, initTheme } from "../page/theme";
 import { api } from "../service";
-import { Mailbox } from "../mailbox";
+import { Mailbox, type MailboxPanes } from "../mailbox";
 import { DesktopRoot } from "./root/DesktopRoot";
 import type { MailViewParts } from "./root/mail-view-parts";
 // After the components, whose own style sheets come first in the built sheet.
@@ -20,8 +20,11 @@ installExternalLinks();
 // The interface is one script, so the service client is there anyway: no lazy import to make.
 connectThemeSync((theme) => api.updatePreferences({ theme }));
 
-// The mail view after sign-in; the desktop integration joins these parts when it is built.
-const parts: MailViewParts = { Mailbox };
+// The mail view after sign-in, with the panes it lays out beside its list; the desktop integration
+// joins these parts when it is built.
+const panes: Partial<MailboxPanes> = {};
+const MailView = () => <Mailbox panes={panes} />;
+const parts: MailViewParts = { Mailbox: MailView };
 
 const container = document.getElementById("root");
 if (!container) throw new Error("The entry page has no #root element");

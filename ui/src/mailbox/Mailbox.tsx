@@ -16,9 +16,17 @@ import { confirmTexts } from "./ops/confirm";
 import { MessageList, Sidebar, StorageCleanupDialog } from "./components";
 import { listKind, railAccounts, selectedIndex, shownFolderName } from "./selectors";
 import { ReadingPaneSlot } from "./slots/ReadingPaneSlot";
-import { ComposerSlot, HelpCenterSlot, SettingsPaneSlot } from "./slots/SecondarySlots";
+import type { MailboxPanes } from "./slots/pane-props";
 
-export function Mailbox({ controller }: { controller?: MailboxController }) {
+export interface MailboxProps {
+  controller?: MailboxController;
+  /** The reader, composer, settings and help views; a pane left out is not drawn (the reading
+   * pane falls back to the message's bare state). */
+  panes?: Partial<MailboxPanes>;
+}
+
+export function Mailbox({ controller, panes = {} }: MailboxProps) {
+  const { ReadingPane = ReadingPaneSlot, Composer, SettingsPane, HelpCenter } = panes;
   const [mailbox] = useState(() => controller ?? createMailboxController(windowMailboxDeps()));
   useLoaders(mailbox);
   useRefreshTriggers(mailbox);
@@ -37,27 +45,31 @@ export function Mailbox({ controller }: { controller?: MailboxController }) {
     if (state.view === "settings") {
       return (
         <div className="panel panel--main">
-          <SettingsPaneSlot
-            user={state.user}
-            folders={state.folders}
-            activeTab={state.settingsTab}
-            onTabChange={ops.changeSettingsTab}
-            onClose={ops.leaveSecondaryView}
-            onSave={ops.saveUser}
-          />
+          {SettingsPane && (
+            <SettingsPane
+              user={state.user}
+              folders={state.folders}
+              activeTab={state.settingsTab}
+              onTabChange={ops.changeSettingsTab}
+              onClose={ops.leaveSecondaryView}
+              onSave={ops.saveUser}
+            />
+          )}
         </div>
       );
     }
     if (state.view === "help") {
       return (
         <div className="panel panel--main">
-          <HelpCenterSlot
-            user={state.user}
-            onClose={ops.leaveSecondaryView}
-            onCompose={() => ops.openComposer("new")}
-            onOpenSettings={ops.openSettings}
-            onOpenAbout={openAbout}
-          />
+          {HelpCenter && (
+            <HelpCenter
+              user={state.user}
+              onClose={ops.leaveSecondaryView}
+              onCompose={() => ops.openComposer("new")}
+              onOpenSettings={ops.openSettings}
+              onOpenAbout={openAbout}
+            />
+          )}
         </div>
       );
     }
@@ -96,8 +108,8 @@ export function Mailbox({ controller }: { controller?: MailboxController }) {
           {...kind}
         />
         <div className="panel panel--main">
-          {state.composer ? (
-            <ComposerSlot
+          {state.composer && Composer ? (
+            <Composer
               mode={state.composer.mode}
               prefill={state.composer.prefill}
               folder={state.currentFolder}
@@ -106,7 +118,7 @@ export function Mailbox({ controller }: { controller?: MailboxController }) {
               onDiscard={ops.closeComposer}
             />
           ) : (
-            <ReadingPaneSlot
+            <ReadingPane
               message={state.currentMessage}
               loading={state.messageLoading}
               folder={state.currentFolder}

@@ -1,2 +1,10 @@
-// The mail view, as the interface root mounts it.
-export { Mailbox } from "./Mailbox";
+// The mail view, as the interface root mounts it, and what the panes it lays out are given.
+export { Mailbox, type MailboxProps } from "./Mailbox";
+export type {
+  ComposerProps,
+  HelpCenterProps,
+  MailboxPanes,
+  ReadingPaneProps,
+  SettingsPaneProps,
+} from "./slots/pane-props";
+export type { ComposeMode, MailUser, ReaderMessage, SettingsTab, Uid } from "./model/types";

@@ -1,0 +1,62 @@
+// The panes the mail view lays out beside its list, and the properties it gives each. The entry
+// hands them in (see `Mailbox`), so the mail view never imports the subsystems that draw them.
+import type { ComponentType } from "react";
+import type { Folder, Label, MessageSummary } from "../../service";
+import type { ComposeMode, MailUser, ReaderMessage, SettingsTab, Uid } from "../model/types";
+
+export interface ReadingPaneProps {
+  message: ReaderMessage | null;
+  loading: boolean;
+  folder: string;
+  user: MailUser | null;
+  folders: Folder[];
+  labels: Label[];
+  total: number;
+  selectedIndex: number;
+  threadMessages: MessageSummary[];
+  onDelete: (uid: Uid) => void;
+  onMarkSpam: (uid: Uid) => void;
+  onNotSpam: (uid: Uid) => void;
+  onMove: (uid: Uid, target: string) => void;
+  onMarkRead: (uid: Uid, read: boolean) => void;
+  onBlockSender: (address: string) => void;
+  onToggleStar: (uid: Uid) => void;
+  onReply: () => void;
+  onReplyAll: () => void;
+  onForward: () => void;
+  onLabelsChanged: () => void;
+  onNavigate: (direction: "prev" | "next") => void;
+}
+
+export interface ComposerProps {
+  mode: ComposeMode;
+  prefill: object;
+  folder: string;
+  user: MailUser | null;
+  onDone: (result?: { removedDraftId?: number | string }) => void;
+  onDiscard: () => void;
+}
+
+export interface SettingsPaneProps {
+  user: MailUser | null;
+  folders: Folder[];
+  activeTab: SettingsTab;
+  onTabChange: (tab: SettingsTab) => void;
+  onClose: () => void;
+  onSave: (user: MailUser) => void;
+}
+
+export interface HelpCenterProps {
+  user: MailUser | null;
+  onClose: () => void;
+  onCompose: () => void;
+  onOpenSettings: (tab?: SettingsTab) => void;
+  onOpenAbout: () => void;
+}
+
+export interface MailboxPanes {
+  ReadingPane: ComponentType<ReadingPaneProps>;
+  Composer: ComponentType<ComposerProps>;
+  SettingsPane: ComponentType<SettingsPaneProps>;
+  HelpCenter: ComponentType<HelpCenterProps>;
+}
