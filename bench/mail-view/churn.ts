@@ -7,12 +7,13 @@
 // 2. Frames while scrolling five pages of the 10,000-message inbox: requestAnimationFrame deltas
 //    in the page, counted over 16 ms.
 // 3. Memory of all processes (distinct physical pages and PSS) after 20 folder switches and 20
-//    opened messages, and after `operations` (200) of each.
+//    opened messages, and after `operations` (200) of each, with a check point every 100 between
+//    them and each process's share (does it keep growing, and where?).
 import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { anna } from "../../e2e/shared/sign-in-scenarios.ts";
 import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
-import { treeMemory } from "../startup/process-memory.mjs";
+import { describeProcesses, treeMemory } from "../startup/process-memory.mjs";
 import { median } from "../startup/trace-startup.mjs";
 import { programPid, signInThroughForm } from "./driven-program.ts";
 
@@ -82,7 +83,8 @@ const openMessage = `
   };
   check();`;
 
-const memoryOf = (driven: Program): { pssKiB: number; distinctKiB: number } => treeMemory(programPid(driven));
+const memoryOf = (driven: Program) => treeMemory(programPid(driven));
+const CHECK_POINT_EVERY = 100;
 
 // A click whose script the driver could not finish (it answers "unknown error") counts as not shown;
 // a page that crashed or hung ends the run, saying after how many clicks.
@@ -100,7 +102,8 @@ const clickFolder = (page: Session, index: number) =>
     return null;
   });
 
-const settle = () => new Promise((done) => setTimeout(done, 1500));
+// How long each check point waits before reading the memory (`SETTLE_MS`, default 1.5 s).
+const settle = () => new Promise((done) => setTimeout(done, Number(process.env.SETTLE_MS ?? 1500)));
 const mib = (kib: number) => `${(kib / 1024).toFixed(0)} MiB`;
 
 const service = await MailService.start(8731, ["--bulk-folder", "INBOX", "--bulk-count", String(BULK)]);
@@ -143,9 +146,18 @@ try {
   await churn(0, 20);
   await settle();
   const early = memoryOf(driven);
-  await churn(20, operations);
-  await settle();
-  const late = memoryOf(driven);
+  console.log(`memory after 20 folder switches and ${opened} opened messages: ${mib(early.distinctKiB)} distinct pages`);
+  console.log(`  ${describeProcesses(early.processes).join("; ")}`);
+  let late = early;
+  for (let done = 20; done < operations; ) {
+    const next = Math.min(operations, Math.floor(done / CHECK_POINT_EVERY) * CHECK_POINT_EVERY + CHECK_POINT_EVERY);
+    await churn(done, next);
+    done = next;
+    await settle();
+    late = memoryOf(driven);
+    console.log(`after ${done} switches and ${opened} opened messages: ${(late.distinctKiB / early.distinctKiB).toFixed(3)} of the first 20 (${mib(late.distinctKiB)})`);
+    console.log(`  ${describeProcesses(late.processes).join("; ")}`);
+  }
   console.log(`memory after ${operations} folder switches and ${opened} opened messages over after the first 20 of each:`);
   console.log(`  distinct physical pages ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`);
   console.log(`  PSS ${(late.pssKiB / early.pssKiB).toFixed(3)} (${mib(late.pssKiB)} / ${mib(early.pssKiB)})`);

@@ -13,7 +13,7 @@ import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { team } from "../../e2e/shared/sign-in-scenarios.ts";
 import { Program } from "../../e2e/webkit/webdriver.ts";
-import { treeMemory } from "../startup/process-memory.mjs";
+import { describeProcesses, treeMemory } from "../startup/process-memory.mjs";
 import { programPid, signInThroughForm } from "./driven-program.ts";
 import { measure, median, warmUp } from "../startup/trace-startup.mjs";
 
@@ -38,7 +38,27 @@ interface InboxPaint {
   rows: number;
   /** The rows were already there when the script first ran: the time is an upper bound. */
   alreadyShown: boolean;
+  /** Epoch ms at which the page's navigation started. */
+  timeOriginEpochMs: number;
+  /** Page milestones in ms from the navigation start (the page's own timing records). */
+  entryPageMs: number;
+  scriptMs: number;
+  scriptEvaluatedMs: number;
+  firstContentfulPaintMs: number | null;
+  /** When the check first saw the rows in the document (it looks every 2 ms). */
+  rowsMs: number;
 }
+
+// Where the start's time goes: the host and web process up to the navigation, the entry page and
+// its script arriving, the script running, and from there to the painted rows.
+const phases = {
+  "process start to navigation start": (p: InboxPaint, start: number) => p.timeOriginEpochMs - start,
+  "navigation start to the entry page received": (p: InboxPaint) => p.entryPageMs,
+  "to the script received": (p: InboxPaint) => p.scriptMs - p.entryPageMs,
+  "to the script run (DOMContentLoaded)": (p: InboxPaint) => p.scriptEvaluatedMs - p.scriptMs,
+  "to the rows in the document": (p: InboxPaint) => p.rowsMs - p.scriptEvaluatedMs,
+  "to the next animation frame (the painted rows)": (p: InboxPaint) => p.paintedEpochMs - p.timeOriginEpochMs - p.rowsMs,
+};
 
 const inboxPaint = `
   const wanted = arguments[0];
@@ -47,7 +67,19 @@ const inboxPaint = `
     const rows = document.querySelectorAll(".email-row").length;
     if (rows < wanted) { first = false; return setTimeout(check, 2); }
     const alreadyShown = first;
-    requestAnimationFrame(() => done({ paintedEpochMs: performance.timeOrigin + performance.now(), rows, alreadyShown }));
+    const rowsMs = performance.now();
+    const navigation = performance.getEntriesByType("navigation")[0];
+    const script = performance.getEntriesByType("resource").find((entry) => entry.name.endsWith(".js"));
+    const contentful = performance.getEntriesByName("first-contentful-paint")[0];
+    requestAnimationFrame(() => done({
+      paintedEpochMs: performance.timeOrigin + performance.now(), rows, alreadyShown,
+      timeOriginEpochMs: performance.timeOrigin,
+      entryPageMs: navigation.responseEnd,
+      scriptMs: script ? script.responseEnd : navigation.responseEnd,
+      scriptEvaluatedMs: navigation.domContentLoadedEventEnd,
+      firstContentfulPaintMs: contentful ? contentful.startTime : null,
+      rowsMs,
+    }));
   };
   check();`;
 
@@ -70,6 +102,10 @@ try {
   await service.fault({ path: "/api/mail/messages*", hang: true });
   await warmUp([bare, bare]);
   const startup = { program: [] as number[], bare: [] as number[], upperBounds: 0 };
+  const phaseTimes = new Map<string, number[]>(Object.keys(phases).map((name) => [name, []]));
+  let lastProgramProcesses: { name: string; distinctKiB: number; anonymousKiB: number }[] = [];
+  let lastBareProcesses = lastProgramProcesses;
+  const contentfulPaints: number[] = [];
   const memory = { program: [] as number[], bare: [] as number[], programPss: [] as number[], barePss: [] as number[] };
   for (let run = 0; run < runs + 1; run++) {
     const base = await measure(bare, { settleMs: SETTLE_MS });
@@ -82,6 +118,10 @@ try {
       if (run === 0) continue; // the first start warms the shader and file caches of the program
       startup.bare.push(base.firstPaintMs);
       startup.program.push(painted.paintedEpochMs - startEpoch);
+      for (const [name, phase] of Object.entries(phases)) phaseTimes.get(name)!.push(phase(painted, startEpoch));
+      if (painted.firstContentfulPaintMs !== null) contentfulPaints.push(painted.firstContentfulPaintMs);
+      lastProgramProcesses = used.processes;
+      lastBareProcesses = base.processes;
       if (painted.alreadyShown) startup.upperBounds += 1;
       memory.bare.push(base.distinctKiB);
       memory.barePss.push(base.pssKiB);
@@ -99,6 +139,11 @@ try {
       ` (medians ${median(startup.program).toFixed(0)} ms / ${median(startup.bare).toFixed(0)} ms; rows already shown when first looked at: ${startup.upperBounds} of ${runs})`,
   );
   console.log(`memory with the inbox shown, distinct physical pages: program/bare = ${ratio(memory.program, memory.bare)} (${mib(memory.program)} / ${mib(memory.bare)})`);
+  console.log("where the program's start goes (medians):");
+  for (const [name, times] of phaseTimes) console.log(`  ${name}: ${median(times).toFixed(0)} ms`);
+  console.log(`  (the page's first contentful paint, from navigation start: ${contentfulPaints.length ? `${median(contentfulPaints).toFixed(0)} ms` : "not recorded"})`);
+  console.log(`memory by process, last run: program: ${describeProcesses(lastProgramProcesses).join("; ")}`);
+  console.log(`  bare: ${describeProcesses(lastBareProcesses).join("; ")}`);
   console.log(`memory with the inbox shown, PSS: program/bare = ${ratio(memory.programPss, memory.barePss)} (${mib(memory.programPss)} / ${mib(memory.barePss)})`);
 } finally {
   await service.stop();

@@ -36,14 +36,6 @@ export function processTree(pid) {
   return tree;
 }
 
-function pssKiB(pid) {
-  try {
-    return Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"))?.[1] ?? 0);
-  } catch {
-    return 0;
-  }
-}
-
 /** The address ranges of a process that have resident pages (from smaps, so empty reservations are skipped). */
 function residentRanges(pid) {
   const ranges = [];
@@ -82,24 +74,58 @@ function addPresentFrames(pid, frames) {
   }
 }
 
+function rollupKiB(pid, field) {
+  try {
+    return Number(new RegExp(`^${field}:\\s+(\\d+)`, "m").exec(readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"))?.[1] ?? 0);
+  } catch {
+    return 0;
+  }
+}
+
+function processName(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/comm`, "utf8").trim();
+  } catch {
+    return String(pid);
+  }
+}
+
 /**
  * {pssKiB, distinctKiB, processes} of the tree under `pid`. distinctKiB counts each physical page
  * once however many of the tree's processes map it; it throws without root, where the kernel hides
- * page frame numbers (they would all read 0).
+ * page frame numbers (they would all read 0). `processes` tells where the memory is: for each
+ * process its name, its own distinct pages (pages it shares with the others count in each) and the
+ * anonymous part of them (heaps, JIT code, decoded pictures; the rest is mapped files).
  */
 export function treeMemory(pid) {
   const frames = new Set();
   let pss = 0;
-  const tree = processTree(pid);
-  for (const member of tree) {
-    pss += pssKiB(member);
+  const processes = [];
+  for (const member of processTree(pid)) {
+    pss += rollupKiB(member, "Pss");
+    const own = new Set();
     try {
-      addPresentFrames(member, frames);
+      addPresentFrames(member, own);
     } catch (err) {
       if (err.code !== "ENOENT" && err.code !== "ESRCH") throw err; // ended meanwhile
+      continue;
     }
+    own.delete(0);
+    for (const frame of own) frames.add(frame);
+    processes.push({ name: processName(member), distinctKiB: (own.size * PAGE_BYTES) / 1024, anonymousKiB: rollupKiB(member, "Anonymous") });
   }
   frames.delete(0);
   if (frames.size === 0) throw new Error("no page frame numbers readable: run the benchmark as root");
-  return { pssKiB: pss, distinctKiB: (frames.size * PAGE_BYTES) / 1024, processes: tree.length };
+  return { pssKiB: pss, distinctKiB: (frames.size * PAGE_BYTES) / 1024, processes };
+}
+
+/** One line per process name: "name distinct MiB (anonymous MiB)", summed over processes of one name. */
+export function describeProcesses(processes) {
+  const byName = new Map();
+  for (const { name, distinctKiB, anonymousKiB } of processes) {
+    const sum = byName.get(name) ?? { distinctKiB: 0, anonymousKiB: 0 };
+    byName.set(name, { distinctKiB: sum.distinctKiB + distinctKiB, anonymousKiB: sum.anonymousKiB + anonymousKiB });
+  }
+  const mib = (kib) => (kib / 1024).toFixed(0);
+  return [...byName].map(([name, { distinctKiB, anonymousKiB }]) => `${name} ${mib(distinctKiB)} MiB (anonymous ${mib(anonymousKiB)})`);
 }

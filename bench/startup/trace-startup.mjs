@@ -29,7 +29,7 @@ export async function warmUp(binaries) {
 }
 
 /**
- * Starts `binary` with an empty data home; resolves with {firstPaintMs, pssKiB, distinctKiB} (memory
+ * Starts `binary` with an empty data home; resolves with {firstPaintMs, pssKiB, distinctKiB, processes} (memory
  * of its process tree `settleMs` after the first paint) and ends it.
  */
 export function measure(binary, { settleMs = 1500 } = {}) {
@@ -51,12 +51,12 @@ export function measure(binary, { settleMs = 1500 } = {}) {
       if (!match || firstPaintMs !== undefined) return;
       firstPaintMs = Number(match[1]);
       setTimeout(() => {
-        const { pssKiB, distinctKiB } = treeMemory(child.pid);
+        const { pssKiB, distinctKiB, processes } = treeMemory(child.pid);
         clearTimeout(timer);
         child.kill("SIGTERM");
         child.on("exit", () => {
           rmSync(home, { recursive: true, force: true });
-          resolve({ firstPaintMs, pssKiB, distinctKiB });
+          resolve({ firstPaintMs, pssKiB, distinctKiB, processes });
         });
       }, settleMs);
     });
