@@ -44,7 +44,7 @@ export function createSignaturesOps(api: SignaturesApi) {
     list,
     form: freshSignatureForm(list.length),
     editedId: null,
-    defaults: defaultPairOf(api.peekSignatureDefaults() as unknown as Record<string, unknown>),
+    defaults: { ...api.peekSignatureDefaults() },
     error: "",
   });
   const { get, set } = state;
