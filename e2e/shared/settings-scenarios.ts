@@ -8,7 +8,18 @@ import type { Scenario } from "./sign-in-scenarios.ts";
 import { anna, signIn, submitFirstStage, waitForSignInScreen } from "./sign-in-scenarios.ts";
 import { totp } from "./totp.ts";
 
-const pages = ["Profile", "Security", "Signatures", "Templates", "Labels", "Rules", "Blocked", "Contacts", "Auto-reply", "Advanced"];
+const pages = [
+  "Profile",
+  "Security",
+  "Signatures",
+  "Templates",
+  "Labels",
+  "Rules",
+  "Blocked",
+  "Contacts",
+  "Auto-reply",
+  "Advanced",
+];
 
 const buttonIn = (scope: string, label: string) =>
   `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})].find((b) => b.textContent.trim() === ${JSON.stringify(label)} && !b.disabled)`;
@@ -42,7 +53,10 @@ async function showPage(window: AppWindow, page: string): Promise<void> {
 }
 
 const rowTitles = (window: AppWindow, card: number) =>
-  window.run<string[]>(`return [...document.querySelectorAll(".settings-col > .set-card")[arguments[0]].querySelectorAll(".set-row__title")].map((t) => t.firstChild?.textContent ?? "")`, card);
+  window.run<string[]>(
+    `return [...document.querySelectorAll(".settings-col > .set-card")[arguments[0]].querySelectorAll(".set-row__title")].map((t) => t.firstChild?.textContent ?? "")`,
+    card,
+  );
 
 async function reloadAt(window: AppWindow, page: string): Promise<void> {
   await window.reload();
@@ -88,7 +102,9 @@ export const settingsScenarios: Scenario[] = [
       await window.waitFor("return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Receipts')");
       await reloadAt(window, "Labels");
       await window.waitFor("return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Receipts')");
-      await window.run("[...document.querySelectorAll('.set-row')].find((r) => r.textContent.includes('Receipts')).querySelector('.icon-btn--danger').click()");
+      await window.run(
+        "[...document.querySelectorAll('.set-row')].find((r) => r.textContent.includes('Receipts')).querySelector('.icon-btn--danger').click()",
+      );
       await window.waitFor("return ![...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Receipts')");
       await reloadAt(window, "Labels");
       assert.equal((await rowTitles(window, 1)).includes("Receipts"), false);
@@ -97,27 +113,45 @@ export const settingsScenarios: Scenario[] = [
       await window.type(".settings-col .set-card:first-child input.input", "Invoices to Archive");
       await window.type(".settings-col .field-grid-3 input", "invoice");
       await press(window, "Create rule");
-      await window.waitFor("return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Invoices to Archive')");
+      await window.waitFor(
+        "return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Invoices to Archive')",
+      );
       await reloadAt(window, "Rules");
-      await window.waitFor("return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Invoices to Archive')");
-      await window.run("[...document.querySelectorAll('.set-row')].find((r) => r.textContent.includes('Invoices to Archive')).querySelector('.icon-btn--danger').click()");
+      await window.waitFor(
+        "return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Invoices to Archive')",
+      );
+      await window.run(
+        "[...document.querySelectorAll('.set-row')].find((r) => r.textContent.includes('Invoices to Archive')).querySelector('.icon-btn--danger').click()",
+      );
       await press(window, "Delete", ".confirm-dialog");
-      await window.waitFor("return ![...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Invoices to Archive')");
+      await window.waitFor(
+        "return ![...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Invoices to Archive')",
+      );
 
       await showPage(window, "Templates");
       await window.type(".settings-col input[maxlength='255']", "Quick thanks");
       await window.type(".settings-col textarea", "Thank you, received.");
       await press(window, "Add template");
-      await window.waitFor("return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent.startsWith('Quick thanks'))");
+      await window.waitFor(
+        "return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent.startsWith('Quick thanks'))",
+      );
       await reloadAt(window, "Templates");
-      await window.waitFor("return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent.startsWith('Quick thanks'))");
-      await window.run("[...document.querySelectorAll('.set-row')].find((r) => r.textContent.includes('Quick thanks')).querySelector('.icon-btn--danger').click()");
+      await window.waitFor(
+        "return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent.startsWith('Quick thanks'))",
+      );
+      await window.run(
+        "[...document.querySelectorAll('.set-row')].find((r) => r.textContent.includes('Quick thanks')).querySelector('.icon-btn--danger').click()",
+      );
       await press(window, "Delete", ".confirm-dialog");
-      await window.waitFor("return ![...document.querySelectorAll('.set-row__title')].some((t) => t.textContent.startsWith('Quick thanks'))");
+      await window.waitFor(
+        "return ![...document.querySelectorAll('.set-row__title')].some((t) => t.textContent.startsWith('Quick thanks'))",
+      );
 
       await showPage(window, "Signatures");
       await window.waitFor("return document.querySelectorAll('#signature-default-externalId option').length > 1");
-      const chosen = await window.run<string>("return document.querySelectorAll('#signature-default-externalId option')[1].value");
+      const chosen = await window.run<string>(
+        "return document.querySelectorAll('#signature-default-externalId option')[1].value",
+      );
       await choose(window, "#signature-default-externalId", chosen);
       await choose(window, "#signature-default-internalId", "");
       await new Promise((resolve) => setTimeout(resolve, 500));

@@ -19,13 +19,28 @@ afterEach(() => {
 const quietApi = () =>
   fakeApi({
     getTwoFactorStatus: () => new Promise(() => undefined),
-    getFilters: async () => [{ id: 1, name: "Shady", matchField: "subject", matchType: "contains", matchValue: "<b>win</b>", action: "star", actionValue: "", enabled: true }],
+    getFilters: async () => [
+      {
+        id: 1,
+        name: "Shady",
+        matchField: "subject",
+        matchType: "contains",
+        matchValue: "<b>win</b>",
+        action: "star",
+        actionValue: "",
+        enabled: true,
+      },
+    ],
     getLabels: async () => [],
     getBlockedSenders: async () => [],
     getAutoReply: async () => ({}),
     getPreferences: async () => ({}),
     getQuota: async () => ({ quota: null }),
-    setupTwoFactor: async () => ({ secret: "JBSWY3DP", otpauthUri: "otpauth://totp/Orvanta:a?secret=JBSWY3DP", enrollmentToken: "t" }),
+    setupTwoFactor: async () => ({
+      secret: "JBSWY3DP",
+      otpauthUri: "otpauth://totp/Orvanta:a?secret=JBSWY3DP",
+      enrollmentToken: "t",
+    }),
   });
 
 function show(props: Partial<SettingsPaneProps>, api: SettingsApi = quietApi()) {
@@ -68,7 +83,18 @@ describe("the settings view", () => {
       "Advanced",
     ]);
     for (const entry of entries) fireEvent.click(entry);
-    expect(onTabChange.mock.calls.map(([tab]) => tab)).toEqual(["profile", "security", "signatures", "templates", "labels", "rules", "blocked", "contacts", "autoreply", "advanced"]);
+    expect(onTabChange.mock.calls.map(([tab]) => tab)).toEqual([
+      "profile",
+      "security",
+      "signatures",
+      "templates",
+      "labels",
+      "rules",
+      "blocked",
+      "contacts",
+      "autoreply",
+      "advanced",
+    ]);
     fireEvent.click(screen.getByRole("button", { name: "Back to mail" }));
     expect(onClose).toHaveBeenCalledTimes(1);
   });

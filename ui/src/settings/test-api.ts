@@ -4,7 +4,9 @@ import type { SettingsApi } from "./settings-api";
 
 /** A fake `api` holding only the given methods; a page calling any other fails the test loudly. */
 export function fakeApi(methods: Partial<Record<keyof SettingsApi, (...args: never[]) => unknown>>): SettingsApi {
-  const spies = Object.fromEntries(Object.entries(methods).map(([name, method]) => [name, vi.fn(method as (...args: unknown[]) => unknown)]));
+  const spies = Object.fromEntries(
+    Object.entries(methods).map(([name, method]) => [name, vi.fn(method as (...args: unknown[]) => unknown)]),
+  );
   return new Proxy(spies, {
     get(target, name: string) {
       if (name in target) return target[name];

@@ -44,7 +44,6 @@ export interface ProfileUpdate {
 }
 
 export const profileEndpoints = {
-
   async getUser(): Promise<UserProfile | null> {
     const account = getActiveAccountId();
     const user = await getJson<UserProfile>("/user");
@@ -77,7 +76,10 @@ export const profileEndpoints = {
     if (isPlainObject(changes)) {
       cachePreferences({ ...(cacheRecordFor()?.preferences ?? {}), ...changes });
       const ids: SignatureDefaultIds = {};
-      for (const [member, id] of Object.entries(defaultIdMembers) as [keyof typeof defaultIdMembers, keyof SignatureDefaultIds][]) {
+      for (const [member, id] of Object.entries(defaultIdMembers) as [
+        keyof typeof defaultIdMembers,
+        keyof SignatureDefaultIds,
+      ][]) {
         if (!(member in changes)) continue;
         ids[id] = isPlainObject(answer) && answer[member] !== undefined ? answer[member] : (changes[member] ?? null);
       }

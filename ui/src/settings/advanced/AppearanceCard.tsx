@@ -1,5 +1,6 @@
 import { translate } from "../../i18n";
 import { setThemePreference, useThemePreference, type ThemePreference } from "../../page/theme";
+import { CardHead } from "../card-parts";
 
 const themeChoices: readonly { value: ThemePreference; label: string; icon: string | null }[] = [
   { value: "system", label: "Match system", icon: null },
@@ -11,10 +12,10 @@ export function AppearanceCard() {
   const preference = useThemePreference();
   return (
     <section className="set-card">
-      <div className="set-card__head">
-        <h3 className="set-card__title">{translate("Appearance")}</h3>
-        <p className="set-card__desc">{translate("Choose light, dark, or automatically match your system setting.")}</p>
-      </div>
+      <CardHead
+        title={translate("Appearance")}
+        desc={translate("Choose light, dark, or automatically match your system setting.")}
+      />
       <div className="set-card__body">
         <div className="theme-choices" role="radiogroup" aria-label={translate("Appearance")}>
           {themeChoices.map((choice) => {

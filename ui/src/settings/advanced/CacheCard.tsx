@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { translate } from "../../i18n";
 import { logFailure, useSettingsApi } from "../settings-api";
+import { CardHead } from "../card-parts";
 
 const reloadAfter = 600;
 
@@ -29,12 +30,12 @@ export function CacheCard() {
   else if (error) note = <span className="set-note set-note--error">{error}</span>;
   return (
     <section className="set-card">
-      <div className="set-card__head">
-        <h3 className="set-card__title">{translate("Mail cache")}</h3>
-        <p className="set-card__desc">
-          {translate("Clears cached folders, message lists and rendered bodies. Nothing in your mailbox is deleted — everything is loaded again as you need it.")}
-        </p>
-      </div>
+      <CardHead
+        title={translate("Mail cache")}
+        desc={translate(
+          "Clears cached folders, message lists and rendered bodies. Nothing in your mailbox is deleted — everything is loaded again as you need it.",
+        )}
+      />
       <div className="set-card__foot">
         {note}
         <div className="set-card__actions">

@@ -5,6 +5,7 @@ import { usePage } from "../page-state";
 import { useSettingsApi } from "../settings-api";
 import { ToggleSwitch } from "../ToggleSwitch";
 import { createExternalMailOps } from "./external-mail-ops";
+import { CardHead } from "../card-parts";
 
 export function ExternalMailCard({ user, onSave }: { user: MailUser | null; onSave?: (user: MailUser) => void }) {
   const api = useSettingsApi();
@@ -12,12 +13,10 @@ export function ExternalMailCard({ user, onSave }: { user: MailUser | null; onSa
   useEffect(() => ops.load(), [ops]);
   return (
     <section className="set-card">
-      <div className="set-card__head">
-        <h3 className="set-card__title">{translate("External mail")}</h3>
-        <p className="set-card__desc">
-          {translate("A reminder to slow down on mail from outside your organisation — the most common way phishing arrives.")}
-        </p>
-      </div>
+      <CardHead
+        title={translate("External mail")}
+        desc={translate("A reminder to slow down on mail from outside your organisation — the most common way phishing arrives.")}
+      />
       <div className="set-card__body">
         <ToggleSwitch
           checked={state.warn}

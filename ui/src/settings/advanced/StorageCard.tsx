@@ -4,6 +4,7 @@ import { formatBytes, QuotaMeter } from "../../mailbox";
 import type { Quota } from "../../service";
 import { useSettingsApi } from "../settings-api";
 import { meterWidth, storageView } from "./quota-view";
+import { CardHead } from "../card-parts";
 
 function StorageBody({ quota, failed }: { quota: Quota | null | undefined; failed: boolean }) {
   const view = storageView(quota, failed);
@@ -13,7 +14,9 @@ function StorageBody({ quota, failed }: { quota: Quota | null | undefined; faile
     case "unavailable":
       return (
         <p className="set-card__hint">
-          {view.failed ? translate("Could not read storage usage right now.") : translate("Storage usage isn't available for this mailbox right now.")}
+          {view.failed
+            ? translate("Could not read storage usage right now.")
+            : translate("Storage usage isn't available for this mailbox right now.")}
         </p>
       );
     case "unlimited":
@@ -63,12 +66,12 @@ export function StorageCard() {
   }, [api]);
   return (
     <section className="set-card">
-      <div className="set-card__head">
-        <h3 className="set-card__title">{translate("Storage")}</h3>
-        <p className="set-card__desc">
-          {translate("How much of this mailbox's storage allowance is still free. The allowance is set when the mailbox is created and cannot be changed here.")}
-        </p>
-      </div>
+      <CardHead
+        title={translate("Storage")}
+        desc={translate(
+          "How much of this mailbox's storage allowance is still free. The allowance is set when the mailbox is created and cannot be changed here.",
+        )}
+      />
       <div className="set-card__body">
         <StorageBody quota={quota} failed={failed} />
       </div>

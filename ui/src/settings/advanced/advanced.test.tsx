@@ -43,7 +43,9 @@ describe("the storage card", () => {
     );
 
   it("names the percentage as sent and draws the fill with its class", async () => {
-    show(async () => ({ quota: { usedBytes: 4_237_000, limitBytes: 10_000_000, remainingBytes: 5_763_000, usedPercent: 42.37 } }));
+    show(async () => ({
+      quota: { usedBytes: 4_237_000, limitBytes: 10_000_000, remainingBytes: 5_763_000, usedPercent: 42.37 },
+    }));
     expect(await screen.findByText("4.0 MB of 9.5 MB used (42.37%)")).toBeInTheDocument();
     const fill = document.querySelector(".quota-meter__fill") as HTMLElement;
     expect(fill.className).toBe("quota-meter__fill");

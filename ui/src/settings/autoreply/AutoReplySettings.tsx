@@ -5,6 +5,7 @@ import { useSettingsApi } from "../settings-api";
 import { ToggleSwitch } from "../ToggleSwitch";
 import { createAutoReplyOps } from "./auto-reply-ops";
 import { dateValue } from "./auto-reply-form";
+import { CardHead } from "../card-parts";
 
 export function AutoReplySettings() {
   useLocale();
@@ -19,10 +20,7 @@ export function AutoReplySettings() {
 
   return (
     <section className="set-card">
-      <div className="set-card__head">
-        <h3 className="set-card__title">{translate("Automatic reply")}</h3>
-        <p className="set-card__desc">{translate("Sent once per sender while the auto-reply is active.")}</p>
-      </div>
+      <CardHead title={translate("Automatic reply")} desc={translate("Sent once per sender while the auto-reply is active.")} />
       <div className="set-card__body">
         <ToggleSwitch
           checked={form.enabled === true}
@@ -53,11 +51,21 @@ export function AutoReplySettings() {
         <div className="field-grid-2">
           <label className="field">
             <span className="field__label">{translate("Start date")}</span>
-            <input type="date" className="input" value={dateValue(form.startDate)} onChange={(event) => ops.edit({ startDate: event.target.value })} />
+            <input
+              type="date"
+              className="input"
+              value={dateValue(form.startDate)}
+              onChange={(event) => ops.edit({ startDate: event.target.value })}
+            />
           </label>
           <label className="field">
             <span className="field__label">{translate("End date")}</span>
-            <input type="date" className="input" value={dateValue(form.endDate)} onChange={(event) => ops.edit({ endDate: event.target.value })} />
+            <input
+              type="date"
+              className="input"
+              value={dateValue(form.endDate)}
+              onChange={(event) => ops.edit({ endDate: event.target.value })}
+            />
           </label>
         </div>
         <ToggleSwitch

@@ -17,7 +17,10 @@ type AutoReplyApi = Pick<SettingsApi, "getAutoReply" | "updateAutoReply">;
 
 const savedNoteFor = 2500;
 
-export function createAutoReplyOps(api: AutoReplyApi, later: (run: () => void, ms: number) => void = (run, ms) => window.setTimeout(run, ms)) {
+export function createAutoReplyOps(
+  api: AutoReplyApi,
+  later: (run: () => void, ms: number) => void = (run, ms) => window.setTimeout(run, ms),
+) {
   const state = createPageState<AutoReplyState>({ form: initialAutoReply, saving: false, saved: false, error: "" });
   const { get, set } = state;
   return {

@@ -16,18 +16,31 @@ describe("the stored auto-reply over the form", () => {
 
 describe("saving", () => {
   it("sends back the members only the service knows, with the edits", async () => {
-    const api = fakeApi({ getAutoReply: async () => ({ enabled: true, startDate: null, replyOnce: "weekly" }), updateAutoReply: async () => ({ success: true }) });
+    const api = fakeApi({
+      getAutoReply: async () => ({ enabled: true, startDate: null, replyOnce: "weekly" }),
+      updateAutoReply: async () => ({ success: true }),
+    });
     const ops = createAutoReplyOps(api, () => undefined);
     ops.load();
     await new Promise((resolve) => setTimeout(resolve, 0));
     ops.edit({ endDate: "" });
     await ops.save();
-    expect(api.updateAutoReply).toHaveBeenCalledWith({ ...initialAutoReply, enabled: true, startDate: null, endDate: "", replyOnce: "weekly" });
+    expect(api.updateAutoReply).toHaveBeenCalledWith({
+      ...initialAutoReply,
+      enabled: true,
+      startDate: null,
+      endDate: "",
+      replyOnce: "weekly",
+    });
     expect(ops.state.get()).toMatchObject({ saved: true, saving: false, error: "" });
   });
 
   it.each([
-    ["a warning", async () => ({ warning: "The end date is before the start date, so the auto-reply will not be sent." }), "The end date is before the start date, so the auto-reply will not be sent."],
+    [
+      "a warning",
+      async () => ({ warning: "The end date is before the start date, so the auto-reply will not be sent." }),
+      "The end date is before the start date, so the auto-reply will not be sent.",
+    ],
     [
       "a failure",
       async () => {

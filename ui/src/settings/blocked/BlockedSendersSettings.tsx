@@ -2,8 +2,8 @@ import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
 import { useSettingsApi } from "../settings-api";
-import { SettingsEmptyState } from "../SettingsEmptyState";
 import { createBlockedOps } from "./blocked-ops";
+import { CardHead, ListBody } from "../card-parts";
 
 /** The day of a block in the system's own date format (no locale given), whatever the interface language. */
 function blockedDay(createdAt: string): string {
@@ -20,40 +20,44 @@ export function BlockedSendersSettings() {
 
   return (
     <section className="set-card">
-      <div className="set-card__head">
-        <h3 className="set-card__title">{translate("Blocked senders")}</h3>
-        <p className="set-card__desc">
-          {count === 1
+      <CardHead
+        title={translate("Blocked senders")}
+        desc={
+          count === 1
             ? translate("{count} address blocked. Their mail is filtered out of your inbox.", { count })
-            : translate("{count} addresses blocked. Their mail is filtered out of your inbox.", { count })}
-        </p>
-      </div>
+            : translate("{count} addresses blocked. Their mail is filtered out of your inbox.", { count })
+        }
+      />
       {state.error ? (
         <p className="form-error" role="alert">
           {state.error}
         </p>
       ) : null}
-      <div className="set-card__body set-card__body--flush">
-        {count === 0 ? (
-          <SettingsEmptyState icon="no-symbol" title={translate("Nobody is blocked")} text={translate("Block a sender from the reading pane to add them here.")} />
-        ) : (
-          <ul className="set-rows">
-            {state.list.map((entry) => (
-              <li key={entry.id} className="set-row">
-                <div className="set-row__body">
-                  <div className="set-row__title">{entry.email}</div>
-                  <div className="set-row__desc">{translate("Blocked {date}", { date: blockedDay(entry.createdAt) })}</div>
-                </div>
-                <div className="set-row__actions">
-                  <button type="button" className="btn btn--secondary btn--sm" onClick={() => void ops.unblock(entry.email)}>
-                    {translate("Unblock")}
-                  </button>
-                </div>
-              </li>
-            ))}
-          </ul>
-        )}
-      </div>
+      <ListBody
+        empty={
+          count === 0
+            ? {
+                icon: "no-symbol",
+                title: translate("Nobody is blocked"),
+                text: translate("Block a sender from the reading pane to add them here."),
+              }
+            : null
+        }
+      >
+        {state.list.map((entry) => (
+          <li key={entry.id} className="set-row">
+            <div className="set-row__body">
+              <div className="set-row__title">{entry.email}</div>
+              <div className="set-row__desc">{translate("Blocked {date}", { date: blockedDay(entry.createdAt) })}</div>
+            </div>
+            <div className="set-row__actions">
+              <button type="button" className="btn btn--secondary btn--sm" onClick={() => void ops.unblock(entry.email)}>
+                {translate("Unblock")}
+              </button>
+            </div>
+          </li>
+        ))}
+      </ListBody>
     </section>
   );
 }

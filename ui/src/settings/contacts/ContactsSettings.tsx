@@ -2,10 +2,10 @@ import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
 import { useSettingsApi } from "../settings-api";
-import { SettingsEmptyState } from "../SettingsEmptyState";
 import { createContactsOps } from "./contacts-ops";
 import "../../kit/form.css";
 import "./contacts.css";
+import { CardHead, ListBody } from "../card-parts";
 
 export function ContactsSettings() {
   useLocale();
@@ -17,10 +17,10 @@ export function ContactsSettings() {
 
   return (
     <section className="set-card">
-      <div className="set-card__head">
-        <h3 className="set-card__title">{translate("Contacts")}</h3>
-        <p className="set-card__desc">{translate("Used for contacts-only auto-reply and as people you email often.")}</p>
-      </div>
+      <CardHead
+        title={translate("Contacts")}
+        desc={translate("Used for contacts-only auto-reply and as people you email often.")}
+      />
       {state.error ? (
         <p className="form-error" role="alert">
           {state.error}
@@ -34,8 +34,21 @@ export function ContactsSettings() {
             void ops.add();
           }}
         >
-          <input type="email" className="admin-input" required placeholder={translate("Email")} value={state.email} onChange={(event) => ops.setEmail(event.target.value)} />
-          <input type="text" className="admin-input" placeholder={translate("Name (optional)")} value={state.name} onChange={(event) => ops.setName(event.target.value)} />
+          <input
+            type="email"
+            className="admin-input"
+            required
+            placeholder={translate("Email")}
+            value={state.email}
+            onChange={(event) => ops.setEmail(event.target.value)}
+          />
+          <input
+            type="text"
+            className="admin-input"
+            placeholder={translate("Name (optional)")}
+            value={state.name}
+            onChange={(event) => ops.setName(event.target.value)}
+          />
           <button type="submit" className="btn btn--primary btn--sm" disabled={state.adding}>
             {state.adding ? translate("Saving…") : translate("Add contact")}
           </button>
@@ -48,27 +61,31 @@ export function ContactsSettings() {
           onChange={(event) => ops.search(event.target.value)}
         />
       </div>
-      <div className="set-card__body set-card__body--flush">
-        {state.list.length === 0 ? (
-          <SettingsEmptyState icon="user-circle" title={translate("No contacts yet")} text={translate("Add people here so contacts-only auto-reply can reach them.")} />
-        ) : (
-          <ul className="set-rows">
-            {state.list.map((contact) => (
-              <li key={contact.id} className="set-row">
-                <div className="set-row__body">
-                  <div className="set-row__title">{contact.name || contact.email}</div>
-                  {contact.name ? <div className="set-row__desc">{contact.email}</div> : null}
-                </div>
-                <div className="set-row__actions">
-                  <button type="button" className="btn btn--secondary btn--sm" onClick={() => void ops.remove(contact)}>
-                    {translate("Remove")}
-                  </button>
-                </div>
-              </li>
-            ))}
-          </ul>
-        )}
-      </div>
+      <ListBody
+        empty={
+          state.list.length === 0
+            ? {
+                icon: "user-circle",
+                title: translate("No contacts yet"),
+                text: translate("Add people here so contacts-only auto-reply can reach them."),
+              }
+            : null
+        }
+      >
+        {state.list.map((contact) => (
+          <li key={contact.id} className="set-row">
+            <div className="set-row__body">
+              <div className="set-row__title">{contact.name || contact.email}</div>
+              {contact.name ? <div className="set-row__desc">{contact.email}</div> : null}
+            </div>
+            <div className="set-row__actions">
+              <button type="button" className="btn btn--secondary btn--sm" onClick={() => void ops.remove(contact)}>
+                {translate("Remove")}
+              </button>
+            </div>
+          </li>
+        ))}
+      </ListBody>
     </section>
   );
 }

@@ -47,7 +47,8 @@ export function createContactsOps(api: ContactsApi) {
     if (request === latest) set({ list });
   }
 
-  const failed = (failure: unknown, fallback: string) => set({ error: localizeError(messageOf(failure), fallback, { fallbackTranslated: true }) });
+  const failed = (failure: unknown, fallback: string) =>
+    set({ error: localizeError(messageOf(failure), fallback, { fallbackTranslated: true }) });
 
   return {
     state,

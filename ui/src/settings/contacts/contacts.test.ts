@@ -60,7 +60,11 @@ describe("adding", () => {
   });
 
   it.each([
-    ["the service's text", new Error("Request failed: A contact with this email already exists."), "Request failed: A contact with this email already exists."],
+    [
+      "the service's text",
+      new Error("Request failed: A contact with this email already exists."),
+      "Request failed: A contact with this email already exists.",
+    ],
     ["the page's own text without one", {}, "Could not add contact."],
   ])("a refusal shows %s and keeps the inputs", async (_case, failure, text) => {
     const api = fakeApi({

@@ -6,6 +6,7 @@ import { SettingsIcon } from "../SettingsIcon";
 import { avatarLetter, isProfileDirty, profileFormOf, type ProfileForm } from "./profile-form";
 import { scaledPhoto } from "./scaled-photo";
 import "./profile.css";
+import { CardHead } from "../card-parts";
 
 const savedNoteFor = 2500;
 
@@ -46,7 +47,11 @@ export function ProfileSettings({ user, onSave }: { user: MailUser | null; onSav
   };
   const openChooser = () => fileInput.current?.click();
 
-  let note = <span className="set-card__hint">{dirty ? translate("You have unsaved changes.") : translate("Everything is up to date.")}</span>;
+  let note = (
+    <span className="set-card__hint">
+      {dirty ? translate("You have unsaved changes.") : translate("Everything is up to date.")}
+    </span>
+  );
   if (saved) note = <span className="set-note set-note--success">{translate("Changes saved")}</span>;
 
   return (
@@ -94,19 +99,19 @@ export function ProfileSettings({ user, onSave }: { user: MailUser | null; onSav
       </section>
 
       <section className="set-card">
-        <div className="set-card__head">
-          <h3 className="set-card__title">{translate("Display name")}</h3>
-          <p className="set-card__desc">{translate("Shown alongside your address in recipients' inboxes.")}</p>
-        </div>
+        <CardHead title={translate("Display name")} desc={translate("Shown alongside your address in recipients' inboxes.")} />
         <div className="set-card__body">
           <div className="field">
-            <input type="text" className="input" placeholder={translate("Your name")} value={form.name} onChange={(event) => edit({ name: event.target.value })} />
+            <input
+              type="text"
+              className="input"
+              placeholder={translate("Your name")}
+              value={form.name}
+              onChange={(event) => edit({ name: event.target.value })}
+            />
           </div>
         </div>
-        <div className="set-card__head">
-          <h3 className="set-card__title">{translate("Email signature")}</h3>
-          <p className="set-card__desc">{translate("Appended to the bottom of the messages you compose.")}</p>
-        </div>
+        <CardHead title={translate("Email signature")} desc={translate("Appended to the bottom of the messages you compose.")} />
         <div className="set-card__body">
           <textarea
             className="input input--textarea"
@@ -116,12 +121,12 @@ export function ProfileSettings({ user, onSave }: { user: MailUser | null; onSav
             onChange={(event) => edit({ signature: event.target.value })}
           />
         </div>
-        <div className="set-card__head">
-          <h3 className="set-card__title">{translate("Recovery email")}</h3>
-          <p className="set-card__desc">
-            {translate("If you forget your mailbox password, we send a reset link to this address. Use a different mailbox you can access.")}
-          </p>
-        </div>
+        <CardHead
+          title={translate("Recovery email")}
+          desc={translate(
+            "If you forget your mailbox password, we send a reset link to this address. Use a different mailbox you can access.",
+          )}
+        />
         <div className="set-card__body">
           <div className="field">
             <input

@@ -13,7 +13,12 @@ const fields = ["name", "signature", "photo", "recoveryEmail"] as const;
 const text = (value: unknown): string => (typeof value === "string" ? value : "");
 
 export function profileFormOf(user: MailUser | null): ProfileForm {
-  return { name: text(user?.name), signature: text(user?.signature), photo: text(user?.photo), recoveryEmail: text(user?.recoveryEmail) };
+  return {
+    name: text(user?.name),
+    signature: text(user?.signature),
+    photo: text(user?.photo),
+    recoveryEmail: text(user?.recoveryEmail),
+  };
 }
 
 /** A missing value and an empty text are the same. */

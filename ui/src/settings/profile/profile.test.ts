@@ -32,11 +32,26 @@ describe("the profile form", () => {
 
 describe("a stored photo's size", () => {
   it.each([
-    [[100, 80], [100, 80]],
-    [[256, 256], [256, 256]],
-    [[1024, 768], [256, 192]],
-    [[600, 3000], [51, 256]],
-    [[5000, 1], [256, 1]],
+    [
+      [100, 80],
+      [100, 80],
+    ],
+    [
+      [256, 256],
+      [256, 256],
+    ],
+    [
+      [1024, 768],
+      [256, 192],
+    ],
+    [
+      [600, 3000],
+      [51, 256],
+    ],
+    [
+      [5000, 1],
+      [256, 1],
+    ],
   ])("%j is drawn at %j", ([width, height], [fittedWidth, fittedHeight]) => {
     expect(fittedSize(width!, height!)).toEqual({ width: fittedWidth, height: fittedHeight });
   });

@@ -5,11 +5,10 @@ import { folderLabel } from "../../mailbox";
 import type { Folder } from "../../service";
 import { usePage } from "../page-state";
 import { useSettingsApi } from "../settings-api";
-import { SettingsEmptyState } from "../SettingsEmptyState";
-import { SettingsIcon } from "../SettingsIcon";
 import { isValidRule, labelActionValue, moveTargets, ruleActions, ruleFields, ruleMatchTypes, type Filter } from "./rule-form";
 import { ruleSentence } from "./rule-sentence";
 import { createRulesOps, type RulesOps, type RulesState } from "./rules-ops";
+import { CardHead, EditorActions, ListBody, RowButton } from "../card-parts";
 
 const choices = (table: readonly { value: string; label: string }[]) =>
   table.map((entry) => (
@@ -46,7 +45,15 @@ function TargetControl({ state, ops }: { state: RulesState; ops: RulesOps }) {
     );
   }
   if (form.action === "forward") {
-    return <input type="text" className="input" placeholder={translate("Email")} value={form.actionValue} onChange={(event) => pick(event.target.value)} />;
+    return (
+      <input
+        type="text"
+        className="input"
+        placeholder={translate("Email")}
+        value={form.actionValue}
+        onChange={(event) => pick(event.target.value)}
+      />
+    );
   }
   return null;
 }
@@ -77,10 +84,10 @@ export function RulesSettings({ folders }: { folders: Folder[] }) {
   return (
     <>
       <section className="set-card">
-        <div className="set-card__head">
-          <h3 className="set-card__title">{editing ? translate("Edit rule") : translate("New rule")}</h3>
-          <p className="set-card__desc">{translate("When an incoming message matches the condition, run the action.")}</p>
-        </div>
+        <CardHead
+          title={editing ? translate("Edit rule") : translate("New rule")}
+          desc={translate("When an incoming message matches the condition, run the action.")}
+        />
         <div className="set-card__body">
           <label className="field">
             <span className="field__label">{translate("Rule name")}</span>
@@ -95,10 +102,18 @@ export function RulesSettings({ folders }: { folders: Folder[] }) {
           <div className="field">
             <span className="field__label">{translate("If the message matches")}</span>
             <div className="field-grid-3">
-              <select className="input" value={form.matchField} onChange={(event) => ops.editForm({ matchField: event.target.value })}>
+              <select
+                className="input"
+                value={form.matchField}
+                onChange={(event) => ops.editForm({ matchField: event.target.value })}
+              >
                 {choices(ruleFields)}
               </select>
-              <select className="input" value={form.matchType} onChange={(event) => ops.editForm({ matchType: event.target.value })}>
+              <select
+                className="input"
+                value={form.matchType}
+                onChange={(event) => ops.editForm({ matchType: event.target.value })}
+              >
                 {choices(ruleMatchTypes)}
               </select>
               <input
@@ -126,58 +141,52 @@ export function RulesSettings({ folders }: { folders: Folder[] }) {
           ) : (
             <span className="set-card__hint">{translate("Rules run in order, top to bottom.")}</span>
           )}
-          <div className="set-card__actions">
-            {editing ? (
-              <button type="button" className="btn btn--secondary btn--md" onClick={ops.cancel}>
-                {translate("Cancel")}
-              </button>
-            ) : null}
-            <button type="button" className="btn btn--primary btn--md" disabled={!isValidRule(form)} onClick={() => void ops.save()}>
+          <EditorActions editing={editing} onCancel={ops.cancel}>
+            <button
+              type="button"
+              className="btn btn--primary btn--md"
+              disabled={!isValidRule(form)}
+              onClick={() => void ops.save()}
+            >
               {editing ? translate("Update rule") : translate("Create rule")}
             </button>
-          </div>
+          </EditorActions>
         </div>
       </section>
 
       <section className="set-card">
-        <div className="set-card__head">
-          <h3 className="set-card__title">{translate("Active rules")}</h3>
-          <p className="set-card__desc">
-            {count === 1 ? translate("{count} rule configured.", { count }) : translate("{count} rules configured.", { count })}
-          </p>
-        </div>
-        <div className="set-card__body set-card__body--flush">
-          {count === 0 ? (
-            <SettingsEmptyState icon="funnel" title={translate("No rules yet")} text={translate("Create a rule above to file mail automatically.")} />
-          ) : (
-            <ul className="set-rows">
-              {state.list.map((filter) => (
-                <li key={filter.id} className="set-row">
-                  <div className="set-row__body">
-                    <div className="set-row__title">{filter.name}</div>
-                    <div className="set-row__desc">
-                      <Sentence filter={filter} state={state} />
-                    </div>
-                  </div>
-                  <div className="set-row__actions">
-                    <button type="button" className="icon-btn" title={translate("Edit rule")} aria-label={translate("Edit rule")} onClick={() => ops.edit(filter)}>
-                      <SettingsIcon name="pencil-square" />
-                    </button>
-                    <button
-                      type="button"
-                      className="icon-btn icon-btn--danger"
-                      title={translate("Delete rule")}
-                      aria-label={translate("Delete rule")}
-                      onClick={() => ops.askDelete(filter)}
-                    >
-                      <SettingsIcon name="x-mark" />
-                    </button>
-                  </div>
-                </li>
-              ))}
-            </ul>
-          )}
-        </div>
+        <CardHead
+          title={translate("Active rules")}
+          desc={
+            count === 1 ? translate("{count} rule configured.", { count }) : translate("{count} rules configured.", { count })
+          }
+        />
+        <ListBody
+          empty={
+            count === 0
+              ? {
+                  icon: "funnel",
+                  title: translate("No rules yet"),
+                  text: translate("Create a rule above to file mail automatically."),
+                }
+              : null
+          }
+        >
+          {state.list.map((filter) => (
+            <li key={filter.id} className="set-row">
+              <div className="set-row__body">
+                <div className="set-row__title">{filter.name}</div>
+                <div className="set-row__desc">
+                  <Sentence filter={filter} state={state} />
+                </div>
+              </div>
+              <div className="set-row__actions">
+                <RowButton icon="pencil-square" title={translate("Edit rule")} onClick={() => ops.edit(filter)} />
+                <RowButton icon="x-mark" title={translate("Delete rule")} danger onClick={() => ops.askDelete(filter)} />
+              </div>
+            </li>
+          ))}
+        </ListBody>
       </section>
 
       <ConfirmDialog

@@ -32,7 +32,12 @@ describe("picking an action", () => {
     ["move falls back to the first folder", rule({ action: "label", actionValue: "label:3" }), "move", "INBOX"],
     ["label takes the label the value names", rule({ action: "move", actionValue: "Home" }), "label", "label:4"],
     ["label falls back to the first label", rule({ action: "move", actionValue: "INBOX" }), "label", "label:3"],
-    ["forward keeps the address when it was forward", rule({ action: "forward", actionValue: "a@b.test" }), "forward", "a@b.test"],
+    [
+      "forward keeps the address when it was forward",
+      rule({ action: "forward", actionValue: "a@b.test" }),
+      "forward",
+      "a@b.test",
+    ],
     ["forward starts empty after another action", rule({ action: "move", actionValue: "INBOX" }), "forward", ""],
     ["star has no target", rule({ action: "forward", actionValue: "a@b.test" }), "star", ""],
   ])("%s", (_case, form, action, value) => {
@@ -67,11 +72,23 @@ describe("keeping the target consistent", () => {
 describe("the rule sentence", () => {
   const label = (name: string) => `shown:${name}`;
   it.each([
-    ["known tables", rule({ matchField: "subject", matchType: "starts_with", action: "move", actionValue: "Gone", matchValue: "Invoice" }), ["Subject", "Starts with", "Move to folder", "Invoice", "shown:Gone"]],
-    ["unknown values", rule({ matchField: "cc", matchType: "sounds_like_it", action: "archive_now", actionValue: "" }), ["cc", "sounds like_it", "archive now", "", ""]],
+    [
+      "known tables",
+      rule({ matchField: "subject", matchType: "starts_with", action: "move", actionValue: "Gone", matchValue: "Invoice" }),
+      ["Subject", "Starts with", "Move to folder", "Invoice", "shown:Gone"],
+    ],
+    [
+      "unknown values",
+      rule({ matchField: "cc", matchType: "sounds_like_it", action: "archive_now", actionValue: "" }),
+      ["cc", "sounds like_it", "archive now", "", ""],
+    ],
     ["a label by name", rule({ action: "label", actionValue: "Home" }), ["From", "Contains", "Apply label", "", "Home"]],
     ["a label by id", rule({ action: "label", actionValue: "label:3" }), ["From", "Contains", "Apply label", "", "Work"]],
-    ["a label that is gone", rule({ action: "label", actionValue: "label:99" }), ["From", "Contains", "Apply label", "", "label:99"]],
+    [
+      "a label that is gone",
+      rule({ action: "label", actionValue: "label:99" }),
+      ["From", "Contains", "Apply label", "", "label:99"],
+    ],
   ])("with %s", (_case, form, [field, matchType, action, value, target]) => {
     expect(ruleSentence(form, labels, label)).toEqual({ field, matchType, action, value, target });
   });
@@ -86,7 +103,10 @@ describe("saving a rule", () => {
 
   it("a legacy label rule opened and saved goes out with label: and its id", async () => {
     const legacy = { id: 7, ...rule({ action: "label", actionValue: "Work", enabled: false }) };
-    const { api, ops } = opsWith({ getFilters: async () => [legacy], updateFilter: async (_id: never, f: never) => ({ id: 7, ...(f as object) }) });
+    const { api, ops } = opsWith({
+      getFilters: async () => [legacy],
+      updateFilter: async (_id: never, f: never) => ({ id: 7, ...(f as object) }),
+    });
     ops.load();
     await vi.waitFor(() => expect(ops.state.get().labels).toHaveLength(2));
     ops.edit(legacy);
@@ -95,7 +115,13 @@ describe("saving a rule", () => {
   });
 
   it("a warning still adds the rule, resets the form and shows in place of the hint", async () => {
-    const { ops } = opsWith({ createFilter: async (f: never) => ({ id: 8, ...(f as object), warning: "Forwarding to an external address starts after the recipient confirms it." }) });
+    const { ops } = opsWith({
+      createFilter: async (f: never) => ({
+        id: 8,
+        ...(f as object),
+        warning: "Forwarding to an external address starts after the recipient confirms it.",
+      }),
+    });
     ops.editForm({ name: "Fwd" });
     ops.chooseAction("forward");
     ops.editForm({ actionValue: "x@elsewhere.test" });

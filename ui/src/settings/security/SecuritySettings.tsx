@@ -8,6 +8,7 @@ import { RecoveryCodesCard } from "./RecoveryCodesCard";
 import { createSecurityOps, type SecurityOps, type SecurityState } from "./security-ops";
 import { canEnable, hasCode, setupCodeMaxLength } from "./two-factor-rules";
 import "./security.css";
+import { CardHead } from "../card-parts";
 
 // An authenticator link is not a page: it goes to the system's handler and never navigates the
 // window (the web view would replace the whole interface with an error page).
@@ -46,7 +47,9 @@ function OnCard({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
             value={state.code}
             onChange={(event) => ops.setCode(event.target.value)}
           />
-          <span className="field__hint">{translate("A valid code is required to disable 2FA or replace your recovery codes.")}</span>
+          <span className="field__hint">
+            {translate("A valid code is required to disable 2FA or replace your recovery codes.")}
+          </span>
         </label>
         <ErrorNote text={state.error} />
       </div>
@@ -134,12 +137,10 @@ function SetupForm({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
 function OffCard({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
   return (
     <section className="set-card">
-      <div className="set-card__head">
-        <h3 className="set-card__title">{translate("Authenticator app")}</h3>
-        <p className="set-card__desc">
-          {translate("Require a six-digit time-based code after your password whenever you sign in on web or mobile.")}
-        </p>
-      </div>
+      <CardHead
+        title={translate("Authenticator app")}
+        desc={translate("Require a six-digit time-based code after your password whenever you sign in on web or mobile.")}
+      />
       {state.setup ? (
         <SetupForm state={state} ops={ops} />
       ) : (
@@ -149,7 +150,12 @@ function OffCard({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
           ) : (
             <span className="set-card__hint">{translate("Two-factor authentication is currently off.")}</span>
           )}
-          <button type="button" className="btn btn--primary btn--md" disabled={state.busy !== ""} onClick={() => void ops.startSetup()}>
+          <button
+            type="button"
+            className="btn btn--primary btn--md"
+            disabled={state.busy !== ""}
+            onClick={() => void ops.startSetup()}
+          >
             {state.busy === "setup" ? translate("Starting…") : translate("Set up authenticator")}
           </button>
         </div>

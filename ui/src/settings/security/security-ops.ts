@@ -31,7 +31,10 @@ export interface SecurityState {
   keyCopied: boolean;
 }
 
-type TwoFactorApi = Pick<SettingsApi, "getTwoFactorStatus" | "setupTwoFactor" | "enableTwoFactor" | "disableTwoFactor" | "regenerateRecoveryCodes">;
+type TwoFactorApi = Pick<
+  SettingsApi,
+  "getTwoFactorStatus" | "setupTwoFactor" | "enableTwoFactor" | "disableTwoFactor" | "regenerateRecoveryCodes"
+>;
 
 const codesOf = (answer: unknown): string[] => {
   const codes = (answer as { recoveryCodes?: unknown } | null)?.recoveryCodes;

@@ -117,7 +117,11 @@ describe("with two-factor on", () => {
     await ops.load();
     ops.setCode("000000");
     await ops.disable();
-    expect(ops.state.get()).toMatchObject({ status: on, code: "000000", error: "That verification code or recovery code is invalid." });
+    expect(ops.state.get()).toMatchObject({
+      status: on,
+      code: "000000",
+      error: "That verification code or recovery code is invalid.",
+    });
   });
 
   it("disabling turns the status off and empties the code", async () => {
@@ -130,7 +134,10 @@ describe("with two-factor on", () => {
   });
 
   it("new codes keep the status and count the codes", async () => {
-    const { ops } = opsWith({ getTwoFactorStatus: async () => on, regenerateRecoveryCodes: async () => ({ recoveryCodes: ["X", "Y"] }) });
+    const { ops } = opsWith({
+      getTwoFactorStatus: async () => on,
+      regenerateRecoveryCodes: async () => ({ recoveryCodes: ["X", "Y"] }),
+    });
     await ops.load();
     ops.setCode("123456");
     await ops.replaceCodes();
@@ -138,7 +145,11 @@ describe("with two-factor on", () => {
   });
 
   it("a blank code sends nothing", async () => {
-    const { api, ops } = opsWith({ getTwoFactorStatus: async () => on, disableTwoFactor: async () => null, regenerateRecoveryCodes: async () => null });
+    const { api, ops } = opsWith({
+      getTwoFactorStatus: async () => on,
+      disableTwoFactor: async () => null,
+      regenerateRecoveryCodes: async () => null,
+    });
     await ops.load();
     ops.setCode("   ");
     await ops.disable();
@@ -168,6 +179,10 @@ describe("failures of loading and starting", () => {
     });
     await ops.load();
     await ops.startSetup();
-    expect(ops.state.get()).toMatchObject({ setup: null, busy: "", error: "Could not start two-factor setup. Please try again." });
+    expect(ops.state.get()).toMatchObject({
+      setup: null,
+      busy: "",
+      error: "Could not start two-factor setup. Please try again.",
+    });
   });
 });

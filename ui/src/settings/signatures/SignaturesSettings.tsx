@@ -2,13 +2,24 @@ import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
 import { useSettingsApi } from "../settings-api";
-import { SettingsEmptyState } from "../SettingsEmptyState";
-import { SettingsIcon } from "../SettingsIcon";
 import { ToggleSwitch } from "../ToggleSwitch";
 import { createSignaturesOps, type SignaturesOps, type SignaturesState } from "./signatures-ops";
 import type { DefaultKind } from "./signature-form";
+import { CardHead, EditorActions, ListBody, RowButton } from "../card-parts";
 
-function DefaultSelect({ kind, label, hint, state, ops }: { kind: DefaultKind; label: string; hint: string; state: SignaturesState; ops: SignaturesOps }) {
+function DefaultSelect({
+  kind,
+  label,
+  hint,
+  state,
+  ops,
+}: {
+  kind: DefaultKind;
+  label: string;
+  hint: string;
+  state: SignaturesState;
+  ops: SignaturesOps;
+}) {
   const id = `signature-default-${kind}`;
   const value = state.defaults[kind];
   return (
@@ -16,7 +27,12 @@ function DefaultSelect({ kind, label, hint, state, ops }: { kind: DefaultKind; l
       <label className="field__label" htmlFor={id}>
         {label}
       </label>
-      <select id={id} className="input" value={value === null ? "" : String(value)} onChange={(event) => void ops.changeDefault(kind, event.target.value)}>
+      <select
+        id={id}
+        className="input"
+        value={value === null ? "" : String(value)}
+        onChange={(event) => void ops.changeDefault(kind, event.target.value)}
+      >
         <option value="">{translate("Use the default signature")}</option>
         {state.list.map((signature) => (
           <option key={signature.id} value={String(signature.id)}>
@@ -40,14 +56,12 @@ export function SignaturesSettings() {
   return (
     <>
       <section className="set-card">
-        <div className="set-card__head">
-          <h3 className="set-card__title">{translate("Default signatures")}</h3>
-          <p className="set-card__desc">
-            {translate(
-              "Pick which sign-off is added automatically. Mail to people on your own domain counts as internal; one recipient anywhere else makes the message external.",
-            )}
-          </p>
-        </div>
+        <CardHead
+          title={translate("Default signatures")}
+          desc={translate(
+            "Pick which sign-off is added automatically. Mail to people on your own domain counts as internal; one recipient anywhere else makes the message external.",
+          )}
+        />
         <div className="set-card__body">
           <DefaultSelect
             kind="internalId"
@@ -68,10 +82,10 @@ export function SignaturesSettings() {
       </section>
 
       <section className="set-card">
-        <div className="set-card__head">
-          <h3 className="set-card__title">{editing ? translate("Edit signature") : translate("New signature")}</h3>
-          <p className="set-card__desc">{translate("Keep separate sign-offs for different kinds of mail.")}</p>
-        </div>
+        <CardHead
+          title={editing ? translate("Edit signature") : translate("New signature")}
+          desc={translate("Keep separate sign-offs for different kinds of mail.")}
+        />
         <div className="set-card__body">
           <label className="field">
             <span className="field__label">{translate("Name")}</span>
@@ -104,56 +118,55 @@ export function SignaturesSettings() {
           <span className="set-card__hint">
             {count === 1 ? translate("{count} signature saved.", { count }) : translate("{count} signatures saved.", { count })}
           </span>
-          <div className="set-card__actions">
-            {editing ? (
-              <button type="button" className="btn btn--secondary btn--md" onClick={ops.cancel}>
-                {translate("Cancel")}
-              </button>
-            ) : null}
-            <button type="button" className="btn btn--primary btn--md" disabled={state.form.name.trim() === ""} onClick={() => void ops.save()}>
+          <EditorActions editing={editing} onCancel={ops.cancel}>
+            <button
+              type="button"
+              className="btn btn--primary btn--md"
+              disabled={state.form.name.trim() === ""}
+              onClick={() => void ops.save()}
+            >
               {editing ? translate("Update") : translate("Add signature")}
             </button>
-          </div>
+          </EditorActions>
         </div>
       </section>
 
       <section className="set-card">
-        <div className="set-card__head">
-          <h3 className="set-card__title">{translate("Saved signatures")}</h3>
-        </div>
-        <div className="set-card__body set-card__body--flush">
-          {count === 0 ? (
-            <SettingsEmptyState icon="pencil-square" title={translate("No signatures yet")} text={translate("Your saved sign-offs will appear here.")} />
-          ) : (
-            <ul className="set-rows">
-              {state.list.map((signature) => (
-                <li key={signature.id} className="set-row">
-                  <div className="set-row__body">
-                    <div className="set-row__title">
-                      {signature.name}
-                      {signature.isDefault === true ? <span className="chip chip--accent set-row__tag">{translate("Default")}</span> : null}
-                    </div>
-                    <div className="set-row__pre">{signature.body}</div>
-                  </div>
-                  <div className="set-row__actions">
-                    <button type="button" className="icon-btn" title={translate("Edit signature")} aria-label={translate("Edit signature")} onClick={() => ops.edit(signature)}>
-                      <SettingsIcon name="pencil-square" />
-                    </button>
-                    <button
-                      type="button"
-                      className="icon-btn icon-btn--danger"
-                      title={translate("Delete signature")}
-                      aria-label={translate("Delete signature")}
-                      onClick={() => void ops.remove(signature)}
-                    >
-                      <SettingsIcon name="x-mark" />
-                    </button>
-                  </div>
-                </li>
-              ))}
-            </ul>
-          )}
-        </div>
+        <CardHead title={translate("Saved signatures")} />
+        <ListBody
+          empty={
+            count === 0
+              ? {
+                  icon: "pencil-square",
+                  title: translate("No signatures yet"),
+                  text: translate("Your saved sign-offs will appear here."),
+                }
+              : null
+          }
+        >
+          {state.list.map((signature) => (
+            <li key={signature.id} className="set-row">
+              <div className="set-row__body">
+                <div className="set-row__title">
+                  {signature.name}
+                  {signature.isDefault === true ? (
+                    <span className="chip chip--accent set-row__tag">{translate("Default")}</span>
+                  ) : null}
+                </div>
+                <div className="set-row__pre">{signature.body}</div>
+              </div>
+              <div className="set-row__actions">
+                <RowButton icon="pencil-square" title={translate("Edit signature")} onClick={() => ops.edit(signature)} />
+                <RowButton
+                  icon="x-mark"
+                  title={translate("Delete signature")}
+                  danger
+                  onClick={() => void ops.remove(signature)}
+                />
+              </div>
+            </li>
+          ))}
+        </ListBody>
       </section>
     </>
   );

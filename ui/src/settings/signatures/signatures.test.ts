@@ -53,14 +53,19 @@ describe("the default pair", () => {
     expect(ops.state.get().defaults).toEqual({ internalId: 1, externalId: null });
     await ops.changeDefault("externalId", "2");
     await ops.changeDefault("internalId", "");
-    expect(vi.mocked(api.updatePreferences).mock.calls).toEqual([[{ defaultExternalSignatureId: 2 }], [{ defaultInternalSignatureId: null }]]);
+    expect(vi.mocked(api.updatePreferences).mock.calls).toEqual([
+      [{ defaultExternalSignatureId: 2 }],
+      [{ defaultInternalSignatureId: null }],
+    ]);
     expect(ops.state.get().defaults).toEqual({ internalId: null, externalId: 2 });
   });
 
   it("a failed change undoes only its own member, never a later one that succeeded", async () => {
     const first = deferred<unknown>();
     const { api, ops } = opsWith({});
-    vi.mocked(api.updatePreferences).mockImplementationOnce(() => first.promise).mockImplementationOnce(async () => null);
+    vi.mocked(api.updatePreferences)
+      .mockImplementationOnce(() => first.promise)
+      .mockImplementationOnce(async () => null);
     const internal = ops.changeDefault("internalId", "2");
     await ops.changeDefault("externalId", "1");
     first.reject(new Error("HTTP 500"));
@@ -74,7 +79,9 @@ describe("the default pair", () => {
   it("a failed change overtaken by another of the same member leaves the newer value", async () => {
     const first = deferred<unknown>();
     const { api, ops } = opsWith({});
-    vi.mocked(api.updatePreferences).mockImplementationOnce(() => first.promise).mockImplementationOnce(async () => null);
+    vi.mocked(api.updatePreferences)
+      .mockImplementationOnce(() => first.promise)
+      .mockImplementationOnce(async () => null);
     const slow = ops.changeDefault("internalId", "2");
     await ops.changeDefault("internalId", "");
     first.reject(new Error("HTTP 500"));

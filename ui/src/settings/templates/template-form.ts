@@ -40,7 +40,12 @@ export function isValidTemplate(form: TemplateForm): boolean {
 
 /** A template opened for editing; its own category stays even when the table lacks it. */
 export function templateFormOf(template: Template): TemplateForm {
-  return { name: template.name ?? "", subject: template.subject ?? "", body: template.body ?? "", category: template.category ?? "general" };
+  return {
+    name: template.name ?? "",
+    subject: template.subject ?? "",
+    body: template.body ?? "",
+    category: template.category ?? "general",
+  };
 }
 
 export const templateList = (answer: unknown): Template[] => (Array.isArray(answer) ? (answer as Template[]) : []);

@@ -26,13 +26,21 @@ describe("a template form", () => {
   });
 
   it("keeps a category the table lacks when opened for editing", () => {
-    expect(templateFormOf({ id: 1, name: "Old", category: "newsletter" })).toEqual({ name: "Old", subject: "", body: "", category: "newsletter" });
+    expect(templateFormOf({ id: 1, name: "Old", category: "newsletter" })).toEqual({
+      name: "Old",
+      subject: "",
+      body: "",
+      category: "newsletter",
+    });
   });
 });
 
 function opsWith(methods: Parameters<typeof fakeApi>[0]) {
   vi.spyOn(console, "error").mockImplementation(() => undefined);
-  const api = fakeApi({ getTemplates: async () => [{ id: 1, name: "Old", subject: "S", body: "B", category: "newsletter", usageCount: 3 }], ...methods });
+  const api = fakeApi({
+    getTemplates: async () => [{ id: 1, name: "Old", subject: "S", body: "B", category: "newsletter", usageCount: 3 }],
+    ...methods,
+  });
   return { api, ops: createTemplatesOps(api) };
 }
 
@@ -65,7 +73,11 @@ describe("the templates page", () => {
     });
     ops.editForm({ name: "New", body: "Text" });
     await ops.save();
-    expect(ops.state.get()).toMatchObject({ form: { name: "New", body: "Text" }, saving: false, error: "Could not save the template. Please check the fields and try again." });
+    expect(ops.state.get()).toMatchObject({
+      form: { name: "New", body: "Text" },
+      saving: false,
+      error: "Could not save the template. Please check the fields and try again.",
+    });
   });
 
   it("a deletion waits for confirmation, cannot be cancelled while it runs and closes when done", async () => {
