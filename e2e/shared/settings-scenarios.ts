@@ -172,6 +172,11 @@ export const settingsScenarios: Scenario[] = [
           await showPage(window, page);
           await new Promise((resolve) => setTimeout(resolve, 400));
           await screenshot(`settings-${page.toLowerCase()}-${theme}`);
+          // The lower half too, where a page's cards run past the window.
+          const scrolled = await window.run<boolean>(
+            "const area = document.querySelector('.settings-scroll'); area.scrollTop = area.scrollHeight; return area.scrollTop > 0",
+          );
+          if (scrolled) await screenshot(`settings-${page.toLowerCase()}-${theme}-end`);
         }
       }
       await choose(window, "#mail-check-interval", "10");

@@ -55,7 +55,7 @@ export function ContactsSettings() {
         </form>
         <input
           type="search"
-          className="admin-input contacts-search"
+          className="admin-input"
           placeholder={translate("Search contacts")}
           value={state.search}
           onChange={(event) => ops.search(event.target.value)}
