@@ -1,6 +1,7 @@
 import type { ComponentType } from "react";
 import { translate, useLocale } from "../i18n";
 import type { SettingsPaneProps, SettingsTab } from "../mailbox";
+import type { Folder } from "../service";
 import { desktopCardsSlotClass } from "./desktop-cards-slot";
 import { settingsPageOf, settingsPages } from "./settings-pages";
 import { SettingsIcon } from "./SettingsIcon";
@@ -31,8 +32,18 @@ const pageComponents: Record<SettingsTab, PageComponent> = {
   advanced: ({ user, onSave }) => <AdvancedSettings user={user} onSave={onSave} />,
 };
 
+// One empty list for every render without folders, so the rules page sees an unchanged tree.
+const noFolders: Folder[] = [];
+
 /** The settings view: head, navigation and the column the shown page draws its cards in. */
-export function SettingsPane({ user, folders = [], activeTab = "profile", onTabChange, onClose, onSave }: SettingsPaneProps) {
+export function SettingsPane({
+  user,
+  folders = noFolders,
+  activeTab = "profile",
+  onTabChange,
+  onClose,
+  onSave,
+}: SettingsPaneProps) {
   useLocale();
   const page = settingsPageOf(activeTab);
   const Page = pageComponents[page.key];

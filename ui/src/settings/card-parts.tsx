@@ -66,3 +66,14 @@ export function EditorActions({ editing, onCancel, children }: { editing: boolea
     </div>
   );
 }
+
+/** A labelled control with an optional hint below it. */
+export function Field({ label, hint, children }: { label: string; hint?: string; children: ReactNode }) {
+  return (
+    <label className="field">
+      <span className="field__label">{label}</span>
+      {children}
+      {hint !== undefined ? <span className="field__hint">{hint}</span> : null}
+    </label>
+  );
+}

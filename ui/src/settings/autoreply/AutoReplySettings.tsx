@@ -5,7 +5,7 @@ import { useSettingsApi } from "../settings-api";
 import { ToggleSwitch } from "../ToggleSwitch";
 import { createAutoReplyOps } from "./auto-reply-ops";
 import { dateValue } from "./auto-reply-form";
-import { CardHead } from "../card-parts";
+import { CardHead, Field } from "../card-parts";
 
 export function AutoReplySettings() {
   useLocale();
@@ -28,8 +28,7 @@ export function AutoReplySettings() {
           title={translate("Enable auto-reply")}
           desc={translate("Incoming mail receives your away message automatically.")}
         />
-        <label className="field">
-          <span className="field__label">{translate("Subject")}</span>
+        <Field label={translate("Subject")}>
           <input
             type="text"
             className="input"
@@ -37,9 +36,8 @@ export function AutoReplySettings() {
             value={typeof form.subject === "string" ? form.subject : ""}
             onChange={(event) => ops.edit({ subject: event.target.value })}
           />
-        </label>
-        <label className="field">
-          <span className="field__label">{translate("Message")}</span>
+        </Field>
+        <Field label={translate("Message")}>
           <textarea
             className="input input--textarea"
             rows={5}
@@ -47,26 +45,24 @@ export function AutoReplySettings() {
             value={typeof form.body === "string" ? form.body : ""}
             onChange={(event) => ops.edit({ body: event.target.value })}
           />
-        </label>
+        </Field>
         <div className="field-grid-2">
-          <label className="field">
-            <span className="field__label">{translate("Start date")}</span>
+          <Field label={translate("Start date")}>
             <input
               type="date"
               className="input"
               value={dateValue(form.startDate)}
               onChange={(event) => ops.edit({ startDate: event.target.value })}
             />
-          </label>
-          <label className="field">
-            <span className="field__label">{translate("End date")}</span>
+          </Field>
+          <Field label={translate("End date")}>
             <input
               type="date"
               className="input"
               value={dateValue(form.endDate)}
               onChange={(event) => ops.edit({ endDate: event.target.value })}
             />
-          </label>
+          </Field>
         </div>
         <ToggleSwitch
           checked={form.contactsOnly === true}

@@ -3,9 +3,9 @@ import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
 import { useSettingsApi } from "../settings-api";
 import { createContactsOps } from "./contacts-ops";
+import { CardHead, ListBody } from "../card-parts";
 import "../../kit/form.css";
 import "./contacts.css";
-import { CardHead, ListBody } from "../card-parts";
 
 export function ContactsSettings() {
   useLocale();

@@ -5,8 +5,8 @@ import { useSettingsApi } from "../settings-api";
 import { LabelColorPicker } from "./LabelColorPicker";
 import { atLabelLimit, canAddLabel, maxLabels } from "./label-rules";
 import { createLabelsOps } from "./labels-ops";
-import "./labels.css";
 import { CardHead, ListBody, RowButton } from "../card-parts";
+import "./labels.css";
 
 export function LabelsSettings() {
   useLocale();

@@ -5,8 +5,8 @@ import { logFailure, useSettingsApi } from "../settings-api";
 import { SettingsIcon } from "../SettingsIcon";
 import { avatarLetter, isProfileDirty, profileFormOf, type ProfileForm } from "./profile-form";
 import { scaledPhoto } from "./scaled-photo";
-import "./profile.css";
 import { CardHead } from "../card-parts";
+import "./profile.css";
 
 const savedNoteFor = 2500;
 

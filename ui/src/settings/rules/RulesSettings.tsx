@@ -1,14 +1,14 @@
 import { useEffect, useMemo } from "react";
 import { translate, useLocale } from "../../i18n";
-import { ConfirmDialog } from "../../kit/ConfirmDialog";
 import { folderLabel } from "../../mailbox";
 import type { Folder } from "../../service";
 import { usePage } from "../page-state";
+import { DeleteDialog } from "../DeleteDialog";
 import { useSettingsApi } from "../settings-api";
 import { isValidRule, labelActionValue, moveTargets, ruleActions, ruleFields, ruleMatchTypes, type Filter } from "./rule-form";
 import { ruleSentence } from "./rule-sentence";
 import { createRulesOps, type RulesOps, type RulesState } from "./rules-ops";
-import { CardHead, EditorActions, ListBody, RowButton } from "../card-parts";
+import { CardHead, EditorActions, Field, ListBody, RowButton } from "../card-parts";
 
 const choices = (table: readonly { value: string; label: string }[]) =>
   table.map((entry) => (
@@ -89,8 +89,7 @@ export function RulesSettings({ folders }: { folders: Folder[] }) {
           desc={translate("When an incoming message matches the condition, run the action.")}
         />
         <div className="set-card__body">
-          <label className="field">
-            <span className="field__label">{translate("Rule name")}</span>
+          <Field label={translate("Rule name")}>
             <input
               type="text"
               className="input"
@@ -98,7 +97,7 @@ export function RulesSettings({ folders }: { folders: Folder[] }) {
               value={form.name}
               onChange={(event) => ops.editForm({ name: event.target.value })}
             />
-          </label>
+          </Field>
           <div className="field">
             <span className="field__label">{translate("If the message matches")}</span>
             <div className="field-grid-3">
@@ -189,12 +188,11 @@ export function RulesSettings({ folders }: { folders: Folder[] }) {
         </ListBody>
       </section>
 
-      <ConfirmDialog
-        open={state.confirming !== null}
+      <DeleteDialog
+        entry={state.confirming}
+        deleting={state.deleting}
         title={translate("Delete rule")}
-        message={translate("Delete the “{name}” rule? This can’t be undone.", { name: state.confirming?.name ?? "" })}
-        confirmLabel={translate("Delete")}
-        busy={state.deleting}
+        message={(name) => translate("Delete the “{name}” rule? This can’t be undone.", { name })}
         onConfirm={() => void ops.confirmDelete()}
         onCancel={ops.cancelDelete}
       />

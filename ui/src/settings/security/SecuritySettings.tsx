@@ -7,8 +7,8 @@ import { copyWithFlag } from "./copy-text";
 import { RecoveryCodesCard } from "./RecoveryCodesCard";
 import { createSecurityOps, type SecurityOps, type SecurityState } from "./security-ops";
 import { canEnable, hasCode, setupCodeMaxLength } from "./two-factor-rules";
+import { CardHead, Field } from "../card-parts";
 import "./security.css";
-import { CardHead } from "../card-parts";
 
 // An authenticator link is not a page: it goes to the system's handler and never navigates the
 // window (the web view would replace the whole interface with an error page).
@@ -35,8 +35,10 @@ function OnCard({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
         <span className="chip chip--success">{translate("Protected")}</span>
       </div>
       <div className="set-card__body">
-        <label className="field">
-          <span className="field__label">{translate("Authenticator or recovery code")}</span>
+        <Field
+          label={translate("Authenticator or recovery code")}
+          hint={translate("A valid code is required to disable 2FA or replace your recovery codes.")}
+        >
           <input
             type="text"
             className="input"
@@ -47,10 +49,7 @@ function OnCard({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
             value={state.code}
             onChange={(event) => ops.setCode(event.target.value)}
           />
-          <span className="field__hint">
-            {translate("A valid code is required to disable 2FA or replace your recovery codes.")}
-          </span>
-        </label>
+        </Field>
         <ErrorNote text={state.error} />
       </div>
       <div className="set-card__foot">
@@ -92,8 +91,7 @@ function SetupForm({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
           </li>
           <li>{translate("Enter the six-digit code from the app to finish setup.")}</li>
         </ol>
-        <label className="field">
-          <span className="field__label">{translate("Current mailbox password")}</span>
+        <Field label={translate("Current mailbox password")}>
           <input
             type="password"
             className="input"
@@ -101,9 +99,8 @@ function SetupForm({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
             value={state.password}
             onChange={(event) => ops.setPassword(event.target.value)}
           />
-        </label>
-        <label className="field">
-          <span className="field__label">{translate("Verification code")}</span>
+        </Field>
+        <Field label={translate("Verification code")}>
           <input
             type="text"
             className="input security-code-input"
@@ -114,7 +111,7 @@ function SetupForm({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
             value={state.code}
             onChange={(event) => ops.setCode(event.target.value)}
           />
-        </label>
+        </Field>
         <ErrorNote text={state.error} />
       </div>
       <div className="set-card__foot">

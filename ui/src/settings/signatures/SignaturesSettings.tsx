@@ -5,7 +5,7 @@ import { useSettingsApi } from "../settings-api";
 import { ToggleSwitch } from "../ToggleSwitch";
 import { createSignaturesOps, type SignaturesOps, type SignaturesState } from "./signatures-ops";
 import type { DefaultKind } from "./signature-form";
-import { CardHead, EditorActions, ListBody, RowButton } from "../card-parts";
+import { CardHead, EditorActions, Field, ListBody, RowButton } from "../card-parts";
 
 function DefaultSelect({
   kind,
@@ -87,8 +87,7 @@ export function SignaturesSettings() {
           desc={translate("Keep separate sign-offs for different kinds of mail.")}
         />
         <div className="set-card__body">
-          <label className="field">
-            <span className="field__label">{translate("Name")}</span>
+          <Field label={translate("Name")}>
             <input
               type="text"
               className="input"
@@ -96,9 +95,8 @@ export function SignaturesSettings() {
               value={state.form.name}
               onChange={(event) => ops.editForm({ name: event.target.value })}
             />
-          </label>
-          <label className="field">
-            <span className="field__label">{translate("Content")}</span>
+          </Field>
+          <Field label={translate("Content")}>
             <textarea
               className="input input--textarea"
               rows={4}
@@ -106,7 +104,7 @@ export function SignaturesSettings() {
               value={state.form.body}
               onChange={(event) => ops.editForm({ body: event.target.value })}
             />
-          </label>
+          </Field>
           <ToggleSwitch
             checked={state.form.isDefault}
             onChange={(event) => ops.editForm({ isDefault: event.target.checked })}

@@ -1,12 +1,12 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
-import { ConfirmDialog } from "../../kit/ConfirmDialog";
 import { usePage } from "../page-state";
+import { DeleteDialog } from "../DeleteDialog";
 import { useSettingsApi } from "../settings-api";
 import { categoryLabel, isValidTemplate, templateCategories, templateFieldMaxLength } from "./template-form";
 import { createTemplatesOps } from "./templates-ops";
+import { CardHead, EditorActions, Field, ListBody, RowButton } from "../card-parts";
 import "./templates.css";
-import { CardHead, EditorActions, ListBody, RowButton } from "../card-parts";
 
 export function TemplatesSettings() {
   useLocale();
@@ -28,8 +28,7 @@ export function TemplatesSettings() {
         />
         <div className="set-card__body">
           <div className="field-grid-2">
-            <label className="field">
-              <span className="field__label">{translate("Template name")}</span>
+            <Field label={translate("Template name")}>
               <input
                 type="text"
                 className="input"
@@ -38,9 +37,8 @@ export function TemplatesSettings() {
                 value={form.name}
                 onChange={(event) => ops.editForm({ name: event.target.value })}
               />
-            </label>
-            <label className="field">
-              <span className="field__label">{translate("Category")}</span>
+            </Field>
+            <Field label={translate("Category")}>
               <select
                 className="input"
                 value={form.category}
@@ -52,10 +50,9 @@ export function TemplatesSettings() {
                   </option>
                 ))}
               </select>
-            </label>
+            </Field>
           </div>
-          <label className="field">
-            <span className="field__label">{translate("Subject")}</span>
+          <Field label={translate("Subject")}>
             <input
               type="text"
               className="input"
@@ -64,9 +61,8 @@ export function TemplatesSettings() {
               value={form.subject}
               onChange={(event) => ops.editForm({ subject: event.target.value })}
             />
-          </label>
-          <label className="field">
-            <span className="field__label">{translate("Message")}</span>
+          </Field>
+          <Field label={translate("Message")}>
             <textarea
               className="input input--textarea"
               rows={8}
@@ -74,7 +70,7 @@ export function TemplatesSettings() {
               value={form.body}
               onChange={(event) => ops.editForm({ body: event.target.value })}
             />
-          </label>
+          </Field>
           {state.error ? <p className="set-note set-note--error">{state.error}</p> : null}
         </div>
         <div className="set-card__foot">
@@ -132,12 +128,11 @@ export function TemplatesSettings() {
         </ListBody>
       </section>
 
-      <ConfirmDialog
-        open={state.confirming !== null}
+      <DeleteDialog
+        entry={state.confirming}
+        deleting={state.deleting}
         title={translate("Delete template")}
-        message={translate("Delete the “{name}” template? This can’t be undone.", { name: state.confirming?.name ?? "" })}
-        confirmLabel={translate("Delete")}
-        busy={state.deleting}
+        message={(name) => translate("Delete the “{name}” template? This can’t be undone.", { name })}
         onConfirm={() => void ops.confirmDelete()}
         onCancel={ops.cancelDelete}
       />
