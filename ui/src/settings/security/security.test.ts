@@ -186,3 +186,32 @@ describe("failures of loading and starting", () => {
     });
   });
 });
+
+describe("what reaches the developer console", () => {
+  it("never holds the setup key, the password or a recovery code, whatever fails", async () => {
+    const logged: unknown[] = [];
+    vi.spyOn(console, "error").mockImplementation((...args: unknown[]) => void logged.push(...args));
+    vi.spyOn(console, "log").mockImplementation((...args: unknown[]) => void logged.push(...args));
+    vi.spyOn(console, "warn").mockImplementation((...args: unknown[]) => void logged.push(...args));
+    const api = fakeApi({
+      getTwoFactorStatus: async () => off,
+      setupTwoFactor: async () => setup,
+      enableTwoFactor: async () => {
+        throw new Error("Request failed: Incorrect password.");
+      },
+    });
+    const ops = createSecurityOps(api);
+    await ops.load();
+    await ops.startSetup();
+    ops.setPassword("hunter2-secret");
+    ops.setCode("123456");
+    await ops.enable();
+    vi.mocked(api.enableTwoFactor).mockResolvedValueOnce({ recoveryCodes: ["RC11-AAAA"] });
+    await ops.enable();
+    const text = logged
+      .map((entry) => (entry instanceof Error ? `${entry.message} ${entry.stack}` : JSON.stringify(entry)))
+      .join("\n");
+    expect(logged.length).toBeGreaterThan(0);
+    for (const secret of [setup.secret, setup.enrollmentToken, "hunter2-secret", "RC11-AAAA"]) expect(text).not.toContain(secret);
+  });
+});
