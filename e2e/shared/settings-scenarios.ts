@@ -52,16 +52,39 @@ async function showPage(window: AppWindow, page: string): Promise<void> {
   await window.waitFor(`return document.querySelector(".settings-nav__item.is-active")?.textContent === ${JSON.stringify(page)}`);
 }
 
-const rowTitles = (window: AppWindow, card: number) =>
-  window.run<string[]>(
-    `return [...document.querySelectorAll(".settings-col > .set-card")[arguments[0]].querySelectorAll(".set-row__title")].map((t) => t.firstChild?.textContent ?? "")`,
-    card,
-  );
-
 async function reloadAt(window: AppWindow, page: string): Promise<void> {
   await window.reload();
   await window.waitFor(`return document.querySelector(".settings-nav__item.is-active")?.textContent === ${JSON.stringify(page)}`);
 }
+
+/** Whether a row of the shown page's lists carries this name as its title (chips after it aside). */
+const listed = (name: string) =>
+  `[...document.querySelectorAll(".set-row__title")].some((t) => t.firstChild?.textContent === ${JSON.stringify(name)})`;
+
+/** An entry made, seen after a reload, deleted (confirmed where the page asks), and gone after a reload. */
+const listEntries: { page: string; fields: [string, string][]; add: string; name: string; confirmed: boolean }[] = [
+  { page: "Labels", fields: [[".field-row__grow", "Receipts"]], add: "Add label", name: "Receipts", confirmed: false },
+  {
+    page: "Rules",
+    fields: [
+      [".settings-col .set-card:first-child input.input", "Invoices to Archive"],
+      [".settings-col .field-grid-3 input", "invoice"],
+    ],
+    add: "Create rule",
+    name: "Invoices to Archive",
+    confirmed: true,
+  },
+  {
+    page: "Templates",
+    fields: [
+      [".settings-col input[maxlength='255']", "Quick thanks"],
+      [".settings-col textarea", "Thank you, received."],
+    ],
+    add: "Add template",
+    name: "Quick thanks",
+    confirmed: true,
+  },
+];
 
 export const settingsScenarios: Scenario[] = [
   {
@@ -97,55 +120,21 @@ export const settingsScenarios: Scenario[] = [
     async run({ window }) {
       await signIn(window, anna);
       await openSettings(window, "Labels");
-      await window.type(".field-row__grow", "Receipts");
-      await press(window, "Add label");
-      await window.waitFor("return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Receipts')");
-      await reloadAt(window, "Labels");
-      await window.waitFor("return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Receipts')");
-      await window.run(
-        "[...document.querySelectorAll('.set-row')].find((r) => r.textContent.includes('Receipts')).querySelector('.icon-btn--danger').click()",
-      );
-      await window.waitFor("return ![...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Receipts')");
-      await reloadAt(window, "Labels");
-      assert.equal((await rowTitles(window, 1)).includes("Receipts"), false);
-
-      await showPage(window, "Rules");
-      await window.type(".settings-col .set-card:first-child input.input", "Invoices to Archive");
-      await window.type(".settings-col .field-grid-3 input", "invoice");
-      await press(window, "Create rule");
-      await window.waitFor(
-        "return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Invoices to Archive')",
-      );
-      await reloadAt(window, "Rules");
-      await window.waitFor(
-        "return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Invoices to Archive')",
-      );
-      await window.run(
-        "[...document.querySelectorAll('.set-row')].find((r) => r.textContent.includes('Invoices to Archive')).querySelector('.icon-btn--danger').click()",
-      );
-      await press(window, "Delete", ".confirm-dialog");
-      await window.waitFor(
-        "return ![...document.querySelectorAll('.set-row__title')].some((t) => t.textContent === 'Invoices to Archive')",
-      );
-
-      await showPage(window, "Templates");
-      await window.type(".settings-col input[maxlength='255']", "Quick thanks");
-      await window.type(".settings-col textarea", "Thank you, received.");
-      await press(window, "Add template");
-      await window.waitFor(
-        "return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent.startsWith('Quick thanks'))",
-      );
-      await reloadAt(window, "Templates");
-      await window.waitFor(
-        "return [...document.querySelectorAll('.set-row__title')].some((t) => t.textContent.startsWith('Quick thanks'))",
-      );
-      await window.run(
-        "[...document.querySelectorAll('.set-row')].find((r) => r.textContent.includes('Quick thanks')).querySelector('.icon-btn--danger').click()",
-      );
-      await press(window, "Delete", ".confirm-dialog");
-      await window.waitFor(
-        "return ![...document.querySelectorAll('.set-row__title')].some((t) => t.textContent.startsWith('Quick thanks'))",
-      );
+      for (const entry of listEntries) {
+        await showPage(window, entry.page);
+        for (const [selector, text] of entry.fields) await window.type(selector, text);
+        await press(window, entry.add);
+        await window.waitFor(`return ${listed(entry.name)}`);
+        await reloadAt(window, entry.page);
+        await window.waitFor(`return ${listed(entry.name)}`);
+        await window.run(
+          `[...document.querySelectorAll(".set-row")].find((r) => r.textContent.includes(${JSON.stringify(entry.name)})).querySelector(".icon-btn--danger").click()`,
+        );
+        if (entry.confirmed) await press(window, "Delete", ".confirm-dialog");
+        await window.waitFor(`return !${listed(entry.name)}`);
+        await reloadAt(window, entry.page);
+        assert.equal(await window.run<boolean>(`return ${listed(entry.name)}`), false, `${entry.name} is gone after a reload`);
+      }
 
       await showPage(window, "Signatures");
       await window.waitFor("return document.querySelectorAll('#signature-default-externalId option').length > 1");
