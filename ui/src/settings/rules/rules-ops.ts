@@ -4,6 +4,7 @@ import { translate } from "../../i18n";
 import type { Folder, Label } from "../../service";
 import { localizeError } from "../../service";
 import { labelList } from "../labels/label-rules";
+import { confirmedDeletion } from "../confirmed-deletion";
 import { createPageState } from "../page-state";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { warningOf } from "../service-warning";
@@ -87,27 +88,16 @@ export function createRulesOps(api: RulesApi, targets: Folder[]) {
         set({ error: translate("Could not save the rule. Please try again.") });
       }
     },
-    askDelete: (filter: Filter) => set({ confirming: filter }),
-    cancelDelete() {
-      if (!get().deleting) set({ confirming: null });
-    },
-    async confirmDelete() {
-      const filter = get().confirming;
-      if (!filter) return;
-      set({ error: "", deleting: true });
-      try {
+    ...confirmedDeletion(
+      state,
+      async (filter) => {
         const answer = await api.deleteFilter(filter.id);
         set({ list: get().list.filter((f) => f.id !== filter.id) });
         if (get().editedId === filter.id) reset();
         showWarning(answer);
-        set({ confirming: null });
-      } catch (error) {
-        logFailure("Could not delete the rule", error);
-        set({ error: translate("Could not delete the rule. Please try again.") });
-      } finally {
-        set({ deleting: false });
-      }
-    },
+      },
+      () => translate("Could not delete the rule. Please try again."),
+    ),
   };
 }
 

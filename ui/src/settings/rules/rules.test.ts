@@ -145,3 +145,49 @@ describe("saving a rule", () => {
     expect(ops.state.get()).toMatchObject({ form: { name: "Keep" }, error: "Could not save the rule. Please try again." });
   });
 });
+
+describe("deleting a rule", () => {
+  it("after confirmation removes it, resets the form that edited it and shows the service's warning", async () => {
+    const victim = { id: 5, ...rule({ name: "Old", action: "star" }) };
+    const api = fakeApi({
+      getFilters: async () => [victim],
+      getLabels: async () => labels,
+      deleteFilter: async () => ({ warning: "Messages already moved stay where they are." }),
+    });
+    const ops = createRulesOps(api, targets);
+    ops.load();
+    await vi.waitFor(() => expect(ops.state.get().list).toHaveLength(1));
+    ops.edit(victim);
+    ops.askDelete(victim);
+    expect(api.deleteFilter).not.toHaveBeenCalled();
+    await ops.confirmDelete();
+    expect(ops.state.get()).toMatchObject({
+      list: [],
+      editedId: null,
+      confirming: null,
+      deleting: false,
+      form: { name: "" },
+      error: "Messages already moved stay where they are.",
+    });
+  });
+
+  it("a failed deletion keeps the dialog open with its text", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    const victim = { id: 5, ...rule({ name: "Old" }) };
+    const ops = createRulesOps(
+      fakeApi({
+        deleteFilter: async () => {
+          throw new Error("HTTP 500");
+        },
+      }),
+      targets,
+    );
+    ops.askDelete(victim);
+    await ops.confirmDelete();
+    expect(ops.state.get()).toMatchObject({
+      confirming: victim,
+      deleting: false,
+      error: "Could not delete the rule. Please try again.",
+    });
+  });
+});

@@ -1,5 +1,6 @@
 // The templates page: list, one form for adding and editing, and a confirmed delete.
 import { translate } from "../../i18n";
+import { confirmedDeletion } from "../confirmed-deletion";
 import { createPageState } from "../page-state";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { emptyTemplate, isValidTemplate, templateFormOf, templateList, type Template, type TemplateForm } from "./template-form";
@@ -61,26 +62,15 @@ export function createTemplatesOps(api: TemplatesApi) {
         set({ saving: false });
       }
     },
-    askDelete: (template: Template) => set({ confirming: template }),
-    cancelDelete() {
-      if (!get().deleting) set({ confirming: null });
-    },
-    async confirmDelete() {
-      const template = get().confirming;
-      if (!template) return;
-      set({ error: "", deleting: true });
-      try {
+    ...confirmedDeletion(
+      state,
+      async (template) => {
         await api.deleteTemplate(template.id);
         set({ list: get().list.filter((t) => t.id !== template.id) });
         if (get().editedId === template.id) reset();
-        set({ confirming: null });
-      } catch (error) {
-        logFailure("Could not delete the template", error);
-        set({ error: translate("Could not delete the template. Please try again.") });
-      } finally {
-        set({ deleting: false });
-      }
-    },
+      },
+      () => translate("Could not delete the template. Please try again."),
+    ),
   };
 }
 
