@@ -7,6 +7,7 @@ import type { Page } from "playwright-core";
 import type { AppWindow, Json } from "../shared/app-window.ts";
 import { MailService } from "../shared/mail-service.ts";
 import { buildServiceProbe, builtServiceOrigin } from "../shared/service-probe.ts";
+import { settingsScenarios } from "../shared/settings-scenarios.ts";
 import { signInScenarios, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
 import { launchBrowser, serviceCarrier, type Browser } from "./browser";
 import { buildShellDouble } from "./bundles";
@@ -86,7 +87,7 @@ class ChromiumWindow implements AppWindow {
 }
 
 describe("sign-in in Chromium", () => {
-  for (const scenario of signInScenarios) {
+  for (const scenario of [...signInScenarios, ...settingsScenarios]) {
     it(scenario.name, async () => {
       await service.reset();
       const window = await ChromiumWindow.open();

@@ -6,6 +6,7 @@ import { after, before, describe, it } from "node:test";
 import type { AppWindow, Json } from "../shared/app-window.ts";
 import { MailService } from "../shared/mail-service.ts";
 import { mailViewScenarios } from "../shared/mail-view-scenarios.ts";
+import { settingsScenarios } from "../shared/settings-scenarios.ts";
 import { buildServiceProbe } from "../shared/service-probe.ts";
 import { anna, signInScenarios, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
 import { Program } from "./webdriver.ts";
@@ -87,7 +88,7 @@ async function freshWindow(): Promise<ProgramWindow> {
 }
 
 describe("sign-in in the real window", () => {
-  for (const scenario of [...signInScenarios, ...mailViewScenarios]) {
+  for (const scenario of [...signInScenarios, ...mailViewScenarios, ...settingsScenarios]) {
     it(scenario.name, async () => {
       const window = await freshWindow();
       try {

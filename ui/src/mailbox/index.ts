@@ -8,3 +8,6 @@ export type {
   SettingsPaneProps,
 } from "./slots/pane-props";
 export type { ComposeMode, MailUser, ReaderMessage, SettingsTab, Uid } from "./model/types";
+// Shared with the settings pages: sizes, folder names and the quota bar.
+export { folderLabel, formatBytes } from "./presentation";
+export { QuotaMeter } from "./components/QuotaMeter";

@@ -2,7 +2,7 @@
 // the sign-in requests with their failure texts. Each sub-folder's index.ts offers more.
 export { api } from "./api";
 export { getAccountToken, isTwoFactorChallenge, listAccounts, signIn, signOutAll, verifyTwoFactor } from "./accounts";
-export { errorText, isCancelledError } from "./request";
+export { errorText, isCancelledError, localizeError } from "./request";
 export type { DesktopIntegration } from "./desktop-hooks";
 export type { Api } from "./api/api";
 export type { AccountRemovalResult, AccountsView } from "./api/api-accounts";
@@ -17,5 +17,6 @@ export type {
   MessageListPage,
   MessageSummary,
   Quota,
+  Signature,
   UserProfile,
 } from "./cache/mail-types";

@@ -182,6 +182,7 @@ function parseFilter(body: JsonObject, mailbox: Mailbox): Omit<Filter, "id"> {
 
 function parseAutoReply(body: JsonObject): AutoReply {
   const settings: AutoReply = {
+    ...body,
     enabled: boolField(body, "enabled", false),
     subject: textField(body, "subject", ""),
     body: textField(body, "body", ""),

@@ -219,6 +219,8 @@ export function accountSeeds(anchorMs: number): MailboxSeed[] {
         startDate: day(-10),
         endDate: day(20),
         contactsOnly: false,
+        // A member this client does not edit: the page must send it back unchanged.
+        replyIntervalDays: 4,
       },
     },
   ];

@@ -125,6 +125,8 @@ export interface AutoReply {
   startDate: string;
   endDate: string;
   contactsOnly: boolean;
+  /** Members a client does not know are kept and sent back as they came. */
+  [member: string]: unknown;
 }
 
 export interface Preferences {

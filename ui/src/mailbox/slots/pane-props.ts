@@ -39,8 +39,10 @@ export interface ComposerProps {
 
 export interface SettingsPaneProps {
   user: MailUser | null;
-  folders: Folder[];
-  activeTab: SettingsTab;
+  /** The sidebar's tree, default folders merged in; only the rules page reads it. Default: none. */
+  folders?: Folder[];
+  /** A tab that names no page shows the profile. Default: "profile". */
+  activeTab?: SettingsTab;
   onTabChange: (tab: SettingsTab) => void;
   onClose: () => void;
   onSave: (user: MailUser) => void;

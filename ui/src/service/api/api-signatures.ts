@@ -7,7 +7,7 @@ import { cacheSignatures, getCachedSignatures, removeCachedSignature, upsertCach
 import { cacheRecordFor } from "../cache/cache-store";
 import { resolveComposeSignature } from "../cache/compose-signature";
 import type { Signature } from "../cache/mail-types";
-import { cacheUserAnswer } from "./api-settings";
+import { cacheUserAnswer } from "./api-profile";
 import { signatureGeneration } from "../cache/signature-generation";
 
 type Id = number | string;

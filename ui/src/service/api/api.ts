@@ -1,15 +1,29 @@
 // `api`: the interface's one client object for the mail service.
 import { accountEndpoints } from "./api-accounts";
+import { autoReplyEndpoints } from "./api-auto-reply";
+import { blockedSenderEndpoints } from "./api-blocked-senders";
 import { cacheEndpoints } from "./api-cache";
+import { contactEndpoints } from "./api-contacts";
+import { filterEndpoints } from "./api-filters";
+import { labelEndpoints } from "./api-labels";
 import { mailEndpoints } from "./api-mail";
-import { settingsEndpoints } from "./api-settings";
+import { profileEndpoints } from "./api-profile";
 import { signatureEndpoints } from "./api-signatures";
+import { templateEndpoints } from "./api-templates";
+import { twoFactorEndpoints } from "./api-two-factor";
 import { sendMessage } from "./send-message";
 
 export const api = {
   ...mailEndpoints,
   sendMessage,
-  ...settingsEndpoints,
+  ...profileEndpoints,
+  ...twoFactorEndpoints,
+  ...labelEndpoints,
+  ...contactEndpoints,
+  ...templateEndpoints,
+  ...filterEndpoints,
+  ...autoReplyEndpoints,
+  ...blockedSenderEndpoints,
   ...signatureEndpoints,
   ...accountEndpoints,
   ...cacheEndpoints,

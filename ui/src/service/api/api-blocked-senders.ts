@@ -1,0 +1,8 @@
+// The blocked-sender methods of `api`.
+import { getJson, sendJson } from "../request/request-core";
+
+export const blockedSenderEndpoints = {
+  blockSender: (email: string, reason = "") => sendJson("POST", "/action/block-sender", { email, reason }),
+  unblockSender: (email: string) => sendJson("POST", "/action/unblock-sender", { email }),
+  getBlockedSenders: () => getJson<unknown[]>("/blocked-senders"),
+};

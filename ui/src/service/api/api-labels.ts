@@ -1,0 +1,28 @@
+// The label methods of `api`; they keep the cached label list current.
+import { getActiveAccountId } from "../accounts/accounts";
+import { getJson, sendJson } from "../request/request-core";
+import { cacheLabels, removeCachedLabel, upsertCachedLabel } from "../cache/cache-mail";
+import type { Label } from "../cache/mail-types";
+
+type Id = number | string;
+
+export const labelEndpoints = {
+  async getLabels(): Promise<Label[] | null> {
+    const account = getActiveAccountId();
+    const labels = await getJson<Label[]>("/labels");
+    if (Array.isArray(labels)) cacheLabels(labels, account);
+    return labels;
+  },
+
+  async createLabel({ name, color }: { name: string; color?: string }): Promise<Label | null> {
+    const label = await sendJson<Label>("POST", "/labels", { name, color });
+    if (label && label.id !== undefined && label.id !== null) upsertCachedLabel(label);
+    return label;
+  },
+
+  async deleteLabel(id: Id): Promise<unknown> {
+    const answer = await sendJson("DELETE", `/labels/${id}`);
+    removeCachedLabel(id);
+    return answer;
+  },
+};

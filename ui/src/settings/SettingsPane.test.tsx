@@ -1,0 +1,143 @@
+import { fireEvent, render, screen, within } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { installFakeShell, removeShell, type FakeShell } from "../host/fake-shell";
+import type { SettingsPaneProps, SettingsTab } from "../mailbox";
+import { findDesktopCardsSlot } from "./desktop-cards-slot";
+import { SettingsApiContext, type SettingsApi } from "./settings-api";
+import { SettingsPane } from "./SettingsPane";
+import { fakeApi } from "./test-api";
+
+let shell: FakeShell;
+beforeEach(() => {
+  shell = installFakeShell();
+});
+afterEach(() => {
+  removeShell();
+  vi.restoreAllMocks();
+});
+
+const quietApi = () =>
+  fakeApi({
+    getTwoFactorStatus: () => new Promise(() => undefined),
+    getFilters: async () => [
+      {
+        id: 1,
+        name: "Shady",
+        matchField: "subject",
+        matchType: "contains",
+        matchValue: "<b>win</b>",
+        action: "star",
+        actionValue: "",
+        enabled: true,
+      },
+    ],
+    getLabels: async () => [],
+    getBlockedSenders: async () => [],
+    getAutoReply: async () => ({}),
+    getPreferences: async () => ({}),
+    getQuota: async () => ({ quota: null }),
+    setupTwoFactor: async () => ({
+      secret: "JBSWY3DP",
+      otpauthUri: "otpauth://totp/Orvanta:a?secret=JBSWY3DP",
+      enrollmentToken: "t",
+    }),
+  });
+
+function show(props: Partial<SettingsPaneProps>, api: SettingsApi = quietApi()) {
+  const handlers = { onTabChange: vi.fn(), onClose: vi.fn(), onSave: vi.fn() };
+  const view = (more: Partial<SettingsPaneProps>) => (
+    <SettingsApiContext.Provider value={api}>
+      <SettingsPane user={{ email: "anna@orvanta-demo.test", name: "Anna" }} {...handlers} {...props} {...more} />
+    </SettingsApiContext.Provider>
+  );
+  const result = render(view({}));
+  return { ...handlers, rerender: (more: Partial<SettingsPaneProps>) => result.rerender(view(more)) };
+}
+
+const activeEntry = () => document.querySelector(".settings-nav__item.is-active")?.textContent;
+
+describe("the settings view", () => {
+  it.each([
+    ["nothing", undefined, "Profile", "Profile"],
+    ["a key that names no page", "nonsense", "Profile", "Profile"],
+    ["the blocked page", "blocked", "Blocked senders", "Blocked"],
+  ])("with %s shows the right page and marks it", (_case, tab, title, entry) => {
+    show({ activeTab: tab as SettingsTab | undefined });
+    expect(screen.getByRole("heading", { level: 2 })).toHaveTextContent(title);
+    expect(activeEntry()).toBe(entry);
+  });
+
+  it("asks for every page in table order, the shown one included, and for leaving", () => {
+    const { onTabChange, onClose } = show({ activeTab: "labels" });
+    const entries = within(document.querySelector(".settings-nav__list") as HTMLElement).getAllByRole("button");
+    expect(entries.map((entry) => entry.textContent)).toEqual([
+      "Profile",
+      "Security",
+      "Signatures",
+      "Templates",
+      "Labels",
+      "Rules",
+      "Blocked",
+      "Contacts",
+      "Auto-reply",
+      "Advanced",
+    ]);
+    for (const entry of entries) fireEvent.click(entry);
+    expect(onTabChange.mock.calls.map(([tab]) => tab)).toEqual([
+      "profile",
+      "security",
+      "signatures",
+      "templates",
+      "labels",
+      "rules",
+      "blocked",
+      "contacts",
+      "autoreply",
+      "advanced",
+    ]);
+    fireEvent.click(screen.getByRole("button", { name: "Back to mail" }));
+    expect(onClose).toHaveBeenCalledTimes(1);
+  });
+
+  it("keeps the desktop cards' slot as the column's last child on every page", () => {
+    const { rerender } = show({ activeTab: "advanced" });
+    const slot = findDesktopCardsSlot();
+    const card = document.createElement("section");
+    slot!.append(card);
+    for (const tab of ["profile", "advanced"] as const) {
+      rerender({ activeTab: tab });
+      const column = document.querySelector(".settings-col")!;
+      expect(column.lastElementChild).toBe(slot);
+      expect(slot!.firstElementChild).toBe(card);
+    }
+    expect(document.querySelectorAll(".settings-col > .set-card")).toHaveLength(5);
+  });
+
+  it("drops typed input when the page is left and shown again", () => {
+    const { rerender } = show({ activeTab: "labels" });
+    fireEvent.change(screen.getByPlaceholderText("Label name"), { target: { value: "Unsaved" } });
+    rerender({ activeTab: "rules" });
+    rerender({ activeTab: "labels" });
+    expect(screen.getByPlaceholderText("Label name")).toHaveValue("");
+  });
+
+  it("shows a rule's match value as text, never as markup", async () => {
+    show({ activeTab: "rules" });
+    const row = await screen.findByText("Shady");
+    const sentence = row.parentElement!.querySelector(".set-row__desc")!;
+    expect(sentence.textContent).toBe("If Subject Contains “<b>win</b>” → Star ");
+    expect(sentence.querySelectorAll("b")).toHaveLength(0);
+  });
+
+  it("hands the authenticator link to the system and never navigates the window", async () => {
+    const api = quietApi();
+    vi.mocked(api.getTwoFactorStatus).mockResolvedValue({ enabled: false, enabledAt: null, recoveryCodesRemaining: 0 });
+    show({ activeTab: "security" }, api);
+    fireEvent.click(await screen.findByRole("button", { name: "Set up authenticator" }));
+    const link = await screen.findByRole("link", { name: "Open in authenticator app" });
+    const click = new MouseEvent("click", { bubbles: true, cancelable: true, button: 0 });
+    link.dispatchEvent(click);
+    expect(click.defaultPrevented).toBe(true);
+    expect(shell.argsOf("opener.open_url")).toEqual([{ url: "otpauth://totp/Orvanta:a?secret=JBSWY3DP" }]);
+  });
+});

@@ -1,0 +1,91 @@
+import type { ComponentType } from "react";
+import { translate, useLocale } from "../i18n";
+import type { SettingsPaneProps, SettingsTab } from "../mailbox";
+import type { Folder } from "../service";
+import { desktopCardsSlotClass } from "./desktop-cards-slot";
+import { settingsPageOf, settingsPages } from "./settings-pages";
+import { SettingsIcon } from "./SettingsIcon";
+import { AdvancedSettings } from "./advanced/AdvancedSettings";
+import { AutoReplySettings } from "./autoreply/AutoReplySettings";
+import { BlockedSendersSettings } from "./blocked/BlockedSendersSettings";
+import { ContactsSettings } from "./contacts/ContactsSettings";
+import { LabelsSettings } from "./labels/LabelsSettings";
+import { ProfileSettings } from "./profile/ProfileSettings";
+import { RulesSettings } from "./rules/RulesSettings";
+import { SecuritySettings } from "./security/SecuritySettings";
+import { SignaturesSettings } from "./signatures/SignaturesSettings";
+import { TemplatesSettings } from "./templates/TemplatesSettings";
+import "./settings.css";
+
+type PageComponent = ComponentType<Required<Pick<SettingsPaneProps, "user" | "onSave" | "folders">>>;
+
+const pageComponents: Record<SettingsTab, PageComponent> = {
+  profile: ({ user, onSave }) => <ProfileSettings user={user} onSave={onSave} />,
+  security: () => <SecuritySettings />,
+  signatures: () => <SignaturesSettings />,
+  templates: () => <TemplatesSettings />,
+  labels: () => <LabelsSettings />,
+  rules: ({ folders }) => <RulesSettings folders={folders} />,
+  blocked: () => <BlockedSendersSettings />,
+  contacts: () => <ContactsSettings />,
+  autoreply: () => <AutoReplySettings />,
+  advanced: ({ user, onSave }) => <AdvancedSettings user={user} onSave={onSave} />,
+};
+
+// One empty list for every render without folders, so the rules page sees an unchanged tree.
+const noFolders: Folder[] = [];
+
+/** The settings view: head, navigation and the column the shown page draws its cards in. */
+export function SettingsPane({
+  user,
+  folders = noFolders,
+  activeTab = "profile",
+  onTabChange,
+  onClose,
+  onSave,
+}: SettingsPaneProps) {
+  useLocale();
+  const page = settingsPageOf(activeTab);
+  const Page = pageComponents[page.key];
+  return (
+    <div className="settings-pane">
+      <div className="settings-head">
+        <div className="settings-head__titles">
+          <h2 className="settings-head__title">{translate(page.title)}</h2>
+          <p className="settings-head__desc">{translate(page.desc)}</p>
+        </div>
+        <div className="settings-head__actions">
+          <button type="button" className="btn btn--secondary btn--sm" onClick={onClose}>
+            <SettingsIcon name="arrow-uturn-left" className="icon-sm" />
+            {translate("Back to mail")}
+          </button>
+        </div>
+      </div>
+      <div className="settings-body">
+        <nav className="settings-nav">
+          <p className="settings-nav__label">{translate("Settings")}</p>
+          <div className="settings-nav__list">
+            {settingsPages.map((entry) => (
+              <button
+                key={entry.key}
+                type="button"
+                className={`settings-nav__item${entry.key === page.key ? " is-active" : ""}`}
+                onClick={() => onTabChange(entry.key)}
+              >
+                <SettingsIcon name={entry.icon} className="settings-nav__icon" />
+                <span className="settings-nav__text">{translate(entry.label)}</span>
+              </button>
+            ))}
+          </div>
+        </nav>
+        <div className="settings-scroll">
+          <div className="settings-col">
+            {/* Keyed by page, so every visit starts the page afresh. */}
+            <Page key={page.key} user={user} onSave={onSave} folders={folders} />
+            <div className={desktopCardsSlotClass} />
+          </div>
+        </div>
+      </div>
+    </div>
+  );
+}

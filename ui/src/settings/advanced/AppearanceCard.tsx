@@ -1,0 +1,47 @@
+import { translate } from "../../i18n";
+import { setThemePreference, useThemePreference, type ThemePreference } from "../../page/theme";
+import { CardHead } from "../card-parts";
+
+const themeChoices: readonly { value: ThemePreference; label: string; icon: string | null }[] = [
+  { value: "system", label: "Match system", icon: null },
+  { value: "light", label: "Light", icon: "sun" },
+  { value: "dark", label: "Dark", icon: "moon" },
+];
+
+export function AppearanceCard() {
+  const preference = useThemePreference();
+  return (
+    <section className="set-card">
+      <CardHead
+        title={translate("Appearance")}
+        desc={translate("Choose light, dark, or automatically match your system setting.")}
+      />
+      <div className="set-card__body">
+        <div className="theme-choices" role="radiogroup" aria-label={translate("Appearance")}>
+          {themeChoices.map((choice) => {
+            const active = choice.value === preference;
+            return (
+              <button
+                key={choice.value}
+                type="button"
+                role="radio"
+                aria-checked={active}
+                className={`theme-choice${active ? " is-active" : ""}`}
+                onClick={() => setThemePreference(choice.value)}
+              >
+                {choice.icon ? (
+                  <img className="theme-choice__icon" src={`/img/icons/${choice.icon}.svg`} alt="" />
+                ) : (
+                  <span className="theme-choice__icon" aria-hidden="true">
+                    ◐
+                  </span>
+                )}
+                {translate(choice.label)}
+              </button>
+            );
+          })}
+        </div>
+      </div>
+    </section>
+  );
+}

@@ -1,0 +1,31 @@
+import { useEffect } from "react";
+import { translate } from "../../i18n";
+import type { MailUser } from "../../mailbox";
+import { usePage } from "../page-state";
+import { useSettingsApi } from "../settings-api";
+import { ToggleSwitch } from "../ToggleSwitch";
+import { createExternalMailOps } from "./external-mail-ops";
+import { CardHead } from "../card-parts";
+
+export function ExternalMailCard({ user, onSave }: { user: MailUser | null; onSave?: (user: MailUser) => void }) {
+  const api = useSettingsApi();
+  const [state, ops] = usePage(() => createExternalMailOps(api, user));
+  useEffect(() => ops.load(), [ops]);
+  return (
+    <section className="set-card">
+      <CardHead
+        title={translate("External mail")}
+        desc={translate("A reminder to slow down on mail from outside your organisation — the most common way phishing arrives.")}
+      />
+      <div className="set-card__body">
+        <ToggleSwitch
+          checked={state.warn}
+          onChange={(event) => void ops.change(event.target.checked, user, onSave)}
+          title={translate("Warn me when the email is external")}
+          desc={translate("Shows a warning above messages whose sender is outside your own domain.")}
+        />
+        {state.error ? <span className="set-note set-note--error">{state.error}</span> : null}
+      </div>
+    </section>
+  );
+}

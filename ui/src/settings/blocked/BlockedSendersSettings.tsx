@@ -1,0 +1,63 @@
+import { useEffect } from "react";
+import { translate, useLocale } from "../../i18n";
+import { usePage } from "../page-state";
+import { useSettingsApi } from "../settings-api";
+import { createBlockedOps } from "./blocked-ops";
+import { CardHead, ListBody } from "../card-parts";
+
+/** The day of a block in the system's own date format (no locale given), whatever the interface language. */
+function blockedDay(createdAt: string): string {
+  const date = new Date(createdAt);
+  return Number.isNaN(date.getTime()) ? createdAt : date.toLocaleDateString(undefined, { dateStyle: "short" });
+}
+
+export function BlockedSendersSettings() {
+  useLocale();
+  const api = useSettingsApi();
+  const [state, ops] = usePage(() => createBlockedOps(api));
+  useEffect(() => ops.load(), [ops]);
+  const count = state.list.length;
+
+  return (
+    <section className="set-card">
+      <CardHead
+        title={translate("Blocked senders")}
+        desc={
+          count === 1
+            ? translate("{count} address blocked. Their mail is filtered out of your inbox.", { count })
+            : translate("{count} addresses blocked. Their mail is filtered out of your inbox.", { count })
+        }
+      />
+      {state.error ? (
+        <p className="form-error" role="alert">
+          {state.error}
+        </p>
+      ) : null}
+      <ListBody
+        empty={
+          count === 0
+            ? {
+                icon: "no-symbol",
+                title: translate("Nobody is blocked"),
+                text: translate("Block a sender from the reading pane to add them here."),
+              }
+            : null
+        }
+      >
+        {state.list.map((entry) => (
+          <li key={entry.id} className="set-row">
+            <div className="set-row__body">
+              <div className="set-row__title">{entry.email}</div>
+              <div className="set-row__desc">{translate("Blocked {date}", { date: blockedDay(entry.createdAt) })}</div>
+            </div>
+            <div className="set-row__actions">
+              <button type="button" className="btn btn--secondary btn--sm" onClick={() => void ops.unblock(entry.email)}>
+                {translate("Unblock")}
+              </button>
+            </div>
+          </li>
+        ))}
+      </ListBody>
+    </section>
+  );
+}

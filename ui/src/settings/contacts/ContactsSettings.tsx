@@ -1,0 +1,91 @@
+import { useEffect } from "react";
+import { translate, useLocale } from "../../i18n";
+import { usePage } from "../page-state";
+import { useSettingsApi } from "../settings-api";
+import { createContactsOps } from "./contacts-ops";
+import { CardHead, ListBody } from "../card-parts";
+import "../../kit/form.css";
+import "./contacts.css";
+
+export function ContactsSettings() {
+  useLocale();
+  const api = useSettingsApi();
+  const [state, ops] = usePage(() => createContactsOps(api));
+  useEffect(() => {
+    void ops.load();
+  }, [ops]);
+
+  return (
+    <section className="set-card">
+      <CardHead
+        title={translate("Contacts")}
+        desc={translate("Used for contacts-only auto-reply and as people you email often.")}
+      />
+      {state.error ? (
+        <p className="form-error" role="alert">
+          {state.error}
+        </p>
+      ) : null}
+      <div className="set-card__body">
+        <form
+          className="set-form-row"
+          onSubmit={(event) => {
+            event.preventDefault();
+            void ops.add();
+          }}
+        >
+          <input
+            type="email"
+            className="admin-input"
+            required
+            placeholder={translate("Email")}
+            value={state.email}
+            onChange={(event) => ops.setEmail(event.target.value)}
+          />
+          <input
+            type="text"
+            className="admin-input"
+            placeholder={translate("Name (optional)")}
+            value={state.name}
+            onChange={(event) => ops.setName(event.target.value)}
+          />
+          <button type="submit" className="btn btn--primary btn--sm" disabled={state.adding}>
+            {state.adding ? translate("Saving…") : translate("Add contact")}
+          </button>
+        </form>
+        <input
+          type="search"
+          className="admin-input"
+          placeholder={translate("Search contacts")}
+          value={state.search}
+          onChange={(event) => ops.search(event.target.value)}
+        />
+      </div>
+      <ListBody
+        empty={
+          state.list.length === 0
+            ? {
+                icon: "user-circle",
+                title: translate("No contacts yet"),
+                text: translate("Add people here so contacts-only auto-reply can reach them."),
+              }
+            : null
+        }
+      >
+        {state.list.map((contact) => (
+          <li key={contact.id} className="set-row">
+            <div className="set-row__body">
+              <div className="set-row__title">{contact.name || contact.email}</div>
+              {contact.name ? <div className="set-row__desc">{contact.email}</div> : null}
+            </div>
+            <div className="set-row__actions">
+              <button type="button" className="btn btn--secondary btn--sm" onClick={() => void ops.remove(contact)}>
+                {translate("Remove")}
+              </button>
+            </div>
+          </li>
+        ))}
+      </ListBody>
+    </section>
+  );
+}

@@ -1,0 +1,104 @@
+// The rules page: list and labels, one form for creating and editing, a confirmed delete, and the
+// warnings the service may attach to an answer.
+import { translate } from "../../i18n";
+import type { Folder, Label } from "../../service";
+import { localizeError } from "../../service";
+import { labelList } from "../labels/label-rules";
+import { confirmedDeletion } from "../confirmed-deletion";
+import { createPageState } from "../page-state";
+import { logFailure, type SettingsApi } from "../settings-api";
+import { warningOf } from "../service-warning";
+import { consistentTarget, defaultRule, filterList, isValidRule, ruleOf, withAction, type Filter, type Rule } from "./rule-form";
+
+export interface RulesState {
+  list: Filter[];
+  labels: Label[];
+  targets: Folder[];
+  editedId: Filter["id"] | null;
+  form: Rule;
+  error: string;
+  confirming: Filter | null;
+  deleting: boolean;
+}
+
+type RulesApi = Pick<SettingsApi, "getFilters" | "getLabels" | "createFilter" | "updateFilter" | "deleteFilter">;
+
+export function createRulesOps(api: RulesApi, targets: Folder[]) {
+  const state = createPageState<RulesState>({
+    list: [],
+    labels: [],
+    targets,
+    editedId: null,
+    form: defaultRule,
+    error: "",
+    confirming: null,
+    deleting: false,
+  });
+  const { get, set } = state;
+  const setForm = (form: Rule) => set({ form: consistentTarget(form, get().targets, get().labels) });
+  const reset = () => set({ editedId: null, form: consistentTarget(defaultRule, get().targets, get().labels) });
+  const showWarning = (answer: unknown) => {
+    const warning = warningOf(answer);
+    if (warning) set({ error: localizeError(warning) });
+  };
+
+  return {
+    state,
+    load() {
+      api.getFilters().then(
+        (answer) => set({ list: filterList(answer) }),
+        () => undefined,
+      );
+      api.getLabels().then(
+        (answer) => {
+          set({ labels: labelList(answer) });
+          setForm(get().form);
+        },
+        () => undefined,
+      );
+    },
+    setTargets(next: Folder[]) {
+      set({ targets: next });
+      setForm(get().form);
+    },
+    editForm: (changes: Partial<Rule>) => setForm({ ...get().form, ...changes }),
+    chooseAction: (action: string) => setForm(withAction(get().form, action, get().targets, get().labels)),
+    edit(filter: Filter) {
+      set({ editedId: filter.id });
+      setForm(ruleOf(filter));
+    },
+    cancel: reset,
+    async save() {
+      const { form, editedId } = get();
+      if (!isValidRule(form)) return;
+      set({ error: "" });
+      try {
+        if (editedId !== null) {
+          const answer = await api.updateFilter(editedId, { ...form });
+          set({ list: get().list.map((f) => (f.id === editedId ? (answer as Filter) : f)) });
+          showWarning(answer);
+        } else {
+          const answer = await api.createFilter({ ...form });
+          set({ list: [...get().list, answer as Filter] });
+          showWarning(answer);
+        }
+        reset();
+      } catch (error) {
+        logFailure("Could not save the rule", error);
+        set({ error: translate("Could not save the rule. Please try again.") });
+      }
+    },
+    ...confirmedDeletion(
+      state,
+      async (filter) => {
+        const answer = await api.deleteFilter(filter.id);
+        set({ list: get().list.filter((f) => f.id !== filter.id) });
+        if (get().editedId === filter.id) reset();
+        showWarning(answer);
+      },
+      () => translate("Could not delete the rule. Please try again."),
+    ),
+  };
+}
+
+export type RulesOps = ReturnType<typeof createRulesOps>;

@@ -1,0 +1,150 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { deferred, fakeApi, settle } from "../test-api";
+import { defaultIdOf, freshSignatureForm, rolledBack } from "./signature-form";
+import { createSignaturesOps } from "./signatures-ops";
+
+const work = { id: 1, name: "Work", body: "Regards", isDefault: true };
+const home = { id: 2, name: "Home", body: "Cheers", isDefault: false };
+
+afterEach(() => vi.restoreAllMocks());
+
+describe("the signature form's rules", () => {
+  it.each([
+    [0, true],
+    [1, false],
+    [5, false],
+  ])("a fresh form for %i saved signatures is a default one: %s", (count, isDefault) => {
+    expect(freshSignatureForm(count)).toEqual({ name: "", body: "", isDefault });
+  });
+
+  it.each([
+    ["", null],
+    ["7", 7],
+    ["42", 42],
+  ])("the select value %j gives the id %j", (value, id) => {
+    expect(defaultIdOf(value)).toBe(id);
+  });
+
+  it.each([
+    ["the member still holds the tried value", { internalId: 2, externalId: null }, { internalId: 1, externalId: null }],
+    ["a later change replaced it", { internalId: 1, externalId: 2 }, { internalId: 1, externalId: 2 }],
+  ])("a failed internal change from 1 to 2 rolls back when %s", (_case, pair, expected) => {
+    expect(rolledBack(pair, "internalId", 2, 1)).toEqual(expected);
+  });
+});
+
+function opsWith(methods: Parameters<typeof fakeApi>[0], cached = [work, home]) {
+  vi.spyOn(console, "error").mockImplementation(() => undefined);
+  const api = fakeApi({
+    peekSignatures: () => cached,
+    peekSignatureDefaults: () => ({ internalId: 1, externalId: null }),
+    getSignatures: async () => cached,
+    getPreferences: async () => ({ defaultInternalSignatureId: 1 }),
+    updatePreferences: async () => null,
+    refreshSignatures: async () => cached,
+    ...methods,
+  });
+  return { api, ops: createSignaturesOps(api) };
+}
+
+describe("the default pair", () => {
+  it("starts from the cache and sends null or a number for one member", async () => {
+    const { api, ops } = opsWith({});
+    expect(ops.state.get().defaults).toEqual({ internalId: 1, externalId: null });
+    await ops.changeDefault("externalId", "2");
+    await ops.changeDefault("internalId", "");
+    expect(vi.mocked(api.updatePreferences).mock.calls).toEqual([
+      [{ defaultExternalSignatureId: 2 }],
+      [{ defaultInternalSignatureId: null }],
+    ]);
+    expect(ops.state.get().defaults).toEqual({ internalId: null, externalId: 2 });
+  });
+
+  it("a failed change undoes only its own member, never a later one that succeeded", async () => {
+    const first = deferred<unknown>();
+    const { api, ops } = opsWith({});
+    vi.mocked(api.updatePreferences)
+      .mockImplementationOnce(() => first.promise)
+      .mockImplementationOnce(async () => null);
+    const internal = ops.changeDefault("internalId", "2");
+    await ops.changeDefault("externalId", "1");
+    first.reject(new Error("HTTP 500"));
+    await internal;
+    expect(ops.state.get()).toMatchObject({
+      defaults: { internalId: 1, externalId: 1 },
+      error: "Could not save the default signature. Try again.",
+    });
+  });
+
+  it("a failed change overtaken by another of the same member leaves the newer value", async () => {
+    const first = deferred<unknown>();
+    const { api, ops } = opsWith({});
+    vi.mocked(api.updatePreferences)
+      .mockImplementationOnce(() => first.promise)
+      .mockImplementationOnce(async () => null);
+    const slow = ops.changeDefault("internalId", "2");
+    await ops.changeDefault("internalId", "");
+    first.reject(new Error("HTTP 500"));
+    await slow;
+    expect(ops.state.get().defaults.internalId).toBeNull();
+  });
+});
+
+describe("changing the list", () => {
+  it("deleting the internal default resets its select without a preferences request", async () => {
+    const { api, ops } = opsWith({ deleteSignature: async () => null, refreshSignatures: async () => [home] });
+    await ops.remove(work);
+    expect(api.updatePreferences).not.toHaveBeenCalled();
+    expect(ops.state.get()).toMatchObject({ defaults: { internalId: null }, list: [home] });
+  });
+
+  it("deleting the signature being edited returns to a new one", async () => {
+    const { ops } = opsWith({ deleteSignature: async () => null, refreshSignatures: async () => [home] });
+    ops.edit(work);
+    await ops.remove(work);
+    expect(ops.state.get()).toMatchObject({ editedId: null, form: { name: "", isDefault: false } });
+  });
+
+  it("the first signature added makes the next fresh form a plain one; a failed refresh keeps the local list", async () => {
+    const added = { id: 9, name: "First", body: "", isDefault: true };
+    const { api, ops } = opsWith(
+      {
+        getSignatures: async () => [],
+        createSignature: async () => added,
+        refreshSignatures: async () => {
+          throw new Error("offline");
+        },
+      },
+      [],
+    );
+    expect(ops.state.get().form.isDefault).toBe(true);
+    ops.editForm({ name: "First" });
+    await ops.save();
+    expect(api.createSignature).toHaveBeenCalledWith({ name: "First", body: "", isDefault: true });
+    expect(ops.state.get()).toMatchObject({ list: [added], form: { name: "", isDefault: false } });
+  });
+
+  it("an update replaces its entry; the refreshed list wins over the local one", async () => {
+    const renamed = { ...home, name: "House" };
+    const { ops } = opsWith({ updateSignature: async () => renamed, refreshSignatures: async () => [renamed] });
+    ops.edit(home);
+    ops.editForm({ name: "House" });
+    await ops.save();
+    expect(ops.state.get()).toMatchObject({ list: [renamed], editedId: null });
+  });
+
+  it("a name of spaces saves nothing, a failed save changes nothing", async () => {
+    const { api, ops } = opsWith({
+      createSignature: async () => {
+        throw new Error("HTTP 500");
+      },
+    });
+    ops.editForm({ name: "   " });
+    await ops.save();
+    expect(api.createSignature).not.toHaveBeenCalled();
+    ops.editForm({ name: "New" });
+    await ops.save();
+    await settle();
+    expect(ops.state.get()).toMatchObject({ list: [work, home], form: { name: "New" } });
+  });
+});

@@ -1,0 +1,77 @@
+// The templates page: list, one form for adding and editing, and a confirmed delete.
+import { translate } from "../../i18n";
+import { confirmedDeletion } from "../confirmed-deletion";
+import { createPageState } from "../page-state";
+import { logFailure, type SettingsApi } from "../settings-api";
+import { emptyTemplate, isValidTemplate, templateFormOf, templateList, type Template, type TemplateForm } from "./template-form";
+
+export interface TemplatesState {
+  list: Template[];
+  form: TemplateForm;
+  editedId: Template["id"] | null;
+  saving: boolean;
+  error: string;
+  confirming: Template | null;
+  deleting: boolean;
+}
+
+type TemplatesApi = Pick<SettingsApi, "getTemplates" | "createTemplate" | "updateTemplate" | "deleteTemplate">;
+
+export function createTemplatesOps(api: TemplatesApi) {
+  const state = createPageState<TemplatesState>({
+    list: [],
+    form: emptyTemplate,
+    editedId: null,
+    saving: false,
+    error: "",
+    confirming: null,
+    deleting: false,
+  });
+  const { get, set } = state;
+  const reset = () => set({ editedId: null, form: emptyTemplate, error: "" });
+
+  return {
+    state,
+    async load() {
+      try {
+        set({ list: templateList(await api.getTemplates()) });
+      } catch {
+        set({ error: translate("Could not load templates. Please try again.") });
+      }
+    },
+    editForm: (changes: Partial<TemplateForm>) => set({ form: { ...get().form, ...changes } }),
+    edit: (template: Template) => set({ editedId: template.id, form: templateFormOf(template), error: "" }),
+    cancel: reset,
+    async save() {
+      const { form, editedId } = get();
+      if (!isValidTemplate(form)) return;
+      set({ saving: true, error: "" });
+      try {
+        if (editedId !== null) {
+          const saved = (await api.updateTemplate(editedId, { ...form })) as Template;
+          set({ list: get().list.map((t) => (t.id === editedId ? saved : t)) });
+        } else {
+          const saved = (await api.createTemplate(form)) as Template;
+          set({ list: [...get().list, saved] });
+        }
+        reset();
+      } catch (error) {
+        logFailure("Could not save the template", error);
+        set({ error: translate("Could not save the template. Please check the fields and try again.") });
+      } finally {
+        set({ saving: false });
+      }
+    },
+    ...confirmedDeletion(
+      state,
+      async (template) => {
+        await api.deleteTemplate(template.id);
+        set({ list: get().list.filter((t) => t.id !== template.id) });
+        if (get().editedId === template.id) reset();
+      },
+      () => translate("Could not delete the template. Please try again."),
+    ),
+  };
+}
+
+export type TemplatesOps = ReturnType<typeof createTemplatesOps>;
