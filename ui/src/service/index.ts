@@ -17,5 +17,6 @@ export type {
   MessageListPage,
   MessageSummary,
   Quota,
+  Signature,
   UserProfile,
 } from "./cache/mail-types";
