@@ -8,3 +8,5 @@ export type {
   SettingsPaneProps,
 } from "./slots/pane-props";
 export type { ComposeMode, MailUser, ReaderMessage, SettingsTab, Uid } from "./model/types";
+// Shared with the composer and the other panes.
+export { Glyph, GlyphMask } from "./components/Glyph";
