@@ -26,7 +26,7 @@ export interface MailboxProps {
 }
 
 export function Mailbox({ controller, panes = {} }: MailboxProps) {
-  const { ReadingPane = ReadingPaneSlot, Composer, SettingsPane, HelpCenter } = panes;
+  const { ReadingPane = ReadingPaneSlot, Composer, SettingsPane, HelpCenter, ComposeRestore } = panes;
   const [mailbox] = useState(() => controller ?? createMailboxController(windowMailboxDeps()));
   useLoaders(mailbox);
   useRefreshTriggers(mailbox);
@@ -108,6 +108,9 @@ export function Mailbox({ controller, panes = {} }: MailboxProps) {
           {...kind}
         />
         <div className="panel panel--main">
+          {!state.composer && ComposeRestore && (
+            <ComposeRestore user={state.user} onRestore={(draft) => ops.openComposer("draft", draft)} />
+          )}
           {state.composer && Composer ? (
             <Composer
               mode={state.composer.mode}

@@ -1,6 +1,7 @@
 // The mail view, as the interface root mounts it, and what the panes it lays out are given.
 export { Mailbox, type MailboxProps } from "./Mailbox";
 export type {
+  ComposeRestoreProps,
   ComposerProps,
   HelpCenterProps,
   MailboxPanes,

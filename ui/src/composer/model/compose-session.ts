@@ -56,7 +56,7 @@ export interface ComposeSession {
   removeFile(index: number): void;
   saveDraftNow(automatic: boolean): Promise<void>;
   sendComposed(): Promise<void>;
-  /** Starts the automatic save; the composer calls it when it opens. */
+  /** Starts the automatic save when the composer shows (again: a remount shows it once more). */
   open(): void;
   /** Stops the automatic save for good. */
   close(): void;
@@ -80,6 +80,7 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
 
   let autosave: unknown = null;
   let closed = false;
+  let sent = false;
   // Saves run one after another: a second save waits for the first, so it carries the id the
   // first one was given instead of creating a second draft.
   let saveChain: Promise<void> = Promise.resolve();
@@ -97,7 +98,7 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
 
   async function runSave(automatic: boolean): Promise<void> {
     // Once the message is sent, a save still waiting would bring its draft back.
-    if (closed && automatic) return;
+    if ((closed || sent) && automatic) return;
     const answer = await api.saveDraft(draftRecord(state.draftId, state.fields, deps.readEditor(), !automatic));
     const id = answer?.id;
     if (id !== undefined && id !== null && state.draftId === null) {
@@ -123,6 +124,7 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
   }
 
   async function finishSent(): Promise<void> {
+    sent = true;
     stopAutosave();
     // The draft to delete is only known once a save in flight has answered.
     await saveChain;
@@ -180,7 +182,11 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     removeFile: (index) => patch({ files: state.files.filter((_file, at) => at !== index) }),
     saveDraftNow,
     sendComposed,
-    open: restartAutosave,
+    open() {
+      if (sent) return;
+      closed = false;
+      restartAutosave();
+    },
     close: stopAutosave,
   };
 }

@@ -106,7 +106,7 @@ describe("the signature in the body", () => {
     const { element, session, scripted, known, follow } = setup("new", {});
     session.fillEditor(session.currentSignature(false));
     const arrived = vi.fn(() => follow(false));
-    session.load(arrived);
+    session.open(arrived);
     known.internal = "Fresh sig";
     scripted.open("refreshSignatures")[0]!.resolve([internal]);
     await vi.waitFor(() => expect(arrived).toHaveBeenCalled());
@@ -117,7 +117,7 @@ describe("the signature in the body", () => {
   it("drops answers that arrive after the composer closed", async () => {
     const { session, scripted } = setup("new");
     const arrived = vi.fn();
-    session.load(arrived);
+    session.open(arrived);
     session.close();
     scripted.open("getTemplates")[0]!.resolve([{ id: 1, name: "T" }]);
     scripted.open("refreshSignatures")[0]!.resolve([]);
@@ -134,7 +134,7 @@ describe("templates", () => {
   ])("inserting a template with a subject %s", async (_case, typed, subject) => {
     const { session, scripted, run, setSubject, subject: current } = setup("new");
     setSubject(typed);
-    session.load(() => undefined);
+    session.open(() => undefined);
     const template = { id: 9, name: "T", subject: "Template subject", body: "Dear <you>" };
     scripted.open("getTemplates")[0]!.resolve([template, { id: 10, usageCount: 4 }]);
     await vi.waitFor(() => expect(session.store.getSnapshot().templates).toHaveLength(2));

@@ -41,7 +41,7 @@ export interface SignatureSession {
   chooseSignature(signature: Signature | null): void;
   insertTemplate(template: Template): void;
   /** Loads the lists; `onSignatures` runs once the service's signatures are known. */
-  load(onSignatures: () => void): void;
+  open(onSignatures: () => void): void;
   close(): void;
 }
 
@@ -117,7 +117,8 @@ export function createSignatureSession(deps: SignatureSessionDeps): SignatureSes
       });
       api.useTemplate(template.id).catch(() => undefined);
     },
-    load(onSignatures) {
+    open(onSignatures) {
+      closed = false;
       api
         .getTemplates()
         .then((list) => {
