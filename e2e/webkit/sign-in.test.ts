@@ -5,6 +5,7 @@ import { join, resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
 import type { AppWindow, Json } from "../shared/app-window.ts";
 import { MailService } from "../shared/mail-service.ts";
+import { composerScenarios } from "../shared/composer-scenarios.ts";
 import { mailViewScenarios } from "../shared/mail-view-scenarios.ts";
 import { buildServiceProbe } from "../shared/service-probe.ts";
 import { anna, signInScenarios, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
@@ -87,7 +88,7 @@ async function freshWindow(): Promise<ProgramWindow> {
 }
 
 describe("sign-in in the real window", () => {
-  for (const scenario of [...signInScenarios, ...mailViewScenarios]) {
+  for (const scenario of [...signInScenarios, ...mailViewScenarios, ...composerScenarios]) {
     it(scenario.name, async () => {
       const window = await freshWindow();
       try {
