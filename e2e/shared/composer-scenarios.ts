@@ -27,6 +27,14 @@ const selectWord = (word: string) => `
   }
   return false;`;
 
+/** The painted colour of the editor's text `word`. */
+const colorOf = (word: string) => `
+  const walker = document.createTreeWalker(document.querySelector('.compose-editor'), NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (node.data.trim() === ${JSON.stringify(word)}) return getComputedStyle(node.parentElement).color;
+  }
+  return null;`;
+
 /** Whether the editor kept the focus, and what is selected. */
 const selectionState = `
   return { inEditor: document.activeElement === document.querySelector('.compose-editor'),
@@ -98,10 +106,9 @@ export const composerScenarios: Scenario[] = [
       await window.type(".color-hex__input", "22c55e");
       assert.equal(await window.run("return document.querySelector('.color-hex__input').value"), "#22c55e");
       assert.equal(await window.run("return document.querySelector('.popover--color') !== null"), true);
-      const colored = await window.run<string>(
-        "return [...document.querySelectorAll('.compose-editor font[color], .compose-editor [style*=color]')].map((node) => node.textContent).join('|')",
-      );
-      assert.match(colored, /Thanks/);
+      // The field had the focus while typing; the colour still lands on the word chosen in the editor.
+      assert.equal(await window.run("return document.activeElement === document.querySelector('.color-hex__input')"), true);
+      assert.equal(await window.run(colorOf("Thanks")), "rgb(34, 197, 94)");
       await screenshot("composer-color-picker");
       await window.click(".scrim");
 
@@ -126,7 +133,7 @@ export const composerScenarios: Scenario[] = [
         (sent.attachments as { filename: string; size: number }[]).map(({ filename, size }) => [filename, size]),
         [["agenda.txt", 11], ["bytes.bin", 6]],
       );
-      assert.match(String(sent.htmlBody), /<b>Thanks<\/b>/);
+      assert.match(String(sent.htmlBody), /<b><font color="#22c55e">Thanks<\/font><\/b>/);
       assert.match(String(sent.htmlBody), /email-quote/);
 
       await window.run(`[...document.querySelectorAll('.folder-item')].find((item) => item.querySelector('.folder-item__label')?.textContent === 'Sent').click()`);
@@ -148,7 +155,7 @@ export const composerScenarios: Scenario[] = [
       await window.waitFor("return document.querySelector('.compose-error') !== null");
       assert.equal(await window.run("return document.querySelector('.compose-error').textContent"), "Invalid recipient address: not an address");
       assert.deepEqual(
-        await window.run("return [document.querySelector('.compose-subject__input').value, document.querySelector('.compose-editor').textContent, document.querySelector('.compose-send').disabled]"),
+        await window.run("return [document.querySelector('.compose-subject__input').value, document.querySelector('.compose-editor').firstChild.textContent, document.querySelector('.compose-send').disabled]"),
         ["Plans", "Kept text", false],
       );
       await themeTo(window, "dark");

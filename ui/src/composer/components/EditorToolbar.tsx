@@ -3,6 +3,7 @@ import { translate } from "../../i18n";
 import { GlyphMask } from "../../mailbox";
 import type { GlyphName } from "../../kit/glyphs";
 import { runEditorCommand } from "../editor/editor-commands";
+import { useEditorSelection } from "../editor/editor-selection";
 import { isAllowedLinkAddress } from "../editor/link-address";
 import { FontColorPicker } from "./FontColorPicker";
 import { RichTextButton } from "./RichTextButton";
@@ -31,7 +32,9 @@ const listCommands: readonly IconCommand[] = [
 
 export function EditorToolbar({ editorRef }: EditorToolbarProps) {
   const [size, setSize] = useState("3");
+  const selection = useEditorSelection(editorRef);
   const run = (command: string, value?: string) => {
+    selection.restore();
     runEditorCommand(command, value);
     editorRef.current?.focus();
   };

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { translate } from "../../i18n";
 import { colorPalette } from "../../kit/color-palette";
 import "../../kit/color-picker.css";
@@ -14,6 +14,7 @@ export function FontColorPicker({ onPick }: { onPick: (color: string) => void })
   const [current, setCurrent] = useState("#000000");
   const [hexText, setHexText] = useState("#000000");
   const title = translate("Font color");
+  const field = useRef<HTMLInputElement>(null);
 
   const pickSwatch = (color: string) => {
     setCurrent(color);
@@ -28,6 +29,8 @@ export function FontColorPicker({ onPick }: { onPick: (color: string) => void })
     if (fullHex.test(text)) {
       setCurrent(text);
       onPick(text);
+      // Applying the colour hands the focus to the editor; the user may go on typing here.
+      field.current?.focus();
     }
   };
 
@@ -65,6 +68,7 @@ export function FontColorPicker({ onPick }: { onPick: (color: string) => void })
             <div className="color-hex">
               <span className="color-hex__preview" style={{ background: fullHex.test(hexText) ? hexText : current }} />
               <input
+                ref={field}
                 className="input color-hex__input"
                 placeholder="#RRGGBB"
                 maxLength={7}
