@@ -26,6 +26,11 @@ export interface ComposerOwnProps extends ComposerProps {
 
 const keyCommands: Record<string, string> = { b: "bold", i: "italic", u: "underline" };
 
+const copyFields = [
+  ["cc", "Cc", "Carbon copy"],
+  ["bcc", "Bcc", "Blind carbon copy"],
+] as const;
+
 function useComposeSessions(props: ComposerOwnProps, editorRef: React.RefObject<HTMLDivElement | null>) {
   const { mode, folder, onDone, services = api as unknown as ComposerApi } = props;
   const prefill = props.prefill as Record<string, unknown>;
@@ -177,23 +182,17 @@ export function Composer(props: ComposerOwnProps) {
             </div>
           }
         />
-        {state.showCc && (
-          <RecipientField
-            label={translate("Cc")}
-            placeholder={translate("Carbon copy")}
-            value={cc}
-            onChange={(text) => compose.setField("cc", text)}
-            suggest={props.services?.getRecipientSuggestions}
-          />
-        )}
-        {state.showBcc && (
-          <RecipientField
-            label={translate("Bcc")}
-            placeholder={translate("Blind carbon copy")}
-            value={bcc}
-            onChange={(text) => compose.setField("bcc", text)}
-            suggest={props.services?.getRecipientSuggestions}
-          />
+        {copyFields.map(([name, label, placeholder]) =>
+          state[name === "cc" ? "showCc" : "showBcc"] ? (
+            <RecipientField
+              key={name}
+              label={translate(label)}
+              placeholder={translate(placeholder)}
+              value={state.fields[name]}
+              onChange={(text) => compose.setField(name, text)}
+              suggest={props.services?.getRecipientSuggestions}
+            />
+          ) : null,
         )}
       </div>
       <label className="compose-subject">

@@ -19,6 +19,14 @@ const fontSizes = [
   ["Huge", "7"],
 ] as const;
 
+// The letters stay untranslated: they are the marks of the styles, not words.
+const letterCommands = [
+  ["Bold (Ctrl+B)", "B", "bold"],
+  ["Italic (Ctrl+I)", "I", "italic"],
+  ["Underline (Ctrl+U)", "U", "underline"],
+  ["Strikethrough", "S", "strikeThrough"],
+] as const;
+
 type IconCommand = readonly [title: string, icon: GlyphName, command: string];
 
 const alignCommands: readonly IconCommand[] = [
@@ -50,18 +58,11 @@ export function EditorToolbar({ editorRef }: EditorToolbarProps) {
 
   return (
     <div className="rt-toolbar">
-      <RichTextButton title={translate("Bold (Ctrl+B)")} onClick={() => run("bold")}>
-        <span className="rt-btn__b">B</span>
-      </RichTextButton>
-      <RichTextButton title={translate("Italic (Ctrl+I)")} onClick={() => run("italic")}>
-        <span className="rt-btn__i">I</span>
-      </RichTextButton>
-      <RichTextButton title={translate("Underline (Ctrl+U)")} onClick={() => run("underline")}>
-        <span className="rt-btn__u">U</span>
-      </RichTextButton>
-      <RichTextButton title={translate("Strikethrough")} onClick={() => run("strikeThrough")}>
-        <span className="rt-btn__s">S</span>
-      </RichTextButton>
+      {letterCommands.map(([title, letter, command]) => (
+        <RichTextButton key={command} title={translate(title)} onClick={() => run(command)}>
+          <span className={`rt-btn__${letter.toLowerCase()}`}>{letter}</span>
+        </RichTextButton>
+      ))}
       <span className="divider-y" />
       <select
         className="rt-select"
