@@ -160,6 +160,10 @@ export const composerScenarios: Scenario[] = [
       );
       await themeTo(window, "dark");
       await screenshot("composer-send-refused-dark");
+      // A program may outlive its session for a while; an open composer would go on saving drafts
+      // against whatever listens on the service's port next.
+      await window.click(".compose-cancel");
+      await window.waitFor("return document.querySelector('.compose') === null");
     },
   },
 ];
