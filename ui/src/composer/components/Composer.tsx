@@ -1,4 +1,4 @@
-import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent } from "react";
+import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent, type RefObject } from "react";
 import { getLocale, translate } from "../../i18n";
 import { formatFileSize, hasExternalRecipient } from "../../kit/mail-text";
 import { useStore } from "../../kit/store";
@@ -31,7 +31,7 @@ const copyFields = [
   ["bcc", "Bcc", "Blind carbon copy"],
 ] as const;
 
-function useComposeSessions(props: ComposerOwnProps, editorRef: React.RefObject<HTMLDivElement | null>) {
+function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDivElement | null>) {
   const { mode, folder, onDone, services = api as unknown as ComposerApi } = props;
   const prefill = props.prefill as Record<string, unknown>;
   const [sessions] = useState(() => {
@@ -77,6 +77,10 @@ export function Composer(props: ComposerOwnProps) {
   const signature = signing.currentSignature(external);
   const externalRef = useRef(external);
   externalRef.current = external;
+  // Read when the session ends: the profile may arrive after the composer opened, and the effect
+  // that listens must not run again for it (that would load the lists anew).
+  const emailRef = useRef(user?.email ?? "");
+  emailRef.current = user?.email ?? "";
 
   const filled = useRef(false);
   useLayoutEffect(() => {
@@ -98,7 +102,7 @@ export function Composer(props: ComposerOwnProps) {
     subjectRef.current?.focus();
     const putAside = () => {
       const { fields, draftId } = compose.store.getSnapshot();
-      stashComposed({ email: user?.email ?? "", fields, draftId, htmlBody: editorRef.current?.innerHTML ?? "" });
+      stashComposed({ email: emailRef.current, fields, draftId, htmlBody: editorRef.current?.innerHTML ?? "" });
     };
     window.addEventListener(sessionEndingEvent, putAside);
     return () => {
@@ -106,7 +110,7 @@ export function Composer(props: ComposerOwnProps) {
       compose.close();
       signing.close();
     };
-  }, [compose, signing, user?.email]);
+  }, [compose, signing]);
 
   const onEditorKey = (event: KeyboardEvent<HTMLDivElement>) => {
     if (!event.ctrlKey && !event.metaKey) return;
