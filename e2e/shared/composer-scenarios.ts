@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import type { AppWindow } from "./app-window.ts";
 import type { MailService } from "./mail-service.ts";
 import type { Scenario } from "./sign-in-scenarios.ts";
-import { anna, signIn } from "./sign-in-scenarios.ts";
+import { anna, signIn, waitForSignInScreen } from "./sign-in-scenarios.ts";
 
 const press = (key: string) => `window.dispatchEvent(new KeyboardEvent('keydown', { key: '${key}', bubbles: true }))`;
 
@@ -162,6 +162,34 @@ export const composerScenarios: Scenario[] = [
       await screenshot("composer-send-refused-dark");
       // A program may outlive its session for a while; an open composer would go on saving drafts
       // against whatever listens on the service's port next.
+      await window.click(".compose-cancel");
+      await window.waitFor("return document.querySelector('.compose') === null");
+    },
+  },
+  {
+    name: "keeps a message whose session ended and offers it back after signing in again",
+    async run({ window, service, screenshot }) {
+      await signIn(window, anna);
+      await window.waitFor("return document.querySelector('.email-row') !== null");
+      await window.run(press("c"));
+      await window.waitFor("return document.querySelector('.compose-editor') !== null");
+      await window.type(".recipient__input", "lena@orvanta-demo.test");
+      await window.type(".compose-subject__input", "Notes for Friday");
+      await window.run("document.querySelector('.compose-editor').focus(); document.execCommand('insertText', false, 'Half of what I meant to say')");
+      assert.equal(await service.revoke(anna.email), 1);
+      await window.click(".compose-send");
+      await waitForSignInScreen(window);
+      await signIn(window, anna);
+      await window.waitFor("return document.querySelector('.compose-restore') !== null");
+      await screenshot("composer-restore-offer");
+      await window.click(".compose-restore .btn--primary");
+      await window.waitFor("return document.querySelector('.compose-editor') !== null");
+      assert.deepEqual(
+        await window.run(`return [document.querySelector('.compose-header__title').textContent, document.querySelector('.recipient__input').value,
+          document.querySelector('.compose-subject__input').value, document.querySelector('.compose-editor').firstChild.textContent]`),
+        ["Edit Draft", "lena@orvanta-demo.test", "Notes for Friday", "Half of what I meant to say"],
+      );
+      assert.equal(await window.run("return document.querySelector('.compose-restore')"), null);
       await window.click(".compose-cancel");
       await window.waitFor("return document.querySelector('.compose') === null");
     },

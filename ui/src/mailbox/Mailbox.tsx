@@ -108,11 +108,11 @@ export function Mailbox({ controller, panes = {} }: MailboxProps) {
           {...kind}
         />
         <div className="panel panel--main">
-          {!state.composer && ComposeRestore && (
-            <ComposeRestore user={state.user} onRestore={(draft) => ops.openComposer("draft", draft)} />
-          )}
+          {ComposeRestore && <ComposeRestore user={state.user} onRestore={(draft) => ops.openComposer("draft", draft)} />}
           {state.composer && Composer ? (
             <Composer
+              // Another kind of task is another composer; a second draft only brings its body.
+              key={state.composer.mode}
               mode={state.composer.mode}
               prefill={state.composer.prefill}
               folder={state.currentFolder}
