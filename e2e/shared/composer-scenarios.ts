@@ -112,6 +112,24 @@ export const composerScenarios: Scenario[] = [
       await screenshot("composer-color-picker");
       await window.click(".scrim");
 
+      // The prompt box is answered in the page; the commands run in the engine as the user's would.
+      for (const [answer, linked] of [["javascript:alert(1)", false], ["https://example.test/plan", true]] as const) {
+        assert.equal(await window.run(selectWord("this")), true);
+        await window.run(`window.prompt = () => ${JSON.stringify(answer)}`);
+        await window.click('.rt-toolbar .rt-btn[title="Insert link"]');
+        assert.deepEqual(
+          await window.run("return [...document.querySelectorAll('.compose-editor a')].map((a) => [a.getAttribute('href'), a.textContent])"),
+          linked ? [["https://example.test/plan", "this"]] : [],
+        );
+      }
+      assert.equal(await window.run(selectWord("Thanks")), true);
+      await window.click('.rt-toolbar .rt-btn[title="Numbered list"]');
+      await window.click('.rt-toolbar .rt-btn[title="Align center"]');
+      assert.deepEqual(
+        await window.run("const item = document.querySelector('.compose-editor ol > li'); return [item?.textContent.startsWith('Thanks'), getComputedStyle(item).textAlign]"),
+        [true, "center"],
+      );
+
       await window.run(`
         const chooser = document.querySelector('.compose-attach input[type=file]');
         const files = new DataTransfer();
@@ -133,7 +151,8 @@ export const composerScenarios: Scenario[] = [
         (sent.attachments as { filename: string; size: number }[]).map(({ filename, size }) => [filename, size]),
         [["agenda.txt", 11], ["bytes.bin", 6]],
       );
-      assert.match(String(sent.htmlBody), /<b><font color="#22c55e">Thanks<\/font><\/b>/);
+      assert.match(String(sent.htmlBody), /<b[^>]*><font color="#22c55e">Thanks<\/font><\/b>/);
+      assert.doesNotMatch(String(sent.htmlBody), /var\(--/, "no style of the page's own travels with the message");
       assert.match(String(sent.htmlBody), /email-quote/);
 
       await window.run(`[...document.querySelectorAll('.folder-item')].find((item) => item.querySelector('.folder-item__label')?.textContent === 'Sent').click()`);
