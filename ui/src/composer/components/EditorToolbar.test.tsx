@@ -17,7 +17,7 @@ function renderToolbar() {
   return editor;
 }
 
-beforeEach(() => command.mockClear());
+beforeEach(() => command.mockReset());
 afterEach(() => vi.restoreAllMocks());
 
 describe("EditorToolbar", () => {
@@ -94,6 +94,31 @@ describe("the font colour picker", () => {
     expect(document.querySelector(".popover--color")).not.toBeNull();
     const active = document.querySelector(".color-swatch-option.is-active") as HTMLElement;
     expect(active.title).toBe("#22C55E");
+  });
+
+  it("applies a typed colour to the text selected in the editor, and leaves the typing in the field", async () => {
+    const editor = renderToolbar();
+    editor.contentEditable = "true";
+    editor.textContent = "hello world";
+    const select = (node: Node, start: number, end: number) => {
+      const range = document.createRange();
+      range.setStart(node, start);
+      range.setEnd(node, end);
+      document.getSelection()!.removeAllRanges();
+      document.getSelection()!.addRange(range);
+    };
+    select(editor.firstChild!, 0, 5);
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    open();
+    field().focus();
+    // As in the web view: the selection follows the focus into the field.
+    select(field().parentElement!, 0, 0);
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    const seen: string[] = [];
+    command.mockImplementation(() => void seen.push(document.getSelection()!.toString()));
+    fireEvent.change(field(), { target: { value: "#22c55e" } });
+    expect(seen).toEqual(["hello"]);
+    expect(document.activeElement).toBe(field());
   });
 
   it("applies a swatch, marks it and closes", () => {
