@@ -52,6 +52,17 @@ describe("the signature in the body", () => {
     expect(caretToStart).toHaveBeenCalledWith(element);
   });
 
+  it("leaves an untouched body in place when the signature it carries comes again", () => {
+    const { element, session, follow } = setup("reply");
+    session.fillEditor(session.currentSignature(false));
+    const quoted = element.querySelector("blockquote");
+    follow(false);
+    expect(element.querySelector("blockquote")).toBe(quoted);
+    follow(true);
+    expect(element.querySelector("blockquote")).not.toBe(quoted);
+    expect(element.textContent).toContain("Formal sig");
+  });
+
   it("leaves an empty new message empty", () => {
     const { element, session } = setup("new", {});
     session.fillEditor(session.currentSignature(false));

@@ -56,6 +56,7 @@ export function createSignatureSession(deps: SignatureSessionDeps): SignatureSes
       state = { ...state, ...change };
     });
   let lastWritten: string | null = null;
+  let lastSource: string | null = null;
   let closed = false;
 
   function isEditorPristine(): boolean {
@@ -67,6 +68,7 @@ export function createSignatureSession(deps: SignatureSessionDeps): SignatureSes
     const element = editor.element();
     if (!element) return;
     element.innerHTML = html;
+    lastSource = html;
     // Compared later as the editor serialises it, which may differ from the text written.
     lastWritten = element.innerHTML;
     if (quotingModes.includes(mode)) editor.caretToStart(element);
@@ -74,7 +76,10 @@ export function createSignatureSession(deps: SignatureSessionDeps): SignatureSes
 
   function applySignature(signature: string | null): void {
     if (mode === "draft" || !isEditorPristine()) return;
-    write(buildComposeBody(signature, deps.quote, mode === "new") || emptyLine);
+    const body = buildComposeBody(signature, deps.quote, mode === "new") || emptyLine;
+    // The same body again would only parse a long quote anew and move the caret the user placed.
+    if (body === lastSource) return;
+    write(body);
   }
 
   return {
