@@ -62,6 +62,7 @@ bench: build
 	$(IN_DESKTOP) node --import tsx bench/startup/sign-in-paint.ts build/orvanta-mail build/bench/bare-webview 7
 	$(IN_DESKTOP) node --import tsx bench/mail-view/inbox-start.ts build/orvanta-mail build/bench/bare-webview 5
 	$(IN_DESKTOP) node --import tsx bench/mail-view/churn.ts build/orvanta-mail 400
+	ORVANTA_SERVICE_PORT=$(SERVICE_PORT) $(IN_DESKTOP) node --import tsx bench/composer/typing.ts build/orvanta-mail 40 7
 	build/bench/watcher/watcher_bench
 	npx vitest run --config bench/message-list/vite.config.ts
 

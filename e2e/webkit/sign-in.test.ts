@@ -5,6 +5,7 @@ import { join, resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
 import type { AppWindow, Json } from "../shared/app-window.ts";
 import { MailService } from "../shared/mail-service.ts";
+import { composerScenarios } from "../shared/composer-scenarios.ts";
 import { mailViewScenarios } from "../shared/mail-view-scenarios.ts";
 import { settingsScenarios } from "../shared/settings-scenarios.ts";
 import { buildServiceProbe } from "../shared/service-probe.ts";
@@ -88,7 +89,7 @@ async function freshWindow(): Promise<ProgramWindow> {
 }
 
 describe("sign-in in the real window", () => {
-  for (const scenario of [...signInScenarios, ...mailViewScenarios, ...settingsScenarios]) {
+  for (const scenario of [...signInScenarios, ...mailViewScenarios, ...settingsScenarios, ...composerScenarios]) {
     it(scenario.name, async () => {
       const window = await freshWindow();
       try {

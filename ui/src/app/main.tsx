@@ -6,6 +6,7 @@ import { connectThemeSync, initTheme } from "../page/theme";
 import { api } from "../service";
 import { Mailbox, type MailboxPanes } from "../mailbox";
 import { SettingsPane } from "../settings";
+import { ComposeRestoreOffer, Composer } from "../composer";
 import { DesktopRoot } from "./root/DesktopRoot";
 import type { MailViewParts } from "./root/mail-view-parts";
 // After the components, whose own style sheets come first in the built sheet.
@@ -23,7 +24,7 @@ connectThemeSync((theme) => api.updatePreferences({ theme }));
 
 // The mail view after sign-in, with the panes it lays out beside its list; the desktop integration
 // joins these parts when it is built.
-const panes: Partial<MailboxPanes> = { SettingsPane };
+const panes: Partial<MailboxPanes> = { SettingsPane, Composer, ComposeRestore: ComposeRestoreOffer };
 const MailView = () => <Mailbox panes={panes} />;
 const parts: MailViewParts = { Mailbox: MailView };
 

@@ -26,7 +26,7 @@ export interface MailboxProps {
 }
 
 export function Mailbox({ controller, panes = {} }: MailboxProps) {
-  const { ReadingPane = ReadingPaneSlot, Composer, SettingsPane, HelpCenter } = panes;
+  const { ReadingPane = ReadingPaneSlot, Composer, SettingsPane, HelpCenter, ComposeRestore } = panes;
   const [mailbox] = useState(() => controller ?? createMailboxController(windowMailboxDeps()));
   useLoaders(mailbox);
   useRefreshTriggers(mailbox);
@@ -108,8 +108,11 @@ export function Mailbox({ controller, panes = {} }: MailboxProps) {
           {...kind}
         />
         <div className="panel panel--main">
+          {ComposeRestore && <ComposeRestore user={state.user} onRestore={(draft) => ops.openComposer("draft", draft)} />}
           {state.composer && Composer ? (
             <Composer
+              // Another kind of task is another composer; a second draft only brings its body.
+              key={state.composer.mode}
               mode={state.composer.mode}
               prefill={state.composer.prefill}
               folder={state.currentFolder}

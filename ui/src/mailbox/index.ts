@@ -1,6 +1,7 @@
 // The mail view, as the interface root mounts it, and what the panes it lays out are given.
 export { Mailbox, type MailboxProps } from "./Mailbox";
 export type {
+  ComposeRestoreProps,
   ComposerProps,
   HelpCenterProps,
   MailboxPanes,
@@ -8,6 +9,7 @@ export type {
   SettingsPaneProps,
 } from "./slots/pane-props";
 export type { ComposeMode, MailUser, ReaderMessage, SettingsTab, Uid } from "./model/types";
-// Shared with the settings pages: sizes, folder names and the quota bar.
+// Shared with the panes: sizes, folder names, the quota bar and the glyphs.
 export { folderLabel, formatBytes } from "./presentation";
 export { QuotaMeter } from "./components/QuotaMeter";
+export { Glyph, GlyphMask } from "./components/Glyph";

@@ -31,3 +31,9 @@ export const accountsUpdatedEvent = "orvanta:accounts-updated";
 
 /** Opens a message in the mail view (detail: folder, uuid, uid, accountId). */
 export const openMailEvent = "orvanta:open-mail";
+
+/**
+ * A session is about to end and the interface may reload (no detail): open work that lives only
+ * in the page, such as a message being written, is put aside now.
+ */
+export const sessionEndingEvent = "orvanta:session-ending";

@@ -37,6 +37,12 @@ export interface ComposerProps {
   onDiscard: () => void;
 }
 
+/** An offer to reopen a message kept aside when a session ended; `onRestore` opens it as a draft. */
+export interface ComposeRestoreProps {
+  user: MailUser | null;
+  onRestore: (draft: object) => void;
+}
+
 export interface SettingsPaneProps {
   user: MailUser | null;
   /** The sidebar's tree, default folders merged in; only the rules page reads it. Default: none. */
@@ -61,4 +67,5 @@ export interface MailboxPanes {
   Composer: ComponentType<ComposerProps>;
   SettingsPane: ComponentType<SettingsPaneProps>;
   HelpCenter: ComponentType<HelpCenterProps>;
+  ComposeRestore?: ComponentType<ComposeRestoreProps>;
 }

@@ -1,6 +1,6 @@
 // What happens when the service no longer accepts an account's token (401 or 302).
 import { loadPage } from "../../page/navigation";
-import { authLostEvent } from "../../page/page-events";
+import { authLostEvent, sessionEndingEvent } from "../../page/page-events";
 import { getAccountToken, getActiveAccountId, listAccounts, removeAccount } from "./accounts";
 import { dropAccountCache } from "../cache/cache-store";
 import { callDesktopHook } from "../desktop-hooks";
@@ -18,6 +18,7 @@ export function announceNoAccountLeft(): void {
  * Several answers of one account may arrive together; only the first finds it stored and acts.
  */
 export function handleSessionExpired(accountId: string | null): void {
+  window.dispatchEvent(new Event(sessionEndingEvent));
   abortPendingRequests();
   if (accountId !== null) {
     if (!listAccounts().some((account) => account.accountId === accountId)) return;

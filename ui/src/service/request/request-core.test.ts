@@ -151,6 +151,18 @@ describe("apiRequest requests", () => {
 });
 
 describe("lost sessions", () => {
+  it("tell the page before it reloads, so open work can be put aside", async () => {
+    signInAccounts("a", "b");
+    serveService(() => ({ status: 401 }));
+    const reloadedBefore: boolean[] = [];
+    const putAside = () => reloadedBefore.push(vi.mocked(loadPage).mock.calls.length > 0);
+    window.addEventListener("orvanta:session-ending", putAside);
+    await failureOf(apiRequest("/folders"));
+    window.removeEventListener("orvanta:session-ending", putAside);
+    expect(reloadedBefore).toEqual([false]);
+    expect(loadPage).toHaveBeenCalledWith("/inbox");
+  });
+
   it("three parallel 401 answers of the active account run the procedure once", async () => {
     signInAccounts("a", "b", "c");
     const configureWatcher = vi.fn();

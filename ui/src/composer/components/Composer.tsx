@@ -1,0 +1,278 @@
+import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent, type RefObject } from "react";
+import { getLocale, translate } from "../../i18n";
+import { formatFileSize, hasExternalRecipient } from "../../kit/mail-text";
+import { useStore } from "../../kit/store";
+import { Glyph, GlyphMask, type ComposerProps } from "../../mailbox";
+import { sessionEndingEvent } from "../../page/page-events";
+import { api, type MessageDetail } from "../../service";
+import { caretToStart, editorText, runEditorCommand } from "../editor/editor-commands";
+import type { ComposerApi } from "../model/compose-api";
+import { cleanComposeHtml } from "../model/compose-html";
+import { createComposeSession } from "../model/compose-session";
+import { composeTitle, draftBodyHtml } from "../model/prefill";
+import { buildQuote } from "../model/quote";
+import { clearComposeStash, stashComposed } from "../model/session-stash";
+import { createSignatureSession } from "../model/signature-session";
+import { EditorToolbar } from "./EditorToolbar";
+import { RecipientField } from "./RecipientField";
+import { SignatureMenu } from "./SignatureMenu";
+import { TemplateMenu } from "./TemplateMenu";
+import "../composer.css";
+
+export interface ComposerOwnProps extends ComposerProps {
+  /** The service client; tests hand in a fake. */
+  services?: ComposerApi;
+}
+
+const keyCommands: Record<string, string> = { b: "bold", i: "italic", u: "underline" };
+
+const copyFields = [
+  ["cc", "Cc", "Carbon copy"],
+  ["bcc", "Bcc", "Blind carbon copy"],
+] as const;
+
+function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDivElement | null>) {
+  const { mode, folder, onDone, services = api as unknown as ComposerApi } = props;
+  const prefill = props.prefill as Record<string, unknown>;
+  const [sessions] = useState(() => {
+    const compose = createComposeSession({
+      api: services,
+      log: console,
+      mode,
+      prefill,
+      folder,
+      readEditor: () => {
+        const element = editorRef.current;
+        return element ? { html: cleanComposeHtml(element.innerHTML), text: editorText(element) } : { html: "", text: "" };
+      },
+      onDone: (result) => {
+        clearComposeStash();
+        onDone(result);
+      },
+    });
+    const signing = createSignatureSession({
+      api: services,
+      mode,
+      editor: { element: () => editorRef.current, run: runEditorCommand, caretToStart },
+      quote: buildQuote(mode, prefill as MessageDetail, { t: translate, locale: getLocale() }),
+      subject: () => compose.store.getSnapshot().fields.subject,
+      setSubject: (subject) => compose.setField("subject", subject),
+    });
+    return { compose, signing };
+  });
+  return sessions;
+}
+
+/** Writes a new message, a reply, a forward or an edited draft in place of the reading pane. */
+export function Composer(props: ComposerOwnProps) {
+  const { mode, prefill, user, onDiscard } = props;
+  const editorRef = useRef<HTMLDivElement>(null);
+  const subjectRef = useRef<HTMLInputElement>(null);
+  const fileRef = useRef<HTMLInputElement>(null);
+  const { compose, signing } = useComposeSessions(props, editorRef);
+  const state = useStore(compose.store);
+  const { signatures, templates } = useStore(signing.store);
+  const { to, cc, bcc, subject } = state.fields;
+  const external = hasExternalRecipient([to, cc, bcc], user?.email ?? "");
+  const signature = signing.currentSignature(external);
+  const externalRef = useRef(external);
+  externalRef.current = external;
+  // Read when the session ends: the profile may arrive after the composer opened, and the effect
+  // that listens must not run again for it (that would load the lists anew).
+  const emailRef = useRef(user?.email ?? "");
+  emailRef.current = user?.email ?? "";
+
+  const filled = useRef(false);
+  useLayoutEffect(() => {
+    if (filled.current) return;
+    filled.current = true;
+    signing.fillEditor(signing.currentSignature(externalRef.current));
+  }, [signing]);
+
+  useLayoutEffect(() => {
+    const element = editorRef.current;
+    if (mode === "draft" && element) element.innerHTML = draftBodyHtml(prefill as Record<string, unknown>);
+  }, [mode, prefill]);
+
+  useEffect(() => signing.applySignature(signature), [signing, signature]);
+
+  useEffect(() => {
+    compose.open();
+    signing.open(() => signing.applySignature(signing.currentSignature(externalRef.current)));
+    subjectRef.current?.focus();
+    const putAside = () => {
+      const { fields, draftId } = compose.store.getSnapshot();
+      stashComposed({ email: emailRef.current, fields, draftId, htmlBody: editorRef.current?.innerHTML ?? "" });
+    };
+    window.addEventListener(sessionEndingEvent, putAside);
+    return () => {
+      window.removeEventListener(sessionEndingEvent, putAside);
+      compose.close();
+      signing.close();
+    };
+  }, [compose, signing]);
+
+  const onEditorKey = (event: KeyboardEvent<HTMLDivElement>) => {
+    if (!event.ctrlKey && !event.metaKey) return;
+    if (event.key === "Enter") {
+      event.preventDefault();
+      void compose.sendComposed();
+    } else if (Object.hasOwn(keyCommands, event.key)) {
+      event.preventDefault();
+      runEditorCommand(keyCommands[event.key]!);
+    }
+  };
+
+  const saveTitle = translate(state.saving ? "Saving…" : "Save draft");
+  return (
+    <div className="pane compose">
+      <div className="pane-bar compose-header">
+        <div className="compose-header__title">{translate(composeTitle(mode))}</div>
+        <div className="compose-actions">
+          <button
+            type="button"
+            className="rt-btn"
+            title={saveTitle}
+            aria-label={saveTitle}
+            disabled={state.saving}
+            onClick={() => void compose.saveDraftNow(false)}
+          >
+            {state.saving ? <Glyph name="spinner" className="spinner-sm" /> : <GlyphMask name="pencil-square" className="icon-sm" />}
+          </button>
+          <SignatureMenu signatures={signatures} external={external} onChoose={signing.chooseSignature} />
+          <TemplateMenu templates={templates} onInsert={signing.insertTemplate} />
+          <button
+            type="button"
+            className="btn btn--primary btn--sm compose-send"
+            title={translate("Send (Ctrl+Enter)")}
+            disabled={state.sending}
+            onClick={() => void compose.sendComposed()}
+          >
+            {state.sending ? (
+              <>
+                <Glyph name="spinner" className="spinner-sm" />
+                {translate("Sending…")}
+              </>
+            ) : (
+              translate("Send")
+            )}
+          </button>
+        </div>
+      </div>
+      {state.error && (
+        <div className="compose-error" role="alert">
+          {state.error}
+        </div>
+      )}
+      <div className="compose-recipients">
+        <RecipientField
+          label={translate("To")}
+          placeholder={translate("Recipients")}
+          value={to}
+          onChange={(text) => compose.setField("to", text)}
+          suggest={props.services?.getRecipientSuggestions}
+          trailing={
+            <div className="compose-cc-toggle">
+              {!state.showCc && (
+                <button type="button" className="compose-cc-btn" onClick={compose.revealCc}>
+                  Cc
+                </button>
+              )}
+              {!state.showBcc && (
+                <button type="button" className="compose-cc-btn" onClick={compose.revealBcc}>
+                  Bcc
+                </button>
+              )}
+            </div>
+          }
+        />
+        {copyFields.map(([name, label, placeholder]) =>
+          state[name === "cc" ? "showCc" : "showBcc"] ? (
+            <RecipientField
+              key={name}
+              label={translate(label)}
+              placeholder={translate(placeholder)}
+              value={state.fields[name]}
+              onChange={(text) => compose.setField(name, text)}
+              suggest={props.services?.getRecipientSuggestions}
+            />
+          ) : null,
+        )}
+      </div>
+      <label className="compose-subject">
+        <span className="compose-subject__label">{translate("Subject")}</span>
+        <input
+          ref={subjectRef}
+          className="compose-subject__input"
+          placeholder={translate("Subject")}
+          value={subject}
+          onChange={(event) => compose.setField("subject", event.target.value)}
+        />
+      </label>
+      <EditorToolbar editorRef={editorRef} />
+      <div className="compose-body">
+        <div className="compose-editor-wrap">
+          <div
+            ref={editorRef}
+            className="compose-editor"
+            contentEditable
+            suppressContentEditableWarning
+            role="textbox"
+            aria-multiline="true"
+            data-placeholder={translate("Write your message…")}
+            onKeyDown={onEditorKey}
+          />
+        </div>
+      </div>
+      <div className="compose-footer">
+        {state.files.length > 0 && (
+          <div className="compose-files">
+            {state.files.map((file, index) => (
+              <div className="compose-file" key={index}>
+                <GlyphMask name="paper-clip" className="icon-sm compose-file__icon" />
+                <span className="compose-file__name">{file.name}</span>
+                <span className="compose-file__size">{formatFileSize(file.size)}</span>
+                <button
+                  type="button"
+                  className="compose-file__remove"
+                  title={translate("Remove")}
+                  aria-label={translate("Remove")}
+                  onClick={() => compose.removeFile(index)}
+                >
+                  <GlyphMask name="x-mark" className="icon-xs" />
+                </button>
+              </div>
+            ))}
+          </div>
+        )}
+        <div className="compose-attach">
+          <input
+            ref={fileRef}
+            type="file"
+            multiple
+            className="is-hidden"
+            onChange={(event) => {
+              compose.addFiles([...(event.target.files ?? [])]);
+              // Cleared so choosing the same file again adds it again.
+              event.target.value = "";
+            }}
+          />
+          <button type="button" className="btn btn--ghost btn--sm compose-attach__btn" onClick={() => fileRef.current?.click()}>
+            <GlyphMask name="paper-clip" className="icon-sm" />
+            {translate("Attach files")}
+          </button>
+          <button
+            type="button"
+            className="btn btn--secondary btn--sm compose-cancel"
+            onClick={() => {
+              clearComposeStash();
+              onDiscard();
+            }}
+          >
+            {translate("Cancel")}
+          </button>
+        </div>
+      </div>
+    </div>
+  );
+}

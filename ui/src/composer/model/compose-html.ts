@@ -1,0 +1,52 @@
+// The editor's HTML as it leaves for the service. Text painted in the dark theme's foreground
+// colour (pasted from the page, or typed while the dark theme set it) would be unreadable on the
+// recipient's light background, so that one colour is taken out.
+
+export const strippedComposeColors: readonly string[] = ["f2f6f8"];
+
+/** Six lower-case hex digits for a colour written as #rgb, #rrggbb, rgb() or rgba(); else null. */
+export function colorHex(value: string | null | undefined): string | null {
+  if (!value) return null;
+  const text = value.trim().toLowerCase().replace(/^["']/, "").replace(/["']$/, "");
+  const short = /^#([0-9a-f]{3})$/.exec(text);
+  if (short) return [...short[1]!].map((digit) => digit + digit).join("");
+  const long = /^#([0-9a-f]{6})$/.exec(text);
+  if (long) return long[1]!;
+  const rgb = /^rgba?\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*[,)]/.exec(text);
+  if (rgb) return rgb.slice(1, 4).map((part) => Number(part).toString(16).padStart(2, "0")).join("");
+  return null;
+}
+
+export const isStrippedColor = (value: string | null | undefined): boolean => {
+  const hex = colorHex(value);
+  return hex !== null && strippedComposeColors.includes(hex);
+};
+
+const colorDeclaration = /^color\s*:\s*(.*)$/i;
+
+function cleanStyle(element: Element): void {
+  const style = element.getAttribute("style");
+  if (style === null) return;
+  const kept = style
+    .split(";")
+    .map((part) => part.trim())
+    .filter((part) => part && !isStrippedColor(colorDeclaration.exec(part)?.[1]));
+  if (kept.length) element.setAttribute("style", kept.join("; "));
+  else element.removeAttribute("style");
+}
+
+/** The HTML without explicit text colours of the stripped list, in styles and font elements. */
+export function cleanComposeHtml(html: string): string {
+  const trimmed = html.trim();
+  if (!trimmed) return html;
+  // An inert document: nothing in it loads or runs while it is read.
+  const doc = document.implementation.createHTMLDocument("");
+  doc.body.innerHTML = `<div id="__compose_root">${trimmed}</div>`;
+  const root = doc.getElementById("__compose_root");
+  if (!root) return html;
+  for (const element of [root, ...root.querySelectorAll("*")]) {
+    cleanStyle(element);
+    if (element.tagName === "FONT" && isStrippedColor(element.getAttribute("color"))) element.removeAttribute("color");
+  }
+  return root.innerHTML;
+}
