@@ -5,6 +5,7 @@ import { installExternalLinks } from "../page/external-links";
 import { connectThemeSync, initTheme } from "../page/theme";
 import { api } from "../service";
 import { Mailbox, type MailboxPanes } from "../mailbox";
+import { ReadingPane } from "../reader";
 import { DesktopRoot } from "./root/DesktopRoot";
 import type { MailViewParts } from "./root/mail-view-parts";
 // After the components, whose own style sheets come first in the built sheet.
@@ -22,7 +23,7 @@ connectThemeSync((theme) => api.updatePreferences({ theme }));
 
 // The mail view after sign-in, with the panes it lays out beside its list; the desktop integration
 // joins these parts when it is built.
-const panes: Partial<MailboxPanes> = {};
+const panes: Partial<MailboxPanes> = { ReadingPane };
 const MailView = () => <Mailbox panes={panes} />;
 const parts: MailViewParts = { Mailbox: MailView };
 

@@ -8,3 +8,6 @@ export type {
   SettingsPaneProps,
 } from "./slots/pane-props";
 export type { ComposeMode, MailUser, ReaderMessage, SettingsTab, Uid } from "./model/types";
+// The shared pieces the reader draws with: sender pictures, the move menu, the icons.
+export { avatarTone, isSenderLogo, senderLogo } from "./presentation";
+export { Glyph, MoveToFolderMenu, useGravatar } from "./components";

@@ -1,5 +1,6 @@
 // `api`: the interface's one client object for the mail service.
 import { accountEndpoints } from "./api-accounts";
+import { attachmentEndpoints } from "./api-attachments";
 import { cacheEndpoints } from "./api-cache";
 import { mailEndpoints } from "./api-mail";
 import { settingsEndpoints } from "./api-settings";
@@ -8,6 +9,7 @@ import { sendMessage } from "./send-message";
 
 export const api = {
   ...mailEndpoints,
+  ...attachmentEndpoints,
   sendMessage,
   ...settingsEndpoints,
   ...signatureEndpoints,
