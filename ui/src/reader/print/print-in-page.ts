@@ -9,16 +9,18 @@ export const printCleanupLimit = 60_000;
 /**
  * The message's style text, rule by rule as the style engine read it. Each rule comes back
  * whole, so no text in the message can close the print-only block it is placed in and apply to
- * the screen. Parsed in an inert document, which loads nothing.
+ * the screen. The sheet belongs to no document, so nothing it names is loaded, and its imports
+ * are dropped.
  */
 export function balancedCss(text: string): string {
   if (!text.trim()) return "";
-  const scratch = document.implementation.createHTMLDocument("");
-  const element = scratch.createElement("style");
-  element.textContent = text;
-  scratch.head.append(element);
-  const rules = element.sheet?.cssRules;
-  return rules ? [...rules].map((rule) => rule.cssText).join("\n") : "";
+  const sheet = new CSSStyleSheet();
+  try {
+    sheet.replaceSync(text);
+  } catch {
+    return "";
+  }
+  return [...sheet.cssRules].map((rule) => rule.cssText).join("\n");
 }
 
 export function printStyleText(messageCss: string): string {
