@@ -85,7 +85,15 @@ export class MailService {
   }
 
   /** New messages in the account's inbox; `bypassSanitizer` serves their HTML exactly as given. */
-  async deliver(message: { to: string; from?: string; subject?: string; text?: string; html?: string; bypassSanitizer?: boolean }) {
+  async deliver(message: {
+    to: string;
+    from?: string;
+    subject?: string;
+    text?: string;
+    html?: string;
+    bypassSanitizer?: boolean;
+    attachments?: { filename: string; text: string; contentType?: string }[];
+  }) {
     return (await this.control<{ messages: { uid: number; uuid: string; folder: string }[] }>("POST", "deliver", message)).messages;
   }
 

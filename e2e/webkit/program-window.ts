@@ -14,9 +14,12 @@ export class ProgramWindow implements AppWindow {
     private readonly artifacts: string,
   ) {}
 
-  /** The program with empty storage; `probe` is the service probe's script, screenshots go to `artifacts`. */
-  static async open(probe: string, artifacts: string): Promise<ProgramWindow> {
-    return new ProgramWindow(await Program.start(binary), probe, artifacts);
+  /**
+   * The program with empty storage (in `dataHome` when given); `probe` is the service probe's
+   * script, screenshots go to `artifacts`.
+   */
+  static async open(probe: string, artifacts: string, dataHome?: string): Promise<ProgramWindow> {
+    return new ProgramWindow(await Program.start(binary, { dataHome }), probe, artifacts);
   }
 
   private get page() {

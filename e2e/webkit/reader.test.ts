@@ -3,10 +3,11 @@
 // window, restyles the app or loads plain-http content; the frame sizes itself to its content;
 // printing carries the message's styles. Leaves screenshots in e2e/artifacts/webkit.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
-import { resolve } from "node:path";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { MailService } from "../shared/mail-service.ts";
 import { buildServiceProbe } from "../shared/service-probe.ts";
@@ -20,6 +21,8 @@ let service: MailService;
 let window: ProgramWindow;
 /** A plain-http server on another port than the service's: nothing may ever ask it for anything. */
 let plainHttp: Server;
+/** The user's download folder, as the desktop's user-dirs name it for the program. */
+let downloads: string;
 const plainHttpHits: string[] = [];
 
 const subjects = {
@@ -28,6 +31,7 @@ const subjects = {
   long: "Reader check: a long letter",
   picture: "Reader check: a late picture",
   styled: "Reader check: styled for print",
+  files: "Reader check: attachments",
 };
 
 function hostileHtml(plainOrigin: string, appScript: string): string {
@@ -92,6 +96,14 @@ async function openMessage(subject: string): Promise<void> {
   );
 }
 
+async function waitUntil(check: () => boolean, timeoutMs = 10_000): Promise<void> {
+  const deadline = Date.now() + timeoutMs;
+  while (!check()) {
+    if (Date.now() > deadline) throw new Error("timed out");
+    await new Promise((settle) => setTimeout(settle, 100));
+  }
+}
+
 const frameHeight = () => window.run<number>(`return parseFloat(document.querySelector('${frameSelector}').style.height)`);
 const wrapperHeight = () => inFrame<number>("return Math.ceil(document.getElementById('mo-wrap').getBoundingClientRect().height)");
 
@@ -106,7 +118,12 @@ before(async () => {
   let probe: string;
   [service, probe] = await Promise.all([MailService.start(servicePort), buildServiceProbe()]);
   await service.reset();
-  window = await ProgramWindow.open(probe, artifacts);
+  const dataHome = mkdtempSync(join(tmpdir(), "orvanta-reader-"));
+  downloads = join(dataHome, "downloads");
+  mkdirSync(join(dataHome, "config"), { recursive: true });
+  mkdirSync(downloads);
+  writeFileSync(join(dataHome, "config", "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  window = await ProgramWindow.open(probe, artifacts, dataHome);
   await waitForSignInScreen(window);
   const appScript = await window.run<string>("return new URL(document.querySelector('script[type=module]').src).pathname");
 
@@ -118,6 +135,14 @@ before(async () => {
     // The picture arrives after the frame script's first measurement; without size attributes the
     // content grows when it does.
     { subject: subjects.picture, html: `<p>Above the picture.</p><img src="${tallPicture}" alt="tall"><p>Below the picture.</p>`, bypassSanitizer: true },
+    {
+      subject: subjects.files,
+      html: "<p>Two files.</p>",
+      attachments: [
+        { filename: "../../escape-attempt.txt", contentType: "text/plain", text: "plain file" },
+        { filename: "notes.txt", contentType: "text/plain", text: "second file" },
+      ],
+    },
     {
       subject: subjects.styled,
       html: '<style>.promo{color:rgb(1,2,3);letter-spacing:3px}</style><p class="promo">Styled for paper</p>',
@@ -248,6 +273,25 @@ describe("the reader in the real window", () => {
     assert.equal(printed.rootShown, "none", "on screen the copy is hidden");
     await window.run("window.dispatchEvent(new Event('afterprint'))");
     assert.equal(await window.run("return document.getElementById('orvanta-print-root')"), null);
+  });
+
+  it("saves attachments into the download folder under their cleaned names, one by one and all at once, without leaving the page", async () => {
+    await openMessage(subjects.files);
+    const saved = () => (existsSync(downloads) ? readdirSync(downloads).filter((name) => !name.endsWith(".wkdownload")).sort() : []);
+    await window.click(".attachment__download");
+    await waitUntil(() => saved().length === 1);
+    assert.deepEqual(saved(), ["escape-attempt.txt"]);
+    assert.equal(readFileSync(join(downloads, "escape-attempt.txt"), "utf8"), "plain file");
+    // The web view never overwrites a file already saved: the second copy of the first file is
+    // refused, the other file lands beside it.
+    await window.click(".reading-attachments__download-all");
+    await waitUntil(() => saved().length === 2);
+    await new Promise((settle) => setTimeout(settle, 500));
+    assert.deepEqual(saved(), ["escape-attempt.txt", "notes.txt"]);
+    assert.equal(readFileSync(join(downloads, "notes.txt"), "utf8"), "second file");
+    assert.match(await window.run<string>("return location.pathname"), /^\/email\//);
+    assert.deepEqual(await window.run("return window.__openedOutside"), []);
+    await window.screenshot("reader-attachments-light");
   });
 
   it("shows a newsletter, a plain-text message and a thread in both themes", async () => {
