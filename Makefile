@@ -62,6 +62,7 @@ bench: build
 	$(IN_DESKTOP) node --import tsx bench/startup/sign-in-paint.ts build/orvanta-mail build/bench/bare-webview 7
 	$(IN_DESKTOP) node --import tsx bench/mail-view/inbox-start.ts build/orvanta-mail build/bench/bare-webview 5
 	build/bench/watcher/watcher_bench
+	$(IN_DESKTOP) env ORVANTA_SERVICE_PORT=$(SERVICE_PORT) node --import tsx bench/reader/open-messages.ts build/orvanta-mail 15
 	npx vitest run --config bench/message-list/vite.config.ts
 
 clean:
