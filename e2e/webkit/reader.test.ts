@@ -302,19 +302,33 @@ describe("the reader in the real window", () => {
       );
     const shots: [string, string][] = [
       ["newsletter", " #\\d+$"],
-      ["plain-text", "^(Log excerpt|Plain text agenda)$"],
+      ["plain-text", "^Log excerpt$"],
       ["thread", "^Re: "],
     ];
+    // The plain-text sample lies beyond the first page: the search finds it.
+    const find = async (pattern: string) => {
+      let subject = await pick(pattern);
+      if (subject) return subject;
+      await window.type(".list-search__input", pattern.replace(/[\^$]/g, ""));
+      await window.waitFor(`return [...document.querySelectorAll('.email-row__subject-text')].some((e) => new RegExp(${JSON.stringify(pattern)}).test(e.textContent))`);
+      subject = await pick(pattern);
+      return subject;
+    };
     for (const theme of ["light", "dark"]) {
       // The list header's theme button, as a user switches.
       if ((await window.run<string>("return document.documentElement.dataset.theme")) !== theme) await window.click(".btn--theme");
       await window.waitFor(`return document.documentElement.dataset.theme === '${theme}'`);
       for (const [name, pattern] of shots) {
-        const subject = await pick(pattern);
-        if (!subject) continue;
+        const subject = await find(pattern);
+        assert.ok(subject, `a message for the ${name} picture`);
         await openMessage(subject);
         await new Promise((settle) => setTimeout(settle, 600));
         await window.screenshot(`reader-${name}-${theme}`);
+        if ((await window.run<string>("return document.querySelector('.list-search__input').value")) !== "") {
+          // A blank search is no search: the inbox comes back.
+          await window.type(".list-search__input", " ");
+          await window.waitFor(`return [...document.querySelectorAll('.email-row__subject-text')].some((e) => /^Reader check: /.test(e.textContent))`);
+        }
       }
     }
   });
