@@ -282,12 +282,11 @@ describe("the reader in the real window", () => {
     await waitUntil(() => saved().length === 1);
     assert.deepEqual(saved(), ["escape-attempt.txt"]);
     assert.equal(readFileSync(join(downloads, "escape-attempt.txt"), "utf8"), "plain file");
-    // The web view never overwrites a file already saved: the second copy of the first file is
-    // refused, the other file lands beside it.
+    // A second copy of a file gets a number instead of replacing the first.
     await window.click(".reading-attachments__download-all");
-    await waitUntil(() => saved().length === 2);
-    await new Promise((settle) => setTimeout(settle, 500));
-    assert.deepEqual(saved(), ["escape-attempt.txt", "notes.txt"]);
+    await waitUntil(() => saved().length === 3);
+    assert.deepEqual(saved(), ["escape-attempt (1).txt", "escape-attempt.txt", "notes.txt"]);
+    assert.equal(readFileSync(join(downloads, "escape-attempt (1).txt"), "utf8"), "plain file");
     assert.equal(readFileSync(join(downloads, "notes.txt"), "utf8"), "second file");
     assert.match(await window.run<string>("return location.pathname"), /^\/email\//);
     assert.deepEqual(await window.run("return window.__openedOutside"), []);
