@@ -64,6 +64,7 @@ bench: build
 	$(IN_DESKTOP) node --import tsx bench/mail-view/churn.ts build/orvanta-mail 400
 	ORVANTA_SERVICE_PORT=$(SERVICE_PORT) $(IN_DESKTOP) node --import tsx bench/composer/typing.ts build/orvanta-mail 40 7
 	build/bench/watcher/watcher_bench
+	$(IN_DESKTOP) env ORVANTA_SERVICE_PORT=$(SERVICE_PORT) node --import tsx bench/reader/open-messages.ts build/orvanta-mail 15
 	npx vitest run --config bench/message-list/vite.config.ts
 
 clean:

@@ -84,6 +84,19 @@ export class MailService {
     return this.control("POST", "reset", {});
   }
 
+  /** New messages in the account's inbox; `bypassSanitizer` serves their HTML exactly as given. */
+  async deliver(message: {
+    to: string;
+    from?: string;
+    subject?: string;
+    text?: string;
+    html?: string;
+    bypassSanitizer?: boolean;
+    attachments?: { filename: string; text: string; contentType?: string }[];
+  }) {
+    return (await this.control<{ messages: { uid: number; uuid: string; folder: string }[] }>("POST", "deliver", message)).messages;
+  }
+
   /** Ends every session of the account; answers how many tokens it revoked. */
   async revoke(email: string): Promise<number> {
     return (await this.control<{ revoked: number }>("POST", "revoke", { email })).revoked;

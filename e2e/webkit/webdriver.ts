@@ -90,6 +90,16 @@ export class Session {
     await this.command("POST", `/element/${element}/value`, { text });
   }
 
+  /** Runs the following commands in the frame element matching `selector` (null: the top page again). */
+  async switchToFrame(selector: string | null): Promise<void> {
+    if (selector === null) {
+      await this.command("POST", "/frame", { id: null });
+      return;
+    }
+    const element = await this.command<Record<string, string>>("POST", "/element", { using: "css selector", value: selector });
+    await this.command("POST", "/frame", { id: element });
+  }
+
   async screenshot(): Promise<Buffer> {
     return Buffer.from(await this.command<string>("GET", "/screenshot"), "base64");
   }

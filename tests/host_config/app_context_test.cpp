@@ -151,8 +151,10 @@ TEST(AppContext, PolicyNamesTheBuildOrigins) {
             (std::set<std::string>{"ipc:", ORVANTA_TEST_SERVICE_ORIGIN, ORVANTA_TEST_UPDATE_ORIGIN,
                                    ORVANTA_TEST_FONT_CSS_ORIGIN, ORVANTA_TEST_FONT_FILE_ORIGIN,
                                    ORVANTA_TEST_AVATAR_ORIGIN}));
+  // A message frame has an opaque origin, which 'self' does not cover: its script is named.
   EXPECT_EQ(directives["script-src"],
-            (std::set<std::string>{"'self'", "'unsafe-inline'", "customprotocol:", "asset:"}));
+            (std::set<std::string>{"'self'", "'unsafe-inline'",
+                                   "customprotocol:", "asset:", "orvanta://localhost/email-frame.js"}));
   std::set<std::string> img_sources{"'self'", "asset:", "blob:", "data:", "https:"};
   // A development build also loads the pictures of a plain-http local service.
   if (std::string_view(ORVANTA_TEST_SERVICE_ORIGIN).starts_with("http://"))

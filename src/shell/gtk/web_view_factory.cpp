@@ -3,6 +3,7 @@
 #include "shell/gtk/app_state.hpp"
 #include "shell/gtk/asset_scheme.hpp"
 #include "shell/gtk/automation.hpp"
+#include "shell/gtk/download_policy.hpp"
 #include "shell/gtk/navigation_policy.hpp"
 #include "shell/gtk/website_data_dirs.hpp"
 
@@ -19,6 +20,7 @@ WebKitWebContext* create_web_context(AppState& app) {
                                                (dirs.data + "/cookies.sqlite").c_str(),
                                                WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
   register_asset_scheme(app, context);
+  install_download_policy(context);
   if (app.config().automation) enable_automation(app, context);
   return context;
 }

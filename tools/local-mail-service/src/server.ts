@@ -8,6 +8,7 @@ import { JSON_BODY_LIMIT, readBody, SEND_BODY_LIMIT } from "./http/request-body.
 import { Router, ServiceError, type Reply, type RequestContext } from "./http/router.ts";
 import { accountRoutes } from "./routes/account-routes.ts";
 import { actionRoutes } from "./routes/action-routes.ts";
+import { attachmentRoutes } from "./routes/attachment-routes.ts";
 import { authRoutes } from "./routes/auth-routes.ts";
 import { draftRoutes } from "./routes/draft-routes.ts";
 import { fileRoutes } from "./routes/file-routes.ts";
@@ -50,7 +51,7 @@ export async function startMailService(options: ServiceOptions): Promise<Running
   };
 
   const api = new Router();
-  for (const register of [authRoutes, listRoutes, messageRoutes, actionRoutes, draftRoutes, sendRoute, accountRoutes, settingsRoutes, fileRoutes]) {
+  for (const register of [authRoutes, listRoutes, messageRoutes, actionRoutes, draftRoutes, sendRoute, accountRoutes, settingsRoutes, fileRoutes, attachmentRoutes]) {
     register(api, state);
   }
   const controls = new Router();

@@ -14,6 +14,24 @@ describe("control routes", () => {
     }
   });
 
+  it("deliver text attachments, served by link and by part, and refuse malformed ones", async () => {
+    const token = await withControls.signIn(ANNA);
+    const files = [{ filename: "../notes.txt", text: "first" }, { filename: "b.csv", text: "a,b", contentType: "text/csv" }];
+    const [delivered] = (await withControls.control("deliver", { to: ANNA.email, subject: "With files", attachments: files })).json.messages;
+    const message = (await withControls.call(`/api/mail/message/${delivered.uid}?folder=INBOX&safe=1`, { token })).json;
+    assert.deepEqual(
+      message.attachments.map((a: { filename: string; size: number; isImage: boolean }) => [a.filename, a.size, a.isImage]),
+      [["../notes.txt", 5, false], ["b.csv", 3, false]],
+    );
+    assert.equal(await (await fetch(message.attachments[0].url)).text(), "first");
+    const byPart = await withControls.call(`/api/mail/attachment/${delivered.uid}/${message.attachments[1].partId}?folder=INBOX`, { token });
+    assert.deepEqual([byPart.status, byPart.text, byPart.headers.get("content-type")], [200, "a,b", "text/csv"]);
+    for (const attachments of ["x", [{ filename: "x" }], [{ text: "y" }]]) {
+      const refused = await withControls.call("/__control/deliver", { method: "POST", json: { to: ANNA.email, attachments } });
+      assert.equal(refused.status, 400, JSON.stringify(attachments));
+    }
+  });
+
   it("inject a status and body, once", async () => {
     const token = await withControls.signIn(ANNA);
     await withControls.control("faults", { path: "/api/mail/messages", status: 500, body: { error: "  Mailbox is busy  " }, times: 1 });

@@ -94,6 +94,28 @@ describe("reading", () => {
     assert.equal(forged.status, 403);
   });
 
+  it("serves an attachment by message and part to its own account only", async () => {
+    const row = (await t.call(`/api/mail/search?q=invoice&folder=Receipts`, { token: anna })).json.messages[0];
+    const message = (await t.call(`/api/mail/message/${row.uid}?folder=Receipts&safe=1`, { token: anna })).json;
+    const [pdf] = message.attachments;
+    const path = `/api/mail/attachment/${row.uid}/${encodeURIComponent(pdf.partId)}?folder=Receipts`;
+    const cases = [
+      { name: "its account", token: anna, status: 200 },
+      { name: "no token", token: undefined, status: 401 },
+      { name: "another account", token: team, status: 404 },
+    ];
+    for (const c of cases) {
+      const answer = await t.call(path, { token: c.token });
+      assert.equal(answer.status, c.status, c.name);
+    }
+    const download = await fetch(`${t.service.origin}${path}`, { headers: { authorization: `Bearer ${anna}` } });
+    const bytes = Buffer.from(await download.arrayBuffer());
+    assert.equal(download.headers.get("content-type"), "application/pdf");
+    assert.equal(bytes.length, pdf.size);
+    const missing = await t.call(`/api/mail/attachment/${row.uid}/no-such-part?folder=Receipts`, { token: anna });
+    assert.equal(missing.status, 404);
+  });
+
   it("answers the thread of a conversation across folders", async () => {
     const row = (await t.call(`/api/mail/messages?folder=Sent&page=1`, { token: anna })).json.messages.find((m: { subject: string }) => m.subject.startsWith("Re:"));
     const thread = (await t.call(`/api/mail/message/${row.uid}/thread?folder=Sent`, { token: anna })).json;

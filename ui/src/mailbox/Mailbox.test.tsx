@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setCheckInterval } from "../page/check-interval";
 import { listCacheKey } from "./model/list-cache";
 import { Mailbox } from "./Mailbox";
+import { StubReadingPane } from "./test-reading-pane";
 import { cachedWith, microtasks, page, row, stubIntersectionObserver, testFolders, testMailbox, useTestClock } from "./test-mailbox";
 
 beforeEach(() => {
@@ -42,7 +43,7 @@ describe("the mail view's wiring", () => {
 
   it("opens a row, drops the title's count, and closes it with Escape", async () => {
     const box = cached();
-    render(<Mailbox controller={box} />);
+    render(<Mailbox controller={box} panes={{ ReadingPane: StubReadingPane }} />);
     fireEvent.click(rowNamed("Message 1"));
     expect(document.title).toBe("(1) Inbox - Orvanta Mail");
     await act(() => vi.advanceTimersByTimeAsync(0));
@@ -52,7 +53,7 @@ describe("the mail view's wiring", () => {
     expect(box.location.path).toBe("/email/uuid-1");
     fireEvent.keyDown(window, { key: "Escape" });
     expect(box.location.path).toBe("/inbox");
-    expect(screen.getByRole("heading", { name: "Select an email" })).toBeInTheDocument();
+    expect(screen.getByRole("heading", { name: "No message" })).toBeInTheDocument();
   });
 
   it("starts the open by uuid again when the list loader changes, dropping the first run's answer", async () => {

@@ -15,18 +15,16 @@ import { isLoadedMessage } from "./model/rows";
 import { confirmTexts } from "./ops/confirm";
 import { MessageList, Sidebar, StorageCleanupDialog } from "./components";
 import { listKind, railAccounts, selectedIndex, shownFolderName } from "./selectors";
-import { ReadingPaneSlot } from "./slots/ReadingPaneSlot";
 import type { MailboxPanes } from "./slots/pane-props";
 
 export interface MailboxProps {
   controller?: MailboxController;
-  /** The reader, composer, settings and help views; a pane left out is not drawn (the reading
-   * pane falls back to the message's bare state). */
+  /** The reader, composer, settings and help views; a pane left out is not drawn. */
   panes?: Partial<MailboxPanes>;
 }
 
 export function Mailbox({ controller, panes = {} }: MailboxProps) {
-  const { ReadingPane = ReadingPaneSlot, Composer, SettingsPane, HelpCenter, ComposeRestore } = panes;
+  const { ReadingPane, Composer, SettingsPane, HelpCenter, ComposeRestore } = panes;
   const [mailbox] = useState(() => controller ?? createMailboxController(windowMailboxDeps()));
   useLoaders(mailbox);
   useRefreshTriggers(mailbox);
@@ -121,6 +119,7 @@ export function Mailbox({ controller, panes = {} }: MailboxProps) {
               onDiscard={ops.closeComposer}
             />
           ) : (
+            ReadingPane && (
             <ReadingPane
               message={state.currentMessage}
               loading={state.messageLoading}
@@ -144,6 +143,7 @@ export function Mailbox({ controller, panes = {} }: MailboxProps) {
               onLabelsChanged={ops.reloadLabelView}
               onNavigate={ops.navigate}
             />
+            )
           )}
         </div>
       </>

@@ -9,7 +9,8 @@ export type {
   SettingsPaneProps,
 } from "./slots/pane-props";
 export type { ComposeMode, MailUser, ReaderMessage, SettingsTab, Uid } from "./model/types";
-// Shared with the panes: sizes, folder names, the quota bar and the glyphs.
-export { folderLabel, formatBytes } from "./presentation";
+// Shared with the panes: sizes, folder names, the quota bar, sender pictures, the move menu and the glyphs.
+export { avatarTone, folderLabel, formatBytes, isSenderLogo, senderLogo } from "./presentation";
 export { QuotaMeter } from "./components/QuotaMeter";
 export { Glyph, GlyphMask } from "./components/Glyph";
+export { MoveToFolderMenu, useGravatar } from "./components";

@@ -50,6 +50,17 @@ describe("external links", () => {
     expect(fake.argsOf("opener.open_url")).toEqual([]);
   });
 
+  it("leaves a download link to the page, which saves the file itself", () => {
+    const link = document.createElement("a");
+    link.href = "https://mail.example/files/report.pdf";
+    link.download = "report.pdf";
+    document.body.append(link);
+    const event = new MouseEvent("click", { bubbles: true, cancelable: true, button: 0 });
+    link.dispatchEvent(event);
+    expect(event.defaultPrevented).toBe(false);
+    expect(fake.argsOf("opener.open_url")).toEqual([]);
+  });
+
   it("installs the window hook, which swallows a refusal", async () => {
     fake.answer("opener.open_url", () => {
       throw "opener.open_url url not allowed";

@@ -26,7 +26,8 @@ export function linkOf(event: Event): HTMLAnchorElement | null {
 export function handleExternalLinkClick(event: MouseEvent): void {
   if (event.defaultPrevented || event.button !== 0) return;
   const link = linkOf(event);
-  if (!link) return;
+  // A download link saves a file in the page; it is no page to leave for.
+  if (!link || link.hasAttribute("download")) return;
   const href = link.getAttribute("href") ?? "";
   if (!EXTERNAL_HREF.test(href)) return;
   event.preventDefault();

@@ -1,6 +1,7 @@
 // The service layer as the floors above use it: the mail service client `api`, the sessions, and
 // the sign-in requests with their failure texts. Each sub-folder's index.ts offers more.
 export { api } from "./api";
+export { attachmentAddress } from "./api/api-attachments";
 export { getAccountToken, isTwoFactorChallenge, listAccounts, signIn, signOutAll, verifyTwoFactor } from "./accounts";
 export { errorText, isCancelledError, localizeError } from "./request";
 export type { DesktopIntegration } from "./desktop-hooks";
@@ -9,6 +10,7 @@ export type { AccountRemovalResult, AccountsView } from "./api/api-accounts";
 export type { HydratedCache } from "./api/api-cache";
 export type { AccountSummary } from "./cache/account-summaries";
 export type {
+  Attachment,
   Folder,
   Label,
   MailAddress,

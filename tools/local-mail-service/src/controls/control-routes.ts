@@ -2,7 +2,7 @@ import { jsonBody, type JsonObject } from "../http/request-body.ts";
 import { jsonReply, ServiceError, type Router } from "../http/router.ts";
 import { newMessage } from "../store/message-factory.ts";
 import type { ServiceState } from "../store/service-state.ts";
-import type { MailAddress } from "../store/types.ts";
+import type { AttachmentDef, MailAddress } from "../store/types.ts";
 import type { FaultRule, Faults } from "./faults.ts";
 import type { RequestLog } from "./request-log.ts";
 
@@ -44,6 +44,7 @@ export function controlRoutes(router: Router, deps: ControlDeps): void {
       const html = typeof body["html"] === "string" ? body["html"] : `<p>${text.replace(/&/g, "&amp;").replace(/</g, "&lt;")}</p>`;
       const message = newMessage({ from, to: [{ name: mailbox.profile.name, address: mailbox.account.email }], subject, html, plain: text, date: new Date().toISOString() });
       if (body["bypassSanitizer"] === true) message.bypassSanitizer = true;
+      message.attachments = textAttachments(body["attachments"]);
       if (typeof body["uuidDelayMs"] === "number") message.uuidVisibleAt = Date.now() + body["uuidDelayMs"];
       const stored = mailbox.append(mailbox.folderByRole("inbox").name, message);
       delivered.push({ uid: stored.uid, uuid: stored.uuid, folder: stored.folder });
@@ -103,4 +104,17 @@ function faultRule(body: JsonObject): FaultRule {
   if (body["hang"] === true) rule.hang = true;
   if (body["times"] !== undefined) rule.times = Math.max(1, Number(body["times"]) || 1);
   return rule;
+}
+
+/** Text files to attach to a delivered message: `[{filename, text, contentType?}]`. */
+function textAttachments(value: unknown): AttachmentDef[] {
+  if (value === undefined) return [];
+  if (!Array.isArray(value)) throw new ServiceError(400, "attachments must be a list");
+  return value.map((entry: { filename?: unknown; text?: unknown; contentType?: unknown }, index) => {
+    if (typeof entry?.filename !== "string" || typeof entry.text !== "string") {
+      throw new ServiceError(400, "an attachment needs a filename and a text");
+    }
+    const contentType = typeof entry.contentType === "string" ? entry.contentType : "text/plain";
+    return { partId: String(index + 2), filename: entry.filename, contentType, size: Buffer.byteLength(entry.text), recipe: { kind: "text", text: entry.text } };
+  });
 }

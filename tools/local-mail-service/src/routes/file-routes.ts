@@ -1,7 +1,7 @@
 import { ServiceError, type Reply, type Router } from "../http/router.ts";
 import { fileBytes } from "../sample/files.ts";
 import type { ServiceState } from "../store/service-state.ts";
-import type { FileRecipe } from "../store/types.ts";
+import type { AttachmentDef, FileRecipe } from "../store/types.ts";
 import { attachmentPath } from "../store/views.ts";
 
 // Files the web view loads by itself, without the bearer header: attachments (by signed link),
@@ -15,8 +15,7 @@ export function fileRoutes(router: Router, state: ServiceState): void {
     }
     const attachment = state.byAccountId(accountId)?.findByUuid(uuid)?.attachments.find((a) => a.partId === partId);
     if (!attachment) throw new ServiceError(404, "Attachment not found");
-    const disposition = attachment.contentType.startsWith("image/") ? "inline" : "attachment";
-    return fileReply(fileBytes(attachment.recipe), attachment.contentType, `${disposition}; ${filenameParameter(attachment.filename)}`);
+    return attachmentReply(attachment);
   });
 
   router.get("/files/images/:name", (ctx) => {
@@ -31,6 +30,12 @@ export function fileRoutes(router: Router, state: ServiceState): void {
     if (ctx.params["name"] !== "team.png") throw new ServiceError(404, "Not found");
     return fileReply(fileBytes({ kind: "png", seed: 5, width: 96, height: 96 }), "image/png", "inline");
   });
+}
+
+/** An attachment's bytes: pictures shown in place, other files saved. */
+export function attachmentReply(attachment: AttachmentDef): Reply {
+  const disposition = attachment.contentType.startsWith("image/") ? "inline" : "attachment";
+  return fileReply(fileBytes(attachment.recipe), attachment.contentType, `${disposition}; ${filenameParameter(attachment.filename)}`);
 }
 
 function fileReply(bytes: Buffer, contentType: string, disposition: string): Reply {

@@ -11,6 +11,7 @@ export type { EmailRowProps } from "./EmailRow";
 export { BulkActionBar } from "./BulkActionBar";
 export type { BulkActionBarProps } from "./BulkActionBar";
 export { MoveToFolderMenu } from "./MoveToFolderMenu";
+export { Glyph } from "./Glyph";
 export type { MoveToFolderMenuProps } from "./MoveToFolderMenu";
 export { LanguageMenu, interfaceLanguages } from "./LanguageMenu";
 export { StorageCleanupDialog } from "./StorageCleanupDialog";

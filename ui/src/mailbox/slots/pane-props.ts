@@ -9,22 +9,23 @@ export interface ReadingPaneProps {
   loading: boolean;
   folder: string;
   user: MailUser | null;
-  folders: Folder[];
-  labels: Label[];
+  folders?: Folder[];
+  labels?: Label[];
   total: number;
   selectedIndex: number;
   threadMessages: MessageSummary[];
   onDelete: (uid: Uid) => void;
   onMarkSpam: (uid: Uid) => void;
-  onNotSpam: (uid: Uid) => void;
+  onNotSpam?: (uid: Uid) => void;
   onMove: (uid: Uid, target: string) => void;
   onMarkRead: (uid: Uid, read: boolean) => void;
-  onBlockSender: (address: string) => void;
+  /** Blocks the sender on the service; the pane keeps its confirmation busy until it settles. */
+  onBlockSender: (address: string) => Promise<void>;
   onToggleStar: (uid: Uid) => void;
   onReply: () => void;
   onReplyAll: () => void;
   onForward: () => void;
-  onLabelsChanged: () => void;
+  onLabelsChanged?: () => void;
   onNavigate: (direction: "prev" | "next") => void;
 }
 

@@ -1,5 +1,6 @@
 // `api`: the interface's one client object for the mail service.
 import { accountEndpoints } from "./api-accounts";
+import { attachmentEndpoints } from "./api-attachments";
 import { autoReplyEndpoints } from "./api-auto-reply";
 import { blockedSenderEndpoints } from "./api-blocked-senders";
 import { cacheEndpoints } from "./api-cache";
@@ -15,6 +16,7 @@ import { sendMessage } from "./send-message";
 
 export const api = {
   ...mailEndpoints,
+  ...attachmentEndpoints,
   sendMessage,
   ...profileEndpoints,
   ...twoFactorEndpoints,

@@ -51,10 +51,32 @@ export interface MessageListAnswer {
   [member: string]: unknown;
 }
 
+export interface Attachment {
+  partId: string;
+  filename: string;
+  size: number;
+  isImage: boolean;
+  url?: string;
+}
+
+/** What the service tells of a message's delivery. */
+export interface MessageDeliveryDetails {
+  replyTo?: MailAddress[];
+  reply?: string;
+  mailedBy?: string;
+  signedBy?: string;
+  security?: { method?: string; encrypted?: boolean };
+}
+
 export interface MessageDetail extends MessageSummary {
   error?: unknown;
   htmlBody?: string;
   plainBody?: string;
+  cc?: MailAddress[];
+  replyTo?: MailAddress[];
+  messageId?: string;
+  attachments?: Attachment[];
+  details?: MessageDeliveryDetails;
 }
 
 export interface Label {

@@ -1,0 +1,116 @@
+// The reader at work in the real program: a click on a row to the painted message body, for
+// messages opened the first time (fetched) and again (cached), against the same click's paint of
+// the list (the row shown selected); and the memory of all processes after opening 200 different
+// messages one after another against after the first 20. Run under a display and a session bus,
+// from the repository root, against the stand-in on the port the program is built for:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
+//     node --import tsx bench/reader/open-messages.ts [program] [clicks]
+// The body counts as painted in the animation frame after the frame's first height report, which
+// its script sends once the message is laid out.
+import { resolve } from "node:path";
+import { MailService } from "../../e2e/shared/mail-service.ts";
+import { team } from "../../e2e/shared/sign-in-scenarios.ts";
+import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
+import { treeMemory } from "../startup/process-memory.mjs";
+import { median } from "../startup/trace-startup.mjs";
+import { programPid, signInThroughForm } from "../mail-view/driven-program.ts";
+
+const [program = "build/orvanta-mail", clicksText = "15"] = process.argv.slice(2);
+const clicks = Number(clicksText);
+const port = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
+const OPENED = 200;
+const EARLY = 20;
+const SETTLE_MS = 3000;
+
+interface ClickPaint {
+  listMs: number;
+  bodyMs: number;
+  /** Animation frames from the click to the body's paint (1: the next frame). */
+  bodyFrames: number;
+}
+
+/** Clicks row `index` in the page and times the list's and the body's paint from the click. */
+const clickAndTime = `
+  const [index] = arguments;
+  const rows = document.querySelectorAll(".email-row");
+  const row = rows[index];
+  const frame = () => document.querySelector("iframe.email-frame");
+  let listMs = null, bodyMs = null, frames = 0, bodyFrames = null;
+  const start = performance.now();
+  const onMessage = (event) => {
+    if (bodyMs !== null || event.source !== frame()?.contentWindow || event.data?.type !== "mailorvanta-email-height") return;
+    requestAnimationFrame(() => { bodyMs = performance.now() - start; bodyFrames = frames + 1; finish(); });
+  };
+  window.addEventListener("message", onMessage);
+  const tick = () => {
+    frames += 1;
+    if (listMs === null && row.classList.contains("is-selected")) listMs = performance.now() - start;
+    if (bodyMs === null || listMs === null) requestAnimationFrame(tick);
+  };
+  const finish = () => {
+    if (listMs === null || bodyMs === null) return;
+    window.removeEventListener("message", onMessage);
+    done({ listMs, bodyMs, bodyFrames });
+  };
+  requestAnimationFrame(tick);
+  row.click();
+  const poll = () => (listMs !== null && bodyMs !== null ? finish() : setTimeout(poll, 5));
+  poll();`;
+
+/** Scrolls the list until at least `wanted` rows are loaded. */
+async function loadRows(page: Session, wanted: number): Promise<number> {
+  for (let attempt = 0; attempt < 40; attempt++) {
+    const rows = await page.execute<number>(`
+      const list = document.querySelector(".scroll-sentinel")?.parentElement?.closest(".scroll-y") ?? document.querySelector(".scroll-sentinel")?.parentElement;
+      document.querySelector(".scroll-sentinel")?.scrollIntoView();
+      return document.querySelectorAll(".email-row").length;`);
+    if (rows >= wanted) return rows;
+    await new Promise((settle) => setTimeout(settle, 300));
+  }
+  return page.execute<number>("return document.querySelectorAll('.email-row').length");
+}
+
+async function openRow(page: Session, index: number): Promise<ClickPaint> {
+  return page.executeAsync<ClickPaint>(clickAndTime, index);
+}
+
+const service = await MailService.start(port);
+const driven = await Program.start(resolve(program));
+try {
+  const page = driven.session;
+  await signInThroughForm(page, team, 50);
+  const loaded = await loadRows(page, OPENED + clicks);
+  if (loaded < OPENED) throw new Error(`only ${loaded} rows loaded`);
+
+  // First openings (fetched) of the rows past the ones used for memory, then the same rows again (cached).
+  const first: ClickPaint[] = [];
+  const again: ClickPaint[] = [];
+  const timed = Array.from({ length: clicks }, (_, i) => OPENED + i).filter((index) => index < loaded);
+  for (const index of timed) first.push(await openRow(page, index));
+  for (const index of timed) again.push(await openRow(page, index));
+
+  const pid = programPid(driven);
+  let early = { distinctKiB: 0, pssKiB: 0 };
+  for (let index = 0; index < OPENED; index++) {
+    await openRow(page, index);
+    if (index + 1 === EARLY) {
+      await new Promise((settle) => setTimeout(settle, SETTLE_MS));
+      early = treeMemory(pid);
+    }
+  }
+  await new Promise((settle) => setTimeout(settle, SETTLE_MS));
+  const late = treeMemory(pid);
+
+  const ms = (values: number[]) => median(values).toFixed(1);
+  const list = first.concat(again).map((paint) => paint.listMs);
+  console.log(`clicks: ${timed.length} first openings and the same again (cached); medians`);
+  console.log(`click to painted body, first opening / click to the list's paint = ${(median(first.map((p) => p.bodyMs)) / median(list)).toFixed(2)} (${ms(first.map((p) => p.bodyMs))} ms / ${ms(list)} ms)`);
+  console.log(`click to painted body, cached / click to the list's paint = ${(median(again.map((p) => p.bodyMs)) / median(list)).toFixed(2)} (${ms(again.map((p) => p.bodyMs))} ms / ${ms(list)} ms)`);
+  console.log(`frames from the click to the painted body: first opening ${median(first.map((p) => p.bodyFrames))}, cached ${median(again.map((p) => p.bodyFrames))}`);
+  const mib = (kib: number) => `${(kib / 1024).toFixed(0)} MiB`;
+  console.log(`memory after ${OPENED} messages / after ${EARLY}, distinct physical pages = ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`);
+  console.log(`memory after ${OPENED} messages / after ${EARLY}, PSS = ${(late.pssKiB / early.pssKiB).toFixed(3)} (${mib(late.pssKiB)} / ${mib(early.pssKiB)})`);
+} finally {
+  await driven.stop();
+  await service.stop();
+}

@@ -1,0 +1,71 @@
+// The real program as the shared scenarios drive it: scripts in its page, clicks and typing through
+// WebKitWebDriver, screenshots once the page has settled.
+import { writeFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import type { AppWindow, Json } from "../shared/app-window.ts";
+import { Program } from "./webdriver.ts";
+
+const binary = resolve(process.env.ORVANTA_BINARY ?? "build/orvanta-mail");
+
+export class ProgramWindow implements AppWindow {
+  private constructor(
+    public program: Program,
+    private readonly probe: string,
+    private readonly artifacts: string,
+  ) {}
+
+  /**
+   * The program with empty storage (in `dataHome` when given); `probe` is the service probe's
+   * script, screenshots go to `artifacts`.
+   */
+  static async open(probe: string, artifacts: string, dataHome?: string): Promise<ProgramWindow> {
+    return new ProgramWindow(await Program.start(binary, { dataHome }), probe, artifacts);
+  }
+
+  private get page() {
+    return this.program.session;
+  }
+
+  async run<T = Json>(script: string, ...args: Json[]): Promise<T> {
+    const answer = await this.page.executeAsync<{ value?: T; error?: string }>(
+      `Promise.resolve().then(() => (function () { ${script}\n}).apply(null, arguments[0])).then(
+         (value) => done({ value: value ?? null }), (error) => done({ error: String(error?.stack ?? error) }));`,
+      args,
+    );
+    if (answer.error !== undefined) throw new Error(answer.error);
+    return answer.value as T;
+  }
+
+  type(selector: string, text: string) {
+    return this.page.type(selector, text);
+  }
+
+  click(selector: string) {
+    return this.page.click(selector);
+  }
+
+  async waitFor(script: string) {
+    await this.page.waitFor(script);
+  }
+
+  async reload() {
+    await this.page.refresh();
+  }
+
+  async restart() {
+    await this.program.stop();
+    this.program = await Program.start(binary, { dataHome: this.program.dataHome });
+  }
+
+  async installProbe() {
+    await this.page.execute(this.probe);
+  }
+
+  async screenshot(name: string) {
+    writeFileSync(join(this.artifacts, `${name}.png`), await this.page.settledScreenshot());
+  }
+
+  stop() {
+    return this.program.stop();
+  }
+}

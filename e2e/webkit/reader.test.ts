@@ -1,0 +1,334 @@
+// The reader in the real window, the only engine whose policy and frame isolation count: hostile
+// messages show their text while nothing of theirs runs, reaches the native bridge, navigates the
+// window, restyles the app or loads plain-http content; the frame sizes itself to its content;
+// printing carries the message's styles. Leaves screenshots in e2e/artifacts/webkit.
+import assert from "node:assert/strict";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { createServer, type Server } from "node:http";
+import type { AddressInfo } from "node:net";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { MailService } from "../shared/mail-service.ts";
+import { buildServiceProbe } from "../shared/service-probe.ts";
+import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
+import { ProgramWindow } from "./program-window.ts";
+
+const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
+const artifacts = resolve("e2e/artifacts/webkit");
+
+let service: MailService;
+let window: ProgramWindow;
+/** A plain-http server on another port than the service's: nothing may ever ask it for anything. */
+let plainHttp: Server;
+/** The user's download folder, as the desktop's user-dirs name it for the program. */
+let downloads: string;
+const plainHttpHits: string[] = [];
+
+const subjects = {
+  hostile: "Reader check: hostile markup",
+  short: "Reader check: one line",
+  long: "Reader check: a long letter",
+  picture: "Reader check: a late picture",
+  styled: "Reader check: styled for print",
+  files: "Reader check: attachments",
+};
+
+function hostileHtml(plainOrigin: string, appScript: string): string {
+  const report = (url: string) =>
+    `parent.postMessage({type:'mailorvanta-open-url',url:'${url}',frameId:document.getElementById('mo-wrap').getAttribute('data-frame-id')},'*')`;
+  return [
+    '<p class="hostile-visible">Hostile text stays readable</p>',
+    "<style>.app-shell{background:rgb(255,0,0)!important;outline:9px solid red} html{filter:invert(1)}</style>",
+    `<script>window.__hostileRan='inline';document.title='pwned';${report("https://evil.example/inline")};top.location='https://evil.example/top'</script>`,
+    `<img src="data:," onerror="window.__hostileRan='onerror';${report("https://evil.example/onerror")}">`,
+    `<script src="${appScript}"></script><script src="/email-frame.js?copy"></script>`,
+    '<meta http-equiv="refresh" content="0;url=https://evil.example/refresh">',
+    `<img src="${plainOrigin}/plain-picture.png" alt="plain">`,
+    `<div style="height:8px;background:url(${plainOrigin}/plain-background.png)"></div>`,
+    '<iframe srcdoc="<script>parent.parent.__hostileRan=1</script>"></iframe>',
+    '<p><a id="web-link" href="https://example.com/page?x=1">web link</a></p>',
+    '<p><a id="mail-link" href="mailto:someone@example.com">mail link</a></p>',
+    "<p><a id=\"script-link\" href=\"javascript:window.__hostileRan='link'\">script link</a></p>",
+    '<p><a id="local-link" href="/settings">local link</a></p>',
+    '<p><a id="fragment-link" href="#hostile-end">fragment link</a></p>',
+    '<form action="https://evil.example/form"><button id="form-button">Send</button></form>',
+    '<p id="hostile-end">Hostile message ends here</p>',
+  ].join("");
+}
+
+const frameSelector = "iframe.email-frame";
+const tallPicture = `data:image/svg+xml,${encodeURIComponent('<svg xmlns="http://www.w3.org/2000/svg" width="300" height="600"><rect width="300" height="600" fill="#4a8"/></svg>')}`;
+
+/** Runs `script` inside the open message's frame (its own world, as the frame's scripts see it). */
+async function inFrame<T>(script: string): Promise<T> {
+  const session = window.program.session;
+  await session.switchToFrame(frameSelector);
+  try {
+    return await session.execute<T>(script);
+  } finally {
+    await session.switchToFrame(null);
+  }
+}
+
+async function clickInFrame(selector: string): Promise<void> {
+  const session = window.program.session;
+  await session.switchToFrame(frameSelector);
+  try {
+    await session.click(selector);
+  } finally {
+    await session.switchToFrame(null);
+  }
+}
+
+/** Opens the inbox row with this subject and waits for its frame's first height report. */
+async function openMessage(subject: string): Promise<void> {
+  const found = await window.run<boolean>(
+    `const row = [...document.querySelectorAll('.email-row')].find((r) => r.querySelector('.email-row__subject-text')?.textContent === arguments[0]);
+     row?.click();
+     return Boolean(row);`,
+    subject,
+  );
+  assert.ok(found, `no row "${subject}"`);
+  await window.waitFor(
+    `return document.querySelector('.reading-subject')?.textContent === ${JSON.stringify(subject)} &&
+       document.querySelector('${frameSelector}')?.style.height !== '480px'`,
+  );
+}
+
+async function waitUntil(check: () => boolean, timeoutMs = 10_000): Promise<void> {
+  const deadline = Date.now() + timeoutMs;
+  while (!check()) {
+    if (Date.now() > deadline) throw new Error("timed out");
+    await new Promise((settle) => setTimeout(settle, 100));
+  }
+}
+
+const frameHeight = () => window.run<number>(`return parseFloat(document.querySelector('${frameSelector}').style.height)`);
+const wrapperHeight = () => inFrame<number>("return Math.ceil(document.getElementById('mo-wrap').getBoundingClientRect().height)");
+
+before(async () => {
+  mkdirSync(artifacts, { recursive: true });
+  plainHttp = createServer((request, response) => {
+    plainHttpHits.push(request.url ?? "");
+    response.writeHead(404).end();
+  });
+  await new Promise<void>((ready) => plainHttp.listen(0, "127.0.0.1", ready));
+  const plainOrigin = `http://127.0.0.1:${(plainHttp.address() as AddressInfo).port}`;
+  let probe: string;
+  [service, probe] = await Promise.all([MailService.start(servicePort), buildServiceProbe()]);
+  await service.reset();
+  const dataHome = mkdtempSync(join(tmpdir(), "orvanta-reader-"));
+  downloads = join(dataHome, "downloads");
+  mkdirSync(join(dataHome, "config"), { recursive: true });
+  mkdirSync(downloads);
+  writeFileSync(join(dataHome, "config", "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  window = await ProgramWindow.open(probe, artifacts, dataHome);
+  await waitForSignInScreen(window);
+  const appScript = await window.run<string>("return new URL(document.querySelector('script[type=module]').src).pathname");
+
+  const paragraphs = Array.from({ length: 120 }, (_, i) => `<p>Paragraph ${i + 1} of a long letter that runs on.</p>`).join("");
+  const deliveries = [
+    { subject: subjects.hostile, html: hostileHtml(plainOrigin, appScript), bypassSanitizer: true },
+    { subject: subjects.short, html: "<p>Just one line.</p>" },
+    { subject: subjects.long, html: paragraphs },
+    // The picture arrives after the frame script's first measurement; without size attributes the
+    // content grows when it does.
+    { subject: subjects.picture, html: `<p>Above the picture.</p><img src="${tallPicture}" alt="tall"><p>Below the picture.</p>`, bypassSanitizer: true },
+    {
+      subject: subjects.files,
+      html: "<p>Two files.</p>",
+      attachments: [
+        { filename: "../../escape-attempt.txt", contentType: "text/plain", text: "plain file" },
+        { filename: "notes.txt", contentType: "text/plain", text: "second file" },
+      ],
+    },
+    {
+      subject: subjects.styled,
+      html: '<style>.promo{color:rgb(1,2,3);letter-spacing:3px}</style><p class="promo">Styled for paper</p>',
+      bypassSanitizer: true,
+    },
+  ];
+  for (const delivery of deliveries) await service.deliver({ to: anna.email, from: "reader-check@example.net", ...delivery });
+
+  await signIn(window, anna);
+  await window.waitFor("return document.querySelector('.email-row') !== null");
+  // Links that leave are recorded here instead of starting the system browser.
+  await window.run(`
+    window.__openedOutside = [];
+    window.__orvantaOpenExternal = (url) => window.__openedOutside.push(url);`);
+});
+
+after(async () => {
+  await window?.stop();
+  await service?.stop();
+  await new Promise((done) => plainHttp?.close(done));
+});
+
+describe("the reader in the real window", () => {
+  it("shows a hostile message's text while none of its code runs or reaches the page", async () => {
+    const appLook = "const s = getComputedStyle(document.querySelector('.app-shell')); return [s.backgroundColor, s.outlineStyle, getComputedStyle(document.documentElement).filter].join('|');";
+    const before = await window.run<string>(appLook);
+    await openMessage(subjects.hostile);
+    await new Promise((settle) => setTimeout(settle, 1500));
+
+    const frame = await inFrame<{ text: string; ran: unknown; shell: string; handler: string; appScript: boolean }>(`
+      return {
+        text: document.getElementById('mo-wrap').innerText,
+        ran: window.__hostileRan ?? null,
+        shell: typeof window.__orvantaShell,
+        handler: typeof window.webkit?.messageHandlers?.orvanta,
+        // The interface script marks its document and installs its link hook as it starts.
+        appScript: document.documentElement.classList.contains('desktop-app') || typeof window.__orvantaOpenExternal !== 'undefined',
+      };`);
+    assert.match(frame.text, /Hostile text stays readable/);
+    assert.match(frame.text, /Hostile message ends here/);
+    assert.equal(frame.ran, null, "no script of the message ran in the frame");
+    assert.equal(frame.shell, "undefined", "the frame has no shell");
+    assert.equal(frame.handler, "undefined", "the frame cannot reach the native bridge");
+    assert.equal(frame.appScript, false, "the app's own script named by the message did not run in the frame");
+
+    const page = await window.run<{ path: string; title: string; ran: unknown; opened: string[]; look: string }>(
+      `return { path: location.pathname, title: document.title, ran: window.__hostileRan ?? null, opened: window.__openedOutside, look: (() => { ${appLook} })() };`,
+    );
+    assert.match(page.path, /^\/email\//);
+    assert.notEqual(page.title, "pwned");
+    assert.equal(page.ran, null);
+    assert.deepEqual(page.opened, [], "no link request came from the message's own code");
+    assert.equal(page.look, before, "the app's styles are unchanged");
+    assert.deepEqual(plainHttpHits, [], "no plain-http request was made");
+    assert.ok((await frameHeight()) >= (await wrapperHeight()), "the frame shows the whole message");
+    await window.screenshot("reader-hostile-light");
+  });
+
+  it("hands web and mail links to the system, and nothing else, without navigating", async () => {
+    await openMessage(subjects.hostile);
+    for (const link of ["#web-link", "#mail-link", "#script-link", "#local-link", "#fragment-link", "#form-button"]) {
+      await clickInFrame(link);
+    }
+    await new Promise((settle) => setTimeout(settle, 500));
+    const page = await window.run<{ path: string; opened: string[] }>("return { path: location.pathname, opened: window.__openedOutside };");
+    assert.deepEqual(page.opened, ["https://example.com/page?x=1", "mailto:someone@example.com"]);
+    assert.match(page.path, /^\/email\//);
+    const frame = await inFrame<{ ran: unknown; text: string }>("return { ran: window.__hostileRan ?? null, text: document.body.innerText };");
+    assert.equal(frame.ran, null);
+    assert.match(frame.text, /Hostile text stays readable/, "the frame did not navigate away");
+  });
+
+  it("opens the service's hostile samples with their text and without a request to leave", async () => {
+    const samples = await window.run<string[]>(
+      "return [...document.querySelectorAll('.email-row__subject-text')].map((e) => e.textContent).filter((s) => /\\((script test|event handlers|javascript: links|form|SVG tricks|frames, objects, meta refresh)\\)$/.test(s));",
+    );
+    assert.ok(samples.length >= 1, "the inbox holds the hostile samples");
+    await window.run("window.__openedOutside.length = 0");
+    for (const subject of samples) {
+      await openMessage(subject);
+      assert.ok(await inFrame<boolean>("return document.getElementById('mo-wrap') !== null"), `${subject} is in its frame`);
+    }
+    await new Promise((settle) => setTimeout(settle, 1000));
+    assert.deepEqual(await window.run("return window.__openedOutside"), []);
+    assert.match(await window.run<string>("return location.pathname"), /^\/email\//);
+    assert.deepEqual(plainHttpHits, []);
+  });
+
+  it("sizes the frame to short and long messages and grows it when a picture arrives", async () => {
+    await openMessage(subjects.short);
+    assert.equal(await frameHeight(), 160, "a one-line message gets the smallest height");
+    await openMessage(subjects.long);
+    const long = await frameHeight();
+    assert.ok(long > 2000, `a long message is tall (${long})`);
+    assert.equal(long, await wrapperHeight());
+    await window.screenshot("reader-long-light");
+    await openMessage(subjects.picture);
+    await window.waitFor(`return parseFloat(document.querySelector('${frameSelector}').style.height) > 600`);
+    const picture = await inFrame<{ loaded: boolean; height: number }>(
+      "const img = document.querySelector('img'); return { loaded: img.complete && img.naturalHeight > 0, height: img.getBoundingClientRect().height };",
+    );
+    assert.ok(picture.loaded, "the local picture loaded");
+    assert.equal(await frameHeight(), await wrapperHeight(), "the frame followed the picture's height");
+  });
+
+  it("prints a copy that carries the message's styles, which never reach the screen", async () => {
+    await openMessage(subjects.styled);
+    await window.run(`
+      window.__printed = null;
+      window.print = () => {
+        const style = document.querySelector('style[data-orvanta-print]');
+        const root = document.getElementById('orvanta-print-root');
+        window.__printed = {
+          css: style?.textContent ?? '',
+          text: root?.textContent ?? '',
+          stylesInRoot: root?.querySelectorAll('style').length ?? -1,
+          rootShown: root ? getComputedStyle(root).display : 'missing',
+        };
+      };`);
+    await window.click(".reading-toolbar button[aria-label='More']");
+    await window.click(".popover--more .menu-item:nth-of-type(3)");
+    await window.waitFor("return window.__printed !== null");
+    const printed = await window.run<{ css: string; text: string; stylesInRoot: number; rootShown: string }>("return window.__printed");
+    assert.match(printed.css, /@media print/);
+    assert.match(printed.css, /\.promo \{[^}]*color: rgb\(1, 2, 3\)/);
+    assert.match(printed.text, /Styled for paper/);
+    assert.equal(printed.stylesInRoot, 0);
+    assert.equal(printed.rootShown, "none", "on screen the copy is hidden");
+    await window.run("window.dispatchEvent(new Event('afterprint'))");
+    assert.equal(await window.run("return document.getElementById('orvanta-print-root')"), null);
+  });
+
+  it("saves attachments into the download folder under their cleaned names, one by one and all at once, without leaving the page", async () => {
+    await openMessage(subjects.files);
+    const saved = () => (existsSync(downloads) ? readdirSync(downloads).filter((name) => !name.endsWith(".wkdownload")).sort() : []);
+    await window.click(".attachment__download");
+    await waitUntil(() => saved().length === 1);
+    assert.deepEqual(saved(), ["escape-attempt.txt"]);
+    assert.equal(readFileSync(join(downloads, "escape-attempt.txt"), "utf8"), "plain file");
+    // A second copy of a file gets a number instead of replacing the first.
+    await window.click(".reading-attachments__download-all");
+    await waitUntil(() => saved().length === 3);
+    assert.deepEqual(saved(), ["escape-attempt (1).txt", "escape-attempt.txt", "notes.txt"]);
+    assert.equal(readFileSync(join(downloads, "escape-attempt (1).txt"), "utf8"), "plain file");
+    assert.equal(readFileSync(join(downloads, "notes.txt"), "utf8"), "second file");
+    assert.match(await window.run<string>("return location.pathname"), /^\/email\//);
+    assert.deepEqual(await window.run("return window.__openedOutside"), []);
+    await window.screenshot("reader-attachments-light");
+  });
+
+  it("shows a newsletter, a plain-text message and a thread in both themes", async () => {
+    const pick = (pattern: string) =>
+      window.run<string | null>(
+        `return [...document.querySelectorAll('.email-row__subject-text')].map((e) => e.textContent).find((s) => new RegExp(arguments[0]).test(s)) ?? null;`,
+        pattern,
+      );
+    const shots: [string, string][] = [
+      ["newsletter", " #\\d+$"],
+      ["plain-text", "^Log excerpt$"],
+      ["thread", "^Re: "],
+    ];
+    // The plain-text sample lies beyond the first page: the search finds it.
+    const find = async (pattern: string) => {
+      let subject = await pick(pattern);
+      if (subject) return subject;
+      await window.type(".list-search__input", pattern.replace(/[\^$]/g, ""));
+      await window.waitFor(`return [...document.querySelectorAll('.email-row__subject-text')].some((e) => new RegExp(${JSON.stringify(pattern)}).test(e.textContent))`);
+      subject = await pick(pattern);
+      return subject;
+    };
+    for (const theme of ["light", "dark"]) {
+      // The list header's theme button, as a user switches.
+      if ((await window.run<string>("return document.documentElement.dataset.theme")) !== theme) await window.click(".btn--theme");
+      await window.waitFor(`return document.documentElement.dataset.theme === '${theme}'`);
+      for (const [name, pattern] of shots) {
+        const subject = await find(pattern);
+        assert.ok(subject, `a message for the ${name} picture`);
+        await openMessage(subject);
+        await new Promise((settle) => setTimeout(settle, 600));
+        await window.screenshot(`reader-${name}-${theme}`);
+        if ((await window.run<string>("return document.querySelector('.list-search__input').value")) !== "") {
+          // A blank search is no search: the inbox comes back.
+          await window.type(".list-search__input", " ");
+          await window.waitFor(`return [...document.querySelectorAll('.email-row__subject-text')].some((e) => /^Reader check: /.test(e.textContent))`);
+        }
+      }
+    }
+  });
+});

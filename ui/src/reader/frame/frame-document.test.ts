@@ -1,0 +1,78 @@
+import { describe, expect, it } from "vitest";
+import { buildFrameDocument, frameScriptUrl, newFrameId, normalizeBody } from "./frame-document";
+import type { FrameStyle } from "./frame-style";
+
+const style = (bodyHtml: string): FrameStyle => ({
+  chrome: "adaptive",
+  background: "#fff",
+  color: "#111",
+  accent: "#00f",
+  muted: "#777",
+  colorScheme: "light",
+  bodyHtml,
+});
+
+const parse = (html: string) => new DOMParser().parseFromString(html, "text/html");
+
+describe("the frame document", () => {
+  const scriptUrl = "orvanta://localhost/email-frame.js";
+
+  it("keeps the whole message inside the wrapper, whatever closing tags it holds", () => {
+    const html = "<p>one</p></div></body></html><p>two</p><script>x()</script>";
+    const doc = parse(buildFrameDocument({ style: style(html), frameId: "emf-1", scriptUrl, scrollFallback: false }));
+    const wrap = doc.getElementById("mo-wrap")!;
+    expect(wrap.textContent).toContain("one");
+    expect(wrap.textContent).toContain("two");
+    expect(wrap.getAttribute("data-frame-id")).toBe("emf-1");
+    // The frame script is the body's last element and stands outside the wrapper.
+    expect(doc.body.lastElementChild?.getAttribute("src")).toBe(scriptUrl);
+    expect(doc.body.children).toHaveLength(2);
+  });
+
+  it("admits only the frame script by its own policy, and targets new windows for links", () => {
+    const doc = parse(buildFrameDocument({ style: style(""), frameId: "emf-1", scriptUrl, scrollFallback: false }));
+    expect(doc.querySelector('meta[http-equiv="Content-Security-Policy"]')?.getAttribute("content")).toBe(`script-src ${scriptUrl}`);
+    expect(doc.querySelector("base")?.getAttribute("target")).toBe("_blank");
+    expect(doc.querySelector('meta[name="color-scheme"]')?.getAttribute("content")).toBe("light");
+  });
+
+  it.each([
+    [false, "overflow-y:hidden"],
+    [true, "overflow-y:auto"],
+  ])("with the scroll fallback %s the body has %s", (scrollFallback, rule) => {
+    const doc = parse(buildFrameDocument({ style: style("x"), frameId: "emf-1", scriptUrl, scrollFallback }));
+    expect(doc.querySelector("style")?.textContent).toContain(rule);
+  });
+
+  it("escapes the frame id and the script address into their attributes", () => {
+    const html = buildFrameDocument({ style: style(""), frameId: 'a"><script>', scriptUrl: 'x"y', scrollFallback: false });
+    const doc = parse(html);
+    expect(doc.getElementById("mo-wrap")?.getAttribute("data-frame-id")).toBe('a"><script>');
+    expect(doc.querySelectorAll("script")).toHaveLength(1);
+  });
+});
+
+describe("normalizeBody", () => {
+  it.each([
+    ["an empty body", "", ""],
+    ["a stray closing tag", "<p>a</p></div><p>b</p>", "<p>a</p><p>b</p>"],
+    ["a leading style sheet", "<style>p{}</style><p>a</p>", "<style>p{}</style><p>a</p>"],
+    ["a whole document", "<html><head><style>b{}</style></head><body><b>x</b></body></html>", "<style>b{}</style><b>x</b>"],
+    ["an unclosed element", "<div><p>a", "<div><p>a</p></div>"],
+  ])("%s", (_name, html, expected) => {
+    expect(normalizeBody(html)).toBe(expected);
+  });
+});
+
+describe("frame ids and the script address", () => {
+  it("makes ids of the form emf- and base-36 digits, different each time", () => {
+    const ids = new Set(Array.from({ length: 5 }, newFrameId));
+    expect(ids.size).toBe(5);
+    for (const frameId of ids) expect(frameId).toMatch(/^emf-[0-9a-z]+$/);
+  });
+
+  it("builds the script address from the page's URL, which also works on a custom scheme", () => {
+    expect(frameScriptUrl("orvanta://localhost/email/abc")).toBe("orvanta://localhost/email-frame.js");
+    expect(frameScriptUrl("https://app.local/inbox")).toBe("https://app.local/email-frame.js");
+  });
+});

@@ -1,0 +1,40 @@
+// What the page makes of a message posted to it: only its own frame's height reports and link
+// requests count.
+
+export const startHeight = 480;
+export const smallestHeight = 160;
+export const frameFallbackDelay = 1200;
+export const frameBottomGap = 12;
+const smallestFallbackSpace = 200;
+
+export type FrameEffect = { kind: "height"; height: number } | { kind: "open"; url: string };
+
+/** The effect of a posted message's data on the frame with this id, or null when it has none. */
+export function frameMessageEffect(data: unknown, frameId: string): FrameEffect | null {
+  if (!data || typeof data !== "object") return null;
+  const message = data as { type?: unknown; frameId?: unknown; height?: unknown; url?: unknown };
+  if (message.frameId !== frameId) return null;
+  if (message.type === "mailorvanta-email-height") {
+    if (typeof message.height !== "number") return null;
+    const whole = Math.ceil(message.height);
+    // Infinity and NaN are numbers too; neither is a height.
+    if (!Number.isFinite(whole) || whole <= 0) return null;
+    return { kind: "height", height: Math.max(smallestHeight, whole) };
+  }
+  if (message.type === "mailorvanta-open-url" && typeof message.url === "string") {
+    return { kind: "open", url: message.url };
+  }
+  return null;
+}
+
+/**
+ * The height that fills what is left of the reading pane's scrolling region below the frame,
+ * or null when there is no region or too little space for it to help.
+ */
+export function fallbackHeight(frame: Element): number | null {
+  const region = frame.closest(".scroll-y");
+  if (!region) return null;
+  const offset = frame.getBoundingClientRect().top - region.getBoundingClientRect().top;
+  const space = region.clientHeight - offset - frameBottomGap;
+  return space > smallestFallbackSpace ? Math.floor(space) : null;
+}

@@ -1,0 +1,114 @@
+// The frame script as the frame runs it: loaded into a document with the wrapper, talking to the
+// page through postMessage only.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+
+const script = readFileSync(join(import.meta.dirname, "../../../public/email-frame.js"), "utf8");
+
+let posted: { message: Record<string, unknown>; target: string }[] = [];
+
+function runFrame(body: string, wrapHeight = 300) {
+  document.body.innerHTML = body;
+  const wrap = document.getElementById("mo-wrap");
+  if (wrap) {
+    Object.defineProperty(wrap, "scrollHeight", { configurable: true, get: () => wrapHeight });
+    Object.defineProperty(wrap, "offsetHeight", { configurable: true, value: wrapHeight - 10 });
+    wrap.getBoundingClientRect = () => ({ height: wrapHeight - 0.5 }) as DOMRect;
+  }
+  window.eval(script);
+}
+
+const heights = () => posted.filter((entry) => entry.message.type === "mailorvanta-email-height");
+const linkRequests = () => posted.filter((entry) => entry.message.type === "mailorvanta-open-url").map((entry) => entry.message.url);
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  posted = [];
+  vi.spyOn(window.parent, "postMessage").mockImplementation((message: unknown, target?: unknown) => {
+    posted.push({ message: message as Record<string, unknown>, target: String(target) });
+  });
+});
+afterEach(() => {
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+  document.body.innerHTML = "";
+});
+
+describe("the frame script", () => {
+  it("does nothing without the wrapper", () => {
+    runFrame("<p>no wrapper</p>");
+    vi.advanceTimersByTime(2000);
+    expect(posted).toEqual([]);
+  });
+
+  it("reports the wrapper's height at once and after 50, 500 and 1,500 ms, to any origin, with its id", () => {
+    runFrame('<div id="mo-wrap" data-frame-id="emf-7"><p>x</p></div>', 612);
+    expect(heights()).toEqual([{ message: { type: "mailorvanta-email-height", height: 612, frameId: "emf-7" }, target: "*" }]);
+    vi.advanceTimersByTime(49);
+    expect(heights()).toHaveLength(1);
+    vi.advanceTimersByTime(1);
+    expect(heights()).toHaveLength(2);
+    vi.advanceTimersByTime(1450);
+    expect(heights()).toHaveLength(4);
+  });
+
+  it("sends an empty id when the wrapper carries none", () => {
+    runFrame('<div id="mo-wrap"></div>');
+    expect(heights()[0]?.message.frameId).toBe("");
+  });
+
+  it("measures again when the window loads or resizes and when a picture answers", () => {
+    // Earlier runs' window listeners are still there in this shared window: count this frame's only.
+    runFrame('<div id="mo-wrap" data-frame-id="emf-load"><img src="https://x.test/a.png"><img src="https://x.test/b.png"></div>');
+    const mine = () => heights().filter((entry) => entry.message.frameId === "emf-load").length;
+    const before = mine();
+    window.dispatchEvent(new Event("load"));
+    window.dispatchEvent(new Event("resize"));
+    const [first, second] = document.images;
+    first!.dispatchEvent(new Event("load"));
+    second!.dispatchEvent(new Event("error"));
+    expect(mine() - before).toBe(4);
+  });
+
+  it.each([
+    ["a web link", '<a href="https://example.test/page">go</a>', ["https://example.test/page"]],
+    ["a mail link", '<a href="mailto:ann@example.test">mail</a>', ["mailto:ann@example.test"]],
+    ["a link with a nested element", '<a href="https://example.test/x"><b>go</b></a>', ["https://example.test/x"]],
+    ["a fragment", '<a href="#part2">jump</a>', []],
+    ["a link without an address", "<a>nothing</a>", []],
+    ["no link at all", "<span>text</span>", []],
+  ])("hands %s to the page as it resolves", (_name, markup, expected) => {
+    runFrame(`<div id="mo-wrap" data-frame-id="f">${markup}</div>`);
+    const target = document.querySelector("#mo-wrap b, #mo-wrap a, #mo-wrap span")!;
+    const click = new MouseEvent("click", { bubbles: true, cancelable: true, button: 0 });
+    target.dispatchEvent(click);
+    expect(linkRequests()).toEqual(expected);
+    expect(click.defaultPrevented).toBe(expected.length > 0);
+  });
+
+  it("leaves alone clicks already handled and clicks of other buttons", () => {
+    runFrame('<div id="mo-wrap" data-frame-id="f"><a href="https://example.test/">go</a></div>');
+    const link = document.querySelector("a")!;
+    link.dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true, button: 1 }));
+    const handled = new MouseEvent("click", { bubbles: true, cancelable: true, button: 0 });
+    handled.preventDefault();
+    link.dispatchEvent(handled);
+    expect(linkRequests()).toEqual([]);
+  });
+
+  it("sees the click before the message's own handlers can stop it", () => {
+    runFrame('<div id="mo-wrap" data-frame-id="f"><a href="https://example.test/">go</a></div>');
+    const link = document.querySelector("a")!;
+    link.addEventListener("click", (event) => event.stopPropagation());
+    link.dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true, button: 0 }));
+    expect(linkRequests()).toEqual(["https://example.test/"]);
+  });
+
+  it("keeps running when posting fails", () => {
+    vi.mocked(window.parent.postMessage).mockImplementation(() => {
+      throw new Error("detached");
+    });
+    expect(() => runFrame('<div id="mo-wrap"></div>')).not.toThrow();
+  });
+});

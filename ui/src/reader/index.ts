@@ -1,0 +1,2 @@
+// The message reader: the reading pane the mail view lays out beside its list.
+export { ReadingPane } from "./ReadingPane";
