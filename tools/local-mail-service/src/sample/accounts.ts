@@ -103,14 +103,14 @@ export function accountSeeds(anchorMs: number): MailboxSeed[] {
         { id: 4, name: "Follow up", color: "#F5A524" },
       ],
       signatures: [
-        { id: 1, name: "Work", body: "<p>Best regards,<br><strong>Anna Lindqvist</strong><br>Product Manager · Orvanta Demo</p>", isDefault: true },
-        { id: 2, name: "External", body: "<p>Kind regards,<br>Anna Lindqvist<br><a href=\"https://orvanta-demo.test\">orvanta-demo.test</a></p>", isDefault: false },
+        { id: 1, name: "Work", body: "Best regards,\nAnna Lindqvist\nProduct Manager · Orvanta Demo", isDefault: true },
+        { id: 2, name: "External", body: "Kind regards,\nAnna Lindqvist\norvanta-demo.test", isDefault: false },
         { id: 3, name: "Empty", body: "", isDefault: false },
       ],
       templates: [
-        { id: 1, name: "Meeting follow-up", subject: "Follow-up: our meeting", body: "<p>Thanks for your time today. As discussed:</p><ul><li>…</li></ul>", category: "follow-up", usageCount: 4 },
-        { id: 2, name: "Product introduction", subject: "Introducing Orvanta Demo", body: "<p>Hello,</p><p>I'd like to introduce our product…</p>", category: "sales", usageCount: 1 },
-        { id: 3, name: "Out of office note", subject: "", body: "<p>I'm away until Monday and will reply then.</p>", category: "general", usageCount: 0 },
+        { id: 1, name: "Meeting follow-up", subject: "Follow-up: our meeting", body: "Thanks for your time today. As discussed:\n- …", category: "follow-up", usageCount: 4 },
+        { id: 2, name: "Product introduction", subject: "Introducing Orvanta Demo", body: "Hello,\n\nI'd like to introduce our product…", category: "sales", usageCount: 1 },
+        { id: 3, name: "Out of office note", subject: "", body: "I'm away until Monday and will reply then.", category: "general", usageCount: 0 },
       ],
       filters: [
         { id: 1, name: "Invoices to Receipts", matchField: "subject", matchType: "contains", matchValue: "Invoice", action: "move", actionValue: "Receipts", enabled: true },
@@ -156,9 +156,9 @@ export function accountSeeds(anchorMs: number): MailboxSeed[] {
         { id: 2, name: "Ailə", color: "#8E4EC6" },
         { id: 3, name: "Отчёты", color: "#12A594" },
       ],
-      signatures: [{ id: 1, name: "Əsas", body: "<p>Hörmətlə,<br>Rüstəm Əliyev</p>", isDefault: true }],
+      signatures: [{ id: 1, name: "Əsas", body: "Hörmətlə,\nRüstəm Əliyev", isDefault: true }],
       templates: [
-        { id: 1, name: "Görüş təklifi", subject: "Görüş vaxtı", body: "<p>Salam! Bu həftə görüşə bilərikmi?</p>", category: "general", usageCount: 2 },
+        { id: 1, name: "Görüş təklifi", subject: "Görüş vaxtı", body: "Salam! Bu həftə görüşə bilərikmi?", category: "general", usageCount: 2 },
       ],
       filters: [
         { id: 1, name: "Отчёты в папку", matchField: "subject", matchType: "contains", matchValue: "Отчёт", action: "move", actionValue: "Работа/Отчёты", enabled: true },
@@ -194,14 +194,14 @@ export function accountSeeds(anchorMs: number): MailboxSeed[] {
         (name, i) => ({ id: i + 1, name, color: ["#E5484D", "#F76B15", "#F5A524", "#30A46C", "#12A594", "#0485F7", "#8E4EC6", "#6E56CF", "#D6409F"][i] as string }),
       ),
       signatures: [
-        { id: 1, name: "Support", body: "<p>— Orvanta Demo Support<br>Mon–Fri, 9:00–18:00 CET</p>", isDefault: true },
-        { id: 2, name: "Escalation", body: "<p>— Tier 2 Support, Orvanta Demo</p>", isDefault: false },
+        { id: 1, name: "Support", body: "— Orvanta Demo Support\nMon–Fri, 9:00–18:00 CET", isDefault: true },
+        { id: 2, name: "Escalation", body: "— Tier 2 Support, Orvanta Demo", isDefault: false },
       ],
       templates: [
-        { id: 1, name: "Ticket received", subject: "We received your request", body: "<p>Thanks for reaching out. A specialist will reply within one business day.</p>", category: "support", usageCount: 182 },
-        { id: 2, name: "Refund approved", subject: "Your refund is on its way", body: "<p>Your refund was approved and will arrive in 5–7 days.</p>", category: "support", usageCount: 37 },
-        { id: 3, name: "Renewal offer", subject: "Renew with 15% off", body: "<p>Your plan renews next month…</p>", category: "sales", usageCount: 9 },
-        { id: 4, name: "Check-in", subject: "Is everything working now?", body: "<p>Just checking in on your ticket.</p>", category: "follow-up", usageCount: 54 },
+        { id: 1, name: "Ticket received", subject: "We received your request", body: "Thanks for reaching out. A specialist will reply within one business day.", category: "support", usageCount: 182 },
+        { id: 2, name: "Refund approved", subject: "Your refund is on its way", body: "Your refund was approved and will arrive in 5–7 days.", category: "support", usageCount: 37 },
+        { id: 3, name: "Renewal offer", subject: "Renew with 15% off", body: "Your plan renews next month…", category: "sales", usageCount: 9 },
+        { id: 4, name: "Check-in", subject: "Is everything working now?", body: "Just checking in on your ticket.", category: "follow-up", usageCount: 54 },
       ],
       filters: [
         { id: 1, name: "Invoices to Billing", matchField: "subject", matchType: "contains", matchValue: "invoice", action: "move", actionValue: "Billing", enabled: true },
