@@ -4,21 +4,24 @@
 // messages one after another against after the first 20. Run under a display and a session bus,
 // from the repository root, against the stand-in on the port the program is built for:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
-//     node --import tsx bench/reader/open-messages.ts [program] [clicks]
+//     node --import tsx bench/reader/open-messages.ts [program] [clicks] [opened]
+// Memory is read again every 50 openings, with each process's share, to tell memory kept from
+// garbage the script engine has not collected yet.
 // The body counts as painted in the animation frame after the frame's first height report, which
 // its script sends once the message is laid out.
 import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { team } from "../../e2e/shared/sign-in-scenarios.ts";
 import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
-import { treeMemory } from "../startup/process-memory.mjs";
+import { describeProcesses, treeMemory } from "../startup/process-memory.mjs";
 import { median } from "../startup/trace-startup.mjs";
 import { programPid, signInThroughForm } from "../mail-view/driven-program.ts";
 
-const [program = "build/orvanta-mail", clicksText = "15"] = process.argv.slice(2);
+const [program = "build/orvanta-mail", clicksText = "15", openedText = "200"] = process.argv.slice(2);
 const clicks = Number(clicksText);
 const port = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
-const OPENED = 200;
+const OPENED = Number(openedText);
+const CHECK_POINT_EVERY = 50;
 const EARLY = 20;
 const SETTLE_MS = 3000;
 
@@ -59,7 +62,7 @@ const clickAndTime = `
 
 /** Scrolls the list until at least `wanted` rows are loaded. */
 async function loadRows(page: Session, wanted: number): Promise<number> {
-  for (let attempt = 0; attempt < 40; attempt++) {
+  for (let attempt = 0; attempt < wanted / 5; attempt++) {
     const rows = await page.execute<number>(`
       const list = document.querySelector(".scroll-sentinel")?.parentElement?.closest(".scroll-y") ?? document.querySelector(".scroll-sentinel")?.parentElement;
       document.querySelector(".scroll-sentinel")?.scrollIntoView();
@@ -83,6 +86,7 @@ try {
   if (loaded < OPENED) throw new Error(`only ${loaded} rows loaded`);
 
   // First openings (fetched) of the rows past the ones used for memory, then the same rows again (cached).
+  const mib = (kib: number) => `${(kib / 1024).toFixed(0)} MiB`;
   const first: ClickPaint[] = [];
   const again: ClickPaint[] = [];
   const timed = Array.from({ length: clicks }, (_, i) => OPENED + i).filter((index) => index < loaded);
@@ -96,6 +100,9 @@ try {
     if (index + 1 === EARLY) {
       await new Promise((settle) => setTimeout(settle, SETTLE_MS));
       early = treeMemory(pid);
+    } else if ((index + 1) % CHECK_POINT_EVERY === 0 && index + 1 < OPENED) {
+      const now = treeMemory(pid);
+      console.log(`after ${index + 1} messages: ${(now.distinctKiB / early.distinctKiB).toFixed(3)} of after ${EARLY}; ${describeProcesses(now.processes).join("; ")}`);
     }
   }
   await new Promise((settle) => setTimeout(settle, SETTLE_MS));
@@ -107,7 +114,7 @@ try {
   console.log(`click to painted body, first opening / click to the list's paint = ${(median(first.map((p) => p.bodyMs)) / median(list)).toFixed(2)} (${ms(first.map((p) => p.bodyMs))} ms / ${ms(list)} ms)`);
   console.log(`click to painted body, cached / click to the list's paint = ${(median(again.map((p) => p.bodyMs)) / median(list)).toFixed(2)} (${ms(again.map((p) => p.bodyMs))} ms / ${ms(list)} ms)`);
   console.log(`frames from the click to the painted body: first opening ${median(first.map((p) => p.bodyFrames))}, cached ${median(again.map((p) => p.bodyFrames))}`);
-  const mib = (kib: number) => `${(kib / 1024).toFixed(0)} MiB`;
+  console.log(`  ${describeProcesses(late.processes).join("; ")}`);
   console.log(`memory after ${OPENED} messages / after ${EARLY}, distinct physical pages = ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`);
   console.log(`memory after ${OPENED} messages / after ${EARLY}, PSS = ${(late.pssKiB / early.pssKiB).toFixed(3)} (${mib(late.pssKiB)} / ${mib(early.pssKiB)})`);
 } finally {
