@@ -106,6 +106,7 @@ try {
   let lastProgramProcesses: { name: string; distinctKiB: number; anonymousKiB: number }[] = [];
   let lastBareProcesses = lastProgramProcesses;
   const contentfulPaints: number[] = [];
+  const bareLoadStarts: number[] = [];
   const memory = { program: [] as number[], bare: [] as number[], programPss: [] as number[], barePss: [] as number[] };
   for (let run = 0; run < runs + 1; run++) {
     const base = await measure(bare, { settleMs: SETTLE_MS });
@@ -117,6 +118,7 @@ try {
       const used = treeMemory(programPid(driven));
       if (run === 0) continue; // the first start warms the shader and file caches of the program
       startup.bare.push(base.firstPaintMs);
+      bareLoadStarts.push(base.loadStartedMs);
       startup.program.push(painted.paintedEpochMs - startEpoch);
       for (const [name, phase] of Object.entries(phases)) phaseTimes.get(name)!.push(phase(painted, startEpoch));
       if (painted.firstContentfulPaintMs !== null) contentfulPaints.push(painted.firstContentfulPaintMs);
@@ -141,6 +143,7 @@ try {
   console.log(`memory with the inbox shown, distinct physical pages: program/bare = ${ratio(memory.program, memory.bare)} (${mib(memory.program)} / ${mib(memory.bare)})`);
   console.log("where the program's start goes (medians):");
   for (const [name, times] of phaseTimes) console.log(`  ${name}: ${median(times).toFixed(0)} ms`);
+  console.log(`  (the bare window: process start to its page's load start ${median(bareLoadStarts).toFixed(0)} ms, to its first paint ${median(startup.bare).toFixed(0)} ms)`);
   console.log(`  (the page's first contentful paint, from navigation start: ${contentfulPaints.length ? `${median(contentfulPaints).toFixed(0)} ms` : "not recorded"})`);
   console.log(`memory by process, last run: program: ${describeProcesses(lastProgramProcesses).join("; ")}`);
   console.log(`  bare: ${describeProcesses(lastBareProcesses).join("; ")}`);

@@ -21,10 +21,12 @@ const summary = (key) => {
   return { programValue, bareValue, ratio: programValue / bareValue };
 };
 const time = summary("firstPaintMs");
+const loadStart = summary("loadStartedMs");
 const memory = summary("pssKiB");
 const pages = summary("distinctKiB");
 console.log(`runs: ${runs} of each, alternating`);
 console.log(`first painted frame: program/bare = ${time.ratio.toFixed(2)} (medians ${time.programValue.toFixed(0)} ms / ${time.bareValue.toFixed(0)} ms)`);
+console.log(`  of which the host's way to the page's load start: program/bare = ${loadStart.ratio.toFixed(2)} (medians ${loadStart.programValue.toFixed(0)} ms / ${loadStart.bareValue.toFixed(0)} ms)`);
 const mib = (kib) => `${(kib / 1024).toFixed(0)} MiB`;
 console.log(`memory of all processes (PSS): program/bare = ${memory.ratio.toFixed(2)} (medians ${mib(memory.programValue)} / ${mib(memory.bareValue)})`);
 console.log(`memory of all processes (distinct physical pages): program/bare = ${pages.ratio.toFixed(2)} (medians ${mib(pages.programValue)} / ${mib(pages.bareValue)})`);

@@ -1,6 +1,7 @@
-// One start of a program that prints "first-paint <ms>" on standard error when ORVANTA_TRACE_STARTUP
-// is set (the program and the bare web view baseline both do): the time of that first painted
-// frame after the page load, and the memory of all its processes once it has settled.
+// One start of a program that prints "load-started <ms>" and "first-paint <ms>" on standard error
+// when ORVANTA_TRACE_STARTUP is set (the program and the bare web view baseline both do): the time
+// to the page's load start and to the first painted frame after the page load, and the memory of
+// all its processes once it has settled.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -29,7 +30,7 @@ export async function warmUp(binaries) {
 }
 
 /**
- * Starts `binary` with an empty data home; resolves with {firstPaintMs, pssKiB, distinctKiB, processes} (memory
+ * Starts `binary` with an empty data home; resolves with {firstPaintMs, loadStartedMs, pssKiB, distinctKiB, processes} (memory
  * of its process tree `settleMs` after the first paint) and ends it.
  */
 export function measure(binary, { settleMs = 1500 } = {}) {
@@ -41,12 +42,15 @@ export function measure(binary, { settleMs = 1500 } = {}) {
     });
     let stderr = "";
     let firstPaintMs;
+    let loadStartedMs;
     const timer = setTimeout(() => {
       child.kill("SIGKILL");
       reject(new Error(`${binary}: no first paint within 30 s\n${stderr}`));
     }, 30_000);
     child.stderr.on("data", (chunk) => {
       stderr += chunk;
+      const started = /load-started ([\d.]+)/.exec(stderr);
+      if (started && loadStartedMs === undefined) loadStartedMs = Number(started[1]);
       const match = /first-paint ([\d.]+)/.exec(stderr);
       if (!match || firstPaintMs !== undefined) return;
       firstPaintMs = Number(match[1]);
@@ -56,7 +60,7 @@ export function measure(binary, { settleMs = 1500 } = {}) {
         child.kill("SIGTERM");
         child.on("exit", () => {
           rmSync(home, { recursive: true, force: true });
-          resolve({ firstPaintMs, pssKiB, distinctKiB, processes });
+          resolve({ firstPaintMs, loadStartedMs, pssKiB, distinctKiB, processes });
         });
       }, settleMs);
     });

@@ -31,6 +31,8 @@ void after_paint(GdkFrameClock* clock, gpointer) {
 }
 
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, GtkWindow* window) {
+  // The host's share of a start: everything up to the moment the web view begins the page's load.
+  if (event == WEBKIT_LOAD_STARTED) std::fprintf(stderr, "load-started %.1f\n", ms_since_process_start());
   if (event != WEBKIT_LOAD_FINISHED) return;
   g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(on_load_changed), window);
   GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(window));

@@ -4,9 +4,10 @@
 
 namespace orvanta::shell {
 
-// With ORVANTA_TRACE_STARTUP set in the environment, prints "first-paint <ms>" to standard error
-// when the window first paints after the page has loaded: the milliseconds since the process
-// started. Start-up benchmarks read it; otherwise it does nothing.
+// With ORVANTA_TRACE_STARTUP set in the environment, prints "load-started <ms>" to standard error
+// when the web view begins loading the page, and "first-paint <ms>" when the window first paints
+// after the page has loaded: the milliseconds since the process started. Start-up benchmarks read
+// them; otherwise it does nothing.
 void trace_first_paint(GtkWindow* window, WebKitWebView* view);
 
 }  // namespace orvanta::shell
