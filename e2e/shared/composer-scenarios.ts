@@ -196,7 +196,9 @@ export const composerScenarios: Scenario[] = [
       await window.type(".compose-subject__input", "Notes for Friday");
       await window.run("document.querySelector('.compose-editor').focus(); document.execCommand('insertText', false, 'Half of what I meant to say')");
       assert.equal(await service.revoke(anna.email), 1);
-      await window.click(".compose-send");
+      // The send meets the revoked token, unless an automatic save met it first and the sign-in
+      // screen has already replaced the composer: either way the session ends while composing.
+      await window.run("document.querySelector('.compose-send')?.click()");
       await waitForSignInScreen(window);
       await signIn(window, anna);
       await window.waitFor("return document.querySelector('.compose-restore') !== null");
