@@ -4,7 +4,7 @@ import { useCallback, useEffect, useState } from "react";
 import { translate } from "../i18n";
 import { ConfirmDialog } from "../kit/ConfirmDialog";
 import { isExternalSender, addressDomain } from "../kit/mail-text";
-import { Glyph, type ReadingPaneProps } from "../mailbox";
+import { Glyph, isLoadedMessage, type ReadingPaneProps } from "../mailbox";
 import { api, type MessageDetail } from "../service";
 import { AttachmentList } from "./attachments/AttachmentList";
 import { EmailFrame } from "./frame/EmailFrame";
@@ -52,9 +52,6 @@ function ReadingError() {
   );
 }
 
-const isLoaded = (message: ReadingPaneProps["message"]): message is MessageDetail =>
-  message !== null && !(message as { error?: unknown }).error;
-
 export interface ReadingPaneExtraProps {
   /** The label requests; the service client unless a test gives its own. */
   labelApi?: MessageLabelApi;
@@ -73,7 +70,7 @@ export function ReadingPane(props: ReadingPaneProps & ReadingPaneExtraProps) {
   }, []);
   if (props.loading) return <ReadingLoading />;
   if (!props.message) return <ReadingEmptyState />;
-  if (!isLoaded(props.message)) return <ReadingError />;
+  if (!isLoadedMessage(props.message)) return <ReadingError />;
   return <OpenMessage {...props} message={props.message} expanded={expanded} onToggleThreadEntry={toggleThreadEntry} />;
 }
 
