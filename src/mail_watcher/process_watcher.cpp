@@ -8,7 +8,7 @@
 #include <system_error>
 #include <thread>
 
-#include "mail_watcher/never_destroyed.hpp"
+#include "base/never_destroyed.hpp"
 #include "mail_watcher/poll_loop.hpp"
 #include "net/watcher_http_client.hpp"
 

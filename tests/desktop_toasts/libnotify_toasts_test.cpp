@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fake_notification_service.hpp"
-#include "mail_watcher/main_loop_toasts.hpp"
+#include "host/main_loop_toasts.hpp"
 
 namespace orvanta::host {
 namespace {
@@ -121,7 +121,7 @@ TEST(LibnotifyToasts, CommandsAnswerWhileAToastFromTheWatcherIsPending) {
   const UrlScope scope;
   NativeCommandServices services{watcher, toasts, probe, scope};
   std::atomic<int> posted{0};
-  mail_watcher::MainLoopToasts watcher_toasts(
+  MainLoopToasts watcher_toasts(
       [&](std::function<void()> task) {
         ++posted;
         post_to_main_loop(std::move(task));

@@ -21,7 +21,7 @@ using ToastClickHandler =
 // libnotify keeps process-wide state (its connection to the notification service, the notifications
 // it shows and their signal handlers) that it touches from the main loop, where it also delivers
 // clicks and closings. Every call here must therefore be made on the main thread; other threads post
-// their toasts to the main loop (see mail_watcher/main_loop_toasts.hpp).
+// their toasts to the main loop (see host/main_loop_toasts.hpp).
 class LibnotifyToasts final : public mail_watcher::ToastPresenter {
  public:
   // Connects libnotify under the program's name, once per process.
