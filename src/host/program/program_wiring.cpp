@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "base/set_once.hpp"
+#include "host/desktop_toasts/desktop_toasts.hpp"
 #include "host/main_loop_toasts.hpp"
 #include "host/native_commands.hpp"
-#include "host/program/libnotify_toasts.hpp"
 #include "host/toast_gate.hpp"
 #include "mail_watcher/process_watcher.hpp"
 #include "mail_watcher/watcher_host.hpp"
@@ -18,6 +18,8 @@ namespace {
 
 // The toast code's own copy of the application handle, stored once by the set-up step.
 SetOnce<shell::AppHandle> APP_HANDLE;  // NOLINT: the program's name for it
+// The desktop's toasts, made by the set-up step on the main thread; the permission commands ask it.
+SetOnce<std::shared_ptr<DesktopToasts>> DESKTOP_TOASTS;  // NOLINT: process-wide, like APP_HANDLE
 
 void reveal_main_window(const shell::AppHandle& app, std::string activation_token) {
   app.post([app, token = std::move(activation_token)] {
@@ -55,11 +57,23 @@ class ProgramWatcherHost final : public mail_watcher::WatcherHost {
   MainLoopToasts toasts_;
 };
 
+// Whether the notification service is there, as the desktop's toasts last heard from the bus; no
+// service before the set-up step has made them.
+class NotificationServiceState final : public NotificationServiceProbe {
+ public:
+  bool answers() override {
+    const auto* toasts = DESKTOP_TOASTS.get();
+    return toasts != nullptr && (*toasts)->answers();
+  }
+};
+
 }  // namespace
 
 void init_desktop_notifications(const shell::AppHandle& app) {
   APP_HANDLE.set(app);
-  toast_gate().install(std::make_shared<LibnotifyToasts>(on_toast_clicked));
+  if (DESKTOP_TOASTS.set(std::make_shared<DesktopToasts>(on_toast_clicked))) {
+    toast_gate().install(*DESKTOP_TOASTS.get());
+  }
 }
 
 void start_watcher_with(const shell::AppHandle& app, const UrlScope& service_scope) {
@@ -68,7 +82,7 @@ void start_watcher_with(const shell::AppHandle& app, const UrlScope& service_sco
 
 InvokeHandler native_command_handler(UrlScope service_scope) {
   return [scope = std::move(service_scope)](std::string_view command, const InvokeArgs& args) {
-    static LibnotifyProbe probe;
+    static NotificationServiceState probe;
     NativeCommandServices services{mail_watcher::process_watcher(), toast_gate(), probe, scope};
     return dispatch_native_command(command, args, services);
   };
