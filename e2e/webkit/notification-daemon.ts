@@ -51,6 +51,20 @@ export class NotificationDaemon {
     return JSON.parse(execFileSync("/usr/bin/python3", ["-c", READ_CALLS], { encoding: "utf8" })) as NotifyCall[];
   }
 
+  /**
+   * The Notify calls once there are at least `count`: the program hands a toast to the bus without
+   * waiting for the daemon, so a command's answer or a host event may come before the daemon has it.
+   */
+  async waitForCalls(count: number): Promise<NotifyCall[]> {
+    const deadline = Date.now() + 10_000;
+    for (;;) {
+      const calls = this.calls();
+      if (calls.length >= count) return calls;
+      if (Date.now() > deadline) throw new Error(`the daemon has ${calls.length} notifications, not ${count}`);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+
   /** The user clicks notification `id`. */
   click(id: number): void {
     execFileSync("gdbus", ["call", "--session", "--dest", NAME, "--object-path", PATH, "--method",
