@@ -1,11 +1,11 @@
 import { fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { installFakeShell, removeShell, type FakeShell } from "../host/fake-shell";
+import { installFakeShell, removeShell, type FakeShell } from "../host/shell.fake";
 import type { SettingsPaneProps, SettingsTab } from "../mailbox";
 import { findDesktopCardsSlot } from "./desktop-cards-slot";
 import { SettingsApiContext, type SettingsApi } from "./settings-api";
 import { SettingsPane } from "./SettingsPane";
-import { fakeApi } from "./test-api";
+import { fakeApi } from "./settings-api.fake";
 
 let shell: FakeShell;
 beforeEach(() => {

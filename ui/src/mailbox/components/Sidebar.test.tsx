@@ -1,6 +1,6 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { installFakeShell, removeShell, type FakeShell } from "../../host/fake-shell";
+import { installFakeShell, removeShell, type FakeShell } from "../../host/shell.fake";
 import { serviceOrigin } from "../../page/build-settings";
 import { installExternalLinks } from "../../page/external-links";
 import type { AccountSummary } from "../../service/cache/account-summaries";

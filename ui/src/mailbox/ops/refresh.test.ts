@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { unreadOfFolder } from "../model/folder-tree";
-import { page, row, settle, testFolders, testMailbox, useTestClock } from "../test-mailbox";
+import { page, row, settle, testFolders, testMailbox, useTestClock } from "../mailbox.fake";
 import { loadFolders } from "./loading";
 import { adjustFolderUnread, checkNewMail, manualRefresh, refreshTick } from "./refresh";
 

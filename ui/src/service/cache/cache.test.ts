@@ -9,7 +9,7 @@ import { cacheBudgetChars, dropAllCaches, flushCache, loadCacheRecord, updateCac
 import { trimCacheRecord } from "./cache-trim";
 import { resolveComposeSignature } from "./compose-signature";
 import type { MailCacheRecord, Signature } from "./mail-types";
-import { signInAccounts } from "../test-service";
+import { signInAccounts } from "../service.fake";
 
 beforeEach(() => {
   dropAllCaches();

@@ -1,7 +1,7 @@
 import { render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { SettingsApiContext } from "../settings-api";
-import { fakeApi } from "../test-api";
+import { fakeApi } from "../settings-api.fake";
 import { createExternalMailOps } from "./external-mail-ops";
 import { meterLevel, meterWidth, storageView } from "./quota-view";
 import { StorageCard } from "./StorageCard";

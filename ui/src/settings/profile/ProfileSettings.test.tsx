@@ -1,7 +1,7 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { SettingsApiContext } from "../settings-api";
-import { fakeApi } from "../test-api";
+import { fakeApi } from "../settings-api.fake";
 import { ProfileSettings } from "./ProfileSettings";
 
 afterEach(() => vi.restoreAllMocks());
