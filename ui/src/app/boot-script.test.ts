@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import bootScript from "./boot-script.js?raw";
 import { supportedLocales } from "../i18n";
-import { clearCookies } from "../i18n/cookies.fake";
+import { clearCookies } from "../base/cookies.fake";
 import { LOCALE_COOKIE, LOCALE_STORAGE_KEY } from "../i18n/locale-store";
 import { installColourScheme } from "../page/media-query.fake";
 import { THEME_COOKIE, THEME_STORAGE_KEY } from "../page/theme";

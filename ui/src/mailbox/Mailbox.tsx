@@ -3,7 +3,7 @@
 import { useState } from "react";
 import { translate } from "../i18n";
 import { ConfirmDialog } from "../kit/ConfirmDialog";
-import { useStore } from "../kit/store";
+import { useStore } from "../base";
 import { openAbout } from "../page/page-events";
 import { createMailboxController, type MailboxController } from "./controller";
 import { useDocumentTitle } from "./hooks/use-document-title";

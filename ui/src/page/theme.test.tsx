@@ -1,6 +1,6 @@
 import { act, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { clearCookies } from "../i18n/cookies.fake";
+import { clearCookies } from "../base/cookies.fake";
 import { installColourScheme } from "./media-query.fake";
 
 const root = document.documentElement;

@@ -1,7 +1,7 @@
 import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent, type RefObject } from "react";
 import { getLocale, translate } from "../../i18n";
 import { formatFileSize, hasExternalRecipient } from "../../kit/mail-text";
-import { useStore } from "../../kit/store";
+import { useStore } from "../../base";
 import { Glyph, GlyphMask, type ComposerProps } from "../../mailbox";
 import { sessionEndingEvent } from "../../page/page-events";
 import { api, type MessageDetail } from "../../service";
