@@ -4,7 +4,7 @@ import { serviceOrigin } from "../page/build-settings";
 import { removeShell } from "../host/shell.fake";
 import { getLocale, setLocale } from "../i18n";
 import { SignInScreen } from "./SignInScreen";
-import { listAccounts } from "../service/accounts/accounts";
+import { listAccounts } from "../service";
 import { json, serveService, settle, signInAccounts, testAccount, type ServiceFake } from "../service/service.fake";
 
 let service: ServiceFake;

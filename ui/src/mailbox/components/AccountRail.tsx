@@ -1,7 +1,7 @@
 import { useEffect, type MouseEvent } from "react";
 import { translate } from "../../i18n";
 import type { GlyphName } from "../../kit/glyphs";
-import type { AccountSummary } from "../../service/cache/account-summaries";
+import type { AccountSummary } from "../../service";
 import { badgeText, initialOf, maxRailAccounts, unreadOf } from "../presentation";
 import { Glyph } from "./Glyph";
 import "./account-rail.css";

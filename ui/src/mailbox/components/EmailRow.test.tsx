@@ -1,6 +1,6 @@
 import { act, fireEvent, render, renderHook } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
-import type { MessageSummary } from "../../service/cache/mail-types";
+import type { MessageSummary } from "../../service";
 import { avatarTone, createAvatarLookup } from "../presentation";
 import { EmailRow, type EmailRowProps } from "./EmailRow";
 import { useGravatar } from "./use-gravatar";

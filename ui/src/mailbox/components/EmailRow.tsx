@@ -1,6 +1,6 @@
 import { memo, useState, type MouseEvent } from "react";
 import { translate } from "../../i18n";
-import type { MessageSummary } from "../../service/cache/mail-types";
+import type { MessageSummary } from "../../service";
 import { avatarTone, isSenderLogo, listCorrespondent, relativeTime, senderLogo } from "../presentation";
 import { Glyph, GlyphMask } from "./Glyph";
 import { useGravatar } from "./use-gravatar";

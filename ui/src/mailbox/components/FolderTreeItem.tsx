@@ -1,6 +1,6 @@
 import { useState, type MouseEvent } from "react";
 import type { GlyphName } from "../../kit/glyphs";
-import type { Folder, Label } from "../../service/cache/mail-types";
+import type { Folder, Label } from "../../service";
 import { folderLabel } from "../presentation";
 import { Glyph } from "./Glyph";
 

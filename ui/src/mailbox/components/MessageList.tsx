@@ -1,7 +1,7 @@
 import { useCallback, useRef, useState } from "react";
 import { translate } from "../../i18n";
 import { toggleTheme, useResolvedTheme } from "../../page/theme";
-import type { Folder, MessageSummary } from "../../service/cache/mail-types";
+import type { Folder, MessageSummary } from "../../service";
 import { folderLabel, messageRowKey } from "../presentation";
 import { BulkActionBar } from "./BulkActionBar";
 import { EmailRow } from "./EmailRow";

@@ -1,5 +1,5 @@
 import { translate } from "../../i18n";
-import type { Folder } from "../../service/cache/mail-types";
+import type { Folder } from "../../service";
 import { favoritesFolderName, flattenFolders, folderLabel } from "../presentation";
 import { Glyph } from "./Glyph";
 

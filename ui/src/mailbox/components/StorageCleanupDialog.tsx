@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { translate } from "../../i18n";
-import type { Quota } from "../../service/cache/mail-types";
+import type { Quota } from "../../service";
 import {
   chosenMessages,
   folderLabel,

@@ -1,5 +1,5 @@
 import { translate } from "../../i18n";
-import type { Quota } from "../../service/cache/mail-types";
+import type { Quota } from "../../service";
 import { Glyph } from "./Glyph";
 import { QuotaMeter, quotaLevel } from "./QuotaMeter";
 

@@ -1,6 +1,6 @@
 // The folders every mailbox shows, the system roles in sidebar order, and how a folder is named.
 import { translate } from "../../i18n";
-import type { Folder } from "../../service/cache/mail-types";
+import type { Folder } from "../../service";
 
 /** The name of the starred-messages view; it has no folder on the service. */
 export const favoritesFolderName = "__favorites";

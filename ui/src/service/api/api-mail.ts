@@ -4,7 +4,7 @@ import { getActiveAccountId } from "../accounts/accounts";
 import { encoded, getJson, sendJson } from "../request/request-core";
 import { cacheBody, cacheFolders, cacheList, dropBodies, invalidateLists } from "../cache/cache-mail";
 import { callDesktopHook } from "../desktop-hooks";
-import type { Folder, MessageDetail, MessageListAnswer, MessageSummary } from "../cache/mail-types";
+import type { Folder, MessageDetail, MessageListAnswer, MessageSummary } from "../records";
 
 type Uid = number | string;
 

@@ -1,7 +1,7 @@
 // The account parts of the cached mailbox: the user, preferences, quota and signatures.
 import { isPlainObject, normalizeUser, signatureIdOrNull } from "./cache-record";
 import { cacheRecordFor, updateCache } from "./cache-store";
-import type { Preferences, Quota, Signature, UserProfile } from "./mail-types";
+import type { Preferences, Quota, Signature, UserProfile } from "../records";
 import { bumpSignatureGeneration } from "./signature-generation";
 
 /** The user's preference members that are also kept on the cached user. */

@@ -1,6 +1,29 @@
 // The shape of one account's cached mailbox, and how a stored record is read back: each member that
 // fails its check takes its default, the rest of the record is kept.
-import type { MailCacheRecord, UserProfile } from "./mail-types";
+import type { Folder, Label, MessageDetail, MessageListPage, Preferences, Quota, Signature, UserProfile } from "../records";
+
+export interface CachedBody {
+  /** Milliseconds since the epoch when stored. */
+  savedAt: number;
+  message: MessageDetail;
+}
+
+export interface MailCacheRecord {
+  user: UserProfile | null;
+  folders: Folder[];
+  labels: Label[];
+  signatures: Signature[];
+  profileSignature: string;
+  defaultInternalId: number | null;
+  defaultExternalId: number | null;
+  preferences: Preferences | null;
+  quota: Quota | null;
+  /** First pages under `listKey`, in the order their keys were added. */
+  lists: Record<string, MessageListPage>;
+  /** Message bodies under `bodyKey`. */
+  bodies: Record<string, CachedBody>;
+  updatedAt: number;
+}
 
 export const maxCachedBodies = 40;
 export const maxCachedLists = 48;
