@@ -9,6 +9,7 @@ export type {
   SettingsPaneProps,
 } from "./slots/pane-props";
 export type { ComposeMode, MailUser, ReaderMessage, SettingsTab, Uid } from "./model/types";
+export type { MailboxDesktop } from "./model/deps";
 // Shared with the panes: sizes, folder names, the quota bar, sender pictures, the move menu, the glyphs
 // and the test for a message that loaded.
 export { avatarTone, folderLabel, formatBytes, isSenderLogo, senderLogo } from "./presentation";

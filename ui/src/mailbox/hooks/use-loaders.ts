@@ -25,7 +25,7 @@ export function useLoaders({ store, ctx }: MailboxController): void {
     void loading.loadFolders(ctx);
   }, [ctx]);
 
-  useEffect(() => ctx.deps.api.syncDesktopBadge?.(folders), [ctx, folders]);
+  useEffect(() => ctx.deps.desktop.syncDesktopBadge(folders), [ctx, folders]);
 
   useEffect(() => {
     if (view === "mail") void loading.loadLabels(ctx);

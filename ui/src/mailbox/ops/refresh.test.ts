@@ -56,7 +56,7 @@ describe("the refresh tick", () => {
     box.fake.next("getMessages").resolve(page([row(1)]));
     await refresh;
     expect(box.fake.callsOf("getFolders")).toHaveLength(1);
-    expect(box.fake.api.requestDesktopPoll).toHaveBeenCalled();
+    expect(box.desktop.requestDesktopPoll).toHaveBeenCalled();
     expect(box.ctx.get().refreshing).toBe(false);
   });
 });

@@ -116,20 +116,4 @@ export const mailEndpoints = {
     sendJson("POST", "/message-labels", { labelId, folder, uid }),
 
   removeMessageLabel: (id: number | string) => sendJson("DELETE", `/message-labels/${id}`),
-
-  syncDesktopBadge(folders: readonly unknown[]): void {
-    callDesktopHook("syncActiveBadge", folders);
-  },
-
-  requestDesktopPoll(): void {
-    callDesktopHook("pollNow");
-  },
-
-  refreshDesktopBadgeFromCaches(): void {
-    callDesktopHook("refreshBadgesFromCaches");
-  },
-
-  clearDesktopBadge(): void {
-    callDesktopHook("clearAllUnread");
-  },
 };
