@@ -11,7 +11,7 @@ export interface Folder {
   name: string;
   displayName?: string;
   role?: string | null;
-  messageCount?: number;
+  messageCount?: number | null;
   unreadCount?: number;
   children?: Folder[];
   [member: string]: unknown;

@@ -24,6 +24,8 @@ export interface ComposerOwnProps extends ComposerProps {
   services?: ComposerApi;
 }
 
+const composerApi: ComposerApi = api;
+
 const keyCommands: Record<string, string> = { b: "bold", i: "italic", u: "underline" };
 
 const copyFields = [
@@ -32,7 +34,7 @@ const copyFields = [
 ] as const;
 
 function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDivElement | null>) {
-  const { mode, folder, onDone, services = api as unknown as ComposerApi } = props;
+  const { mode, folder, onDone, services = composerApi } = props;
   const prefill = props.prefill as Record<string, unknown>;
   const [sessions] = useState(() => {
     const compose = createComposeSession({

@@ -73,28 +73,30 @@ function copyTyped(target: Record<string, unknown>, source: Record<string, unkno
 /** The cached form of a user record; null when the value is not an object. */
 export function normalizeUser(value: unknown): UserProfile | null {
   if (!isPlainObject(value)) return null;
-  const user: Record<string, unknown> = {
-    email: textOr(value.email),
-    name: textOr(value.name),
-    signature: textOr(value.signature),
-    photo: textOr(value.photo),
-    recoveryEmail: textOr(value.recoveryEmail),
-  };
-  copyTyped(user, value, ["theme", "timezone"], "string");
+  // Each optional member is kept only with the type the record gives it.
+  const optional: Record<string, unknown> = {};
+  copyTyped(optional, value, ["theme", "timezone"], "string");
   copyTyped(
-    user,
+    optional,
     value,
     ["notificationsEnabled", "readReceipts", "autoAdvance", "confirmBeforeDelete", "showSnippets", "warnExternalEmail"],
     "boolean",
   );
   for (const name of ["defaultInternalSignatureId", "defaultExternalSignatureId"]) {
-    if (value[name] !== null && value[name] !== undefined) user[name] = Number(value[name]);
+    if (value[name] !== null && value[name] !== undefined) optional[name] = Number(value[name]);
   }
-  copyTyped(user, value, ["pageSize"], "number");
-  if (Array.isArray(value.roles)) user.roles = value.roles;
-  copyTyped(user, value, ["isAdmin", "isSuperadmin", "adminPortalAvailable"], "boolean");
-  user.impersonator = value.impersonator ?? null;
-  return user as unknown as UserProfile;
+  copyTyped(optional, value, ["pageSize"], "number");
+  if (Array.isArray(value.roles)) optional.roles = value.roles;
+  copyTyped(optional, value, ["isAdmin", "isSuperadmin", "adminPortalAvailable"], "boolean");
+  return {
+    email: textOr(value.email),
+    name: textOr(value.name),
+    signature: textOr(value.signature),
+    photo: textOr(value.photo),
+    recoveryEmail: textOr(value.recoveryEmail),
+    ...(optional as Partial<UserProfile>),
+    impersonator: value.impersonator ?? null,
+  };
 }
 
 /** A stored record's JSON text (or nothing) as a record; anything unreadable gives the empty record. */

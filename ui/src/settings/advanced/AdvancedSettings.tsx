@@ -1,5 +1,6 @@
 import { useLocale } from "../../i18n";
 import type { MailUser } from "../../mailbox";
+import type { SettingsApi } from "../settings-api";
 import { AppearanceCard } from "./AppearanceCard";
 import { CacheCard } from "./CacheCard";
 import { ExternalMailCard } from "./ExternalMailCard";
@@ -8,15 +9,23 @@ import { StorageCard } from "./StorageCard";
 import "./advanced.css";
 
 /** This device's and this mailbox's housekeeping; the desktop cards follow in the column's slot. */
-export function AdvancedSettings({ user, onSave }: { user: MailUser | null; onSave?: (user: MailUser) => void }) {
+export function AdvancedSettings({
+  api,
+  user,
+  onSave,
+}: {
+  api: SettingsApi;
+  user: MailUser | null;
+  onSave?: (user: MailUser) => void;
+}) {
   useLocale();
   return (
     <>
       <AppearanceCard />
       <MailCheckIntervalCard />
-      <ExternalMailCard user={user} onSave={onSave} />
-      <StorageCard />
-      <CacheCard />
+      <ExternalMailCard api={api} user={user} onSave={onSave} />
+      <StorageCard api={api} />
+      <CacheCard api={api} />
     </>
   );
 }
