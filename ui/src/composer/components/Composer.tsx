@@ -1,8 +1,10 @@
 import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent, type RefObject } from "react";
 import { getLocale, translate } from "../../i18n";
-import { formatFileSize, hasExternalRecipient } from "../../kit/mail-text";
+import { hasExternalRecipient } from "../../kit/mail-text";
+import { formatFileSize } from "../../kit/size-text";
 import { useStore } from "../../base";
-import { Glyph, GlyphMask, type ComposerProps } from "../../mailbox";
+import { Glyph, GlyphMask } from "../../kit/Glyph";
+import type { ComposerProps } from "../../mailbox";
 import { sessionEndingEvent } from "../../page/page-events";
 import { api, type MessageDetail } from "../../service";
 import { caretToStart, editorText, runEditorCommand } from "../editor/editor-commands";

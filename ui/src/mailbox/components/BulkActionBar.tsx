@@ -2,7 +2,7 @@ import { useState } from "react";
 import { translate } from "../../i18n";
 import type { GlyphName } from "../../kit/glyphs";
 import type { Folder } from "../../service";
-import { Glyph, GlyphMask } from "./Glyph";
+import { Glyph, GlyphMask } from "../../kit/Glyph";
 import { MoveToFolderMenu } from "./MoveToFolderMenu";
 import "./bulk-bar.css";
 

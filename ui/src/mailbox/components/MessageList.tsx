@@ -5,7 +5,7 @@ import type { Folder, MessageSummary } from "../../service";
 import { folderLabel, messageRowKey } from "../presentation";
 import { BulkActionBar } from "./BulkActionBar";
 import { EmailRow } from "./EmailRow";
-import { Glyph } from "./Glyph";
+import { Glyph } from "../../kit/Glyph";
 import { ScrollSentinel } from "./ScrollSentinel";
 import { SearchField } from "./SearchField";
 import "./message-list.css";

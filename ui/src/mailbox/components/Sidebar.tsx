@@ -8,7 +8,7 @@ import type { AccountSummary, Folder, Label, Quota } from "../../service";
 import { activeRailAddress, initialOf, railAccountList, sidebarSections } from "../presentation";
 import { AccountRail } from "./AccountRail";
 import { FolderTreeItem, LabelFolderItem } from "./FolderTreeItem";
-import { Glyph } from "./Glyph";
+import { Glyph } from "../../kit/Glyph";
 import { LanguageMenu } from "./LanguageMenu";
 import { StorageWarning } from "./StorageWarning";
 import { useAccountActions } from "./use-account-actions";

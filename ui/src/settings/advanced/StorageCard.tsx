@@ -1,6 +1,7 @@
 import { useEffect, useState } from "react";
 import { translate } from "../../i18n";
-import { formatBytes, QuotaMeter } from "../../mailbox";
+import { QuotaMeter } from "../../kit/QuotaMeter";
+import { formatBytes } from "../../kit/size-text";
 import type { Quota } from "../../service";
 import type { SettingsApi } from "../settings-api";
 import { meterWidth, storageView } from "./quota-view";
