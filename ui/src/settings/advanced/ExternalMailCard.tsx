@@ -7,15 +7,13 @@ import { ToggleSwitch } from "../ToggleSwitch";
 import { createExternalMailOps } from "./external-mail-ops";
 import { CardHead } from "../card-parts";
 
-export function ExternalMailCard({
-  api,
-  user,
-  onSave,
-}: {
+export interface AccountCardProps {
   api: SettingsApi;
   user: MailUser | null;
   onSave?: (user: MailUser) => void;
-}) {
+}
+
+export function ExternalMailCard({ api, user, onSave }: AccountCardProps) {
   const [state, ops] = usePage(() => createExternalMailOps(api, user));
   useEffect(() => ops.load(), [ops]);
   return (
