@@ -3,7 +3,9 @@
 #include <gio/gio.h>
 
 #include <chrono>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace orvanta::host::testing {
@@ -22,16 +24,27 @@ inline bool run_main_loop_until(const std::function<bool()>& done,
   return true;
 }
 
-// Posts to the default main context, as the program's application handle does.
+// Posts to the default main context, as the program's application handle does. The tasks wait in a
+// queue under a lock of our own, which ThreadSanitizer sees (it does not see GLib's).
 inline void post_to_main_loop(std::function<void()> task) {
-  g_idle_add_full(
-      G_PRIORITY_DEFAULT,
-      +[](gpointer data) {
-        (*static_cast<std::function<void()>*>(data))();
+  static std::mutex mutex;
+  static std::deque<std::function<void()>> tasks;
+  {
+    std::lock_guard lock(mutex);
+    tasks.push_back(std::move(task));
+  }
+  g_idle_add(
+      +[](gpointer) -> gboolean {
+        std::function<void()> next;
+        {
+          std::lock_guard lock(mutex);
+          next = std::move(tasks.front());
+          tasks.pop_front();
+        }
+        next();
         return G_SOURCE_REMOVE;
       },
-      new std::function<void()>(std::move(task)),
-      +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+      nullptr);
 }
 
 }  // namespace orvanta::host::testing
