@@ -248,6 +248,47 @@ describe("the reader's layout in the real window", () => {
     }
   }
 
+  for (const theme of ["light", "dark"] as const) {
+    for (const [width, height] of [
+      [1280, 860],
+      [960, 640],
+    ]) {
+      it(`at ${width} px (${theme}) the reader keeps a readable width and its toolbar one line`, async () => {
+        await resizeWindow(width, height);
+        await setTheme(theme);
+        await openMessage(shapes[0].subject);
+        const look = await window.run<{
+          reader: number;
+          sidebar: number;
+          toolbarLines: number;
+          senderClear: boolean;
+          indexClipped: boolean;
+          subjectLines: number;
+        }>(`
+          const box = (s) => document.querySelector(s).getBoundingClientRect();
+          const tops = new Set([...document.querySelectorAll('.reading-toolbar .toolbar-btn')].map((b) => Math.round(b.getBoundingClientRect().top)));
+          const index = document.querySelector('.reading-toolbar__index');
+          const subject = document.querySelector('.reading-subject');
+          return {
+            reader: box('.panel--main').width,
+            sidebar: box('.panel--sidebar').width,
+            toolbarLines: tops.size,
+            senderClear: box('.reading-sender__left').right <= box('.reading-sender__actions').left,
+            indexClipped: index.scrollWidth > index.clientWidth,
+            subjectLines: Math.round(subject.getBoundingClientRect().height / parseFloat(getComputedStyle(subject).lineHeight)),
+          };`);
+        await window.screenshot(`reader-width-${width}-${theme}`);
+        assert.ok(look.reader >= 480, `the reader is ${look.reader} px wide`);
+        assert.equal(look.toolbarLines, 1, "the toolbar's buttons stand on one line");
+        assert.ok(look.senderClear, "the sender's name stays clear of its buttons");
+        assert.equal(look.indexClipped, false, "the position text shows whole");
+        assert.ok(look.subjectLines <= 2, `the subject takes ${look.subjectLines} lines`);
+        if (width === 1280) assert.ok(look.sidebar >= 250, "a wide window keeps the whole sidebar");
+        else assert.ok(look.sidebar < 100, "a narrow window folds the sidebar to its icons first");
+      });
+    }
+  }
+
   it("dark theme: every line of a simple message reads against its background", async () => {
     await resizeWindow(1280, 860);
     await setTheme("dark");

@@ -333,6 +333,12 @@ describe("the reader in the real window", () => {
     const [failure] = await window.run<{ name: string; message: string }[]>("return window.__failedDownloads");
     assert.equal(failure.name, "escape-attempt.txt");
     assert.match(failure.message, /No such file or directory/);
+    // The user is told, in the reader, which file and why.
+    await window.waitFor("return document.querySelector('.reading-save-failure') !== null");
+    assert.match(await window.run<string>("return document.querySelector('.reading-save-failure__text').textContent"), /^Could not save escape-attempt\.txt: .*No such file or directory/);
+    await window.screenshot("reader-save-failed-light");
+    await window.click(".reading-save-failure__dismiss");
+    assert.equal(await window.run("return document.querySelector('.reading-save-failure')"), null);
   });
 
   it("shows a newsletter, a plain-text message and a thread in both themes", async () => {
