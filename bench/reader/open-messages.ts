@@ -74,7 +74,7 @@ const clickAndTime = `
 
 /** Scrolls the list until at least `wanted` rows are loaded. */
 async function loadRows(page: Session, wanted: number): Promise<number> {
-  for (let attempt = 0; attempt < wanted / 5; attempt++) {
+  for (let attempt = 0; attempt < wanted; attempt++) {
     const rows = await page.execute<number>(`
       const list = document.querySelector(".scroll-sentinel")?.parentElement?.closest(".scroll-y") ?? document.querySelector(".scroll-sentinel")?.parentElement;
       document.querySelector(".scroll-sentinel")?.scrollIntoView();

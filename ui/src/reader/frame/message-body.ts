@@ -32,7 +32,7 @@ function attributeStyle(body: HTMLElement, probe: CSSStyleDeclaration): string {
   const background = body.getAttribute("background");
   if (bgcolor) probe.setProperty("background-color", legacyColor(bgcolor));
   if (text) probe.setProperty("color", legacyColor(text));
-  if (background && !/^\s*javascript:/i.test(background)) probe.setProperty("background-image", `url(${JSON.stringify(background.trim())})`);
+  if (background) probe.setProperty("background-image", `url(${JSON.stringify(background.trim())})`);
   return probe.cssText;
 }
 
