@@ -24,12 +24,18 @@ const OPENED = Number(openedText);
 const CHECK_POINT_EVERY = 50;
 const EARLY = 20;
 const SETTLE_MS = 3000;
+/** A long rest after the last opening: memory the engine gives back by then was garbage, not kept. */
+const REST_MS = Number(process.env.REST_MS ?? 30_000);
 
 interface ClickPaint {
   listMs: number;
   bodyMs: number;
   /** Animation frames from the click to the body's paint (1: the next frame). */
   bodyFrames: number;
+  /** Animation frames run when the frame's first height report arrived. */
+  reportFrames: number;
+  /** From the click to the frame element's load event, which ends its document's load. */
+  loadMs: number | null;
 }
 
 /** Clicks row `index` in the page and times the list's and the body's paint from the click. */
@@ -38,12 +44,17 @@ const clickAndTime = `
   const rows = document.querySelectorAll(".email-row");
   const row = rows[index];
   const frame = () => document.querySelector("iframe.email-frame");
-  let listMs = null, bodyMs = null, frames = 0, bodyFrames = null;
+  let listMs = null, bodyMs = null, frames = 0, bodyFrames = null, reportFrames = null, loadMs = null;
   const start = performance.now();
   const onMessage = (event) => {
-    if (bodyMs !== null || event.source !== frame()?.contentWindow || event.data?.type !== "mailorvanta-email-height") return;
+    if (reportFrames !== null || event.source !== frame()?.contentWindow || event.data?.type !== "mailorvanta-email-height") return;
+    reportFrames = frames;
     requestAnimationFrame(() => { bodyMs = performance.now() - start; bodyFrames = frames + 1; finish(); });
   };
+  const onLoad = (event) => {
+    if (loadMs === null && event.target === frame()) loadMs = performance.now() - start;
+  };
+  document.addEventListener("load", onLoad, true);
   window.addEventListener("message", onMessage);
   const tick = () => {
     frames += 1;
@@ -53,7 +64,8 @@ const clickAndTime = `
   const finish = () => {
     if (listMs === null || bodyMs === null) return;
     window.removeEventListener("message", onMessage);
-    done({ listMs, bodyMs, bodyFrames });
+    document.removeEventListener("load", onLoad, true);
+    done({ listMs, bodyMs, bodyFrames, reportFrames, loadMs });
   };
   requestAnimationFrame(tick);
   row.click();
@@ -62,7 +74,7 @@ const clickAndTime = `
 
 /** Scrolls the list until at least `wanted` rows are loaded. */
 async function loadRows(page: Session, wanted: number): Promise<number> {
-  for (let attempt = 0; attempt < wanted / 5; attempt++) {
+  for (let attempt = 0; attempt < wanted; attempt++) {
     const rows = await page.execute<number>(`
       const list = document.querySelector(".scroll-sentinel")?.parentElement?.closest(".scroll-y") ?? document.querySelector(".scroll-sentinel")?.parentElement;
       document.querySelector(".scroll-sentinel")?.scrollIntoView();
@@ -114,9 +126,21 @@ try {
   console.log(`click to painted body, first opening / click to the list's paint = ${(median(first.map((p) => p.bodyMs)) / median(list)).toFixed(2)} (${ms(first.map((p) => p.bodyMs))} ms / ${ms(list)} ms)`);
   console.log(`click to painted body, cached / click to the list's paint = ${(median(again.map((p) => p.bodyMs)) / median(list)).toFixed(2)} (${ms(again.map((p) => p.bodyMs))} ms / ${ms(list)} ms)`);
   console.log(`frames from the click to the painted body: first opening ${median(first.map((p) => p.bodyFrames))}, cached ${median(again.map((p) => p.bodyFrames))}`);
+  console.log(`  of which frames before the frame's first height report: first ${median(first.map((p) => p.reportFrames))}, cached ${median(again.map((p) => p.reportFrames))}; click to the frame's load event, cached: ${ms(again.map((p) => p.loadMs ?? NaN))} ms`);
   console.log(`  ${describeProcesses(late.processes).join("; ")}`);
   console.log(`memory after ${OPENED} messages / after ${EARLY}, distinct physical pages = ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`);
   console.log(`memory after ${OPENED} messages / after ${EARLY}, PSS = ${(late.pssKiB / early.pssKiB).toFixed(3)} (${mib(late.pssKiB)} / ${mib(early.pssKiB)})`);
+  await new Promise((settle) => setTimeout(settle, REST_MS));
+  const rested = treeMemory(pid);
+  console.log(`memory ${REST_MS / 1000} s later / after ${EARLY}, distinct physical pages = ${(rested.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(rested.distinctKiB)}); ${describeProcesses(rested.processes).join("; ")}`);
+  // Pressure on the script heap: a burst of short-lived allocations makes the engine collect in
+  // full; what memory comes back after it (and the allocator's return of free pages) was garbage.
+  await page.executeAsync(`let sum = 0;
+    for (let i = 0; i < 64; i++) sum += new Array(1 << 19).fill(i).length;
+    setTimeout(() => done(sum), 0);`);
+  await new Promise((settle) => setTimeout(settle, REST_MS));
+  const pressed = treeMemory(pid);
+  console.log(`memory after a burst of garbage and ${REST_MS / 1000} s / after ${EARLY}, distinct physical pages = ${(pressed.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(pressed.distinctKiB)}); ${describeProcesses(pressed.processes).join("; ")}`);
 } finally {
   await driven.stop();
   await service.stop();

@@ -66,7 +66,8 @@ class FakeNotificationService {
 
   mutable std::mutex mutex_;
   std::condition_variable ready_changed_;
-  bool ready_ = false;
+  bool started_ = false;  // the thread has tried to connect
+  bool ready_ = false;    // and is connected
   unsigned next_id_ = 1;
   std::vector<ReceivedNotification> notifications_;
   std::vector<unsigned> close_requests_;

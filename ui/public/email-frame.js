@@ -17,11 +17,111 @@
     }
   }
 
-  // The wrapper, never the body: under the page's scroll fallback the body is a scroll container
-  // whose scroll height shrinks to the visible height and would hold the frame at its size.
+  function px(style, name) {
+    return parseFloat(style.getPropertyValue(name)) || 0;
+  }
+
+  // The wrapper's content, never the body's scroll height: under the page's scroll fallback that
+  // shrinks to the visible height and would hold the frame at its size. Around the wrapper come
+  // the body's own margins, border and padding (a message may give its body some), so the height
+  // is the whole document's. The wrapper is its own formatting context: its first and last
+  // block's margins and its floats count inside it.
   function sendHeight() {
-    var height = Math.max(wrap.scrollHeight, wrap.offsetHeight, Math.ceil(wrap.getBoundingClientRect().height));
-    post({ type: "mailorvanta-email-height", height: height });
+    var body = document.body;
+    var style = getComputedStyle(body);
+    var box = wrap.getBoundingClientRect();
+    var content = Math.max(wrap.scrollHeight, wrap.offsetHeight, box.height);
+    // Under a scale the wrapper's own measures may be in its unscaled pixels; its width on the
+    // page is the body's content width, which gives the factor whatever the engine reports.
+    if (scale !== 1 && box.width > 0) content *= (body.clientWidth - px(style, "padding-left") - px(style, "padding-right")) / box.width;
+    var above = body.getBoundingClientRect().top + window.scrollY + px(style, "border-top-width") + px(style, "padding-top");
+    var below = px(style, "padding-bottom") + px(style, "border-bottom-width") + px(style, "margin-bottom");
+    post({ type: "mailorvanta-email-height", height: Math.ceil(above + content + below) });
+  }
+
+  // A message laid out wider than the frame (a fixed 600 px design in a narrower pane) is scaled
+  // down to the frame's width rather than scrolled sideways: a horizontal scroll bar would cover
+  // its last lines, and the pane, not the frame, is what scrolls. The message's own media queries
+  // still see the frame's real width, so responsive designs take their narrow layout first.
+  // Scaling gives the message more room in its own pixels, into which layouts of a relative
+  // width grow again; a few rounds bring those to rest as well.
+  var scale = 1;
+  function fitWidth() {
+    wrap.style.removeProperty("zoom");
+    scale = 1;
+    for (var round = 0; round < 8; round += 1) {
+      var room = wrap.clientWidth;
+      var needed = wrap.scrollWidth;
+      if (room <= 0 || needed <= room) return;
+      scale = Math.floor(((scale * room) / (needed + 1)) * 1000) / 1000;
+      wrap.style.setProperty("zoom", String(scale));
+    }
+  }
+
+  function refit() {
+    fitWidth();
+    sendHeight();
+  }
+
+  // In the dark frame, message text whose colour was chosen for a white page (grey, or a black
+  // the recolouring did not catch, such as a font element's colour) is lightened until it reads
+  // against the background it actually stands on, to at least 4.5:1.
+  function channels(text) {
+    var m = /rgba?\(([^)]*)\)/.exec(text);
+    if (!m) return null;
+    var parts = m[1].split(/[\s,\/]+/).filter(Boolean).map(parseFloat);
+    return { r: parts[0], g: parts[1], b: parts[2], a: parts.length > 3 ? parts[3] : 1 };
+  }
+  function luminance(c) {
+    var lin = [c.r, c.g, c.b].map(function (v) {
+      v /= 255;
+      return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+    });
+    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2];
+  }
+  function contrast(a, b) {
+    var la = luminance(a);
+    var lb = luminance(b);
+    return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+  }
+  function backgroundOf(element) {
+    for (var node = element; node && node.nodeType === 1; node = node.parentElement) {
+      var c = channels(getComputedStyle(node).backgroundColor);
+      if (c && c.a >= 0.5) return c;
+    }
+    return channels(getComputedStyle(document.body).backgroundColor) || { r: 0, g: 0, b: 0, a: 1 };
+  }
+  function ownText(element) {
+    for (var node = element.firstChild; node; node = node.nextSibling) {
+      if (node.nodeType === 3 && /\S/.test(node.nodeValue)) return true;
+    }
+    return false;
+  }
+  var readable = 4.5;
+  function readableText() {
+    var scheme = document.querySelector('meta[name="color-scheme"]');
+    if (!scheme || scheme.getAttribute("content") !== "dark") return;
+    var elements = [wrap].concat(Array.prototype.slice.call(wrap.querySelectorAll("*")));
+    for (var i = 0; i < elements.length; i += 1) {
+      var element = elements[i];
+      if (!ownText(element)) continue;
+      var color = channels(getComputedStyle(element).color);
+      var ground = backgroundOf(element);
+      if (!color || contrast(color, ground) >= readable) continue;
+      // Towards white on a dark ground, towards black on a light one, a tenth at a time.
+      var target = luminance(ground) < 0.18 ? 255 : 0;
+      var base = color;
+      for (var step = 1; step <= 10 && contrast(color, ground) < readable; step += 1) {
+        var share = step / 10;
+        color = {
+          r: base.r + (target - base.r) * share,
+          g: base.g + (target - base.g) * share,
+          b: base.b + (target - base.b) * share,
+          a: 1,
+        };
+      }
+      element.style.setProperty("color", "rgb(" + [color.r, color.g, color.b].map(Math.round).join(",") + ")", "important");
+    }
   }
 
   // Capture phase, so the message's own markup cannot stop the click first.
@@ -59,16 +159,17 @@
   // The body's box stops growing with the content, so the wrapper is the one to watch.
   if (typeof ResizeObserver === "function") new ResizeObserver(sendHeight).observe(wrap);
 
-  window.addEventListener("load", sendHeight);
-  window.addEventListener("resize", sendHeight);
+  window.addEventListener("load", refit);
+  window.addEventListener("resize", refit);
   var images = document.images;
   for (var j = 0; j < images.length; j += 1) {
-    images[j].addEventListener("load", sendHeight, { once: true });
-    images[j].addEventListener("error", sendHeight, { once: true });
+    images[j].addEventListener("load", refit, { once: true });
+    images[j].addEventListener("error", refit, { once: true });
   }
 
-  sendHeight();
+  readableText();
+  refit();
   [50, 500, 1500].forEach(function (delay) {
-    setTimeout(sendHeight, delay);
+    setTimeout(refit, delay);
   });
 })();

@@ -5,6 +5,7 @@
 #include "shell/gtk/automation.hpp"
 #include "shell/gtk/download_policy.hpp"
 #include "shell/gtk/navigation_policy.hpp"
+#include "shell/gtk/print_dialog.hpp"
 #include "shell/gtk/website_data_dirs.hpp"
 
 namespace orvanta::shell {
@@ -20,7 +21,7 @@ WebKitWebContext* create_web_context(AppState& app) {
                                                (dirs.data + "/cookies.sqlite").c_str(),
                                                WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
   register_asset_scheme(app, context);
-  install_download_policy(context);
+  install_download_policy(app, context);
   if (app.config().automation) enable_automation(app, context);
   return context;
 }
@@ -37,6 +38,7 @@ WebKitWebView* create_web_view(AppState& app, WebKitUserContentManager* content_
                                             "is-controlled-by-automation", app.config().automation, nullptr));
   g_object_unref(settings);
   install_navigation_policy(app, view);
+  install_print_dialog(view);
   return view;
 }
 

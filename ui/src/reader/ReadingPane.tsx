@@ -8,6 +8,7 @@ import { Glyph } from "../kit/Glyph";
 import { isLoadedMessage, type ReadingPaneProps } from "../mailbox";
 import type { MessageDetail } from "../service";
 import { AttachmentList } from "./attachments/AttachmentList";
+import { SaveFailureNotice, useFailedSaveListener } from "./attachments/SaveFailureNotice";
 import { EmailFrame } from "./frame/EmailFrame";
 import { LabelChips } from "./labels/LabelChips";
 import { LabelsMenu } from "./labels/LabelsMenu";
@@ -60,6 +61,7 @@ export interface ReadingPaneExtraProps {
 }
 
 export function ReadingPane(props: ReadingPaneProps & ReadingPaneExtraProps) {
+  useFailedSaveListener();
   // The opened thread entries outlive the message: an entry that shows up again keeps its state.
   const [expanded, setExpanded] = useState<ReadonlySet<string>>(() => new Set());
   const toggleThreadEntry = useCallback((key: string) => {
@@ -188,6 +190,7 @@ function OpenMessage(props: OpenMessageProps) {
           <EmailFrame html={messageBodyHtml(message)} title={message.subject || translate("Email content")} />
         </div>
       </div>
+      <SaveFailureNotice />
       {attachments.length > 0 && <AttachmentList attachments={attachments} folder={ownFolder} uid={message.uid} />}
       <ConfirmDialog
         open={blockAddress !== null}

@@ -1,5 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { act, render, screen } from "@testing-library/react";
+import { installFakeShell, removeShell } from "../../host/fake-shell";
 import { saveAttachment, safeDownloadName } from "./save-attachment";
+import { createSaveFailures, downloadFailedEvent } from "./save-failures";
+import { SaveFailureNotice, useFailedSaveListener } from "./SaveFailureNotice";
 
 describe("safeDownloadName", () => {
   it.each([
@@ -45,11 +49,42 @@ describe("saveAttachment", () => {
     expect(URL.revokeObjectURL).toHaveBeenCalledWith("blob:https://app.local/1234");
   });
 
-  it("saves nothing and logs when the download fails", async () => {
-    await saveAttachment("https://mail.example/x", "x.pdf", async () => {
-      throw new Error("HTTP 404");
-    });
+  it("saves nothing, and tells the user, when the file's bytes never arrive", async () => {
+    const failures = createSaveFailures();
+    await saveAttachment(
+      "https://mail.example/x",
+      "../x.pdf",
+      async () => {
+        throw new Error("Attachment not found.");
+      },
+      failures,
+    );
     expect(clicked).toEqual([]);
-    expect(console.error).toHaveBeenCalledWith("Attachment download failed", expect.any(Error));
+    expect(failures.store.getSnapshot()).toEqual([{ name: "x.pdf", reason: "Attachment not found." }]);
+  });
+});
+
+describe("a failed save told to the user", () => {
+  afterEach(() => removeShell());
+
+  function Reader({ failures }: { failures: ReturnType<typeof createSaveFailures> }) {
+    useFailedSaveListener(failures);
+    return <SaveFailureNotice failures={failures} />;
+  }
+
+  it("shows what the host could not save, and why, until dismissed", async () => {
+    const shell = installFakeShell();
+    const failures = createSaveFailures();
+    render(<Reader failures={failures} />);
+    expect(screen.queryByRole("alert")).toBeNull();
+    await act(async () => {
+      await Promise.resolve();
+      shell.emit(downloadFailedEvent, { name: "Quarterly report.pdf", message: "No space left on device" });
+      shell.emit(downloadFailedEvent, { name: "notes.txt" });
+    });
+    const items = screen.getAllByRole("listitem").map((item) => item.textContent);
+    expect(items).toEqual(["Could not save Quarterly report.pdf: No space left on device", "Could not save notes.txt."]);
+    act(() => screen.getByRole("button", { name: "Dismiss" }).click());
+    expect(screen.queryByRole("alert")).toBeNull();
   });
 });

@@ -3,6 +3,7 @@
 // service itself would not do: the web view ignores the download name across origins and would
 // navigate the window to the file instead.
 import { serviceReaderApi } from "../reader-api";
+import { saveFailures, type SaveFailures } from "./save-failures";
 
 /** What the download name may be: the last path piece, no control characters, no leading dots. */
 export function safeDownloadName(filename: string): string {
@@ -21,8 +22,16 @@ export const defaultFetcher: AttachmentFetcher = (url) => serviceReaderApi.getAt
 /** How long a blob link outlives its click: long enough for the download to have read it. */
 const blobLinkLifetime = 60_000;
 
-/** Saves the file at a service URL under its (cleaned) name; a failure is logged. */
-export async function saveAttachment(url: string, filename: string, fetcher: AttachmentFetcher = defaultFetcher): Promise<void> {
+/**
+ * Saves the file at a service URL under its (cleaned) name. A file whose bytes never arrive is
+ * told to the user; one the host cannot write, the host tells of (save-failures.ts).
+ */
+export async function saveAttachment(
+  url: string,
+  filename: string,
+  fetcher: AttachmentFetcher = defaultFetcher,
+  failures: SaveFailures = saveFailures,
+): Promise<void> {
   try {
     const blob = await fetcher(url);
     const link = URL.createObjectURL(blob);
@@ -33,5 +42,6 @@ export async function saveAttachment(url: string, filename: string, fetcher: Att
     window.setTimeout(() => URL.revokeObjectURL(link), blobLinkLifetime);
   } catch (error) {
     console.error("Attachment download failed", error);
+    failures.report({ name: safeDownloadName(filename), reason: error instanceof Error ? error.message : "" });
   }
 }

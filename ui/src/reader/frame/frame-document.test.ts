@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { buildFrameDocument, frameScriptUrl, newFrameId, normalizeBody } from "./frame-document";
+import { buildFrameDocument, frameScriptUrl, newFrameId } from "./frame-document";
+import { readMessageBody } from "./message-body";
 import type { FrameStyle } from "./frame-style";
 
 const style = (bodyHtml: string): FrameStyle => ({
@@ -52,15 +53,58 @@ describe("the frame document", () => {
   });
 });
 
-describe("normalizeBody", () => {
+describe("readMessageBody", () => {
   it.each([
     ["an empty body", "", ""],
     ["a stray closing tag", "<p>a</p></div><p>b</p>", "<p>a</p><p>b</p>"],
     ["a leading style sheet", "<style>p{}</style><p>a</p>", "<style>p{}</style><p>a</p>"],
     ["a whole document", "<html><head><style>b{}</style></head><body><b>x</b></body></html>", "<style>b{}</style><b>x</b>"],
     ["an unclosed element", "<div><p>a", "<div><p>a</p></div>"],
-  ])("%s", (_name, html, expected) => {
-    expect(normalizeBody(html)).toBe(expected);
+  ])("keeps the content of %s", (_name, html, expected) => {
+    expect(readMessageBody(html).content).toBe(expected);
+  });
+
+  it.each([
+    ["no body element", "<p>x</p>", { bodyStyle: "", bodyClass: "", bodyDir: "", linkColor: "" }],
+    [
+      "the style a framework writes on the body",
+      '<body style="word-spacing:normal;background-color:#e8eef3;"><p>x</p></body>',
+      { bodyStyle: "word-spacing:normal;background-color:#e8eef3;" },
+    ],
+    [
+      "old colour attributes, with and without their #",
+      '<body bgcolor="fdf3d0" text="#3d2b00" link="#8a3b00"><p>x</p></body>',
+      { bodyStyle: "background-color: rgb(253, 243, 208); color: rgb(61, 43, 0);", linkColor: "rgb(138, 59, 0)" },
+    ],
+    ["the attributes first, so the body's own style wins", '<body bgcolor="#fff" style="background:#000">x</body>', { bodyStyle: "background-color: rgb(255, 255, 255); background:#000" }],
+    ["values that are no colours", '<body bgcolor="x;}body{display:none" link="red;}a{x:y">x</body>', { bodyStyle: "", linkColor: "" }],
+    ["the class and direction", '<body class="mail rtl" dir="rtl">x</body>', { bodyClass: "mail rtl", bodyDir: "rtl" }],
+  ])("carries over %s", (_name, html, expected) => {
+    expect(readMessageBody(html)).toMatchObject(expected);
+  });
+});
+
+describe("the frame's body", () => {
+  const scriptUrl = "orvanta://localhost/email-frame.js";
+  const frameOf = (html: string) => parse(buildFrameDocument({ style: style(html), frameId: "emf-1", scriptUrl, scrollFallback: false }));
+
+  it("wears the message body's attributes, and then lends its background to the whole frame", () => {
+    const doc = frameOf('<body style="background-color:#e8eef3" class="c" link="#123456"><p>x</p></body>');
+    expect(doc.body.getAttribute("style")).toBe("background-color:#e8eef3");
+    expect(doc.body.className).toBe("c");
+    const css = doc.querySelector("style")?.textContent ?? "";
+    expect(css).toMatch(/html\{margin:0;padding:0;color-scheme:light\}/);
+    expect(css).toContain("a:link{color:rgb(18, 52, 86)}");
+  });
+
+  it("keeps its own background on the document element when the message body brings none", () => {
+    const doc = frameOf("<p>x</p>");
+    expect(doc.body.hasAttribute("style")).toBe(false);
+    expect(doc.querySelector("style")?.textContent).toContain("html{margin:0;padding:0;background:#fff;");
+  });
+
+  it("makes the wrapper a formatting context of its own, which holds margins and floats", () => {
+    expect(frameOf("<p>x</p>").querySelector("style")?.textContent).toContain("#mo-wrap{display:flow-root}");
   });
 });
 

@@ -2,6 +2,7 @@
 // the frame's own styles, and a policy of its own that admits the frame script and nothing else.
 import { escapeHtml } from "../../kit/mail-text";
 import type { FrameStyle } from "./frame-style";
+import { readMessageBody, type MessageBody } from "./message-body";
 
 export const frameScriptPath = "/email-frame.js";
 
@@ -16,20 +17,21 @@ export function newFrameId(): string {
   return `emf-${Math.random().toString(36).slice(2)}${Date.now().toString(36)}`;
 }
 
-/**
- * The body as the HTML parser repairs it, so that a stray closing tag cannot end the wrapper
- * early and leave the rest of the message unmeasured. Parsing happens in an inert document:
- * nothing in it runs or loads. Style sheets the parser puts in the head are kept in front.
- */
-export function normalizeBody(html: string): string {
-  if (!html) return "";
-  const parsed = new DOMParser().parseFromString(html, "text/html");
-  const styles = [...parsed.head.querySelectorAll("style")].map((element) => element.outerHTML).join("");
-  return styles + parsed.body.innerHTML;
-}
-
 const fontList =
   "'Inter', ui-sans-serif, system-ui, -apple-system, BlinkMacSystemFont, 'Segoe UI', Helvetica, Arial, sans-serif";
+
+/** The message body element's own attributes, written onto the frame's body. */
+function bodyAttributes({ bodyStyle, bodyClass, bodyDir }: MessageBody): string {
+  const attributes: [string, string][] = [
+    ["style", bodyStyle],
+    ["class", bodyClass],
+    ["dir", bodyDir],
+  ];
+  return attributes
+    .filter(([, value]) => value !== "")
+    .map(([name, value]) => ` ${name}="${escapeHtml(value)}"`)
+    .join("");
+}
 
 export interface FrameDocumentInput {
   style: FrameStyle;
@@ -40,12 +42,20 @@ export interface FrameDocumentInput {
 
 export function buildFrameDocument({ style, frameId, scriptUrl, scrollFallback }: FrameDocumentInput): string {
   const { background, color, accent, muted, colorScheme } = style;
+  const message = readMessageBody(style.bodyHtml);
+  // A body that paints itself lends its background to the whole frame, as in any browser; the
+  // document element then has none of its own to cover it.
+  const rootBackground = message.bodyStyle ? "" : `background:${background};`;
   const css = [
-    `html{margin:0;padding:0;background:${background};color-scheme:${colorScheme}}`,
+    `html{margin:0;padding:0;${rootBackground}color-scheme:${colorScheme}}`,
     `body{margin:0;padding:0;background:${background};color:${color};color-scheme:${colorScheme};` +
       `font-size:14.6px;line-height:1.5;font-family:${fontList};overflow-x:auto;` +
       `overflow-y:${scrollFallback ? "auto" : "hidden"};user-select:text;-webkit-user-select:text}`,
+    // A formatting context of its own: the first and last block's margins and floated layouts
+    // stay inside the wrapper, so its height is the whole message's.
+    "#mo-wrap{display:flow-root}",
     `a{color:${accent}}`,
+    message.linkColor ? `a:link{color:${message.linkColor}}` : "",
     ".plain-text-email{white-space:pre-wrap;word-wrap:break-word}",
     `.email-signature,.sig-separator{color:${muted}}`,
     "img{border:0;max-width:100%}",
@@ -61,8 +71,8 @@ export function buildFrameDocument({ style, frameId, scriptUrl, scrollFallback }
     `<meta name="color-scheme" content="${colorScheme}">` +
     '<base target="_blank">' +
     `<style>${css}</style>` +
-    "</head><body>" +
-    `<div id="mo-wrap" data-frame-id="${escapeHtml(frameId)}">${normalizeBody(style.bodyHtml)}</div>` +
+    `</head><body${bodyAttributes(message)}>` +
+    `<div id="mo-wrap" data-frame-id="${escapeHtml(frameId)}">${message.content}</div>` +
     `<script src="${escapeHtml(scriptUrl)}"></script>` +
     "</body></html>"
   );

@@ -33,6 +33,8 @@ afterEach(() => {
   vi.useRealTimers();
   vi.restoreAllMocks();
   document.body.innerHTML = "";
+  document.body.removeAttribute("style");
+  document.head.innerHTML = "";
 });
 
 describe("the frame script", () => {
@@ -110,5 +112,53 @@ describe("the frame script", () => {
       throw new Error("detached");
     });
     expect(() => runFrame('<div id="mo-wrap"></div>')).not.toThrow();
+  });
+});
+
+describe("the frame script's page", () => {
+  it("counts the body's own spacing around the wrapper, so the height is the whole document's", () => {
+    document.body.setAttribute("style", "padding:20px 0 30px;border-bottom:2px solid;margin-bottom:8px");
+    runFrame('<div id="mo-wrap" data-frame-id="f"></div>', 300);
+    expect(heights()[0]?.message.height).toBe(360);
+  });
+
+  it.each([
+    ["wider than the frame, scaled down to it", 600, "0.831"],
+    ["as wide as the frame, left as it is", 500, ""],
+  ])("a message laid out %s", (_name, contentWidth, zoom) => {
+    runFrame('<div id="mo-wrap" data-frame-id="f"></div>');
+    const wrap = document.getElementById("mo-wrap")!;
+    // Scaled down, the wrapper has more room in its own pixels, as the engine reports it.
+    Object.defineProperty(wrap, "clientWidth", { configurable: true, get: () => 500 / (parseFloat(wrap.style.zoom) || 1) });
+    Object.defineProperty(wrap, "scrollWidth", { configurable: true, value: contentWidth });
+    window.dispatchEvent(new Event("resize"));
+    expect(wrap.style.zoom).toBe(zoom);
+  });
+
+  const lowContrast = '<div id="mo-wrap" data-frame-id="f"><p style="color:#555">grey</p><p style="color:#eeeeee">light</p></div>';
+  const ratio = (color: string) => {
+    const luminance = (rgb: number[]) =>
+      rgb.map((v) => (v / 255 <= 0.03928 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4)).reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i]!, 0);
+    const text = luminance(color.match(/\d+/g)!.map(Number));
+    const ground = luminance([0x11, 0x1e, 0x27]);
+    return (Math.max(text, ground) + 0.05) / (Math.min(text, ground) + 0.05);
+  };
+
+  it("lifts text that does not read against the dark frame's background, and only that", () => {
+    document.head.innerHTML = '<meta name="color-scheme" content="dark">';
+    document.body.setAttribute("style", "background-color:#111E27");
+    runFrame(lowContrast);
+    const [grey, light] = [...document.querySelectorAll("p")];
+    expect(grey!.style.getPropertyPriority("color")).toBe("important");
+    expect(ratio(grey!.style.color)).toBeGreaterThanOrEqual(4.5);
+    expect(light!.style.color).toBe("rgb(238, 238, 238)");
+    expect(light!.style.getPropertyPriority("color")).toBe("");
+  });
+
+  it("leaves a light frame's colours as the sender chose them", () => {
+    document.head.innerHTML = '<meta name="color-scheme" content="light">';
+    document.body.setAttribute("style", "background-color:#111E27");
+    runFrame(lowContrast);
+    expect(document.querySelector("p")!.style.color).toBe("rgb(85, 85, 85)");
   });
 });
