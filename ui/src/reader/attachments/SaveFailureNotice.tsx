@@ -2,8 +2,8 @@
 import { useEffect } from "react";
 import { pendingDisposer } from "../../host";
 import { translate } from "../../i18n";
-import { useStore } from "../../kit/store";
-import { Glyph } from "../../mailbox";
+import { useStore } from "../../base";
+import { Glyph } from "../../kit/Glyph";
 import { listenForFailedSaves, saveFailures, type SaveFailure, type SaveFailures } from "./save-failures";
 
 export function saveFailureText({ name, reason }: SaveFailure): string {
@@ -16,7 +16,7 @@ export function useFailedSaveListener(target: SaveFailures = saveFailures): void
 }
 
 export function SaveFailureNotice({ failures = saveFailures }: { failures?: SaveFailures }) {
-  const shown = useStore(failures.store);
+  const shown = useStore(failures.store, (state) => state.failures);
   if (shown.length === 0) return null;
   return (
     <div className="reading-save-failure" role="alert">

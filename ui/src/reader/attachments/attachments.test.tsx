@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { act, render, screen } from "@testing-library/react";
-import { installFakeShell, removeShell } from "../../host/fake-shell";
+import { installFakeShell, removeShell } from "../../host/shell.fake";
 import { saveAttachment, safeDownloadName } from "./save-attachment";
 import { createSaveFailures, downloadFailedEvent } from "./save-failures";
 import { SaveFailureNotice, useFailedSaveListener } from "./SaveFailureNotice";
@@ -60,7 +60,7 @@ describe("saveAttachment", () => {
       failures,
     );
     expect(clicked).toEqual([]);
-    expect(failures.store.getSnapshot()).toEqual([{ name: "x.pdf", reason: "Attachment not found." }]);
+    expect(failures.store.get().failures).toEqual([{ name: "x.pdf", reason: "Attachment not found." }]);
   });
 });
 

@@ -2,7 +2,7 @@
 // arrived from the service, and those the host could not write (it says so by a host event,
 // whenever the download ends, which may be after the user moved on to another message).
 import { listen } from "../../host";
-import { createStore, type Store } from "../../kit/store";
+import { createStateStore, type StateStore } from "../../base";
 
 export interface SaveFailure {
   /** The name the file was to be saved under. */
@@ -15,26 +15,17 @@ export interface SaveFailure {
 export const downloadFailedEvent = "orvanta://download-failed";
 
 export interface SaveFailures {
-  store: Store<readonly SaveFailure[]>;
+  store: StateStore<{ failures: readonly SaveFailure[] }>;
   report(failure: SaveFailure): void;
   dismiss(): void;
 }
 
 export function createSaveFailures(): SaveFailures {
-  let failures: readonly SaveFailure[] = [];
-  const store = createStore(() => failures);
+  const store = createStateStore<{ failures: readonly SaveFailure[] }>({ failures: [] });
   return {
     store,
-    report(failure) {
-      store.update(() => {
-        failures = [...failures, failure];
-      });
-    },
-    dismiss() {
-      store.update(() => {
-        failures = [];
-      });
-    },
+    report: (failure) => store.set(({ failures }) => ({ failures: [...failures, failure] })),
+    dismiss: () => store.set(({ failures }) => (failures.length ? { failures: [] } : {})),
   };
 }
 
