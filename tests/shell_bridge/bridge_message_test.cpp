@@ -65,7 +65,8 @@ TEST(Base64, RoundTripsAndRejectsNonCanonicalText) {
     EXPECT_EQ(*decoded, bytes);
   }
   EXPECT_EQ(encode_base64(std::vector<std::uint8_t>{'M', 'a'}), "TWE=");
-  for (const char* bad : {"TWE", "TW=E", "T===", "TWE=TWE=", "TW\nE="})
+  // "TWF=" and "TR==" set bits after the last byte ("TWE=" and "TQ==" are the canonical texts).
+  for (const char* bad : {"TWE", "TW=E", "T===", "TWE=TWE=", "TW\nE=", "TWF=", "TR=="})
     EXPECT_FALSE(decode_base64(bad)) << bad;
 }
 
