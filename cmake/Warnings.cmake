@@ -28,12 +28,28 @@ function(orvanta_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE orvanta_warnings)
 endfunction()
 
+# Every CTest test has a time limit, so that a hang fails by its name instead of holding CI up. The
+# limits are far above what the tests take on a loaded machine under the sanitizers.
+set(ORVANTA_TEST_TIMEOUT 180 CACHE STRING "Time limit of each native test, in seconds")
+set(ORVANTA_SLOW_TEST_TIMEOUT 600 CACHE STRING "Time limit of each native test labelled slow, in seconds")
+
 # A test folder builds every .cpp it holds into one GoogleTest executable registered with CTest.
+# SLOW names the tests (GoogleTest filter patterns) that wait for real time-outs: they get the label
+# "slow" instead of the suite's labels (the discovery cannot hand on a list), and the longer limit.
 function(orvanta_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS;SLOW" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main orvanta_warnings)
   target_compile_options(${name} PRIVATE -Wno-old-style-cast)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+  if(NOT ARG_SLOW)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ORVANTA_TEST_TIMEOUT})
+    return()
+  endif()
+  list(JOIN ARG_SLOW ":" slow)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${slow}" TEST_LIST ${name}_quick
+    PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ORVANTA_TEST_TIMEOUT})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${slow}" TEST_LIST ${name}_slow
+    PROPERTIES LABELS slow TIMEOUT ${ORVANTA_SLOW_TEST_TIMEOUT})
 endfunction()

@@ -35,8 +35,14 @@ FakeNotificationService::FakeNotificationService(std::vector<std::string> capabi
   context_ = g_main_context_new();
   loop_ = g_main_loop_new(context_, FALSE);
   thread_ = std::thread([this] { run(); });
+  // No time bound: on a loaded machine the bus may answer late, and a failure ends the wait too.
   std::unique_lock lock(mutex_);
-  if (!ready_changed_.wait_for(lock, std::chrono::seconds(10), [this] { return ready_; })) {
+  ready_changed_.wait(lock, [this] { return started_; });
+  if (!ready_) {
+    lock.unlock();
+    thread_.join();
+    g_main_loop_unref(loop_);
+    g_main_context_unref(context_);
     throw std::runtime_error("the fake notification service did not start");
   }
 }
@@ -82,6 +88,7 @@ void FakeNotificationService::run() {
   {
     std::lock_guard lock(mutex_);
     ready_ = connection != nullptr;
+    started_ = true;
   }
   ready_changed_.notify_all();
   if (connection != nullptr) g_main_loop_run(loop_);

@@ -54,7 +54,8 @@ class FakeNotificationService {
 
   mutable std::mutex mutex_;
   std::condition_variable ready_changed_;
-  bool ready_ = false;
+  bool started_ = false;  // the thread has tried to connect
+  bool ready_ = false;    // and is connected
   bool holding_ = true;
   bool gave_up_ = false;
   unsigned next_id_ = 1;

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "../support/listening_thread.hpp"
+
 namespace orvanta::mail_watcher::testing {
 
 // One request as the server saw it.
@@ -49,10 +51,7 @@ class LocalServer {
     server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       serve(request, response);
     });
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // stop() is a no-op until the listening loop runs, so the destructor must not come earlier.
-    for (int i = 0; i < 5000 && !server_.is_running(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    thread_ = orvanta::test_support::start_listening(server_);
   }
 
   ~LocalServer() {

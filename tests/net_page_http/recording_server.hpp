@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "../support/listening_thread.hpp"
+
 namespace orvanta::net::testing {
 
 struct RecordedRequest {
@@ -41,7 +43,7 @@ class RecordingServer {
     server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     port_ = server_.bind_to_any_port("127.0.0.1");
     widen_accept_queue();
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = orvanta::test_support::start_listening(server_);
   }
 
   ~RecordingServer() {

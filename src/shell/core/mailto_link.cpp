@@ -1,6 +1,7 @@
 #include "shell/core/mailto_link.hpp"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "shell/core/asset_path.hpp"
@@ -9,73 +10,95 @@
 namespace orvanta {
 namespace {
 
-// Decodes until nothing changes: a mail program may decode again what we decoded once.
-std::string fully_decoded(std::string_view text) {
+// More layers of percent-encoding than any honest link carries. The bound keeps the work linear: a
+// link nested deeper is dropped rather than peeled one layer per pass.
+constexpr int kDecodingRounds = 8;
+
+constexpr std::array<std::string_view, 6> kMailFields = {"to", "cc", "bcc", "subject", "body", "in-reply-to"};
+
+// The text decoded until it stops changing, or nothing when it still changes after the bound.
+std::optional<std::string> settled(std::string_view text) {
   std::string decoded(text);
-  for (std::string next = percent_decode(decoded); next != decoded; next = percent_decode(decoded)) {
+  for (int round = 0; round <= kDecodingRounds; ++round) {
+    std::string next = percent_decode(decoded);
+    if (next == decoded) return decoded;
     decoded = std::move(next);
   }
-  return decoded;
+  return std::nullopt;
 }
 
-std::string_view trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool is_mail_field(std::string_view decoded_name) {
+  std::string name(decoded_name);
+  std::transform(name.begin(), name.end(), name.begin(), lower);
+  return std::find(kMailFields.begin(), kMailFields.end(), name) != kMailFields.end();
 }
 
+// A field name that a mail program may read as "attach": after blanks or control characters it
+// begins with those letters in any case, whatever follows ("attach\0" is "attach" to a C reader).
 bool names_attachment(std::string_view field) {
-  std::string name(trimmed(field.substr(0, field.find('='))));
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
-  return name == "attach" || name == "attachment";
+  std::string_view name = field.substr(0, field.find('='));
+  while (!name.empty() && static_cast<unsigned char>(name.front()) <= 0x20) name.remove_prefix(1);
+  constexpr std::string_view kAttach = "attach";
+  if (name.size() < kAttach.size()) return false;
+  for (std::size_t i = 0; i < kAttach.size(); ++i) {
+    if (lower(name[i]) != kAttach[i]) return false;
+  }
+  return true;
 }
 
-bool asks_for_attachment(std::string_view field) {
-  const std::string decoded = fully_decoded(field);
-  std::string_view rest = decoded;
-  for (;;) {
-    const auto amp = rest.find('&');
-    if (names_attachment(rest.substr(0, amp))) return true;
-    if (amp == std::string_view::npos) return false;
-    rest.remove_prefix(amp + 1);
+// Whether decoded text, read as a query of its own, holds a field after its first piece that names
+// an attachment (a mail program that splits after decoding would see that field).
+bool holds_attachment_field(std::string_view decoded) {
+  for (auto separator = decoded.find_first_of("?&"); separator != std::string_view::npos;
+       separator = decoded.find_first_of("?&")) {
+    decoded.remove_prefix(separator + 1);
+    if (names_attachment(decoded)) return true;
   }
+  return false;
+}
+
+bool keeps_address(std::string_view address) {
+  const auto decoded = settled(address);
+  return decoded && !holds_attachment_field(*decoded);
+}
+
+bool keeps_field(std::string_view field) {
+  const auto equals = field.find('=');
+  const auto name = settled(field.substr(0, equals));
+  if (!name || !is_mail_field(*name)) return false;
+  const auto decoded = settled(field);
+  return decoded && !holds_attachment_field(*decoded);
 }
 
 }  // namespace
 
-std::string without_mail_attachments(std::string_view url) {
+std::optional<std::string> without_mail_attachments(std::string_view url, std::size_t max_length) {
   const auto colon = url.find(':');
   if (colon == std::string_view::npos || parse_scheme(url.substr(0, colon)) != "mailto")
     return std::string(url);
-  const auto question = url.find('?');
-  if (question == std::string_view::npos) return std::string(url);
-  const auto hash = url.find('#', question);
-  const std::string_view query =
-      url.substr(question + 1, hash == std::string_view::npos ? hash : hash - question - 1);
+  if (url.size() > max_length) return std::nullopt;
 
-  std::vector<std::string_view> kept;
-  bool dropped = false;
-  for (std::string_view rest = query;;) {
-    const auto amp = rest.find('&');
-    const std::string_view field = rest.substr(0, amp);
-    if (asks_for_attachment(field)) {
-      dropped = true;
-    } else {
-      kept.push_back(field);
+  std::string_view rest = url.substr(colon + 1);
+  rest = rest.substr(0, rest.find('#'));
+  const auto question = rest.find('?');
+  const std::string_view address = rest.substr(0, question);
+  std::string_view query = question == std::string_view::npos ? std::string_view() : rest.substr(question + 1);
+
+  std::string out(url.substr(0, colon + 1));
+  if (keeps_address(address)) out += address;
+  char separator = '?';
+  while (!query.empty()) {
+    const auto amp = query.find('&');
+    const std::string_view field = query.substr(0, amp);
+    if (keeps_field(field)) {
+      out += separator;
+      out += field;
+      separator = '&';
     }
-    if (amp == std::string_view::npos) break;
-    rest.remove_prefix(amp + 1);
+    query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
   }
-  if (!dropped) return std::string(url);
-
-  std::string out(url.substr(0, question));
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    out += i == 0 ? '?' : '&';
-    out += kept[i];
-  }
-  if (hash != std::string_view::npos) out += url.substr(hash);
   return out;
 }
 
