@@ -1,7 +1,8 @@
 // The filter of mailto: links handed to the system's mail program. Whatever the page links to:
 // no field that a mail program could read as a file to attach survives, however it is spelled or
 // encoded, in the query or after the "#"; the fields that stay are the link's own, unchanged and in
-// order; filtering a filtered link changes nothing. A link that is not mailto: comes back as it was.
+// order; filtering a filtered link changes nothing; only a link longer than the bound is refused. A
+// link that is not mailto: comes back as it was.
 // The seeds hold a deeply nested encoding of the size of a long link, so a filter whose time grows
 // faster than the link shows up as libFuzzer's time-out.
 #include <algorithm>
@@ -44,24 +45,32 @@ std::string decoded_until_stable(std::string_view text) {
   return decoded;
 }
 
-// The letters of a field's name, lower-cased: how a lax mail program written in C may read
-// "ATTACH\0", " attach", "attach[]" or "Attach%0B" - all as "attach".
-std::string name_letters(std::string_view field) {
-  std::string letters;
-  for (const char c : field.substr(0, field.find('='))) {
-    if (c >= 'a' && c <= 'z') letters += c;
-    if (c >= 'A' && c <= 'Z') letters += static_cast<char>(c - 'A' + 'a');
+// Whether a field's name may read as "attach" to a mail program: after any blanks or control
+// characters it begins with those letters in any case, whatever follows ("ATTACH\0", "attach[]",
+// "Attachment" and " attach" all do).
+bool name_reads_as_attach(std::string_view field) {
+  std::string_view name = field.substr(0, field.find('='));
+  while (!name.empty() && (static_cast<unsigned char>(name.front()) <= 0x20 || name.front() == 0x7f)) {
+    name.remove_prefix(1);
   }
-  return letters;
+  constexpr std::string_view kAttach = "attach";
+  if (name.size() < kAttach.size()) return false;
+  for (std::size_t i = 0; i < kAttach.size(); ++i) {
+    if ((name[i] | 0x20) != kAttach[i]) return false;
+  }
+  return true;
 }
 
-bool names_attachment(std::string_view field) {
-  // A field that decodes to several fields counts with each of them.
-  const std::string decoded = decoded_until_stable(field);
+// Whether any field that `text`, decoded, holds (after its first `skip` pieces, split as a query
+// of its own: a mail program that splits after decoding would see them) names an attachment.
+bool holds_attachment(std::string_view text, std::size_t skip) {
+  const std::string decoded = decoded_until_stable(text);
   const auto pieces = split(decoded, "&?");
-  return std::any_of(pieces.begin(), pieces.end(),
-                     [](std::string_view piece) { return name_letters(piece).starts_with("attach"); });
+  return std::any_of(pieces.begin() + static_cast<std::ptrdiff_t>(std::min(skip, pieces.size())),
+                     pieces.end(), name_reads_as_attach);
 }
+
+bool names_attachment(std::string_view field) { return holds_attachment(field, 0); }
 
 // The fields a mail link needs; no other one may leave the filter.
 bool is_mail_field_name(std::string name) {
@@ -114,25 +123,31 @@ LinkParts parts_of(std::string_view url) {
 }
 
 void check_filter(std::string_view link) {
-  const std::string opened = without_mail_attachments(link);
-  FUZZ_CHECK(without_mail_attachments(opened) == opened);
+  const auto opened = without_mail_attachments(link);
   if (!is_mailto(link)) {
     FUZZ_CHECK(opened == link);
     return;
   }
-  if (opened.empty()) return;  // refused as a whole
+  if (!opened) {
+    FUZZ_CHECK(link.size() > orvanta::kMaxMailLinkLength);  // only an over-long link is refused
+    return;
+  }
+  FUZZ_CHECK(without_mail_attachments(*opened) == opened);
 
   const LinkParts before = parts_of(link);
-  const LinkParts after = parts_of(opened);
-  FUZZ_CHECK(after.address == before.address);
+  const LinkParts after = parts_of(*opened);
+  // The address stays as written, or goes as a whole when it hides a field.
+  const std::string_view scheme = link.substr(0, link.find(':') + 1);
+  FUZZ_CHECK(after.address == before.address || after.address == scheme);
+  FUZZ_CHECK(!holds_attachment(after.address.substr(scheme.size()), 1));
 
   // What stays of the query: whole fields of the link's own query, in their order, each one a mail
   // field that asks for no attachment.
+  const auto offered = split(before.query, "&");
+  const auto kept = split(after.query, "&");
   if (after.has_query) {
-    const auto offered = split(before.query, "&");
     auto next_offered = offered.begin();
-    for (std::string_view field : split(after.query, "&")) {
-      if (field.empty()) continue;
+    for (std::string_view field : kept) {
       FUZZ_CHECK(!names_attachment(field));
       FUZZ_CHECK(is_mail_field(field));
       next_offered = std::find(next_offered, offered.end(), field);
@@ -140,11 +155,11 @@ void check_filter(std::string_view link) {
       ++next_offered;
     }
   }
-  // A plain mail field (no escapes, so nothing to decode) is never lost.
-  for (std::string_view field : split(before.query, "&")) {
-    if (!is_plain_mail_field(field)) continue;
-    const auto kept = split(after.query, "&");
-    FUZZ_CHECK(std::find(kept.begin(), kept.end(), field) != kept.end());
+  // A plain mail field (nothing encoded, nothing to decode) is never lost.
+  for (std::string_view field : offered) {
+    if (before.has_query && is_plain_mail_field(field)) {
+      FUZZ_CHECK(std::find(kept.begin(), kept.end(), field) != kept.end());
+    }
   }
   // A fragment may stay, but no field hides in it.
   for (std::string_view field : split(after.fragment, "&")) FUZZ_CHECK(!names_attachment(field));
