@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "compiled_in_context.hpp"
 #include "fuzz_input.hpp"
 #include "fuzz_target.hpp"
-#include "host/app_context.hpp"
 #include "json/bounded_parse.hpp"
 #include "mail_watcher/watch_config.hpp"
 #include "native_command_services.hpp"
@@ -18,14 +18,6 @@ constexpr std::string_view kCommands[] = {
     "watcher_poll_now",          "watcher_configure",        "watcher_set_unread",
     "watcher_clear_unread",      "watcher_clear_all_unread", "notification_auth_status",
     "request_notification_auth", "show_native_notification", "watcher_unknown"};
-
-const orvanta::UrlScope& mail_service_scope() {
-  static const orvanta::assets::AssetTable kNoAssets{};
-  static const orvanta::assets::CspHashTables kNoHashes{};
-  static const auto context = orvanta::build_app_context(kNoAssets, kNoHashes);
-  FUZZ_CHECK(context.ok());
-  return context->mail_service_scope;
-}
 
 void check_accepted(std::string_view command, const nlohmann::json& args, const orvanta::InvokeReply& answer,
                     orvanta::fuzz::NativeCommandWorld& world) {
@@ -41,7 +33,8 @@ void check_accepted(std::string_view command, const nlohmann::json& args, const 
     const auto config = world.watcher.current_config();
     auto expected = orvanta::mail_watcher::read_watch_config(args.at("config"));
     FUZZ_CHECK(config.has_value() && expected.ok());
-    if (!mail_service_scope().allows(expected->base_url)) expected->accounts.clear();
+    if (!orvanta::fuzz::compiled_in_context().mail_service_scope.allows(expected->base_url))
+      expected->accounts.clear();
     FUZZ_CHECK(*config == *expected);
   }
   if (command == "show_native_notification") {
@@ -71,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!value) return 0;
     args = std::move(*value);
   }
-  orvanta::fuzz::NativeCommandWorld world(mail_service_scope(), choice & 0x20);
+  orvanta::fuzz::NativeCommandWorld world(orvanta::fuzz::compiled_in_context().mail_service_scope,
+                                          choice & 0x20);
   const auto answer = orvanta::host::dispatch_native_command(command, args, world.services);
 
   if (command == "watcher_unknown") {

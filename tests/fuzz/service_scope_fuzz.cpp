@@ -6,21 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "compiled_in_context.hpp"
 #include "fuzz_target.hpp"
-#include "host/app_context.hpp"
 #include "native_command_services.hpp"
 #include "net/url_origin.hpp"
 #include "net/watcher_http_client.hpp"
 
 namespace {
-
-const orvanta::UrlScope& mail_service_scope() {
-  static const orvanta::assets::AssetTable kNoAssets{};
-  static const orvanta::assets::CspHashTables kNoHashes{};
-  static const auto context = orvanta::build_app_context(kNoAssets, kNoHashes);
-  FUZZ_CHECK(context.ok());
-  return context->mail_service_scope;
-}
 
 // The URLs the watcher's client is asked for; none is ever connected to.
 std::vector<std::string>& asked_for() {
@@ -47,7 +39,7 @@ orvanta::net::WatcherHttpClient& recording_client() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string base_url(reinterpret_cast<const char*>(data), size);
-  const auto& scope = mail_service_scope();
+  const auto& scope = orvanta::fuzz::compiled_in_context().mail_service_scope;
   orvanta::fuzz::NativeCommandWorld world(scope, true);
   const nlohmann::json args{
       {"config",

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "compiled_in_context.hpp"
 #include "fuzz_target.hpp"
-#include "host/app_context.hpp"
 #include "net/url_origin.hpp"
 #include "shell/core/local_origin.hpp"
 #include "shell/core/url.hpp"
@@ -20,14 +20,6 @@ namespace {
 
 using orvanta::net::origin_of;
 using orvanta::net::UrlOrigin;
-
-const orvanta::AppContext& app_context() {
-  static const orvanta::assets::AssetTable kNoAssets{};
-  static const orvanta::assets::CspHashTables kNoHashes{};
-  static const auto context = orvanta::build_app_context(kNoAssets, kNoHashes);
-  FUZZ_CHECK(context.ok());
-  return context.value();
-}
 
 UrlOrigin origin_named(std::string_view url) {
   const auto origin = origin_of(url);
@@ -88,7 +80,7 @@ void check_opener_scope(const orvanta::UrlScope& scope, std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view url(reinterpret_cast<const char*>(data), size);
-  const auto& context = app_context();
+  const auto& context = orvanta::fuzz::compiled_in_context();
   check_parse(url);
   const std::set<std::string> service{ORVANTA_SERVICE_ORIGIN};
   check_connection_scope(context.mail_service_scope, service, url);
