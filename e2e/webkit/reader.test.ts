@@ -3,7 +3,7 @@
 // window, restyles the app or loads plain-http content; the frame sizes itself to its content;
 // printing carries the message's styles. Leaves screenshots in e2e/artifacts/webkit.
 import assert from "node:assert/strict";
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, lstatSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, renameSync, symlinkSync, writeFileSync } from "node:fs";
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { tmpdir } from "node:os";
@@ -23,6 +23,10 @@ let window: ProgramWindow;
 let plainHttp: Server;
 /** The user's download folder, as the desktop's user-dirs name it for the program. */
 let downloads: string;
+/** An attachment name of 311 bytes, over the file system's 255. */
+const longName = `Quarterly report ${"ж".repeat(145)}.pdf`;
+/** What it is saved as: shortened to 255 bytes, with whole letters and its extension. */
+const longNameSaved = `Quarterly report ${"ж".repeat(117)}.pdf`;
 const plainHttpHits: string[] = [];
 
 const subjects = {
@@ -104,6 +108,9 @@ async function waitUntil(check: () => boolean, timeoutMs = 10_000): Promise<void
   }
 }
 
+/** The files saved in the download folder; hidden entries are downloads still being written. */
+const saved = () => (existsSync(downloads) ? readdirSync(downloads).filter((name) => !name.startsWith(".")).sort() : []);
+
 const frameHeight = () => window.run<number>(`return parseFloat(document.querySelector('${frameSelector}').style.height)`);
 const wrapperHeight = () => inFrame<number>("return Math.ceil(document.getElementById('mo-wrap').getBoundingClientRect().height)");
 
@@ -141,6 +148,7 @@ before(async () => {
       attachments: [
         { filename: "../../escape-attempt.txt", contentType: "text/plain", text: "plain file" },
         { filename: "notes.txt", contentType: "text/plain", text: "second file" },
+        { filename: longName, contentType: "application/pdf", text: "long name" },
       ],
     },
     {
@@ -277,20 +285,54 @@ describe("the reader in the real window", () => {
 
   it("saves attachments into the download folder under their cleaned names, one by one and all at once, without leaving the page", async () => {
     await openMessage(subjects.files);
-    const saved = () => (existsSync(downloads) ? readdirSync(downloads).filter((name) => !name.endsWith(".wkdownload")).sort() : []);
     await window.click(".attachment__download");
     await waitUntil(() => saved().length === 1);
     assert.deepEqual(saved(), ["escape-attempt.txt"]);
     assert.equal(readFileSync(join(downloads, "escape-attempt.txt"), "utf8"), "plain file");
     // A second copy of a file gets a number instead of replacing the first.
     await window.click(".reading-attachments__download-all");
-    await waitUntil(() => saved().length === 3);
-    assert.deepEqual(saved(), ["escape-attempt (1).txt", "escape-attempt.txt", "notes.txt"]);
+    await waitUntil(() => saved().length === 4);
+    assert.deepEqual(saved(), ["escape-attempt (1).txt", "escape-attempt.txt", "notes.txt", longNameSaved].sort());
+    assert.equal(Buffer.byteLength(longNameSaved), 255);
     assert.equal(readFileSync(join(downloads, "escape-attempt (1).txt"), "utf8"), "plain file");
     assert.equal(readFileSync(join(downloads, "notes.txt"), "utf8"), "second file");
+    assert.equal(readFileSync(join(downloads, longNameSaved), "utf8"), "long name");
     assert.match(await window.run<string>("return location.pathname"), /^\/email\//);
     assert.deepEqual(await window.run("return window.__openedOutside"), []);
     await window.screenshot("reader-attachments-light");
+  });
+
+  it("never saves through a link planted in the download folder, and tells the page when a save fails", async () => {
+    await openMessage(subjects.files);
+    const outside = mkdtempSync(join(tmpdir(), "orvanta-outside-"));
+    writeFileSync(join(outside, "victim"), "keep me");
+    symlinkSync(join(outside, "created-by-link"), join(downloads, "escape-attempt (2).txt"));
+    symlinkSync(join(outside, "victim"), join(downloads, "notes (1).txt"));
+    const before = saved().length;
+    await window.click(".reading-attachments__download-all");
+    await waitUntil(() => saved().length === before + 3);
+    assert.equal(readFileSync(join(downloads, "escape-attempt (3).txt"), "utf8"), "plain file");
+    assert.equal(readFileSync(join(downloads, "notes (2).txt"), "utf8"), "second file");
+    assert.ok(saved().includes(longNameSaved.replace(/\.pdf$/, "").slice(0, -2) + " (1).pdf"));
+    assert.equal(existsSync(join(outside, "created-by-link")), false);
+    assert.equal(readFileSync(join(outside, "victim"), "utf8"), "keep me");
+    assert.equal(lstatSync(join(downloads, "notes (1).txt")).isSymbolicLink(), true);
+
+    await window.run(`
+      window.__failedDownloads = [];
+      window.__orvantaShell.listen("orvanta://download-failed", (payload) => window.__failedDownloads.push(payload));`);
+    // The folder gone (a removed disk, say): nothing can be saved. (The tests may run as root, whom
+    // file modes do not stop.)
+    renameSync(downloads, `${downloads}.away`);
+    try {
+      await window.click(".attachment__download");
+      await window.waitFor("return window.__failedDownloads.length === 1");
+    } finally {
+      renameSync(`${downloads}.away`, downloads);
+    }
+    const [failure] = await window.run<{ name: string; message: string }[]>("return window.__failedDownloads");
+    assert.equal(failure.name, "escape-attempt.txt");
+    assert.match(failure.message, /No such file or directory/);
   });
 
   it("shows a newsletter, a plain-text message and a thread in both themes", async () => {

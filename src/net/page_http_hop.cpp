@@ -16,6 +16,15 @@ constexpr long kStallSeconds = 300;
 // read callback instead).
 constexpr char kEmptyBody[] = "";
 
+// Methods a transport may send again after a connection died under them (the second arrival has the
+// same effect as the first). Any other request goes on a connection of its own: libcurl re-sends a
+// request whose reused connection turns out dead before an answer, and a message sent twice is two
+// messages. A fresh connection is never re-sent on.
+bool may_be_sent_twice(std::string_view method) {
+  return method == "GET" || method == "HEAD" || method == "OPTIONS" || method == "TRACE" || method == "PUT" ||
+         method == "DELETE";
+}
+
 std::string header_line(const std::string& name, std::string_view value) {
   // libcurl drops "Name:" with nothing after it; "Name;" is its spelling of a field with an empty value.
   return value.empty() ? name + ";" : name + ": " + std::string(value);
@@ -74,6 +83,7 @@ Status PageHttpHop::configure() {
     set(CURLOPT_HTTPGET, 1L);
   }
   if (method != "GET" && method != "HEAD" && method != "POST") set(CURLOPT_CUSTOMREQUEST, method.c_str());
+  if (!may_be_sent_twice(method)) set(CURLOPT_FRESH_CONNECT, 1L);
 
   for (const auto& [name, value] : request_.headers) {
     header_list_ = curl_slist_append(header_list_, header_line(name, value).c_str());
@@ -114,6 +124,7 @@ Result<PageHttpHop::Answer> PageHttpHop::finish(CURLcode code) {
   if (code != CURLE_OK) {
     return Error{error_text_[0] != '\0' ? std::string(error_text_) : std::string(curl_easy_strerror(code))};
   }
+  if (head_.malformed()) return Error{"malformed HTTP response"};
   long status = 0;
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
   char* redirect = nullptr;

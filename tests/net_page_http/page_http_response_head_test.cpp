@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace orvanta::net {
 namespace {
 
@@ -32,9 +35,34 @@ TEST(PageHttpResponseHead, KeepsFieldsInOrderWithNamesAsReceived) {
 }
 
 TEST(PageHttpResponseHead, JoinsFoldedLinesAndSkipsNonFields) {
-  auto head = head_of({"HTTP/1.1 200 OK\r\n", "X-Long: first\r\n", "\t second\r\n", "no colon here\r\n",
-                       ": no name\r\n", "\r\n"});
-  EXPECT_THAT(head.headers(), ElementsAre(Pair("X-Long", "first second")));
+  auto head = head_of({"HTTP/1.1 200 OK\r\n", "X-Long: first\r\n", "\t second\r\n", " \t \r\n",
+                       "no colon here\r\n", "X-Empty:\r\n", "   \r\n", "\r\n"});
+  EXPECT_THAT(head.headers(), ElementsAre(Pair("X-Long", "first second"), Pair("X-Empty", "")));
+  EXPECT_FALSE(head.malformed());
+}
+
+// Lines the page must never see: the whole answer is refused.
+TEST(PageHttpResponseHead, ControlCharactersAndNamesThatAreNotTokensMakeItMalformed) {
+  const std::vector<std::vector<std::string>> heads = {
+      {"HTTP/1.1 200 O\rK\r\n"},
+      {"HTTP/1.1 200 OK\r\r\n"},
+      {std::string("HTTP/1.1 200 O\0K\r\n", 15)},
+      {"HTTP/1.1 200 OK\r\n", "X-Split: a\rSet-Cookie: b=1\r\n"},
+      {"HTTP/1.1 200 OK\r\n", std::string("X-Nul: a\0b\r\n", 13)},
+      {"HTTP/1.1 200 OK\r\n", "X Space: 1\r\n"},
+      {"HTTP/1.1 200 OK\r\n", "X-Tab\t: 1\r\n"},
+      {"HTTP/1.1 200 OK\r\n", ": no name\r\n"},
+      {"HTTP/1.1 200 OK\r\n", "X(Paren): 1\r\n"},
+      {"HTTP/1.1 200 OK\r\n", "X-Bell\x07: 1\r\n"},
+      {"HTTP/1.1 200 OK\r\n", "X-Long: a\r\n", " b\x7f\r\n"},
+  };
+  for (const auto& lines : heads) {
+    PageHttpResponseHead head;
+    for (const auto& line : lines) head.add_line(line);
+    EXPECT_TRUE(head.malformed()) << testing::PrintToString(lines);
+  }
+  // Tabs, symbols a token allows and bytes beyond ASCII are well formed.
+  EXPECT_FALSE(head_of({"HTTP/1.1 200 OK\r\n", "X-A_b.c~1!#$%&'*+^`|: a\tb \xC3\xA9\r\n"}).malformed());
 }
 
 TEST(PageHttpResponseHead, AnInterimAnswerIsReplacedByTheFinalOne) {

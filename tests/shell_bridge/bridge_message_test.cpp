@@ -65,8 +65,9 @@ TEST(Base64, RoundTripsAndRejectsNonCanonicalText) {
     EXPECT_EQ(*decoded, bytes);
   }
   EXPECT_EQ(encode_base64(std::vector<std::uint8_t>{'M', 'a'}), "TWE=");
-  // "TWF=" and "TR==" set bits after the last byte ("TWE=" and "TQ==" are the canonical texts).
-  for (const char* bad : {"TWE", "TW=E", "T===", "TWE=TWE=", "TW\nE=", "TWF=", "TR=="})
+  // Only the canonical text: "TWF=" and "TR==" carry the bytes of "TWE=" and "TQ==", with pad
+  // bits set.
+  for (const char* bad : {"TWE", "TW=E", "T===", "TWE=TWE=", "TW\nE=", "TWF=", "TWH=", "TR==", "TV=="})
     EXPECT_FALSE(decode_base64(bad)) << bad;
 }
 

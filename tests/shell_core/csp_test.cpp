@@ -78,7 +78,23 @@ TEST_F(CspHeader, SelfIsAddedFirstWhenMissing) {
 }
 
 TEST(CspPolicy, RefusesAMalformedManifest) {
-  EXPECT_FALSE(CspPolicy::from_json(nlohmann::json::parse(R"({"directives": [{"name": 1}]})")).ok());
+  const char* manifests[] = {
+      R"({"directives": [{"name": 1}]})",
+      // Anything that would end a source, a directive or the header line early.
+      R"({"directives": [{"name": "img-src", "sources": ["'self'\r\nSet-Cookie: a=1"]}]})",
+      R"({"directives": [{"name": "img-src", "sources": ["https://a.example\n"]}]})",
+      R"({"directives": [{"name": "img-src", "sources": ["https://a.example; script-src *"]}]})",
+      R"({"directives": [{"name": "img-src", "sources": ["https://a.example,b"]}]})",
+      R"({"directives": [{"name": "img-src", "sources": [""]}]})",
+      R"({"directives": [{"name": "img-src\r\n", "sources": ["'self'"]}]})",
+      R"({"directives": [{"name": "Img Src", "sources": ["'self'"]}]})",
+  };
+  for (const char* manifest : manifests) {
+    EXPECT_FALSE(CspPolicy::from_json(nlohmann::json::parse(manifest)).ok()) << manifest;
+  }
+  EXPECT_TRUE(CspPolicy::from_json(nlohmann::json::parse(
+                  R"({"directives": [{"name": "img-src", "sources": ["'self'", "data:", "https://a.example:8443"]}]})"))
+                  .ok());
 }
 
 }  // namespace

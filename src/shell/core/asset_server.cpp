@@ -34,8 +34,11 @@ const assets::EmbeddedAsset* AssetServer::resolve(std::string_view request_path)
     if (const auto* asset = find(candidate)) return asset;
   }
   // A missing script must not be answered with the entry page: the page would run HTML as its
-  // script. Only a page route falls back.
-  if (names_static_file(key)) return nullptr;
+  // script. Only a page route falls back; trailing slashes, however many or however encoded, do not
+  // make a file name a route.
+  std::string_view file = key;
+  while (file.size() > 1 && file.ends_with('/')) file.remove_suffix(1);
+  if (names_static_file(file)) return nullptr;
   return find(kEntryPage);
 }
 

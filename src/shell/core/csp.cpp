@@ -21,14 +21,36 @@ void append_hashes(std::vector<std::string>& sources, const assets::CspHashTable
   }
 }
 
+// A directive name: lower-case letters, digits and "-".
+bool is_directive_name(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+  });
+}
+
+// One source: visible ASCII without the separators of the header (a blank would make two sources, a
+// ";" a new directive, a CR or LF a new header line).
+bool is_source(std::string_view source) {
+  return !source.empty() && std::all_of(source.begin(), source.end(), [](char c) {
+    return c > ' ' && c <= '~' && c != ';' && c != ',';
+  });
+}
+
 }  // namespace
 
 Result<CspPolicy> CspPolicy::from_json(const nlohmann::json& manifest) {
   try {
     CspPolicy policy;
     for (const auto& entry : manifest.at("directives")) {
-      policy.directives.push_back(
-          {entry.at("name").get<std::string>(), entry.at("sources").get<std::vector<std::string>>()});
+      CspDirective directive{entry.at("name").get<std::string>(), entry.at("sources").get<std::vector<std::string>>()};
+      if (!is_directive_name(directive.name))
+        return Error{"invalid content security policy: directive name \"" + directive.name + "\""};
+      for (const auto& source : directive.sources) {
+        if (!is_source(source))
+          return Error{"invalid content security policy: a source of " + directive.name +
+                       " holds a blank, a control character or a separator"};
+      }
+      policy.directives.push_back(std::move(directive));
     }
     return policy;
   } catch (const nlohmann::json::exception& error) {

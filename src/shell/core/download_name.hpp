@@ -1,20 +1,24 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace orvanta {
 
-// The name a download is saved under. The suggested name comes from a page or a server: only its
-// last path piece counts, without control characters and leading dots (no hidden files, no "..");
-// "download" when nothing is left.
-std::string safe_download_name(std::string_view suggested);
+// The longest file name most Linux file systems take, in bytes.
+inline constexpr std::size_t kFileNameMaxBytes = 255;
 
-// The first path in `folder` for `name` that `exists` does not report: the name itself, then
-// "stem (1).ext", "stem (2).ext" and so on, so a second copy never replaces the first.
-std::filesystem::path unused_download_path(const std::filesystem::path& folder, std::string_view name,
-                                           const std::function<bool(const std::filesystem::path&)>& exists);
+// The name a download is saved under. The suggested name comes from a page or a server: only its
+// last path piece counts, as valid UTF-8, without control characters (C0, DEL, C1) or the
+// characters that reorder how a name reads (bidirectional embeddings, overrides, isolates and marks:
+// "evil\u202Efdp.exe" shows as "evilexe.pdf"), without leading dots (no hidden files, no "..") and
+// blanks; "download" when nothing is left. A name over `max_bytes` is shortened to fit, keeping its
+// extension and whole characters. Applying it to its own result changes nothing.
+std::string safe_download_name(std::string_view suggested, std::size_t max_bytes = kFileNameMaxBytes);
+
+// The name of the `copy`-th copy of a file called `name`: the name itself for 0, else
+// "stem (copy).ext", its stem shortened so that the whole fits `max_bytes`.
+std::string numbered_download_name(std::string_view name, int copy, std::size_t max_bytes = kFileNameMaxBytes);
 
 }  // namespace orvanta

@@ -4,38 +4,99 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "shell/core/download_name.hpp"
+#include "shell/core/download_placement.hpp"
+#include "shell/gtk/app_state.hpp"
 
 namespace orvanta::shell {
 namespace {
+
+constexpr char kPendingKey[] = "orvanta-pending-download";
+
+// One download between its start and its move into the download folder.
+struct PendingDownload {
+  AppState* app;
+  std::filesystem::path folder;
+  std::filesystem::path staging;  // the download's own folder; empty when it could not be made
+  std::string name;
+  bool failed = false;
+};
 
 std::filesystem::path download_folder() {
   const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
   return folder != nullptr ? folder : g_get_home_dir();
 }
 
-gboolean decide_destination(WebKitDownload* download, const gchar* suggested, gpointer) {
-  const auto name = safe_download_name(suggested != nullptr ? suggested : "");
-  const auto path = unused_download_path(download_folder(), name, [](const std::filesystem::path& candidate) {
-    std::error_code ignored;
-    return std::filesystem::exists(candidate, ignored);
-  });
+void report_failure(const PendingDownload& pending, const std::string& message) {
+  g_warning("download %s not saved: %s", pending.name.c_str(), message.c_str());
+  pending.app->deliver_event(kDownloadFailedEvent, {{"name", pending.name}, {"message", message}});
+}
+
+void remove_staging(const PendingDownload& pending) {
+  if (pending.staging.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(pending.staging, ignored);  // removes links, never what they point to
+}
+
+PendingDownload* pending_of(WebKitDownload* download) {
+  return static_cast<PendingDownload*>(g_object_get_data(G_OBJECT(download), kPendingKey));
+}
+
+void download_failed(WebKitDownload* download, GError* error, gpointer) {
+  PendingDownload* pending = pending_of(download);
+  if (pending == nullptr || pending->failed) return;
+  pending->failed = true;
+  report_failure(*pending, error != nullptr ? error->message : "the download failed");
+  remove_staging(*pending);
+}
+
+// Emitted after "failed" too; only a download that did not fail is moved into place.
+void download_finished(WebKitDownload* download, gpointer) {
+  PendingDownload* pending = pending_of(download);
+  if (pending == nullptr || pending->failed) return;
+  const auto placed = place_download(pending->staging / "download", pending->folder, pending->name,
+                                     file_name_limit(pending->folder));
+  if (!placed) report_failure(*pending, placed.error().message);
+  remove_staging(*pending);
+}
+
+gboolean decide_destination(WebKitDownload* download, const gchar* suggested, gpointer data) {
+  auto owned = std::make_unique<PendingDownload>();
+  PendingDownload& pending = *owned;
+  pending.app = static_cast<AppState*>(data);
+  pending.folder = download_folder();
+  pending.name = safe_download_name(suggested != nullptr ? suggested : "", file_name_limit(pending.folder));
+  g_object_set_data_full(G_OBJECT(download), kPendingKey, owned.release(),
+                         [](gpointer p) { delete static_cast<PendingDownload*>(p); });
+  g_signal_connect(download, "failed", G_CALLBACK(download_failed), nullptr);
+  g_signal_connect(download, "finished", G_CALLBACK(download_finished), nullptr);
+
+  auto staging = make_download_staging(pending.folder);
+  if (!staging) {
+    report_failure(pending, staging.error().message);
+    pending.failed = true;
+    webkit_download_cancel(download);
+    return TRUE;
+  }
+  pending.staging = *staging;
   // This API version takes the destination as a URI.
-  const std::unique_ptr<gchar, decltype(&g_free)> uri(g_filename_to_uri(path.c_str(), nullptr, nullptr),
-                                                      g_free);
+  const std::string file = (pending.staging / "download").string();
+  const std::unique_ptr<gchar, decltype(&g_free)> uri(g_filename_to_uri(file.c_str(), nullptr, nullptr), g_free);
   if (uri) webkit_download_set_destination(download, uri.get());
   return TRUE;
 }
 
-void download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
-  g_signal_connect(download, "decide-destination", G_CALLBACK(decide_destination), nullptr);
+void download_started(WebKitWebContext*, WebKitDownload* download, gpointer app) {
+  g_signal_connect(download, "decide-destination", G_CALLBACK(decide_destination), app);
 }
 
 }  // namespace
 
-void install_download_policy(WebKitWebContext* context) {
-  g_signal_connect(context, "download-started", G_CALLBACK(download_started), nullptr);
+void install_download_policy(AppState& app, WebKitWebContext* context) {
+  g_signal_connect(context, "download-started", G_CALLBACK(download_started), &app);
 }
 
 }  // namespace orvanta::shell

@@ -2,10 +2,18 @@
 
 #include <webkit2/webkit2.h>
 
+#include <string_view>
+
 namespace orvanta::shell {
 
-// Saves every download into the user's download folder under a name that stays inside it and
-// never replaces a file already there.
-void install_download_policy(WebKitWebContext* context);
+class AppState;
+
+// The host event a page hears when a download could not be saved. Its payload names the file and
+// the reason: {"name": "<the name it was to be saved under>", "message": "<why>"}.
+inline constexpr std::string_view kDownloadFailedEvent = "orvanta://download-failed";
+
+// Saves every download into the user's download folder under a name that stays inside it, never
+// through a link planted there and never replacing a file already there.
+void install_download_policy(AppState& app, WebKitWebContext* context);
 
 }  // namespace orvanta::shell

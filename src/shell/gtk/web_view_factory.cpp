@@ -20,7 +20,7 @@ WebKitWebContext* create_web_context(AppState& app) {
                                                (dirs.data + "/cookies.sqlite").c_str(),
                                                WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
   register_asset_scheme(app, context);
-  install_download_policy(context);
+  install_download_policy(app, context);
   if (app.config().automation) enable_automation(app, context);
   return context;
 }
