@@ -1,9 +1,14 @@
-// The name a download is saved under, from a name a page or a server suggests. Whatever was
-// suggested: one plain name (never empty, ".", "..", nor holding "/" or NUL), without control,
-// C1 or bidirectional-override characters, at most 255 bytes, valid UTF-8 when the suggestion was,
-// and cleaning it again changes nothing. The path chosen for it, numbered past the names already
-// taken, lies directly inside the folder and is none of them.
+// The name a download is saved under, from a name a page or a server suggests, and the file's move
+// into the download folder. Whatever was suggested: one plain name (never empty, ".", "..", nor
+// holding "/" or NUL), without control, C1 or bidirectional-override characters, within the file
+// name limit, valid UTF-8, and cleaning it again changes nothing; so is every numbered copy's name.
+// Placed into a real folder whose names are taken by dangling links to a folder beside it, the file
+// lands directly inside the download folder under a name none of them held, with its content, and
+// nothing appears behind the links.
+#include <stdlib.h>  // mkdtemp
+
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,10 +16,11 @@
 #include "fuzz_input.hpp"
 #include "fuzz_target.hpp"
 #include "shell/core/download_name.hpp"
+#include "shell/core/download_placement.hpp"
 
 namespace {
 
-constexpr std::size_t kMaxNameBytes = 255;
+namespace fs = std::filesystem;
 
 // The length of the UTF-8 sequence that starts at `at`, or 0 when none does.
 std::size_t utf8_sequence_length(std::string_view text, std::size_t at) {
@@ -69,34 +75,76 @@ bool holds_hidden_character(std::string_view name) {
   return false;
 }
 
-void check_plain_name(std::string_view name) {
+void check_plain_name(std::string_view name, std::size_t max_bytes) {
   FUZZ_CHECK(!name.empty());
   FUZZ_CHECK(name != "." && name != "..");
   FUZZ_CHECK(name.find('/') == std::string_view::npos);
   FUZZ_CHECK(name.find('\0') == std::string_view::npos);
-  FUZZ_CHECK(name.size() <= kMaxNameBytes);
+  FUZZ_CHECK(name.size() <= max_bytes);
+  FUZZ_CHECK(is_valid_utf8(name));
   FUZZ_CHECK(!holds_hidden_character(name));
+}
+
+// A download folder, with a folder beside it that the planted links point into; made once, emptied
+// for every input.
+struct Folders {
+  fs::path download;
+  fs::path beside;
+};
+
+const Folders& folders() {
+  static const Folders made = [] {
+    std::string base = (fs::temp_directory_path() / "orvanta-fuzz-XXXXXX").string();
+    FUZZ_CHECK(mkdtemp(base.data()) != nullptr);
+    return Folders{fs::path(base) / "Downloads", fs::path(base) / "elsewhere"};
+  }();
+  return made;
+}
+
+void check_placement(const std::string& name, const std::set<std::string>& taken, std::size_t max_bytes) {
+  const auto& [download, beside] = folders();
+  fs::remove_all(download);
+  fs::remove_all(beside);
+  fs::create_directories(download);
+  fs::create_directories(beside);
+  for (const auto& entry : taken) fs::create_symlink(beside / entry, download / entry);
+
+  const auto staging = orvanta::make_download_staging(download);
+  FUZZ_CHECK(staging.ok());
+  const fs::path staged = *staging / "download";
+  std::ofstream(staged) << "content";
+  const auto placed = orvanta::place_download(staged, download, name, max_bytes);
+  FUZZ_CHECK(placed.ok());
+  FUZZ_CHECK(placed->parent_path() == download);
+  const std::string placed_name = placed->filename().string();
+  check_plain_name(placed_name, max_bytes);
+  FUZZ_CHECK(!taken.contains(placed_name));
+  FUZZ_CHECK(fs::is_regular_file(fs::symlink_status(*placed)));
+  std::string content;
+  std::getline(std::ifstream(*placed), content);
+  FUZZ_CHECK(content == "content");
+  FUZZ_CHECK(fs::is_empty(beside));
+  for (const auto& entry : taken) FUZZ_CHECK(fs::is_symlink(fs::symlink_status(download / entry)));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   orvanta::fuzz::FuzzInput input(data, size);
-  // The first line is the suggested name; every further line names a file already in the folder.
+  // Line 1: the file system's name limit (its first byte: the common 255, or a short one); line 2:
+  // the suggested name; every further line names an entry already in the folder.
+  const std::uint8_t choice = input.choice();
+  const std::size_t max_bytes = choice < 128 ? orvanta::kFileNameMaxBytes : 16 + choice % 48;
   const std::string_view suggested = input.line();
-  const std::string name = orvanta::safe_download_name(suggested);
-  check_plain_name(name);
-  FUZZ_CHECK(orvanta::safe_download_name(name) == name);
-  if (is_valid_utf8(suggested)) FUZZ_CHECK(is_valid_utf8(name));
+  const std::string name = orvanta::safe_download_name(suggested, max_bytes);
+  check_plain_name(name, max_bytes);
+  FUZZ_CHECK(orvanta::safe_download_name(name, max_bytes) == name);
+  for (int copy = 1; copy <= 12; ++copy)
+    check_plain_name(orvanta::numbered_download_name(name, copy, max_bytes), max_bytes);
 
-  const std::filesystem::path folder = "/home/user/Downloads";
-  std::set<std::filesystem::path> taken;
-  while (!input.empty()) taken.insert(folder / std::string(input.line()));
-  taken.insert(folder / name);  // the name itself is always taken, so the numbering runs
-  const auto path = orvanta::unused_download_path(
-      folder, name, [&](const std::filesystem::path& candidate) { return taken.contains(candidate); });
-  FUZZ_CHECK(path.parent_path() == folder);
-  FUZZ_CHECK(!taken.contains(path));
-  check_plain_name(path.filename().string());
+  // The entries already there: what the folder could hold (plain names), and always the name itself.
+  std::set<std::string> taken{name};
+  while (!input.empty()) taken.insert(orvanta::safe_download_name(input.line(), max_bytes));
+  check_placement(name, taken, max_bytes);
   return 0;
 }

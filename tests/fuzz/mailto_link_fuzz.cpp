@@ -6,6 +6,7 @@
 // The seeds hold a deeply nested encoding of the size of a long link, so a filter whose time grows
 // faster than the link shows up as libFuzzer's time-out.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,10 +157,9 @@ void check_filter(std::string_view link) {
     }
   }
   // A plain mail field (nothing encoded, nothing to decode) is never lost.
+  const std::set<std::string_view> kept_fields(kept.begin(), kept.end());
   for (std::string_view field : offered) {
-    if (before.has_query && is_plain_mail_field(field)) {
-      FUZZ_CHECK(std::find(kept.begin(), kept.end(), field) != kept.end());
-    }
+    if (before.has_query && is_plain_mail_field(field)) FUZZ_CHECK(kept_fields.contains(field));
   }
   // A fragment may stay, but no field hides in it.
   for (std::string_view field : split(after.fragment, "&")) FUZZ_CHECK(!names_attachment(field));

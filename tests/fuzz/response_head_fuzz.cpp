@@ -1,6 +1,7 @@
 // The head of an HTTP answer, as libcurl hands it over line by line, before the page sees it. Whatever
-// the server sent: the page gets header names that are tokens, values without CR, LF or NUL and
-// without blanks at either end, and a status text without line breaks.
+// the server sent, a head not refused as malformed gives the page header names that are tokens,
+// values without CR, LF or NUL and without blanks at either end, and a status text without line
+// breaks.
 #include <string_view>
 
 #include "fuzz_input.hpp"
@@ -33,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // libcurl hands over one line at a time, each with its line end.
   while (!input.empty()) head.add_line(std::string(input.line()) + "\n");
 
+  if (head.malformed()) return 0;  // the page gets an error instead of this head
   FUZZ_CHECK(!breaks_lines(head.status_text()));
   for (const auto& [name, value] : head.headers()) {
     FUZZ_CHECK(is_token(name));
