@@ -86,23 +86,35 @@ void check_plain_name(std::string_view name, std::size_t max_bytes) {
 }
 
 // A download folder, with a folder beside it that the planted links point into; made once, emptied
-// for every input.
+// for every input, removed when the run ends.
 struct Folders {
+  Folders() {
+    std::string made = (fs::temp_directory_path() / "orvanta-fuzz-XXXXXX").string();
+    FUZZ_CHECK(mkdtemp(made.data()) != nullptr);
+    base = made;
+    download = base / "Downloads";
+    beside = base / "elsewhere";
+  }
+  ~Folders() {
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
+  }
+  Folders(const Folders&) = delete;
+  Folders& operator=(const Folders&) = delete;
+
+  fs::path base;
   fs::path download;
   fs::path beside;
 };
 
 const Folders& folders() {
-  static const Folders made = [] {
-    std::string base = (fs::temp_directory_path() / "orvanta-fuzz-XXXXXX").string();
-    FUZZ_CHECK(mkdtemp(base.data()) != nullptr);
-    return Folders{fs::path(base) / "Downloads", fs::path(base) / "elsewhere"};
-  }();
+  static const Folders made;
   return made;
 }
 
 void check_placement(const std::string& name, const std::set<std::string>& taken, std::size_t max_bytes) {
-  const auto& [download, beside] = folders();
+  const fs::path& download = folders().download;
+  const fs::path& beside = folders().beside;
   fs::remove_all(download);
   fs::remove_all(beside);
   fs::create_directories(download);
