@@ -20,10 +20,17 @@ build: bootstrap
 	$(CMAKE_CONFIGURE) -S . -B build $(DEV_SETTINGS) >/dev/null
 	cmake --build build -j $(JOBS)
 
+# The stand-in runs in a process group of its own (npx, tsx and the server under them), and the whole
+# group ends when the program does, however it ends: closed, crashed, or the run interrupted.
 run: build
-	@npx tsx tools/local-mail-service/main.ts --port $(SERVICE_PORT) & service=$$!; \
-	trap 'kill $$service 2>/dev/null' EXIT; \
-	until curl -s -o /dev/null http://127.0.0.1:$(SERVICE_PORT)/; do sleep 0.2; done; \
+	@if curl -s -o /dev/null http://127.0.0.1:$(SERVICE_PORT)/; then \
+	  echo "something already listens on port $(SERVICE_PORT); stop it first" >&2; exit 1; fi; \
+	setsid npx tsx tools/local-mail-service/main.ts --port $(SERVICE_PORT) & service=$$!; \
+	trap 'kill -TERM -- -$$service 2>/dev/null; wait $$service 2>/dev/null || true' EXIT; \
+	trap 'exit 130' INT TERM HUP; \
+	until curl -s -o /dev/null http://127.0.0.1:$(SERVICE_PORT)/; do \
+	  kill -0 $$service 2>/dev/null || { echo "the local mail service did not start" >&2; exit 1; }; \
+	  sleep 0.2; done; \
 	build/orvanta-mail
 
 test: bootstrap

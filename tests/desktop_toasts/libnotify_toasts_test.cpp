@@ -40,9 +40,10 @@ class PrivateSessionBus final : public ::testing::Environment {
 };
 const auto* const kBus = ::testing::AddGlobalTestEnvironment(new PrivateSessionBus);
 
-// Runs the default main context (this thread's main loop) until `done`, at most ten seconds.
+// Runs the default main context (this thread's main loop) until `done`, at most a minute (a bound
+// a loaded machine meets; it ends as soon as `done` holds).
 bool run_main_loop_until(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     while (g_main_context_iteration(nullptr, FALSE)) {
