@@ -110,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The first line chooses what the commands do; the rest is the message.
   const std::uint8_t choice = input.choice();
   const std::string_view message = input.rest();
+
   // Bytes of every length survive the bridge's encoding.
   const std::vector<std::uint8_t> bytes(message.begin(), message.end());
   const auto decoded = orvanta::decode_base64(orvanta::encode_base64(bytes));
@@ -123,6 +124,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(!request->command.empty());
   check_bytes_match_their_text(message, *request);
   check_dispatch(*request, behaviour_of(choice), behaviour_of(static_cast<std::uint8_t>(choice / 6)));
-
   return 0;
 }
