@@ -11,7 +11,7 @@ IN_DESKTOP := xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session --
 
 export CCACHE_DIR := $(CURDIR)/.cache/ccache
 
-.PHONY: bootstrap build run test test-native test-sanitizers test-tsan test-node test-ui test-e2e bench clean
+.PHONY: bootstrap build run test test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e fuzz bench clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -20,14 +20,21 @@ build: bootstrap
 	$(CMAKE_CONFIGURE) -S . -B build $(DEV_SETTINGS) >/dev/null
 	cmake --build build -j $(JOBS)
 
+# The stand-in runs in a process group of its own (npx, tsx and the server under them), and the whole
+# group ends when the program does, however it ends: closed, crashed, or the run interrupted.
 run: build
-	@npx tsx tools/local-mail-service/main.ts --port $(SERVICE_PORT) & service=$$!; \
-	trap 'kill $$service 2>/dev/null' EXIT; \
-	until curl -s -o /dev/null http://127.0.0.1:$(SERVICE_PORT)/; do sleep 0.2; done; \
+	@if curl -s -o /dev/null http://127.0.0.1:$(SERVICE_PORT)/; then \
+	  echo "something already listens on port $(SERVICE_PORT); stop it first" >&2; exit 1; fi; \
+	setsid npx tsx tools/local-mail-service/main.ts --port $(SERVICE_PORT) & service=$$!; \
+	trap 'kill -TERM -- -$$service 2>/dev/null; wait $$service 2>/dev/null || true' EXIT; \
+	trap 'exit 130' INT TERM HUP; \
+	until curl -s -o /dev/null http://127.0.0.1:$(SERVICE_PORT)/; do \
+	  kill -0 $$service 2>/dev/null || { echo "the local mail service did not start" >&2; exit 1; }; \
+	  sleep 0.2; done; \
 	build/orvanta-mail
 
 test: bootstrap
-	$(MAKE) --no-print-directory test-native test-sanitizers test-tsan test-node test-ui test-e2e
+	$(MAKE) --no-print-directory test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e
 
 test-native: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
@@ -43,6 +50,21 @@ test-tsan:
 	$(CMAKE_CONFIGURE) -S . -B build-tsan -DORVANTA_BUILD_PROGRAM=OFF -DORVANTA_TSAN=ON $(DEV_SETTINGS) >/dev/null
 	cmake --build build-tsan -j $(JOBS)
 	ctest --test-dir build-tsan --output-on-failure -j $(JOBS) --label-exclude slow
+
+# The fuzz targets of tests/fuzz (clang, libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer), each
+# for FUZZ_SECONDS, FUZZ_JOBS at once. Their corpora also run as ordinary tests in every build above.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= $(JOBS)
+fuzz: bootstrap
+	$(CMAKE_CONFIGURE) -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DORVANTA_FUZZ=ON \
+	  -DBUILD_TESTING=OFF -DORVANTA_BUILD_PROGRAM=OFF $(DEV_SETTINGS) >/dev/null
+	cmake --build build-fuzz -j $(JOBS)
+	tests/fuzz/run_targets build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# A bounded fuzz run, where clang is installed.
+test-fuzz:
+	@if command -v clang++ >/dev/null; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30; \
+	else echo "test-fuzz: no clang++, the fuzz targets ran only as corpus replays"; fi
 
 test-node:
 	node --test tools/embed-assets/ src/shell/gtk/page_scripts/
@@ -68,4 +90,4 @@ bench: build
 	npx vitest run --config bench/message-list/vite.config.ts
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-fuzz

@@ -5,6 +5,7 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
+import { programProcesses, waitUntilEnded } from "./process-tree.ts";
 import { Program, type Session } from "./webdriver.ts";
 
 const binary = resolve(process.env.ORVANTA_BINARY ?? "build/orvanta-mail");
@@ -105,16 +106,9 @@ describe("the window chrome", () => {
   });
 
   it("closes the program from the Close button", async () => {
+    const processes = programProcesses(program.driverPid, binary);
+    assert.ok(processes.length > 1, "the program runs under the driver, with its web processes");
     await page.click(".desktop-chrome__btn--close").catch(() => undefined);
-    const deadline = Date.now() + 10_000;
-    for (;;) {
-      try {
-        execFileSync("pgrep", ["-f", binary]);
-      } catch {
-        break;
-      }
-      if (Date.now() > deadline) assert.fail("the program still runs after Close");
-      await new Promise((done) => setTimeout(done, 100));
-    }
+    await waitUntilEnded(processes);
   });
 });

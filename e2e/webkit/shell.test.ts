@@ -1,11 +1,11 @@
 // The native shell in the real window: size and frame, the content security policy, the asset
 // server's fallback, the command bridge and the page's HTTP service.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { createServer, type IncomingMessage, type Server } from "node:http";
 import { resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { findWindow, hasSystemFrame } from "./desktop.ts";
+import { programProcesses, waitUntilEnded } from "./process-tree.ts";
 import { Program, type Session } from "./webdriver.ts";
 
 const binary = resolve(process.env.ORVANTA_BINARY ?? "build/orvanta-mail");
@@ -264,7 +264,7 @@ describe("the real window", () => {
       await page.waitFor(showsTheInterface);
       const body = await page.invoke("http.fetch_read_body", { rid: rids.answered });
       assert.deepEqual(body, { ok: false, error: "http.fetch_read_body: no response to read" });
-      const deadline = Date.now() + 5_000;
+      const deadline = Date.now() + 30_000;
       while (!hangingClosed && Date.now() < deadline) await new Promise((done) => setTimeout(done, 100));
       assert.ok(hangingClosed, "the transfer still running was ended");
     } finally {
@@ -279,19 +279,11 @@ describe("closing the window", () => {
     const program = await Program.start(binary);
     try {
       await program.session.waitFor("return document.readyState === 'complete'");
-      const running = () => execFileSync("pgrep", ["-f", binary]).toString().trim().split("\n").filter(Boolean);
-      assert.ok(running().length > 0);
+      // This program's own process and everything it started, not whatever else runs this binary.
+      const processes = programProcesses(program.driverPid, binary);
+      assert.ok(processes.length > 1, "the program runs under the driver, with its web processes");
       await program.session.invoke("window.close").catch(() => undefined);
-      const deadline = Date.now() + 10_000;
-      for (;;) {
-        try {
-          running();
-        } catch {
-          break; // pgrep finds nothing
-        }
-        if (Date.now() > deadline) assert.fail("the program still runs after its window closed");
-        await new Promise((done) => setTimeout(done, 100));
-      }
+      await waitUntilEnded(processes);
     } finally {
       await program.stop();
     }

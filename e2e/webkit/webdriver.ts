@@ -154,7 +154,8 @@ export class Program {
       },
     });
     const base = `http://127.0.0.1:${port}`;
-    const deadline = Date.now() + 10_000;
+    // The driver and then the program must start; a loaded machine may take many seconds.
+    const deadline = Date.now() + 60_000;
     for (;;) {
       try {
         const response = await fetch(`${base}/session`, {

@@ -26,6 +26,8 @@ Result<std::int64_t> read_i64(const nlohmann::json& value) {
 
 Result<std::uint64_t> read_u64(const nlohmann::json& value) {
   if (value.is_number_unsigned()) return value.get<std::uint64_t>();
+  // A signed integer that is not negative: "-0", or a value built in code from a signed number.
+  if (value.is_number_integer() && value.get<std::int64_t>() >= 0) return value.get<std::uint64_t>();
   if (value.is_number_integer()) return Error{invalid_value(value, "u64")};
   return Error{invalid_type(value, "u64")};
 }

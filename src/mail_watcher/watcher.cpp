@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <iostream>
-#include <ranges>
 #include <set>
+#include <span>
 
 #include "mail_watcher/event_payloads.hpp"
 #include "mail_watcher/fetch_json.hpp"
@@ -13,6 +13,12 @@
 namespace orvanta::mail_watcher {
 
 namespace {
+
+// The first `count` of `fresh` (std::views::take does not build with clang 14 over libstdc++ 12,
+// the fuzz build's compiler).
+std::span<const NewUid> first_of(const std::vector<NewUid>& fresh, std::size_t count) {
+  return std::span(fresh).first(std::min(fresh.size(), count));
+}
 
 constexpr std::string_view kFoldersPath = "/api/mail/folders";
 constexpr std::string_view kInboxPagePath = "/api/mail/messages?folder=INBOX&page=1";
@@ -118,7 +124,7 @@ void Watcher::poll_account(net::WatcherHttpClient& client, const WatchConfig& co
 void Watcher::announce_new_mail(net::WatcherHttpClient& client, const WatchConfig& config,
                                 const WatchAccount& account, const nlohmann::json& messages,
                                 const std::vector<NewUid>& fresh) {
-  for (const auto& message : fresh | std::views::take(kPrefetchesPerPoll)) {
+  for (const auto& message : first_of(fresh, kPrefetchesPerPoll)) {
     FetchOutcome detail = fetch_json(client, config.base_url, message_path(message.uid), account.token);
     if (auto* body = std::get_if<FetchJson>(&detail)) {
       if (auto payload =
@@ -129,7 +135,7 @@ void Watcher::announce_new_mail(net::WatcherHttpClient& client, const WatchConfi
   }
 
   if (config.enabled && account.notify) {
-    for (const auto& message : fresh | std::views::take(kMessageToastsPerPoll)) {
+    for (const auto& message : first_of(fresh, kMessageToastsPerPoll)) {
       Status shown = show_toast(message_toast(account, config.labels, message.uid, messages[message.index]));
       if (!shown)
         std::cerr << "orvanta: could not show a new-mail notification: " << shown.error().message << '\n';

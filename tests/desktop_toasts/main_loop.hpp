@@ -11,9 +11,9 @@
 namespace orvanta::host::testing {
 
 // Runs the default main context (this thread's main loop) until `done`; false when `bound` passed
-// first (a bound for a hang, not a measure).
+// first (a bound for a hang that a loaded machine meets, not a measure).
 inline bool run_main_loop_until(const std::function<bool()>& done,
-                                std::chrono::seconds bound = std::chrono::seconds(10)) {
+                                std::chrono::seconds bound = std::chrono::seconds(60)) {
   const auto deadline = std::chrono::steady_clock::now() + bound;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;

@@ -60,6 +60,9 @@ TEST(ValueReaders, RefuseWrongKindsAndRangesWithTheReadersWords) {
 TEST(ValueReaders, ReadValues) {
   EXPECT_EQ(*read_i64(json(-5)), -5);
   EXPECT_EQ(*read_u64(json::parse("18446744073709551615")), UINT64_MAX);
+  // nlohmann keeps these as signed integers; they are still unsigned numbers.
+  EXPECT_EQ(*read_u64(json::parse("-0")), 0u);
+  EXPECT_EQ(*read_u64(json(60)), 60u);
   EXPECT_EQ(*read_string(json("é")), "é");
   const auto numbers = read_sequence<std::int64_t>(json::parse("[1,-2]"), read_i64);
   ASSERT_TRUE(numbers.ok());

@@ -125,8 +125,8 @@ class LocalServer {
     return released;
   }
 
-  // Waits until a handler is inside hold(); bounded.
-  bool wait_until_holding(std::chrono::milliseconds bound = std::chrono::seconds(10)) {
+  // Waits until a handler is inside hold(); bounded, for a loaded machine.
+  bool wait_until_holding(std::chrono::milliseconds bound = std::chrono::seconds(60)) {
     std::unique_lock lock(mutex_);
     return held_changed_.wait_for(lock, bound, [this] { return holding_ > 0; });
   }

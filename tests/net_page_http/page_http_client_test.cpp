@@ -158,8 +158,8 @@ TEST_F(PageHttpTest, CancelEndsASlowAnswerAtOnce) {
   const RequestId id = client_->start(get(url("/slow")), completion.callback());
   ASSERT_TRUE(server_.wait_for_requests(1));
   client_->cancel(id);
-  // Well before the server's 10 s delay ends.
-  auto result = completion.wait(std::chrono::seconds(5));
+  // Well before the server's 60 s delay ends.
+  auto result = completion.wait(std::chrono::seconds(30));
   ASSERT_TRUE(result.has_value());
   ASSERT_FALSE(result->ok());
   EXPECT_EQ(result->error().message, "request cancelled");

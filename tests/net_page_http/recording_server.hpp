@@ -72,9 +72,10 @@ class RecordingServer {
     server_.Options(pattern, handler);
   }
 
-  // Holds the answer back for up to 10 s, or until the server is released.
+  // Holds the answer back for up to 60 s, or until the server is released (at the latest when it
+  // goes away). Far longer than any bound a test waits for, even on a loaded machine.
   void wait_before_answering() const {
-    for (int i = 0; i < 500 && !released_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int i = 0; i < 3000 && !released_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   void release_slow_answers() { released_ = true; }
 
@@ -85,9 +86,9 @@ class RecordingServer {
     return requests_;
   }
 
-  // Waits (bounded) until at least `count` requests have arrived.
+  // Waits (bounded, for a loaded machine) until at least `count` requests have arrived.
   bool wait_for_requests(std::size_t count) const {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 3000; ++i) {
       if (requests().size() >= count) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
