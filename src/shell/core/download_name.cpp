@@ -70,7 +70,10 @@ std::size_t extension_start(std::string_view name) {
 
 // `stem` + `suffix` + the extension, the stem cut to fit `max_bytes`.
 std::string fitted(std::string_view name, std::string_view suffix, std::size_t max_bytes) {
-  const std::size_t dot = extension_start(name);
+  std::size_t dot = extension_start(name);
+  // Under a limit too short for the suffix and the whole extension beside one character of stem,
+  // the extension is cut like the rest of the name: the limit holds over the file type.
+  if (suffix.size() + (name.size() - dot) >= max_bytes) dot = name.size();
   const std::string_view extension = name.substr(dot);
   const std::size_t fixed = suffix.size() + extension.size();
   const std::size_t room = max_bytes > fixed ? max_bytes - fixed : 1;
