@@ -51,5 +51,9 @@ export default defineConfig({
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}"],
     setupFiles: ["src/test-setup.ts"],
+    // The default 5 s per test fails rendering tests by time on a loaded machine (seen at a load of
+    // 35 to 60 on 8 cores) although each passes alone in well under a second; a hang still fails.
+    testTimeout: 30_000,
+    hookTimeout: 30_000,
   },
 });

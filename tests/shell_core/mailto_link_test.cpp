@@ -72,7 +72,8 @@ TEST(MailtoLink, RefusesOverLongMailLinksOnly) {
 // Every link the user clicks passes through the filter on the main thread: its work must grow with
 // the link's length, not with its square. Each link is a megabyte; a filter that peels one layer of
 // encoding per pass, or rescans the query per field, takes minutes on them, a linear one
-// milliseconds. The bound is generous for a sanitizer build on a loaded machine.
+// milliseconds (under AddressSanitizer under a second, under ThreadSanitizer on a loaded machine
+// about fifteen). The bound is generous for those builds and still far below the quadratic time.
 TEST(MailtoLink, MegabyteLinksTakeLinearTime) {
   constexpr std::size_t kMegabyte = 1 << 20;
   std::string nested = "mailto:a@example.test?subject=%";  // "%2541" is "%41" is "A", and so on
@@ -90,7 +91,7 @@ TEST(MailtoLink, MegabyteLinksTakeLinearTime) {
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->find("attach"), std::string::npos);
   EXPECT_TRUE(without_mail_attachments(address, 2 * kMegabyte));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 }
 
 }  // namespace

@@ -16,12 +16,14 @@ constexpr int kDecodingRounds = 8;
 
 constexpr std::array<std::string_view, 6> kMailFields = {"to", "cc", "bcc", "subject", "body", "in-reply-to"};
 
-// The text decoded until it stops changing, or nothing when it still changes after the bound.
+// The text decoded until it stops changing, or nothing when it still changes after the bound. A
+// round changes the text exactly when it decodes an escape, which makes the text shorter.
 std::optional<std::string> settled(std::string_view text) {
   std::string decoded(text);
   for (int round = 0; round <= kDecodingRounds; ++round) {
+    if (decoded.find('%') == std::string::npos) return decoded;
     std::string next = percent_decode(decoded);
-    if (next == decoded) return decoded;
+    if (next.size() == decoded.size()) return decoded;
     decoded = std::move(next);
   }
   return std::nullopt;
