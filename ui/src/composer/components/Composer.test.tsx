@@ -67,6 +67,21 @@ describe("Composer", () => {
     expect(editor.querySelector("blockquote.email-quote")?.textContent).toBe("See you");
   });
 
+  it("inserts pasted HTML sanitized, and leaves a paste of plain text to the editor", () => {
+    const { editor } = renderComposer("new");
+    const paste = (data: Record<string, string>) => {
+      const event = new Event("paste", { bubbles: true, cancelable: true });
+      Object.assign(event, { clipboardData: { getData: (type: string) => data[type] ?? "" } });
+      editor.dispatchEvent(event);
+      return event;
+    };
+    const rich = paste({ "text/html": '<p>hi</p><iframe src="https://x.example"></iframe><div style="position:fixed">over</div>' });
+    expect(rich.defaultPrevented).toBe(true);
+    expect(vi.mocked(runEditorCommand).mock.calls).toEqual([["insertHTML", "<p>hi</p><div>over</div>"]]);
+    expect(paste({ "text/plain": "just text" }).defaultPrevented).toBe(false);
+    expect(vi.mocked(runEditorCommand)).toHaveBeenCalledTimes(1);
+  });
+
   it("shows the Cc and Bcc fields for good when their buttons are pressed", () => {
     renderComposer("new");
     fireEvent.click(screen.getByText("Cc"));

@@ -1,4 +1,4 @@
-import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent, type RefObject } from "react";
+import { useEffect, useLayoutEffect, useRef, useState, type ClipboardEvent, type KeyboardEvent, type RefObject } from "react";
 import { getLocale, translate } from "../../i18n";
 import { formatFileSize, hasExternalRecipient } from "../../kit/mail-text";
 import { useStore } from "../../kit/store";
@@ -7,7 +7,7 @@ import { sessionEndingEvent } from "../../page/page-events";
 import { api, type MessageDetail } from "../../service";
 import { caretToStart, editorText, runEditorCommand } from "../editor/editor-commands";
 import type { ComposerApi } from "../model/compose-api";
-import { cleanComposeHtml } from "../model/compose-html";
+import { cleanComposeHtml, pastedHtml } from "../model/compose-html";
 import { createComposeSession } from "../model/compose-session";
 import { composeTitle, draftBodyHtml } from "../model/prefill";
 import { buildQuote } from "../model/quote";
@@ -123,6 +123,15 @@ export function Composer(props: ComposerOwnProps) {
     }
   };
 
+  // Pasted HTML comes from any page or program; it enters the editor sanitized. A paste without
+  // HTML is left to the editor, which inserts it as text.
+  const onEditorPaste = (event: ClipboardEvent<HTMLDivElement>) => {
+    const html = event.clipboardData.getData("text/html");
+    if (!html) return;
+    event.preventDefault();
+    runEditorCommand("insertHTML", pastedHtml(html));
+  };
+
   const saveTitle = translate(state.saving ? "Saving…" : "Save draft");
   return (
     <div className="pane compose">
@@ -221,6 +230,7 @@ export function Composer(props: ComposerOwnProps) {
             aria-multiline="true"
             data-placeholder={translate("Write your message…")}
             onKeyDown={onEditorKey}
+            onPaste={onEditorPaste}
           />
         </div>
       </div>
