@@ -40,7 +40,7 @@ export function LabelsSettings() {
             <button
               type="button"
               className="btn btn--primary btn--md"
-              disabled={!canAddLabel(state.name, state.list)}
+              disabled={state.load !== "loaded" || state.adding || !canAddLabel(state.name, state.list)}
               onClick={() => void ops.add()}
             >
               {translate("Add label")}
