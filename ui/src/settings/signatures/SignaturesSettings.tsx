@@ -113,6 +113,11 @@ export function SignaturesSettings() {
           />
         </div>
         <div className="set-card__foot">
+          {state.formError ? (
+            <span className="set-note set-note--error" role="alert">
+              {state.formError}
+            </span>
+          ) : null}
           <span className="set-card__hint">
             {count === 1 ? translate("{count} signature saved.", { count }) : translate("{count} signatures saved.", { count })}
           </span>
@@ -120,7 +125,7 @@ export function SignaturesSettings() {
             <button
               type="button"
               className="btn btn--primary btn--md"
-              disabled={state.form.name.trim() === ""}
+              disabled={state.saving || state.form.name.trim() === ""}
               onClick={() => void ops.save()}
             >
               {editing ? translate("Update") : translate("Add signature")}
