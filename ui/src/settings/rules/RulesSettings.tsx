@@ -144,7 +144,7 @@ export function RulesSettings({ folders }: { folders: Folder[] }) {
             <button
               type="button"
               className="btn btn--primary btn--md"
-              disabled={!isValidRule(form)}
+              disabled={state.saving || !isValidRule(form)}
               onClick={() => void ops.save()}
             >
               {editing ? translate("Update rule") : translate("Create rule")}
