@@ -13,6 +13,7 @@ import { LabelsSettings } from "./labels/LabelsSettings";
 import { ProfileSettings } from "./profile/ProfileSettings";
 import { RulesSettings } from "./rules/RulesSettings";
 import { SecuritySettings } from "./security/SecuritySettings";
+import { mayLeaveWithCodes } from "./security/unconfirmed-codes";
 import { SignaturesSettings } from "./signatures/SignaturesSettings";
 import { TemplatesSettings } from "./templates/TemplatesSettings";
 import "./settings.css";
@@ -55,7 +56,7 @@ export function SettingsPane({
           <p className="settings-head__desc">{translate(page.desc)}</p>
         </div>
         <div className="settings-head__actions">
-          <button type="button" className="btn btn--secondary btn--sm" onClick={onClose}>
+          <button type="button" className="btn btn--secondary btn--sm" onClick={() => mayLeaveWithCodes() && onClose()}>
             <SettingsIcon name="arrow-uturn-left" className="icon-sm" />
             {translate("Back to mail")}
           </button>
@@ -70,7 +71,7 @@ export function SettingsPane({
                 key={entry.key}
                 type="button"
                 className={`settings-nav__item${entry.key === page.key ? " is-active" : ""}`}
-                onClick={() => onTabChange(entry.key)}
+                onClick={() => (entry.key === page.key || mayLeaveWithCodes()) && onTabChange(entry.key)}
               >
                 <SettingsIcon name={entry.icon} className="settings-nav__icon" />
                 <span className="settings-nav__text">{translate(entry.label)}</span>

@@ -115,7 +115,7 @@ function SetupForm({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
         <ErrorNote text={state.error} />
       </div>
       <div className="set-card__foot">
-        <button type="button" className="btn btn--secondary btn--md" onClick={ops.cancelSetup}>
+        <button type="button" className="btn btn--secondary btn--md" disabled={state.busy !== ""} onClick={ops.cancelSetup}>
           {translate("Cancel")}
         </button>
         <button

@@ -5,6 +5,7 @@ import type { SettingsApi } from "../settings-api";
 import { logFailure } from "../settings-api";
 import { createPageState } from "../page-state";
 import { canEnable, hasCode } from "./two-factor-rules";
+import { heldRecoveryCodes, holdRecoveryCodes, releaseRecoveryCodes } from "./unconfirmed-codes";
 
 export interface TwoFactorStatus {
   enabled: boolean;
@@ -47,7 +48,7 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
     setup: null,
     code: "",
     password: "",
-    newCodes: [],
+    newCodes: [...heldRecoveryCodes()],
     busy: "",
     error: "",
     keyCopied: false,
@@ -56,6 +57,7 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
 
   // One request at a time, with the step's busy mark and its own (translated) failure text.
   async function step(busy: BusyStep, failure: string, run: () => Promise<void>): Promise<void> {
+    if (get().busy !== "") return;
     set({ busy, error: "" });
     try {
       await run();
@@ -85,12 +87,17 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
         const setup = (await api.setupTwoFactor()) as TwoFactorSetup;
         set({ setup, code: "", password: "" });
       }),
-    cancelSetup: () => set({ setup: null, code: "", password: "", error: "", keyCopied: false }),
+    cancelSetup() {
+      // A step on its way finishes on the service whatever the page does, so it cannot be cancelled.
+      if (get().busy !== "") return;
+      set({ setup: null, code: "", password: "", error: "", keyCopied: false });
+    },
     async enable() {
       const { setup, code, password } = get();
       if (!setup || !canEnable(code, password)) return;
       await step("enable", translate("The password or verification code is invalid or expired."), async () => {
         const codes = codesOf(await api.enableTwoFactor({ enrollmentToken: setup.enrollmentToken, code, password }));
+        holdRecoveryCodes(codes);
         set({
           newCodes: codes,
           status: { enabled: true, enabledAt: now().toISOString(), recoveryCodesRemaining: codes.length },
@@ -113,6 +120,7 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
       if (!hasCode(code)) return;
       await step("recovery", translate("That verification code or recovery code is invalid."), async () => {
         const codes = codesOf(await api.regenerateRecoveryCodes(code));
+        holdRecoveryCodes(codes);
         const status = get().status;
         set({
           newCodes: codes,
@@ -121,7 +129,10 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
         });
       });
     },
-    codesSaved: () => set({ newCodes: [] }),
+    codesSaved() {
+      releaseRecoveryCodes();
+      set({ newCodes: [] });
+    },
   };
 }
 
