@@ -1,5 +1,6 @@
 import { useEffect, type MouseEvent } from "react";
 import { translate, useLocale } from "../../i18n";
+import { recoveryCodesLeftText } from "../count-text";
 import { openExternal } from "../../page/external-links";
 import { usePage } from "../page-state";
 import { useSettingsApi } from "../settings-api";
@@ -29,7 +30,7 @@ function OnCard({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
         <div>
           <h3 className="set-card__title">{translate("Two-factor authentication is on")}</h3>
           <p className="set-card__desc">
-            {translate("{count} unused recovery codes remain.", { count: state.status?.recoveryCodesRemaining ?? 0 })}
+            {recoveryCodesLeftText(state.status?.recoveryCodesRemaining ?? 0)}
           </p>
         </div>
         <span className="chip chip--success">{translate("Protected")}</span>
