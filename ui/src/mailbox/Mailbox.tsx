@@ -117,6 +117,7 @@ export function Mailbox({ controller, panes = {} }: MailboxProps) {
               user={state.user}
               onDone={ops.finishComposer}
               onDiscard={ops.closeComposer}
+              onLateSend={ops.refreshAfterSend}
             />
           ) : (
             ReadingPane && (

@@ -46,6 +46,7 @@ export function mailboxOperations(ctx: MailboxContext) {
     bulkStar: (flag: boolean) => bulk.bulkStar(ctx, flag),
     bulkMove: (target: string) => bulk.bulkMove(ctx, target),
     finishComposer: (result?: { removedDraftId?: number | string }) => actions.finishComposer(ctx, result),
+    refreshAfterSend: (result?: { removedDraftId?: number | string }) => actions.refreshAfterSend(ctx, result),
     openComposer: (mode?: ComposeMode, prefill?: object) => composer.openComposer(ctx, mode, prefill),
     editDraft: (row: MessageSummary) => composer.editDraft(ctx, row),
     closeComposer: () => composer.closeComposer(ctx),

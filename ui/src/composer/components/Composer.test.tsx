@@ -35,12 +35,22 @@ function renderComposer(mode: ComposeMode, prefill: object = {}, signatures: { i
   } as never);
   const onDone = vi.fn();
   const onDiscard = vi.fn();
-  render(
-    <Composer mode={mode} prefill={prefill} folder="INBOX" user={{ email: "me@me.az" }} onDone={onDone} onDiscard={onDiscard} services={scripted.api} />,
+  const onLateSend = vi.fn();
+  const view = render(
+    <Composer
+      mode={mode}
+      prefill={prefill}
+      folder="INBOX"
+      user={{ email: "me@me.az" }}
+      onDone={onDone}
+      onDiscard={onDiscard}
+      onLateSend={onLateSend}
+      services={scripted.api}
+    />,
   );
   const editor = document.querySelector(".compose-editor") as HTMLDivElement;
   const input = (placeholder: string) => screen.getByPlaceholderText(placeholder) as HTMLInputElement;
-  return { scripted, onDone, onDiscard, editor, input };
+  return { scripted, onDone, onDiscard, onLateSend, editor, input, view };
 }
 
 const flush = () => act(() => vi.advanceTimersByTimeAsync(0));
@@ -129,6 +139,23 @@ describe("Composer", () => {
     scripted.open("deleteDraft")[0]!.resolve(null);
     await flush();
     expect(onDone).toHaveBeenCalledWith({ removedDraftId: 4 });
+  });
+
+  it("a send answered after its composer closed refreshes the lists and tells of it above the pane, closing nothing", async () => {
+    const { scripted, onDone, onLateSend, view } = renderComposer("draft", { id: 4, toRecipients: "a@x.az" });
+    fireEvent.click(screen.getByText("Send"));
+    await flush();
+    view.unmount();
+    scripted.open("sendMessage")[0]!.resolve({ ok: true });
+    await flush();
+    scripted.open("deleteDraft")[0]!.resolve(null);
+    await flush();
+    expect(onDone).not.toHaveBeenCalled();
+    expect(onLateSend).toHaveBeenCalledWith({ removedDraftId: 4 });
+    render(<ComposeRestoreOffer user={{ email: "me@me.az" }} onRestore={vi.fn()} />);
+    expect(screen.getByRole("status").textContent).toContain("Your earlier message was sent.");
+    fireEvent.click(screen.getByText("Dismiss"));
+    expect(screen.queryByRole("status")).toBeNull();
   });
 
   it("keeps the message open with the service's text when sending fails", async () => {

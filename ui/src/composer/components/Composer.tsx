@@ -11,6 +11,7 @@ import { cleanComposeHtml, pastedHtml } from "../model/compose-html";
 import { createComposeSession } from "../model/compose-session";
 import { composeTitle, draftBodyHtml } from "../model/prefill";
 import { buildQuote } from "../model/quote";
+import { reportLateSend } from "../model/late-sends";
 import { clearComposeStash, stashComposed } from "../model/session-stash";
 import { createSignatureSession } from "../model/signature-session";
 import { EditorToolbar } from "./EditorToolbar";
@@ -32,7 +33,7 @@ const copyFields = [
 ] as const;
 
 function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDivElement | null>) {
-  const { mode, folder, onDone, services = api as unknown as ComposerApi } = props;
+  const { mode, folder, onDone, onLateSend, services = api as unknown as ComposerApi } = props;
   const prefill = props.prefill as Record<string, unknown>;
   const [sessions] = useState(() => {
     const compose = createComposeSession({
@@ -48,6 +49,10 @@ function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDi
       onDone: (result) => {
         clearComposeStash();
         onDone(result);
+      },
+      onLateOutcome: ({ sent, error, removedDraftId }) => {
+        reportLateSend({ sent, error });
+        if (sent) onLateSend?.(removedDraftId !== undefined ? { removedDraftId } : undefined);
       },
     });
     const signing = createSignatureSession({

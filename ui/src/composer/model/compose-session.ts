@@ -38,6 +38,11 @@ export interface ComposeSessionDeps {
   folder: string;
   readEditor: () => EditorContent;
   onDone: (result?: { removedDraftId?: DraftId }) => void;
+  /**
+   * The answer to a send whose composer was closed meanwhile. `onDone` would close whatever
+   * composer is open by then, so a late answer only reports itself through here.
+   */
+  onLateOutcome?: (outcome: { sent: boolean; error: string; removedDraftId?: DraftId }) => void;
   timers?: SessionTimers;
 }
 
@@ -80,6 +85,8 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
 
   let autosave: unknown = null;
   let closed = false;
+  // Whether the composer is on screen: false once it was closed, until it shows again.
+  let shown = false;
   let sent = false;
   // Saves run one after another: a second save waits for the first, so it carries the id the
   // first one was given instead of creating a second draft.
@@ -135,10 +142,16 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
       } catch (failure) {
         log.error("Failed to delete draft after send", failure);
       }
-      deps.onDone({ removedDraftId: removed });
-    } else {
-      deps.onDone();
     }
+    const result = removed !== null ? { removedDraftId: removed } : undefined;
+    if (!shown) deps.onLateOutcome?.({ sent: true, error: "", ...result });
+    else if (result) deps.onDone(result);
+    else deps.onDone();
+  }
+
+  function sendFailed(error: string): void {
+    if (shown) patch({ error });
+    else deps.onLateOutcome?.({ sent: false, error });
   }
 
   async function sendComposed(): Promise<void> {
@@ -153,10 +166,10 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
       const form = sendForm(state.fields, deps.readEditor(), { mode, folder: deps.folder, prefill }, state.files);
       const answer = await api.sendMessage(form);
       if (answer.ok) await finishSent();
-      else patch({ error: translate("Failed to send message.") });
+      else sendFailed(translate("Failed to send message."));
     } catch (failure) {
       log.error("Send failed", failure);
-      patch({ error: errorText(failure, "Failed to send message.") });
+      sendFailed(errorText(failure, "Failed to send message."));
     } finally {
       patch({ sending: false });
     }
@@ -173,20 +186,26 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     revealBcc: () => patch({ showBcc: true }),
     addFiles(files) {
       const total = [...state.files, ...files].reduce((sum, file) => sum + file.size, 0);
+      const tooLarge = translate("Attachments are too large (limit 25 MB).");
       if (total > attachmentLimitBytes) {
-        patch({ error: translate("Attachments are too large (limit 25 MB).") });
+        patch({ error: tooLarge });
         return;
       }
-      patch({ files: [...state.files, ...files] });
+      // The size refusal was about earlier files; files that fit take it away.
+      patch({ files: [...state.files, ...files], ...(state.error === tooLarge ? { error: "" } : {}) });
     },
     removeFile: (index) => patch({ files: state.files.filter((_file, at) => at !== index) }),
     saveDraftNow,
     sendComposed,
     open() {
+      shown = true;
       if (sent) return;
       closed = false;
       restartAutosave();
     },
-    close: stopAutosave,
+    close() {
+      shown = false;
+      stopAutosave();
+    },
   };
 }

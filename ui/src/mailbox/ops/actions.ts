@@ -214,9 +214,14 @@ export async function blockSenderOf(ctx: MailboxContext, address: string): Promi
   }
 }
 
-/** After a send: the draft it replaced leaves Drafts, and Sent is reloaded. */
+/** After a send: the composer closes and the lists the send changed are refreshed. */
 export function finishComposer(ctx: MailboxContext, result?: { removedDraftId?: number | string }): void {
   closeComposer(ctx);
+  refreshAfterSend(ctx, result);
+}
+
+/** The draft a send replaced leaves Drafts, and Sent is reloaded. */
+export function refreshAfterSend(ctx: MailboxContext, result?: { removedDraftId?: number | string }): void {
   const { folders } = ctx.get();
   if (result?.removedDraftId !== undefined) {
     const drafts = folderByRole(folders, "drafts", "Drafts");
