@@ -58,3 +58,11 @@ export function formatFileSize(bytes: number): string {
   if (bytes >= kibibyte) return `${Math.round(bytes / kibibyte)} KB`;
   return `${bytes} B`;
 }
+
+const addressPattern = /^[^\s@<>]+@[^\s@<>]+\.[^\s@<>]+$/;
+
+/**
+ * Whether a text reads as one e-mail address (name@domain.tld), the rule the service checks. The
+ * web view shows no hint of its own for a field's native check, so the pages check with this.
+ */
+export const isEmailAddress = (text: string): boolean => addressPattern.test(text.trim());

@@ -1,25 +1,27 @@
 import { useEffect, useRef, useState } from "react";
 import { translate, useLocale } from "../../i18n";
 import type { MailUser } from "../../mailbox";
+import { usePage } from "../page-state";
 import { logFailure, useSettingsApi } from "../settings-api";
 import { SettingsIcon } from "../SettingsIcon";
 import { avatarLetter, isProfileDirty, profileFormOf, type ProfileForm } from "./profile-form";
+import { createProfileOps } from "./profile-ops";
 import { scaledPhoto } from "./scaled-photo";
 import { CardHead } from "../card-parts";
 import "./profile.css";
-
-const savedNoteFor = 2500;
 
 export function ProfileSettings({ user, onSave }: { user: MailUser | null; onSave: (user: MailUser) => void }) {
   useLocale();
   const api = useSettingsApi();
   const [form, setForm] = useState<ProfileForm>(() => profileFormOf(user));
-  const [saving, setSaving] = useState(false);
-  const [saved, setSaved] = useState(false);
+  const [{ saving, saved, error }, ops] = usePage(() => createProfileOps(api));
   const fileInput = useRef<HTMLInputElement>(null);
   // A new user object (this page's own save, or the mail view's) resets the form to it.
   useEffect(() => setForm(profileFormOf(user)), [user]);
-  const edit = (changes: Partial<ProfileForm>) => setForm((current) => ({ ...current, ...changes }));
+  const edit = (changes: Partial<ProfileForm>) => {
+    ops.edited();
+    setForm((current) => ({ ...current, ...changes }));
+  };
   const dirty = isProfileDirty(form, user);
 
   const choosePhoto = async (file: File | undefined) => {
@@ -30,21 +32,7 @@ export function ProfileSettings({ user, onSave }: { user: MailUser | null; onSav
       logFailure("Could not read the photo", error);
     }
   };
-  const save = async () => {
-    setSaving(true);
-    setSaved(false);
-    try {
-      await api.updateProfile({ ...form });
-      onSave({ ...user, ...form });
-      void api.refreshSignatures().catch(() => undefined);
-      setSaved(true);
-      window.setTimeout(() => setSaved(false), savedNoteFor);
-    } catch (error) {
-      logFailure("Could not save the profile", error);
-    } finally {
-      setSaving(false);
-    }
-  };
+  const save = () => ops.save(form, user, onSave);
   const openChooser = () => fileInput.current?.click();
 
   let note = (
@@ -52,7 +40,8 @@ export function ProfileSettings({ user, onSave }: { user: MailUser | null; onSav
       {dirty ? translate("You have unsaved changes.") : translate("Everything is up to date.")}
     </span>
   );
-  if (saved) note = <span className="set-note set-note--success">{translate("Changes saved")}</span>;
+  if (error) note = <span className="set-note set-note--error">{error}</span>;
+  else if (saved) note = <span className="set-note set-note--success">{translate("Changes saved")}</span>;
 
   return (
     <>
