@@ -3,7 +3,7 @@ import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
 import { useSettingsApi } from "../settings-api";
 import { LabelColorPicker } from "./LabelColorPicker";
-import { atLabelLimit, canAddLabel, maxLabels } from "./label-rules";
+import { atLabelLimit, canAddLabel, labelNameMaxLength, maxLabels } from "./label-rules";
 import { createLabelsOps } from "./labels-ops";
 import { CardHead, ListBody, RowButton } from "../card-parts";
 import "./labels.css";
@@ -29,6 +29,7 @@ export function LabelsSettings() {
               type="text"
               className="input field-row__grow"
               placeholder={translate("Label name")}
+              maxLength={labelNameMaxLength}
               disabled={full}
               value={state.name}
               onChange={(event) => ops.setName(event.target.value)}

@@ -2,6 +2,8 @@
 import type { Label } from "../../service";
 
 export const maxLabels = 10;
+/** The longest label name the service takes. */
+export const labelNameMaxLength = 50;
 export const newLabelColor = "#0485F7";
 
 export const atLabelLimit = (labels: readonly unknown[]): boolean => labels.length >= maxLabels;

@@ -1,6 +1,7 @@
 // The rules page: list and labels, one form for creating and editing, a confirmed delete, and the
 // warnings the service may attach to an answer.
 import { translate } from "../../i18n";
+import { isEmailAddress } from "../../kit/mail-text";
 import type { Folder, Label } from "../../service";
 import { errorText, localizeError } from "../../service";
 import { labelList } from "../labels/label-rules";
@@ -74,6 +75,10 @@ export function createRulesOps(api: RulesApi, targets: Folder[]) {
     async save() {
       const { form, editedId, saving } = get();
       if (saving || !isValidRule(form)) return;
+      if (form.action === "forward" && form.actionValue.trim() !== "" && !isEmailAddress(form.actionValue)) {
+        set({ error: translate("Enter a valid forwarding address.") });
+        return;
+      }
       set({ error: "", saving: true });
       try {
         if (editedId !== null) {

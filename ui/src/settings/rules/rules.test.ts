@@ -101,6 +101,19 @@ describe("saving a rule", () => {
     return { api, ops: createRulesOps(api, targets) };
   };
 
+  it.each([
+    ["lacks a domain is refused on the page", "boss@work", false],
+    ["is whole goes out", "boss@work.example", true],
+  ])("a forwarding address that %s (%s)", async (_case, address, sent) => {
+    const { api, ops } = opsWith({ createFilter: async (f: never) => ({ id: 3, ...(f as object) }) });
+    ops.editForm({ name: "Fwd" });
+    ops.chooseAction("forward");
+    ops.editForm({ actionValue: address });
+    await ops.save();
+    expect(vi.mocked(api.createFilter).mock.calls.length).toBe(sent ? 1 : 0);
+    expect(ops.state.get().error).toBe(sent ? "" : "Enter a valid forwarding address.");
+  });
+
   it("a second press while the first save is on its way creates nothing more", async () => {
     let finish!: (answer: unknown) => void;
     const { api, ops } = opsWith({ createFilter: () => new Promise((resolve) => (finish = resolve)) });

@@ -4,7 +4,7 @@ import { usePage } from "../page-state";
 import { useSettingsApi } from "../settings-api";
 import { ToggleSwitch } from "../ToggleSwitch";
 import { createSignaturesOps, type SignaturesOps, type SignaturesState } from "./signatures-ops";
-import type { DefaultKind } from "./signature-form";
+import { signatureNameMaxLength, type DefaultKind } from "./signature-form";
 import { CardHead, EditorActions, Field, ListBody, RowButton } from "../card-parts";
 
 function DefaultSelect({
@@ -92,6 +92,7 @@ export function SignaturesSettings() {
               type="text"
               className="input"
               placeholder={translate("e.g. Client-facing")}
+              maxLength={signatureNameMaxLength}
               value={state.form.name}
               onChange={(event) => ops.editForm({ name: event.target.value })}
             />
