@@ -1,5 +1,6 @@
 // The auto-reply page: load the stored settings, edit them in one form, save them in one request.
 import { translate } from "../../i18n";
+import { StallError, stallBoundMs, withinStallBound } from "../../kit/stall-bound";
 import { localizeError } from "../../service";
 import { loadFailedText, type LoadStatus } from "../page-load";
 import { createPageState } from "../page-state";
@@ -45,7 +46,7 @@ export function createAutoReplyOps(
       }
       set({ saving: true, saved: false, error: "" });
       try {
-        const warning = warningOf(await api.updateAutoReply({ ...get().form }));
+        const warning = warningOf(await withinStallBound(api.updateAutoReply({ ...get().form }), stallBoundMs, later));
         if (warning) set({ error: localizeError(warning) });
         else {
           set({ saved: true });
@@ -53,7 +54,7 @@ export function createAutoReplyOps(
         }
       } catch (error) {
         logFailure("Could not save the auto-reply", error);
-        set({ error: translate("Could not save your auto-reply. Please try again.") });
+        set({ error: error instanceof StallError ? error.message : translate("Could not save your auto-reply. Please try again.") });
       } finally {
         set({ saving: false });
       }

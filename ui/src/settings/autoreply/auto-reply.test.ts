@@ -67,9 +67,24 @@ describe("saving", () => {
     await settle();
     await ops.save();
     expect(ops.state.get().saved).toBe(true);
-    expect(clears.map(([, ms]) => ms)).toEqual([2500]);
-    clears[0]![0]();
+    const note = clears.find(([, ms]) => ms === 2500)!;
+    note[0]();
     expect(ops.state.get().saved).toBe(false);
+  });
+
+  it("a save the service never answers ends with a text saying so, the form kept", async () => {
+    const clears: Array<[() => void, number]> = [];
+    const api = fakeApi({ getAutoReply: async () => ({ body: "Away" }), updateAutoReply: () => new Promise(() => undefined) });
+    const ops = createAutoReplyOps(api, (run, ms) => clears.push([run, ms]));
+    ops.load();
+    await settle();
+    const original = console.error;
+    console.error = () => undefined;
+    const saving = ops.save();
+    expect(ops.state.get().saving).toBe(true);
+    clears.find(([, ms]) => ms === 60_000)![0]();
+    await saving.finally(() => (console.error = original));
+    expect(ops.state.get()).toMatchObject({ saving: false, form: { body: "Away" }, error: "The service did not answer in time. Please try again." });
   });
 
   it("a page whose load failed says so and never writes its defaults over the stored reply", async () => {

@@ -42,14 +42,23 @@ describe("saving the profile", () => {
     expect(ops.state.get().error).toBe(sent ? "" : "Enter a valid email address.");
   });
 
+  it("a save the service never answers ends with a text saying so", async () => {
+    const { ops, clears } = opsWith(() => new Promise(() => undefined));
+    const saving = ops.save(form, null, vi.fn());
+    expect(ops.state.get().saving).toBe(true);
+    clears.find(([, ms]) => ms === 60_000)![0]();
+    await saving;
+    expect(ops.state.get()).toEqual({ saving: false, saved: false, error: "The service did not answer in time. Please try again." });
+  });
+
   it("a save hands the user on and says so for 2,500 ms", async () => {
     const { ops, clears } = opsWith(async () => null);
     const onSave = vi.fn();
     await ops.save(form, { email: "anna@x.example" }, onSave);
     expect(onSave).toHaveBeenCalledWith({ email: "anna@x.example", ...form });
     expect(ops.state.get().saved).toBe(true);
-    expect(clears.map(([, ms]) => ms)).toEqual([2500]);
-    clears[0]![0]();
+    const note = clears.find(([, ms]) => ms === 2500)!;
+    note[0]();
     expect(ops.state.get().saved).toBe(false);
   });
 });

@@ -2,6 +2,7 @@
 // keeps the form and shows the service's reason.
 import { translate } from "../../i18n";
 import { isEmailAddress } from "../../kit/mail-text";
+import { stallBoundMs, withinStallBound } from "../../kit/stall-bound";
 import type { MailUser } from "../../mailbox";
 import { errorText } from "../../service";
 import { createPageState } from "../page-state";
@@ -36,7 +37,7 @@ export function createProfileOps(
       }
       set({ saving: true, saved: false, error: "" });
       try {
-        await api.updateProfile({ ...form });
+        await withinStallBound(api.updateProfile({ ...form }), stallBoundMs, later);
         onSave({ ...user, ...form });
         void api.refreshSignatures().catch(() => undefined);
         set({ saved: true });

@@ -3,6 +3,7 @@
 import { translate } from "../../i18n";
 import type { SettingsApi } from "../settings-api";
 import { logFailure } from "../settings-api";
+import { StallError, stallBoundMs, withinStallBound, type Scheduler } from "../../kit/stall-bound";
 import { createPageState } from "../page-state";
 import { canEnable, hasCode } from "./two-factor-rules";
 import { heldRecoveryCodes, holdRecoveryCodes, releaseRecoveryCodes } from "./unconfirmed-codes";
@@ -42,7 +43,7 @@ const codesOf = (answer: unknown): string[] => {
   return Array.isArray(codes) ? codes.map(String) : [];
 };
 
-export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new Date()) {
+export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new Date(), later?: Scheduler) {
   const state = createPageState<SecurityState>({
     status: null,
     setup: null,
@@ -60,10 +61,11 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
     if (get().busy !== "") return;
     set({ busy, error: "" });
     try {
-      await run();
+      // A step whose answer comes after the bound still finishes: its codes then show.
+      await withinStallBound(run(), stallBoundMs, later);
     } catch (error) {
       logFailure(`Two-factor ${busy} failed`, error);
-      set({ error: failure });
+      set({ error: error instanceof StallError ? error.message : failure });
     } finally {
       set({ busy: "" });
     }

@@ -129,6 +129,25 @@ describe("steps that are on their way", () => {
   });
 });
 
+describe("a step the service does not answer", () => {
+  it("ends with the step's failure text, the input kept", async () => {
+    const clears: Array<() => void> = [];
+    const api = fakeApi({ getTwoFactorStatus: async () => off, setupTwoFactor: async () => setup, enableTwoFactor: () => new Promise(() => undefined) });
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    const ops = createSecurityOps(api, () => new Date(), (run) => clears.push(run));
+    await ops.load();
+    clears.length = 0;
+    await ops.startSetup();
+    ops.setPassword("pw");
+    ops.setCode("123456");
+    const enabling = ops.enable();
+    expect(ops.state.get().busy).toBe("enable");
+    clears.forEach((run) => run());
+    await enabling;
+    expect(ops.state.get()).toMatchObject({ busy: "", setup, code: "123456", error: "The service did not answer in time. Please try again." });
+  });
+});
+
 describe("new recovery codes not yet confirmed", () => {
   it("outlive the page, and leaving asks first, until they are confirmed", async () => {
     const ask = vi.fn(() => false);
