@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { attachmentLimitBytes, autosaveIntervalMs, createComposeSession, type ComposeSessionDeps } from "./compose-session";
+import { attachmentLimitBytes, autosaveIntervalMs, createComposeSession, sendStallBoundMs, type ComposeSessionDeps } from "./compose-session";
 import { scriptedApi, type ScriptedApi } from "./fake-composer-api";
 import type { DraftRecord } from "./outgoing";
 
@@ -210,6 +210,21 @@ describe("sending", () => {
     expect(onDone).not.toHaveBeenCalled();
     await vi.advanceTimersByTimeAsync(autosaveIntervalMs);
     expect(saved()).toHaveLength(1);
+  });
+});
+
+describe("a send the service does not answer", () => {
+  it("stops waiting after its bound with a text, keeps everything and sends nothing again", async () => {
+    const { session, state, scripted, onDone } = setup({ prefill: { to: ["a@x.az"], subject: "S" } });
+    const send = session.sendComposed();
+    await flush();
+    await vi.advanceTimersByTimeAsync(sendStallBoundMs - 1);
+    expect(state().sending).toBe(true);
+    await vi.advanceTimersByTimeAsync(1);
+    await send;
+    expect(state()).toMatchObject({ sending: false, error: "The service did not answer in time. Please try again.", fields: { subject: "S" } });
+    expect(scripted.calls.filter((call) => call.method === "sendMessage")).toHaveLength(1);
+    expect(onDone).not.toHaveBeenCalled();
   });
 });
 

@@ -1,5 +1,6 @@
 // One composing task: its fields, files, draft id and the save and send path, as a store the
 // components read. The editor's content is not state here: it is read through `readEditor`.
+import { withinStallBound } from "../../kit/stall-bound";
 import { createStore, type Store } from "../../kit/store";
 import { errorText } from "../../service";
 import { translate } from "../../i18n";
@@ -9,6 +10,8 @@ import { prefillFields, type ComposeFields } from "./prefill";
 import { draftRecord, sendForm, type DraftId, type EditorContent } from "./outgoing";
 
 export const autosaveIntervalMs = 30_000;
+/** A send carries files and may take long; past this the composer stops waiting (nothing is resent). */
+export const sendStallBoundMs = 180_000;
 /** The service refuses a message whose attachments together pass this size. */
 export const attachmentLimitBytes = 25 * 1024 * 1024;
 
@@ -25,6 +28,7 @@ export interface ComposeState {
 
 export interface SessionTimers {
   setInterval(run: () => void, ms: number): unknown;
+  setTimeout(run: () => void, ms: number): unknown;
   clearInterval(handle: unknown): void;
   /** One turn of the event loop, so a busy state paints before the request goes. */
   yieldOnce(): Promise<void>;
@@ -48,6 +52,7 @@ export interface ComposeSessionDeps {
 
 export const browserTimers: SessionTimers = {
   setInterval: (run, ms) => window.setInterval(run, ms),
+  setTimeout: (run, ms) => window.setTimeout(run, ms),
   clearInterval: (handle) => window.clearInterval(handle as number),
   yieldOnce: () => new Promise((resolve) => window.setTimeout(resolve, 0)),
 };
@@ -164,7 +169,7 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     try {
       await timers.yieldOnce();
       const form = sendForm(state.fields, deps.readEditor(), { mode, folder: deps.folder, prefill }, state.files);
-      const answer = await api.sendMessage(form);
+      const answer = await withinStallBound(api.sendMessage(form), sendStallBoundMs, timers.setTimeout);
       if (answer.ok) await finishSent();
       else sendFailed(translate("Failed to send message."));
     } catch (failure) {
