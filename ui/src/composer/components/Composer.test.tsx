@@ -92,6 +92,15 @@ describe("Composer", () => {
     expect(vi.mocked(runEditorCommand)).toHaveBeenCalledTimes(1);
   });
 
+  it.each([
+    ["forward", [{ partId: "2", filename: "a.pdf", size: 3 }], true],
+    ["forward", [], false],
+    ["reply", [{ partId: "2", filename: "a.pdf", size: 3 }], false],
+  ] as const)("a %s of a source with %j attachments says they stay behind: %s", (mode, attachments, said) => {
+    renderComposer(mode, { ...source, attachments });
+    expect(screen.queryByText("The original message's attachments are not included in this forward.") !== null).toBe(said);
+  });
+
   it("shows the Cc and Bcc fields for good when their buttons are pressed", () => {
     renderComposer("new");
     fireEvent.click(screen.getByText("Cc"));

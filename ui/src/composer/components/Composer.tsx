@@ -9,7 +9,7 @@ import { caretToStart, editorText, runEditorCommand } from "../editor/editor-com
 import type { ComposerApi } from "../model/compose-api";
 import { cleanComposeHtml, pastedHtml } from "../model/compose-html";
 import { createComposeSession } from "../model/compose-session";
-import { composeTitle, draftBodyHtml } from "../model/prefill";
+import { composeTitle, draftBodyHtml, forwardLeavesAttachments } from "../model/prefill";
 import { buildQuote } from "../model/quote";
 import { reportLateSend } from "../model/late-sends";
 import { clearComposeStash, stashComposed } from "../model/session-stash";
@@ -240,6 +240,9 @@ export function Composer(props: ComposerOwnProps) {
         </div>
       </div>
       <div className="compose-footer">
+        {forwardLeavesAttachments(mode, prefill as Record<string, unknown>) && (
+          <p className="compose-note">{translate("The original message's attachments are not included in this forward.")}</p>
+        )}
         {state.files.length > 0 && (
           <div className="compose-files">
             {state.files.map((file, index) => (

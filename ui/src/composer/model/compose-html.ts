@@ -25,6 +25,9 @@ export const isStrippedColor = (value: string | null | undefined): boolean => {
 };
 
 const colorDeclaration = /^color\s*:\s*(.*)$/i;
+// The editor's own text size: editing commands (a list from the toolbar, say) copy it onto what
+// they touch, and it would reach the recipient as a size the writer never chose.
+const editorFontSize = /^font-size\s*:\s*0?\.875rem$/i;
 
 function cleanStyle(element: Element): void {
   const style = element.getAttribute("style");
@@ -32,7 +35,7 @@ function cleanStyle(element: Element): void {
   const kept = style
     .split(";")
     .map((part) => part.trim())
-    .filter((part) => part && !isStrippedColor(colorDeclaration.exec(part)?.[1]));
+    .filter((part) => part && !isStrippedColor(colorDeclaration.exec(part)?.[1]) && !editorFontSize.test(part));
   if (kept.length) element.setAttribute("style", kept.join("; "));
   else element.removeAttribute("style");
 }
