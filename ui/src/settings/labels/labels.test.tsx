@@ -3,7 +3,7 @@ import { useState } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { deferred, fakeApi, settle } from "../test-api";
 import { LabelColorPicker } from "./LabelColorPicker";
-import { atLabelLimit, canAddLabel, isHexColor, withHash } from "./label-rules";
+import { atLabelLimit, canAddLabel, clampedLeft, isHexColor, withHash } from "./label-rules";
 import { createLabelsOps } from "./labels-ops";
 
 afterEach(() => vi.restoreAllMocks());
@@ -39,6 +39,16 @@ describe("the label rules", () => {
     ["", "#"],
   ])("typing %j reads %j", (text, shown) => {
     expect(withHash(text)).toBe(shown);
+  });
+});
+
+describe("the colour popover's place", () => {
+  it.each([
+    ["room to the right", 100, 100],
+    ["past the right edge", 900, 1024 - 224 - 8],
+    ["past the left edge", -20, 8],
+  ])("with %s", (_case, left, placed) => {
+    expect(clampedLeft(left, 224, 1024)).toBe(placed);
   });
 });
 
