@@ -10,8 +10,11 @@ import { prefillFields, type ComposeFields } from "./prefill";
 import { draftRecord, sendForm, type DraftId, type EditorContent } from "./outgoing";
 
 export const autosaveIntervalMs = 30_000;
-/** A send carries files and may take long; past this the composer stops waiting (nothing is resent). */
-export const sendStallBoundMs = 180_000;
+/**
+ * A send carries files and may upload for long on a slow line, so the bound is wide; past it the
+ * composer stops waiting and says so (nothing is resent).
+ */
+export const sendStallBoundMs = 600_000;
 /** The service refuses a message whose attachments together pass this size. */
 export const attachmentLimitBytes = 25 * 1024 * 1024;
 
