@@ -86,6 +86,7 @@ export function Mailbox({ controller, panes = {} }: MailboxProps) {
           currentFolder={state.currentFolder}
           refreshing={state.refreshing}
           selectedUid={state.selectedUid}
+          selectedFolder={state.selectedFolder}
           loading={state.listLoading}
           folderName={shownFolderName(state)}
           onSelect={ops.openMessage}
@@ -100,7 +101,7 @@ export function Mailbox({ controller, panes = {} }: MailboxProps) {
           onBulkMarkUnread={() => void ops.bulkSetRead(false)}
           onBulkStar={(flag) => void ops.bulkStar(flag)}
           onBulkMove={(folder) => void ops.bulkMove(folder)}
-          onToggleStar={(uid) => void ops.toggleStar(uid)}
+          onToggleStar={(uid, folder) => void ops.toggleStar(uid, folder)}
           onRefresh={() => void ops.manualRefresh()}
           onEditDraft={ops.editDraft}
           {...kind}

@@ -40,7 +40,7 @@ export function mailboxOperations(ctx: MailboxContext) {
     cancelConfirm: () => confirm.cancelConfirm(ctx),
     moveMessage: (uid: Uid, target: string) => actions.moveMessage(ctx, uid, target),
     setRead: (uid: Uid, read?: boolean) => actions.setRead(ctx, uid, read),
-    toggleStar: (uid: Uid) => actions.toggleStar(ctx, uid),
+    toggleStar: (uid: Uid, folder?: string) => actions.toggleStar(ctx, uid, folder),
     blockSenderOf: (address: string) => actions.blockSenderOf(ctx, address),
     bulkSetRead: (read: boolean) => bulk.bulkSetRead(ctx, read),
     bulkStar: (flag: boolean) => bulk.bulkStar(ctx, flag),

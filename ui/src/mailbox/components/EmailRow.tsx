@@ -13,7 +13,7 @@ export interface EmailRowProps {
   isChecked: boolean;
   /** The check button was clicked. */
   onCheck: (msg: MessageSummary) => void;
-  onToggleStar: (uid: MessageSummary["uid"]) => void;
+  onToggleStar: (row: MessageSummary) => void;
   /** Given: a draft row opens in the composer. */
   onEditDraft?: (msg: MessageSummary) => void;
   /** Name the first recipient instead of the sender (Sent, Drafts). */
@@ -103,7 +103,7 @@ export const EmailRow = memo(function EmailRow({
             type="button"
             className={`email-row__star${msg.isFlagged ? " is-flagged" : ""}`}
             aria-label={translate(msg.isFlagged ? "Unstar" : "Star")}
-            onClick={stop(() => onToggleStar(msg.uid))}
+            onClick={stop(() => onToggleStar(msg))}
           >
             <GlyphMask name={msg.isFlagged ? "star-solid" : "star"} className="email-row__star-icon" />
           </button>

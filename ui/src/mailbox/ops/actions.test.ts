@@ -157,3 +157,43 @@ it("after a send removes the replaced draft's row from Drafts and drops Sent's l
   expect(box.ctx.get().messages.map((m) => m.id)).toEqual([10]);
   expect(box.fake.api.invalidateCachedLists).toHaveBeenCalledWith("Sent");
 });
+
+describe("a uid that two folders share, in a view that mixes folders", () => {
+  const junk = row(7, { folder: "Junk", isFlagged: true, subject: "Junk seven" });
+  const trash = row(7, { folder: "Trash", isFlagged: true, subject: "Trash seven" });
+  const mixedView = () => {
+    const box = testMailbox();
+    box.ctx.set({ currentFolder: "__favorites", messages: [junk, trash], total: 2 });
+    return box;
+  };
+  const openTrash = (box: ReturnType<typeof mixedView>) =>
+    box.ctx.set({ selectedUid: 7, selectedFolder: "Trash", currentMessage: { ...trash, plainBody: "body" } });
+
+  it("a row's star changes that row's message only", async () => {
+    const box = mixedView();
+    const starring = toggleStar(box.ctx, 7, "Trash");
+    await settle();
+    expect(box.fake.next("flagMessages").args).toEqual(["Trash", [7], [], ["\\Flagged"]]);
+    box.fake.next("flagMessages").resolve(null);
+    await starring;
+    expect(box.ctx.get().messages).toEqual([junk]);
+  });
+
+  it.each<[string, (box: ReturnType<typeof mixedView>) => Promise<void>, "deleteMessages" | "moveMessages" | "markSpam" | "flagMessages" | "markRead", unknown[], string[]]>([
+    ["deleting", (box) => (askConfirm(box.ctx, "delete", 7), runConfirmed(box.ctx)), "deleteMessages", ["Trash", [7]], ["Junk seven"]],
+    ["moving", (box) => moveMessage(box.ctx, 7, "Archive"), "moveMessages", ["Trash", [7], "Archive"], ["Junk seven"]],
+    ["reporting spam", (box) => (askConfirm(box.ctx, "spam", 7), runConfirmed(box.ctx)), "markSpam", ["Trash", [7], true], ["Junk seven"]],
+    ["unstarring", (box) => toggleStar(box.ctx, 7), "flagMessages", ["Trash", [7], [], ["\\Flagged"]], ["Junk seven"]],
+    ["marking unread", (box) => setRead(box.ctx, 7, false), "markRead", ["Trash", [7], false], ["Junk seven", "Trash seven"]],
+  ])("%s from the reader acts on the open message, not the other folder's", async (_case, act, method, args, left) => {
+    const box = mixedView();
+    openTrash(box);
+    const acting = act(box);
+    await settle();
+    expect(box.fake.next(method).args).toEqual(args);
+    box.fake.next(method).resolve(null);
+    await acting;
+    expect(box.ctx.get().messages.map((m) => m.subject)).toEqual(left);
+    expect(box.ctx.get().messages.find((m) => m.folder === "Junk")).toEqual(junk);
+  });
+});
