@@ -39,6 +39,16 @@ describe("single actions", () => {
     expect(unreadOfFolder(box.ctx.get().folders, "INBOX")).toBe(2);
   });
 
+  it.each([
+    ["a move", (box: ReturnType<typeof testMailbox>) => moveMessage(box.ctx, 1, "Archive")],
+    ["a delete", (box: ReturnType<typeof testMailbox>) => deleteMessage(box.ctx, 1)],
+  ])("that closes the reader, %s writes the folder's route back", async (_case, act) => {
+    const box = testMailbox({ path: "/email/uuid-1" });
+    box.ctx.set({ messages: [row(1)], selectedUid: 1, selectedFolder: "INBOX", currentMessage: { ...row(1), plainBody: "b" } });
+    void act(box);
+    expect(box.location.path).toBe("/inbox");
+  });
+
   it("put the open message back after a failed move and reload both folders' lists", async () => {
     const box = testMailbox();
     const open = { ...row(1), plainBody: "body" };

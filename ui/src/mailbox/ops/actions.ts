@@ -9,6 +9,7 @@ import type { ReaderMessage, Uid } from "../model/types";
 import { closeComposer } from "./composer-slot";
 import { loadFolders, loadList, updateList } from "./loading";
 import { adjustFolderUnread } from "./refresh";
+import { syncUrl } from "./routes";
 import { rollbackAfterFailure } from "./rollback";
 
 export const starFlag = "\\Flagged";
@@ -82,6 +83,8 @@ async function removeMessage(ctx: MailboxContext, plan: RemovalPlan): Promise<vo
     selectedUids: withoutKey(state.selectedUids, `${F}\u0000${String(uid)}`),
     ...(subject.wasSelected ? { selectedUid: null, currentMessage: null, threadMessages: [] } : {}),
   }));
+  // The closed message's address would show "Could not load email" after a reload.
+  if (subject.wasSelected) syncUrl(ctx, listFolder);
   invalidateFolder(ctx, plan.dropped);
   if (F !== listFolder) invalidateFolder(ctx, F);
   await yieldToPaint(ctx);
