@@ -1,5 +1,5 @@
 import { memo, useState, type MouseEvent } from "react";
-import { translate } from "../../i18n";
+import { translate, useLocale } from "../../i18n";
 import type { MessageSummary } from "../../service/cache/mail-types";
 import { avatarTone, isSenderLogo, listCorrespondent, relativeTime, senderLogo } from "../presentation";
 import { Glyph, GlyphMask } from "./Glyph";
@@ -53,6 +53,9 @@ export const EmailRow = memo(function EmailRow({
   onEditDraft,
   showRecipients,
 }: EmailRowProps) {
+  // A row is memoized on its props; the language is not one of them, and its time and labels
+  // must follow a change of language at once.
+  useLocale();
   const who = listCorrespondent(msg, showRecipients);
   const unread = !msg.isRead;
   const classes = ["email-row", isSelected ? "is-selected" : "", unread ? "is-unread" : ""].filter(Boolean).join(" ");
