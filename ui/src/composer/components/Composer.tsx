@@ -1,8 +1,10 @@
 import { useEffect, useLayoutEffect, useRef, useState, type ClipboardEvent, type KeyboardEvent, type RefObject } from "react";
 import { getLocale, translate } from "../../i18n";
-import { formatFileSize, hasExternalRecipient } from "../../kit/mail-text";
-import { useStore } from "../../kit/store";
-import { Glyph, GlyphMask, type ComposerProps } from "../../mailbox";
+import { hasExternalRecipient } from "../../kit/mail-text";
+import { formatFileSize } from "../../kit/size-text";
+import { useStore } from "../../base";
+import { Glyph, GlyphMask } from "../../kit/Glyph";
+import type { ComposerProps } from "../../mailbox";
 import { sessionEndingEvent } from "../../page/page-events";
 import { api, type MessageDetail } from "../../service";
 import { caretToStart, editorText, runEditorCommand } from "../editor/editor-commands";
@@ -25,6 +27,8 @@ export interface ComposerOwnProps extends ComposerProps {
   services?: ComposerApi;
 }
 
+const composerApi: ComposerApi = api;
+
 const keyCommands: Record<string, string> = { b: "bold", i: "italic", u: "underline" };
 
 const copyFields = [
@@ -33,7 +37,7 @@ const copyFields = [
 ] as const;
 
 function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDivElement | null>) {
-  const { mode, folder, onDone, onLateSend, services = api as unknown as ComposerApi } = props;
+  const { mode, folder, onDone, onLateSend, services = composerApi } = props;
   const prefill = props.prefill as Record<string, unknown>;
   const [sessions] = useState(() => {
     const compose = createComposeSession({

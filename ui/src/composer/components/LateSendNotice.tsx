@@ -1,10 +1,10 @@
 import { translate } from "../../i18n";
-import { useStore } from "../../kit/store";
+import { useStore } from "../../base";
 import { dismissLateSend, lateSends } from "../model/late-sends";
 
 /** What became of a message whose composer was closed while it was being sent. */
 export function LateSendNotice() {
-  const outcome = useStore(lateSends);
+  const { outcome } = useStore(lateSends);
   if (!outcome) return null;
   return (
     <div className={`compose-restore${outcome.sent ? "" : " compose-restore--error"}`} role="status">

@@ -1,6 +1,6 @@
 // The outcome of a send whose composer was closed before the service answered. Nothing on screen
 // waits for it any more, so it is kept here until the notice above the mail pane is dismissed.
-import { createStore, type Store } from "../../kit/store";
+import { createStateStore, type StateStore } from "../../base";
 
 export interface LateSend {
   sent: boolean;
@@ -8,18 +8,8 @@ export interface LateSend {
   error: string;
 }
 
-let current: LateSend | null = null;
+export const lateSends: StateStore<{ outcome: LateSend | null }> = createStateStore<{ outcome: LateSend | null }>({ outcome: null });
 
-export const lateSends: Store<LateSend | null> = createStore(() => current);
+export const reportLateSend = (outcome: LateSend): void => lateSends.set({ outcome: { ...outcome } });
 
-export function reportLateSend(outcome: LateSend): void {
-  lateSends.update(() => {
-    current = { ...outcome };
-  });
-}
-
-export function dismissLateSend(): void {
-  lateSends.update(() => {
-    current = null;
-  });
-}
+export const dismissLateSend = (): void => lateSends.set({ outcome: null });

@@ -108,7 +108,7 @@ export function deleteMessage(ctx: MailboxContext, uid: Uid, folder?: string): P
     uid,
     folder,
     dropped: folderByRole(ctx.get().folders, "trash", "Trash"),
-    request: (F) => (isDraftWithId(row) ? api.deleteDraft?.(row.id) : api.deleteMessages?.(F, [uid])),
+    request: (F) => (isDraftWithId(row) ? api.deleteDraft(row.id) : api.deleteMessages(F, [uid])),
     failure: "Delete failed",
     rollbackFolders: (F) => [F],
   });
@@ -120,7 +120,7 @@ export function moveMessage(ctx: MailboxContext, uid: Uid, target: string, folde
     folder,
     target,
     dropped: target,
-    request: (F) => ctx.deps.api.moveMessages?.(F, [uid], target),
+    request: (F) => ctx.deps.api.moveMessages(F, [uid], target),
     failure: "Move failed",
     rollbackFolders: (F) => [F, target],
   });
@@ -133,7 +133,7 @@ export function reportSpam(ctx: MailboxContext, uid: Uid, folder?: string): Prom
     folder,
     target: junk,
     dropped: junk,
-    request: (F) => ctx.deps.api.markSpam?.(F, [uid], true),
+    request: (F) => ctx.deps.api.markSpam(F, [uid], true),
     failure: "Mark spam failed",
     rollbackFolders: (F) => [F],
   });
@@ -146,7 +146,7 @@ export function reportNotSpam(ctx: MailboxContext, uid: Uid, folder?: string): P
     folder,
     target: inbox,
     dropped: inbox,
-    request: (F) => ctx.deps.api.markSpam?.(F, [uid], false),
+    request: (F) => ctx.deps.api.markSpam(F, [uid], false),
     failure: "Not spam failed",
     rollbackFolders: (F) => [F],
   });
@@ -171,7 +171,7 @@ export async function setRead(ctx: MailboxContext, uid: Uid, read = true, folder
   patchOpenMessage(ctx, uid, F, { isRead: read });
   await yieldToPaint(ctx);
   try {
-    await ctx.deps.api.markRead?.(F, [uid], read);
+    await ctx.deps.api.markRead(F, [uid], read);
     void loadFolders(ctx);
   } catch (error) {
     logFailure(ctx, "Mark read failed", error);
@@ -202,7 +202,7 @@ export async function toggleStar(ctx: MailboxContext, uid: Uid, folder?: string)
   if (!favorites) invalidateFolder(ctx, "__favorites");
   await yieldToPaint(ctx);
   try {
-    await ctx.deps.api.flagMessages?.(F, [uid], flag ? [starFlag] : [], flag ? [] : [starFlag]);
+    await ctx.deps.api.flagMessages(F, [uid], flag ? [starFlag] : [], flag ? [] : [starFlag]);
   } catch (error) {
     logFailure(ctx, "Toggle star failed", error);
     const open = ctx.get().currentMessage;
@@ -213,7 +213,7 @@ export async function toggleStar(ctx: MailboxContext, uid: Uid, folder?: string)
 
 export async function blockSenderOf(ctx: MailboxContext, address: string): Promise<void> {
   try {
-    const answer = (await ctx.deps.api.blockSender?.(address)) as { warning?: unknown } | null | undefined;
+    const answer = (await ctx.deps.api.blockSender(address)) as { warning?: unknown } | null | undefined;
     if (answer?.warning) ctx.deps.log.warn(String(answer.warning));
   } catch (error) {
     logFailure(ctx, "Block sender failed", error);

@@ -1,6 +1,6 @@
 // Rows are told apart by folder and uid: views that mix folders (Favorites, labels) can hold the
 // same uid twice, and checking one such row must never check the other.
-import type { MessageSummary } from "../../service/cache/mail-types";
+import type { MessageSummary } from "../../service";
 
 /** A row's folder: its own in lists that mix folders, else the shown one. */
 export const messageRowFolder = (message: MessageSummary, currentFolder: string): string =>

@@ -1,7 +1,6 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { SettingsApiContext } from "../settings-api";
-import { fakeApi } from "../test-api";
+import { fakeApi } from "../settings-api.fake";
 import { CacheCard } from "./CacheCard";
 
 afterEach(() => {
@@ -11,11 +10,7 @@ afterEach(() => {
 
 function show(clearCache: () => Promise<unknown>) {
   const reload = vi.fn();
-  render(
-    <SettingsApiContext.Provider value={fakeApi({ clearCache })}>
-      <CacheCard reload={reload} />
-    </SettingsApiContext.Provider>,
-  );
+  render(<CacheCard api={fakeApi({ clearCache })} reload={reload} />);
   return { reload, button: () => screen.getByRole("button") as HTMLButtonElement };
 }
 

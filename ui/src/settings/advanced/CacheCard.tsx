@@ -1,13 +1,12 @@
 import { useState } from "react";
 import { translate } from "../../i18n";
-import { logFailure, useSettingsApi } from "../settings-api";
+import { logFailure, type SettingsApi } from "../settings-api";
 import { CardHead } from "../card-parts";
 
 const reloadAfter = 600;
 
 /** `reload` starts the interface afresh; tests hand in their own. */
-export function CacheCard({ reload = () => window.location.reload() }: { reload?: () => void }) {
-  const api = useSettingsApi();
+export function CacheCard({ api, reload = () => window.location.reload() }: { api: SettingsApi; reload?: () => void }) {
   const [clearing, setClearing] = useState(false);
   const [success, setSuccess] = useState("");
   const [error, setError] = useState("");

@@ -2,8 +2,8 @@
 import { translate } from "../../i18n";
 import { StallError, stallBoundMs, withinStallBound } from "../../kit/stall-bound";
 import { localizeError } from "../../service";
+import { createStateStore } from "../../base";
 import { loadFailedText, type LoadStatus } from "../page-load";
-import { createPageState } from "../page-state";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { warningOf } from "../service-warning";
 import { endsBeforeStart, initialAutoReply, withStoredAutoReply, type AutoReply } from "./auto-reply-form";
@@ -24,7 +24,7 @@ export function createAutoReplyOps(
   api: AutoReplyApi,
   later: (run: () => void, ms: number) => void = (run, ms) => window.setTimeout(run, ms),
 ) {
-  const state = createPageState<AutoReplyState>({ load: "loading", form: initialAutoReply, saving: false, saved: false, error: "" });
+  const state = createStateStore<AutoReplyState>({ load: "loading", form: initialAutoReply, saving: false, saved: false, error: "" });
   const { get, set } = state;
   return {
     state,

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { fakeApi, settle } from "../test-api";
+import { fakeApi, settle } from "../settings-api.fake";
 import { createAutoReplyOps } from "./auto-reply-ops";
 import { initialAutoReply, withStoredAutoReply } from "./auto-reply-form";
 

@@ -1,14 +1,13 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
-import { useSettingsApi } from "../settings-api";
+import type { SettingsApi } from "../settings-api";
 import { blockedDay, createBlockedOps } from "./blocked-ops";
 import { CardHead, ListBody } from "../card-parts";
 
 
-export function BlockedSendersSettings() {
+export function BlockedSendersSettings({ api }: { api: SettingsApi }) {
   useLocale();
-  const api = useSettingsApi();
   const [state, ops] = usePage(() => createBlockedOps(api));
   useEffect(() => ops.load(), [ops]);
   const count = state.list.length;

@@ -1,7 +1,7 @@
 // The labels page: add (within the limit) and delete; a label keeps its name and colour.
 import { errorText, type Label } from "../../service";
+import { createStateStore } from "../../base";
 import { loadFailedText, type LoadStatus } from "../page-load";
-import { createPageState } from "../page-state";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { canAddLabel, labelList, newLabelColor } from "./label-rules";
 
@@ -18,7 +18,7 @@ export interface LabelsState {
 type LabelsApi = Pick<SettingsApi, "getLabels" | "createLabel" | "deleteLabel">;
 
 export function createLabelsOps(api: LabelsApi) {
-  const state = createPageState<LabelsState>({ load: "loading", adding: false, list: [], name: "", color: newLabelColor, error: "" });
+  const state = createStateStore<LabelsState>({ load: "loading", adding: false, list: [], name: "", color: newLabelColor, error: "" });
   const { get, set } = state;
   return {
     state,

@@ -1,7 +1,7 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { deferred, fakeApi, settle } from "../test-api";
+import { deferred, fakeApi, settle } from "../settings-api.fake";
 import { LabelColorPicker } from "./LabelColorPicker";
 import { atLabelLimit, canAddLabel, clampedLeft, isHexColor, withHash } from "./label-rules";
 import { createLabelsOps } from "./labels-ops";

@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from "react";
 import { translate, useLocale } from "../../i18n";
 import type { MailUser } from "../../mailbox";
 import { usePage } from "../page-state";
-import { logFailure, useSettingsApi } from "../settings-api";
+import { logFailure, type SettingsApi } from "../settings-api";
 import { SettingsIcon } from "../SettingsIcon";
 import { avatarLetter, isProfileDirty, profileFormOf, type ProfileForm } from "./profile-form";
 import { createProfileOps } from "./profile-ops";
@@ -10,9 +10,8 @@ import { scaledPhoto } from "./scaled-photo";
 import { CardHead } from "../card-parts";
 import "./profile.css";
 
-export function ProfileSettings({ user, onSave }: { user: MailUser | null; onSave: (user: MailUser) => void }) {
+export function ProfileSettings({ api, user, onSave }: { api: SettingsApi; user: MailUser | null; onSave: (user: MailUser) => void }) {
   useLocale();
-  const api = useSettingsApi();
   const [form, setForm] = useState<ProfileForm>(() => profileFormOf(user));
   const [{ saving, saved, error }, ops] = usePage(() => createProfileOps(api));
   const fileInput = useRef<HTMLInputElement>(null);

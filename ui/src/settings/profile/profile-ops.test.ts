@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { fakeApi } from "../test-api";
+import { fakeApi } from "../settings-api.fake";
 import { profileFormOf } from "./profile-form";
 import { createProfileOps } from "./profile-ops";
 

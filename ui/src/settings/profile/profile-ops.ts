@@ -5,7 +5,7 @@ import { isEmailAddress } from "../../kit/mail-text";
 import { stallBoundMs, withinStallBound } from "../../kit/stall-bound";
 import type { MailUser } from "../../mailbox";
 import { errorText } from "../../service";
-import { createPageState } from "../page-state";
+import { createStateStore } from "../../base";
 import { logFailure, type SettingsApi } from "../settings-api";
 import type { ProfileForm } from "./profile-form";
 
@@ -23,7 +23,7 @@ export function createProfileOps(
   api: ProfileApi,
   later: (run: () => void, ms: number) => void = (run, ms) => window.setTimeout(run, ms),
 ) {
-  const state = createPageState<ProfileSaveState>({ saving: false, saved: false, error: "" });
+  const state = createStateStore<ProfileSaveState>({ saving: false, saved: false, error: "" });
   const { get, set } = state;
   return {
     state,

@@ -3,8 +3,8 @@
 import { translate } from "../../i18n";
 import type { SettingsApi } from "../settings-api";
 import { logFailure } from "../settings-api";
+import { createStateStore } from "../../base";
 import { StallError, stallBoundMs, withinStallBound, type Scheduler } from "../../kit/stall-bound";
-import { createPageState } from "../page-state";
 import { canEnable, hasCode } from "./two-factor-rules";
 import { heldRecoveryCodes, holdRecoveryCodes, releaseRecoveryCodes } from "./unconfirmed-codes";
 
@@ -44,7 +44,7 @@ const codesOf = (answer: unknown): string[] => {
 };
 
 export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new Date(), later?: Scheduler) {
-  const state = createPageState<SecurityState>({
+  const state = createStateStore<SecurityState>({
     status: null,
     setup: null,
     code: "",

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { deferred, fakeApi, settle } from "../test-api";
+import { deferred, fakeApi, settle } from "../settings-api.fake";
 import { createSecurityOps } from "./security-ops";
 import { mayLeaveWithCodes, releaseRecoveryCodes } from "./unconfirmed-codes";
 import { canEnable, hasCode, isSetupCode } from "./two-factor-rules";
