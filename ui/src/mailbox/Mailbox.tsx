@@ -90,6 +90,7 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
           refreshing={state.refreshing}
           selectedUid={state.selectedUid}
           selectedFolder={state.selectedFolder}
+          account={state.user?.email ?? ""}
           loading={state.listLoading}
           folderName={shownFolderName(state)}
           onSelect={ops.openMessage}

@@ -111,6 +111,16 @@ describe("the settings view", () => {
     expect((screen.getByPlaceholderText(placeholder) as HTMLInputElement).maxLength).toBe(limit);
   });
 
+  it("opens every page at its top", () => {
+    const { rerender } = show({ activeTab: "labels" });
+    const column = document.querySelector(".settings-scroll")!;
+    column.scrollTop = 500;
+    rerender({ activeTab: "labels" });
+    expect(column.scrollTop).toBe(500);
+    rerender({ activeTab: "rules" });
+    expect(column.scrollTop).toBe(0);
+  });
+
   it("keeps the desktop cards' slot as the column's last child on every page", () => {
     const { rerender } = show({ activeTab: "advanced" });
     const slot = findDesktopCardsSlot();

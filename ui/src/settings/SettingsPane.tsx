@@ -1,4 +1,4 @@
-import type { ComponentType } from "react";
+import { useLayoutEffect, useRef, type ComponentType } from "react";
 import { translate, useLocale } from "../i18n";
 import type { SettingsPaneProps, SettingsTab } from "../mailbox";
 import type { Folder } from "../service";
@@ -55,6 +55,11 @@ export function SettingsPane({
   useLocale();
   const page = settingsPageOf(activeTab);
   const Page = pageComponents[page.key];
+  const scrollRef = useRef<HTMLDivElement>(null);
+  // Every page opens at its top, not at the offset the previous page was left at.
+  useLayoutEffect(() => {
+    if (scrollRef.current) scrollRef.current.scrollTop = 0;
+  }, [page.key]);
   return (
     <div className="settings-pane">
       <div className="settings-head">
@@ -86,7 +91,7 @@ export function SettingsPane({
             ))}
           </div>
         </nav>
-        <div className="settings-scroll">
+        <div className="settings-scroll" ref={scrollRef}>
           <div className="settings-col">
             {/* Keyed by page, so every visit starts the page afresh. */}
             <Page key={page.key} api={api} user={user} onSave={onSave} folders={folders} />

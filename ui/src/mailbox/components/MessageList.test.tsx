@@ -217,6 +217,20 @@ describe("the list's header, filters and rows", () => {
     expect(onSelect).toHaveBeenCalledTimes(1);
   });
 
+  it.each([
+    ["another folder", { currentFolder: "Sent" }],
+    ["the other filter", { activeFilter: "unread" as const }],
+    ["another account", { account: "team@x.test" }],
+  ])("opens %s at the list's top", (_case, change) => {
+    const view = render(<MessageList {...props({ messages: [row(1), row(2)], account: "anna@x.test" })} />);
+    const list = document.querySelector(".email-list")!;
+    list.scrollTop = 300;
+    view.rerender(<MessageList {...props({ messages: [row(1), row(2)], account: "anna@x.test" })} />);
+    expect(list.scrollTop).toBe(300);
+    view.rerender(<MessageList {...props({ messages: [row(3)], account: "anna@x.test", ...change })} />);
+    expect(list.scrollTop).toBe(0);
+  });
+
   it("marks only the open row when another folder's row has the same uid", () => {
     const messages = [row(1, { folder: "Junk", subject: "Junk one" }), row(1, { folder: "Trash", subject: "Trash one" })];
     render(<MessageList {...props({ messages, currentFolder: "__favorites", selectedUid: 1, selectedFolder: "Trash" })} />);

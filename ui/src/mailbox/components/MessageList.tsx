@@ -1,4 +1,4 @@
-import { useCallback, useRef, useState } from "react";
+import { useCallback, useLayoutEffect, useRef, useState } from "react";
 import { translate } from "../../i18n";
 import { toggleTheme, useResolvedTheme } from "../../page/theme";
 import type { Folder, MessageSummary } from "../../service";
@@ -15,6 +15,8 @@ type Uid = MessageSummary["uid"];
 export interface MessageListProps {
   /** The rows, in the order shown. */
   messages: readonly MessageSummary[];
+  /** The account whose mail is listed: a list of another account opens at its top. */
+  account?: string;
   /** The open message's uid and folder (uids repeat across folders). */
   selectedUid: Uid | null;
   selectedFolder?: string | null;
@@ -91,6 +93,11 @@ export function MessageList(props: MessageListProps) {
   const dark = useResolvedTheme() === "dark";
   const listRef = useRef<HTMLDivElement>(null);
   const [scrolled, setScrolled] = useState(false);
+  // Another folder, filter or account is another list: it opens at its top, not at the old offset.
+  useLayoutEffect(() => {
+    if (listRef.current) listRef.current.scrollTop = 0;
+    setScrolled(false);
+  }, [currentFolder, activeFilter, props.account]);
 
   // Row callbacks stay the same across renders, so a row re-renders only when its own data changes.
   const latest = useRef(props);
