@@ -103,6 +103,18 @@ describe("bulk actions", () => {
     await deleting;
   });
 
+  it.each([
+    ["a draft with an id goes through the draft request", row(3, { isDraft: true, id: 44 }), "deleteDraft", [44]],
+    ["a draft without an id goes as a message", row(3, { isDraft: true }), "deleteMessages", ["Drafts", [3]]],
+  ] as const)("deleting one row: %s", async (_case, draft, method, args) => {
+    const box = testMailbox({ path: "/drafts" });
+    box.ctx.set({ currentFolder: "Drafts", messages: [draft] });
+    void deleteMessage(box.ctx, 3);
+    await settle();
+    expect(box.fake.callsOf("deleteDraft").length + box.fake.callsOf("deleteMessages").length).toBe(1);
+    expect(box.fake.next(method).args).toEqual(args);
+  });
+
   it("delete drafts with an id through the draft request", async () => {
     const box = testMailbox({ path: "/drafts" });
     box.ctx.set({ currentFolder: "Drafts" });
