@@ -49,6 +49,18 @@ describe("message lists", () => {
     assert.deepEqual([missing.status, missing.json], [404, { error: "Folder not found: Nope" }]);
   });
 
+  it("mixed views hold two rows with the same uid from different folders", async () => {
+    for (const token of [anna, team]) {
+      const labels = (await t.call("/api/mail/labels", { token })).json as Array<{ id: number }>;
+      for (const view of ["__favorites", `__label_${labels[0]!.id}`]) {
+        const page = (await t.call(`/api/mail/messages?folder=${view}&page=1`, { token })).json;
+        const rows = page.messages as Array<{ uid: number; folder: string }>;
+        const repeated = rows.filter((row) => rows.some((other) => other.uid === row.uid && other.folder !== row.folder));
+        assert.ok(repeated.length >= 2, `${view} shows one uid in two folders`);
+      }
+    }
+  });
+
   it("searches subject, sender and text within a folder", async () => {
     const found = (await t.call(`/api/mail/search?q=${encodeURIComponent("quartz invoice")}&folder=INBOX`, { token: anna })).json;
     assert.ok(found.total >= 3);

@@ -59,6 +59,25 @@ describe("sanitizeHtml", () => {
     expect(out.querySelector("a")?.hasAttribute("href")).toBe(false);
   });
 
+  it.each([
+    ["a fixed overlay", "position:fixed;inset:0;z-index:2147483647;background:white", { position: "", zIndex: "", background: "white" }],
+    ["an absolute box", "position:absolute;top:0;left:0", { position: "" }],
+    ["a sticky box", "position:sticky;top:0", { position: "" }],
+    ["upper-case names and values", "POSITION: FIXED", { position: "" }],
+    ["a relative box stays", "position:relative;color:red", { position: "relative", color: "red" }],
+    ["a negative margin shorthand", "margin:-400px 0 0 0", { marginTop: "", marginRight: "0px" }],
+    ["a negative margin side", "margin-left:-2em;padding:4px", { marginLeft: "", padding: "4px" }],
+    ["a positive margin stays", "margin:0 0 0 0.8ex", { marginLeft: "0.8ex" }],
+  ])("keeps a quote's box in the flow: %s", (_name, style, expected) => {
+    const quoted = parse(sanitizeHtml(`<div style="${style}">fake sign-in page</div>`, quotePolicy)).querySelector("div")!;
+    const printed = parse(sanitizeHtml(`<div style="${style}">x</div>`, printPolicy)).querySelector("div")!;
+    for (const [property, value] of Object.entries(expected)) {
+      expect(quoted.style[property as "position"], property).toBe(value);
+    }
+    expect(quoted.textContent).toBe("fake sign-in page");
+    expect(printed.getAttribute("style")).toBe(style);
+  });
+
   it("returns an empty text for empty input", () => {
     expect(sanitizeHtml("", printPolicy)).toBe("");
   });

@@ -52,10 +52,44 @@ export function acceptsUrl(attribute: string, value: string): boolean {
 export interface HtmlPolicy {
   /** Printing keeps the message's style elements (they are moved under a print-only rule); quoting drops them. */
   readonly keepStyleElements: boolean;
+  /**
+   * HTML that lives in the app's own editor (a quote, a draft, a paste, the outgoing message) may
+   * not lay itself over the app: inline styles lose what places a box outside the flow.
+   */
+  readonly confineLayout: boolean;
 }
 
-export const printPolicy: HtmlPolicy = { keepStyleElements: true };
-export const quotePolicy: HtmlPolicy = { keepStyleElements: false };
+export const printPolicy: HtmlPolicy = { keepStyleElements: true, confineLayout: false };
+export const quotePolicy: HtmlPolicy = { keepStyleElements: false, confineLayout: true };
+
+const inFlowPositions = new Set(["", "static", "relative"]);
+const negativeLength = /(?:^|[\s(,])-\s*[\d.]/;
+
+/** Whether a declaration could take its box out of the quote, over the app. */
+function escapesFlow(property: string, value: string): boolean {
+  if (property === "position") return !inFlowPositions.has(value.trim().toLowerCase());
+  if (property === "z-index") return true;
+  return property.startsWith("margin") && negativeLength.test(value);
+}
+
+let styleScratch: HTMLElement | null = null;
+
+/**
+ * The inline style without the declarations that escape the flow. The engine parses the style,
+ * so what is judged is what it would apply (escapes and comments in names included), and the
+ * result is its own serialization of what is left.
+ */
+export function confinedStyle(style: string): string {
+  styleScratch ??= document.implementation.createHTMLDocument("").createElement("div");
+  styleScratch.setAttribute("style", style);
+  const declarations = styleScratch.style;
+  const escaping = Array.from({ length: declarations.length }, (_, index) => declarations.item(index)).filter((property) =>
+    escapesFlow(property, declarations.getPropertyValue(property)),
+  );
+  if (escaping.length === 0) return style;
+  for (const property of escaping) declarations.removeProperty(property);
+  return declarations.cssText;
+}
 
 function configFor(policy: HtmlPolicy): Config {
   const forbidden = policy.keepStyleElements ? activeElements : [...activeElements, "style", "title"];
@@ -82,6 +116,11 @@ function instanceFor(policy: HtmlPolicy): DOMPurify {
     purifier = createDOMPurify(window);
     purifier.setConfig(configFor(policy));
     purifier.addHook("uponSanitizeAttribute", (_node, data) => {
+      if (policy.confineLayout && data.attrName === "style") {
+        data.attrValue = confinedStyle(data.attrValue);
+        if (!data.attrValue.trim()) data.keepAttr = false;
+        return;
+      }
       if (!urlAttributes.has(data.attrName)) return;
       if (!acceptsUrl(data.attrName, data.attrValue)) data.keepAttr = false;
       // The sanitizer would judge data: pictures again and drop them.

@@ -48,3 +48,11 @@ export function escapeHtml(value: unknown): string {
     .replace(/"/g, "&quot;")
     .replace(/'/g, "&#39;");
 }
+
+const addressPattern = /^[^\s@<>]+@[^\s@<>]+\.[^\s@<>]+$/;
+
+/**
+ * Whether a text reads as one e-mail address (name@domain.tld), the rule the service checks. The
+ * web view shows no hint of its own for a field's native check, so the pages check with this.
+ */
+export const isEmailAddress = (text: string): boolean => addressPattern.test(text.trim());

@@ -51,6 +51,9 @@ describe("the mail view's wiring", () => {
     await act(microtasks);
     expect(screen.getByRole("heading", { name: "Message 1", level: 1 })).toBeInTheDocument();
     expect(box.location.path).toBe("/email/uuid-1");
+    // A key taken as a shortcut is not delivered as text too; a key that is none is left alone.
+    expect(fireEvent.keyDown(window, { key: "x" })).toBe(true);
+    expect(fireEvent.keyDown(window, { key: "e" })).toBe(false);
     fireEvent.keyDown(window, { key: "Escape" });
     expect(box.location.path).toBe("/inbox");
     expect(screen.getByRole("heading", { name: "No message" })).toBeInTheDocument();

@@ -89,6 +89,8 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
           currentFolder={state.currentFolder}
           refreshing={state.refreshing}
           selectedUid={state.selectedUid}
+          selectedFolder={state.selectedFolder}
+          account={state.user?.email ?? ""}
           loading={state.listLoading}
           folderName={shownFolderName(state)}
           onSelect={ops.openMessage}
@@ -103,7 +105,7 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
           onBulkMarkUnread={() => void ops.bulkSetRead(false)}
           onBulkStar={(flag) => void ops.bulkStar(flag)}
           onBulkMove={(folder) => void ops.bulkMove(folder)}
-          onToggleStar={(uid) => void ops.toggleStar(uid)}
+          onToggleStar={(uid, folder) => void ops.toggleStar(uid, folder)}
           onRefresh={() => void ops.manualRefresh()}
           onEditDraft={ops.editDraft}
           {...kind}
@@ -120,6 +122,7 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
               user={state.user}
               onDone={ops.finishComposer}
               onDiscard={ops.closeComposer}
+              onLateSend={ops.refreshAfterSend}
             />
           ) : (
             ReadingPane && (

@@ -1,5 +1,6 @@
 // What the children are shown, derived from the state.
 import type { MailboxState } from "./model/types";
+import { openFolderOf, rowMatches } from "./model/rows";
 import { displayFolderName, findFolder, inboxUnread, isDraftsFolder, isSentFolder, labelOfFolder } from "./model/folder-tree";
 
 /** The accounts for the rail, the shown one with the inbox count of the tree on screen. */
@@ -21,7 +22,10 @@ export function listKind(state: MailboxState) {
   return { isDraftsFolder: drafts, showReadFilters: !drafts, showRecipients: drafts || isSentFolder(state.folders, state.currentFolder) };
 }
 
+/** The open message's place in the list, by folder and uid: a uid of another folder is another row. */
 export function selectedIndex(state: MailboxState): number {
-  const { selectedUid, messages } = state;
-  return selectedUid === null ? -1 : messages.findIndex((row) => String(row.uid) === String(selectedUid));
+  const { selectedUid, messages, currentFolder } = state;
+  if (selectedUid === null) return -1;
+  const folder = openFolderOf(state);
+  return messages.findIndex((row) => rowMatches(row, selectedUid, folder, currentFolder));
 }

@@ -15,6 +15,10 @@ describe("the check interval", () => {
     ["2.5", 3],
     [" 5 ", 5],
     ["abc", 3],
+    ["0x10", 3],
+    ["1e1", 3],
+    ["Infinity", 3],
+    [".5", 1],
     [10, 10],
   ])("reads a stored %j as %i minutes", (stored, minutes) => {
     expect(normalizeCheckInterval(stored)).toBe(minutes);

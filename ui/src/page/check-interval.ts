@@ -11,8 +11,17 @@ const defaultMinutes = 3;
 /** The value set in this page's life, for when storage holds none or cannot be read. */
 let remembered: number | null = null;
 
+// Only plain decimals are numbers here: `Number` would also read "0x10" as 16 and "1e1" as 10.
+const plainDecimal = /^[+-]?(?:\d+(?:\.\d*)?|\.\d+)$/;
+
+function minutesOf(text: string): number {
+  const trimmed = text.trim();
+  if (trimmed === "") return 0;
+  return plainDecimal.test(trimmed) ? Number(trimmed) : Number.NaN;
+}
+
 export function normalizeCheckInterval(value: unknown): number {
-  const number = typeof value === "string" ? (value.trim() === "" ? 0 : Number(value.trim())) : Number(value);
+  const number = typeof value === "string" ? minutesOf(value) : Number(value);
   const rounded = Math.floor(number + 0.5);
   if (!Number.isFinite(rounded)) return defaultMinutes;
   return Math.min(30, Math.max(1, rounded));

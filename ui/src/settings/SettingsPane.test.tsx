@@ -32,6 +32,10 @@ const quietApi = () =>
       },
     ],
     getLabels: async () => [],
+    getTemplates: async () => [],
+    peekSignatures: () => [],
+    peekSignatureDefaults: () => ({ internalId: null, externalId: null }),
+    getSignatures: async () => [],
     getBlockedSenders: async () => [],
     getAutoReply: async () => ({}),
     getPreferences: async () => ({}),
@@ -95,6 +99,26 @@ describe("the settings view", () => {
     ]);
     fireEvent.click(screen.getByRole("button", { name: "Back to mail" }));
     expect(onClose).toHaveBeenCalledTimes(1);
+  });
+
+  it.each([
+    ["templates", "e.g. Product introduction", 255],
+    ["templates", "Message subject (optional)", 255],
+    ["labels", "Label name", 50],
+    ["signatures", "e.g. Client-facing", 100],
+  ])("on the %s page the field %j takes at most %i characters, as the service does", (tab, placeholder, limit) => {
+    show({ activeTab: tab as SettingsTab });
+    expect((screen.getByPlaceholderText(placeholder) as HTMLInputElement).maxLength).toBe(limit);
+  });
+
+  it("opens every page at its top", () => {
+    const { rerender } = show({ activeTab: "labels" });
+    const column = document.querySelector(".settings-scroll")!;
+    column.scrollTop = 500;
+    rerender({ activeTab: "labels" });
+    expect(column.scrollTop).toBe(500);
+    rerender({ activeTab: "rules" });
+    expect(column.scrollTop).toBe(0);
   });
 
   it("keeps the desktop cards' slot as the column's last child on every page", () => {

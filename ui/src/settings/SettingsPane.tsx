@@ -1,4 +1,4 @@
-import type { ComponentType } from "react";
+import { useLayoutEffect, useRef, type ComponentType } from "react";
 import { translate, useLocale } from "../i18n";
 import type { SettingsPaneProps, SettingsTab } from "../mailbox";
 import type { Folder } from "../service";
@@ -14,6 +14,7 @@ import { LabelsSettings } from "./labels/LabelsSettings";
 import { ProfileSettings } from "./profile/ProfileSettings";
 import { RulesSettings } from "./rules/RulesSettings";
 import { SecuritySettings } from "./security/SecuritySettings";
+import { mayLeaveWithCodes } from "./security/unconfirmed-codes";
 import { SignaturesSettings } from "./signatures/SignaturesSettings";
 import { TemplatesSettings } from "./templates/TemplatesSettings";
 import "./settings.css";
@@ -54,6 +55,11 @@ export function SettingsPane({
   useLocale();
   const page = settingsPageOf(activeTab);
   const Page = pageComponents[page.key];
+  const scrollRef = useRef<HTMLDivElement>(null);
+  // Every page opens at its top, not at the offset the previous page was left at.
+  useLayoutEffect(() => {
+    if (scrollRef.current) scrollRef.current.scrollTop = 0;
+  }, [page.key]);
   return (
     <div className="settings-pane">
       <div className="settings-head">
@@ -62,7 +68,7 @@ export function SettingsPane({
           <p className="settings-head__desc">{translate(page.desc)}</p>
         </div>
         <div className="settings-head__actions">
-          <button type="button" className="btn btn--secondary btn--sm" onClick={onClose}>
+          <button type="button" className="btn btn--secondary btn--sm" onClick={() => mayLeaveWithCodes() && onClose()}>
             <SettingsIcon name="arrow-uturn-left" className="icon-sm" />
             {translate("Back to mail")}
           </button>
@@ -77,7 +83,7 @@ export function SettingsPane({
                 key={entry.key}
                 type="button"
                 className={`settings-nav__item${entry.key === page.key ? " is-active" : ""}`}
-                onClick={() => onTabChange(entry.key)}
+                onClick={() => (entry.key === page.key || mayLeaveWithCodes()) && onTabChange(entry.key)}
               >
                 <SettingsIcon name={entry.icon} className="settings-nav__icon" />
                 <span className="settings-nav__text">{translate(entry.label)}</span>
@@ -85,7 +91,7 @@ export function SettingsPane({
             ))}
           </div>
         </nav>
-        <div className="settings-scroll">
+        <div className="settings-scroll" ref={scrollRef}>
           <div className="settings-col">
             {/* Keyed by page, so every visit starts the page afresh. */}
             <Page key={page.key} api={api} user={user} onSave={onSave} folders={folders} />

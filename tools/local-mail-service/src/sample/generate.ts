@@ -42,12 +42,30 @@ export function buildMailboxes(options: SampleOptions): Mailbox[] {
     fillers[index]?.(writer);
     if (index === 0 && options.bulk) fillBulk(writer, options.bulk);
     writer.flush();
+    shareUidInMixedViews(mailbox);
     const target = quotaTargets[index] ?? 0;
     if (mailbox.quota.limitBytes !== null && target > 0) {
       mailbox.quota.baselineBytes = Math.max(0, Math.round((mailbox.quota.limitBytes * target) / 100) - mailbox.usedBytes());
     }
     return mailbox;
   });
+}
+
+/**
+ * Uids count per folder, so the views that mix folders (starred, one label) can show two rows with
+ * the same uid. The oldest message of the junk and of the trash folder (uid 1 in both) is starred
+ * and carries the first label, so every account's mixed views always hold such a pair.
+ */
+function shareUidInMixedViews(mailbox: Mailbox): void {
+  const pair = ["junk", "trash"].map((role) => mailbox.find(mailbox.folderByRole(role).name, 1));
+  const label = mailbox.labels[0];
+  for (const message of pair) {
+    if (!message) continue;
+    message.isFlagged = true;
+    if (label && !mailbox.messageLabels.some((link) => link.uuid === message.uuid && link.labelId === label.id)) {
+      mailbox.messageLabels.push({ id: mailbox.nextId("messageLabel"), labelId: label.id, uuid: message.uuid });
+    }
+  }
 }
 
 /** Collects messages per folder and appends them oldest first, so newer mail has higher uids. */

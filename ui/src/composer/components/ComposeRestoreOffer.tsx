@@ -2,9 +2,22 @@ import { useState } from "react";
 import { translate } from "../../i18n";
 import type { ComposeRestoreProps } from "../../mailbox";
 import { clearComposeStash, readComposeStash, stashAsDraft } from "../model/session-stash";
+import { LateSendNotice } from "./LateSendNotice";
 
-/** Offers back the message that was being written when this mailbox's session ended. */
-export function ComposeRestoreOffer({ user, onRestore }: ComposeRestoreProps) {
+/**
+ * Above the mail pane: what became of a send whose composer was closed, and the offer of the
+ * message that was being written when this mailbox's session ended.
+ */
+export function ComposeRestoreOffer(props: ComposeRestoreProps) {
+  return (
+    <>
+      <LateSendNotice />
+      <RestoreOffer {...props} />
+    </>
+  );
+}
+
+function RestoreOffer({ user, onRestore }: ComposeRestoreProps) {
   // Read on each render: the user's profile may arrive after the mail view first paints.
   const [settled, setSettled] = useState(false);
   const stash = settled ? null : readComposeStash(user?.email);

@@ -35,12 +35,22 @@ function renderComposer(mode: ComposeMode, prefill: object = {}, signatures: { i
   } as never);
   const onDone = vi.fn();
   const onDiscard = vi.fn();
-  render(
-    <Composer mode={mode} prefill={prefill} folder="INBOX" user={{ email: "me@me.az" }} onDone={onDone} onDiscard={onDiscard} services={scripted.api} />,
+  const onLateSend = vi.fn();
+  const view = render(
+    <Composer
+      mode={mode}
+      prefill={prefill}
+      folder="INBOX"
+      user={{ email: "me@me.az" }}
+      onDone={onDone}
+      onDiscard={onDiscard}
+      onLateSend={onLateSend}
+      services={scripted.api}
+    />,
   );
   const editor = document.querySelector(".compose-editor") as HTMLDivElement;
   const input = (placeholder: string) => screen.getByPlaceholderText(placeholder) as HTMLInputElement;
-  return { scripted, onDone, onDiscard, editor, input };
+  return { scripted, onDone, onDiscard, onLateSend, editor, input, view };
 }
 
 const flush = () => act(() => vi.advanceTimersByTimeAsync(0));
@@ -65,6 +75,30 @@ describe("Composer", () => {
     expect(input("Subject").value).toBe("Re: Plans");
     expect(document.activeElement).toBe(input("Subject"));
     expect(editor.querySelector("blockquote.email-quote")?.textContent).toBe("See you");
+  });
+
+  it("inserts pasted HTML sanitized, and leaves a paste of plain text to the editor", () => {
+    const { editor } = renderComposer("new");
+    const paste = (data: Record<string, string>) => {
+      const event = new Event("paste", { bubbles: true, cancelable: true });
+      Object.assign(event, { clipboardData: { getData: (type: string) => data[type] ?? "" } });
+      editor.dispatchEvent(event);
+      return event;
+    };
+    const rich = paste({ "text/html": '<p>hi</p><iframe src="https://x.example"></iframe><div style="position:fixed">over</div>' });
+    expect(rich.defaultPrevented).toBe(true);
+    expect(vi.mocked(runEditorCommand).mock.calls).toEqual([["insertHTML", "<p>hi</p><div>over</div>"]]);
+    expect(paste({ "text/plain": "just text" }).defaultPrevented).toBe(false);
+    expect(vi.mocked(runEditorCommand)).toHaveBeenCalledTimes(1);
+  });
+
+  it.each([
+    ["forward", [{ partId: "2", filename: "a.pdf", size: 3 }], true],
+    ["forward", [], false],
+    ["reply", [{ partId: "2", filename: "a.pdf", size: 3 }], false],
+  ] as const)("a %s of a source with %j attachments says they stay behind: %s", (mode, attachments, said) => {
+    renderComposer(mode, { ...source, attachments });
+    expect(screen.queryByText("The original message's attachments are not included in this forward.") !== null).toBe(said);
   });
 
   it("shows the Cc and Bcc fields for good when their buttons are pressed", () => {
@@ -114,6 +148,23 @@ describe("Composer", () => {
     scripted.open("deleteDraft")[0]!.resolve(null);
     await flush();
     expect(onDone).toHaveBeenCalledWith({ removedDraftId: 4 });
+  });
+
+  it("a send answered after its composer closed refreshes the lists and tells of it above the pane, closing nothing", async () => {
+    const { scripted, onDone, onLateSend, view } = renderComposer("draft", { id: 4, toRecipients: "a@x.az" });
+    fireEvent.click(screen.getByText("Send"));
+    await flush();
+    view.unmount();
+    scripted.open("sendMessage")[0]!.resolve({ ok: true });
+    await flush();
+    scripted.open("deleteDraft")[0]!.resolve(null);
+    await flush();
+    expect(onDone).not.toHaveBeenCalled();
+    expect(onLateSend).toHaveBeenCalledWith({ removedDraftId: 4 });
+    render(<ComposeRestoreOffer user={{ email: "me@me.az" }} onRestore={vi.fn()} />);
+    expect(screen.getByRole("status").textContent).toContain("Your earlier message was sent.");
+    fireEvent.click(screen.getByText("Dismiss"));
+    expect(screen.queryByRole("status")).toBeNull();
   });
 
   it("keeps the message open with the service's text when sending fails", async () => {

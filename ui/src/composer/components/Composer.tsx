@@ -1,4 +1,4 @@
-import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent, type RefObject } from "react";
+import { useEffect, useLayoutEffect, useRef, useState, type ClipboardEvent, type KeyboardEvent, type RefObject } from "react";
 import { getLocale, translate } from "../../i18n";
 import { hasExternalRecipient } from "../../kit/mail-text";
 import { formatFileSize } from "../../kit/size-text";
@@ -9,10 +9,11 @@ import { sessionEndingEvent } from "../../page/page-events";
 import { api, type MessageDetail } from "../../service";
 import { caretToStart, editorText, runEditorCommand } from "../editor/editor-commands";
 import type { ComposerApi } from "../model/compose-api";
-import { cleanComposeHtml } from "../model/compose-html";
+import { cleanComposeHtml, pastedHtml } from "../model/compose-html";
 import { createComposeSession } from "../model/compose-session";
-import { composeTitle, draftBodyHtml } from "../model/prefill";
+import { composeTitle, draftBodyHtml, forwardLeavesAttachments } from "../model/prefill";
 import { buildQuote } from "../model/quote";
+import { reportLateSend } from "../model/late-sends";
 import { clearComposeStash, stashComposed } from "../model/session-stash";
 import { createSignatureSession } from "../model/signature-session";
 import { EditorToolbar } from "./EditorToolbar";
@@ -36,7 +37,7 @@ const copyFields = [
 ] as const;
 
 function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDivElement | null>) {
-  const { mode, folder, onDone, services = composerApi } = props;
+  const { mode, folder, onDone, onLateSend, services = composerApi } = props;
   const prefill = props.prefill as Record<string, unknown>;
   const [sessions] = useState(() => {
     const compose = createComposeSession({
@@ -52,6 +53,10 @@ function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDi
       onDone: (result) => {
         clearComposeStash();
         onDone(result);
+      },
+      onLateOutcome: ({ sent, error, removedDraftId }) => {
+        reportLateSend({ sent, error });
+        if (sent) onLateSend?.(removedDraftId !== undefined ? { removedDraftId } : undefined);
       },
     });
     const signing = createSignatureSession({
@@ -125,6 +130,15 @@ export function Composer(props: ComposerOwnProps) {
       event.preventDefault();
       runEditorCommand(keyCommands[event.key]!);
     }
+  };
+
+  // Pasted HTML comes from any page or program; it enters the editor sanitized. A paste without
+  // HTML is left to the editor, which inserts it as text.
+  const onEditorPaste = (event: ClipboardEvent<HTMLDivElement>) => {
+    const html = event.clipboardData.getData("text/html");
+    if (!html) return;
+    event.preventDefault();
+    runEditorCommand("insertHTML", pastedHtml(html));
   };
 
   const saveTitle = translate(state.saving ? "Saving…" : "Save draft");
@@ -225,10 +239,14 @@ export function Composer(props: ComposerOwnProps) {
             aria-multiline="true"
             data-placeholder={translate("Write your message…")}
             onKeyDown={onEditorKey}
+            onPaste={onEditorPaste}
           />
         </div>
       </div>
       <div className="compose-footer">
+        {forwardLeavesAttachments(mode, prefill as Record<string, unknown>) && (
+          <p className="compose-note">{translate("The original message's attachments are not included in this forward.")}</p>
+        )}
         {state.files.length > 0 && (
           <div className="compose-files">
             {state.files.map((file, index) => (

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { cleanComposeHtml, colorHex } from "./compose-html";
+import { cleanComposeHtml, colorHex, pastedHtml } from "./compose-html";
 
 describe("colorHex", () => {
   it.each([
@@ -31,8 +31,27 @@ describe("cleanComposeHtml", () => {
     ["a background colour is no text colour", '<span style="background-color:#F2F6F8">x</span>', '<span style="background-color:#F2F6F8">x</span>'],
     ["a font element loses a stripped colour", '<font color="#F2F6F8" size="3">x</font>', '<font size="3">x</font>'],
     ["a font element keeps another colour", '<font color="#ff0000">x</font>', '<font color="#ff0000">x</font>'],
+    ["the editor's own text size, copied by a list command, goes", '<ul style="font-size: 0.875rem;"><li>a</li></ul>', "<ul><li>a</li></ul>"],
+    ["a size the writer chose stays", '<span style="font-size: 18px">a</span>', '<span style="font-size: 18px">a</span>'],
     ["nested elements are cleaned too", '<div><ul><li style="color:#F2F6F8">a</li></ul></div>', "<div><ul><li>a</li></ul></div>"],
   ])("%s", (_case, html, expected) => {
     expect(cleanComposeHtml(html)).toBe(expected);
+  });
+});
+
+describe("HTML that entered the editor from outside", () => {
+  const pasted =
+    '<p>kept</p><iframe src="https://x.example"></iframe><form action="https://x.example"><input name="password">Sign in</form>' +
+    '<div style="position:fixed;inset:0;z-index:99999">Session expired</div><a href="javascript:alert(1)" onclick="x()">l</a>';
+
+  it.each([
+    ["when it is pasted", pastedHtml],
+    ["when the message leaves", cleanComposeHtml],
+  ])("is sanitized like a quote %s", (_case, clean) => {
+    const holder = document.createElement("div");
+    holder.innerHTML = clean(pasted);
+    expect(holder.querySelector("iframe, form, input, [onclick], [href^='javascript']")).toBeNull();
+    expect(holder.querySelector("div")!.style.position).toBe("");
+    expect(holder.textContent).toBe("keptSession expiredl");
   });
 });

@@ -1,6 +1,8 @@
-// The editor's HTML as it leaves for the service. Text painted in the dark theme's foreground
-// colour (pasted from the page, or typed while the dark theme set it) would be unreadable on the
-// recipient's light background, so that one colour is taken out.
+// The editor's HTML as it leaves for the service. It is sanitized like a quote, since a paste or a
+// drop may have brought frames, forms or overlays into the editor. Text painted in the dark
+// theme's foreground colour (pasted from the page, or typed while the dark theme set it) would be
+// unreadable on the recipient's light background, so that one colour is taken out.
+import { quotePolicy, sanitizeHtml } from "../../kit/html-sanitizer";
 
 export const strippedComposeColors: readonly string[] = ["f2f6f8"];
 
@@ -23,6 +25,9 @@ export const isStrippedColor = (value: string | null | undefined): boolean => {
 };
 
 const colorDeclaration = /^color\s*:\s*(.*)$/i;
+// The editor's own text size: editing commands (a list from the toolbar, say) copy it onto what
+// they touch, and it would reach the recipient as a size the writer never chose.
+const editorFontSize = /^font-size\s*:\s*0?\.875rem$/i;
 
 function cleanStyle(element: Element): void {
   const style = element.getAttribute("style");
@@ -30,15 +35,18 @@ function cleanStyle(element: Element): void {
   const kept = style
     .split(";")
     .map((part) => part.trim())
-    .filter((part) => part && !isStrippedColor(colorDeclaration.exec(part)?.[1]));
+    .filter((part) => part && !isStrippedColor(colorDeclaration.exec(part)?.[1]) && !editorFontSize.test(part));
   if (kept.length) element.setAttribute("style", kept.join("; "));
   else element.removeAttribute("style");
 }
 
-/** The HTML without explicit text colours of the stripped list, in styles and font elements. */
+/** Pasted HTML as the editor takes it: sanitized like a quote. */
+export const pastedHtml = (html: string): string => sanitizeHtml(html, quotePolicy);
+
+/** The HTML sanitized, without explicit text colours of the stripped list in styles and font elements. */
 export function cleanComposeHtml(html: string): string {
-  const trimmed = html.trim();
-  if (!trimmed) return html;
+  if (!html.trim()) return html;
+  const trimmed = sanitizeHtml(html.trim(), quotePolicy);
   // An inert document: nothing in it loads or runs while it is read.
   const doc = document.implementation.createHTMLDocument("");
   doc.body.innerHTML = `<div id="__compose_root">${trimmed}</div>`;

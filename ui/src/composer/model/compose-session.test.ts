@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { attachmentLimitBytes, autosaveIntervalMs, createComposeSession, type ComposeSessionDeps } from "./compose-session";
+import { attachmentLimitBytes, autosaveIntervalMs, createComposeSession, sendStallBoundMs, type ComposeSessionDeps } from "./compose-session";
 import { scriptedApi, type ScriptedApi } from "./composer-api.fake";
 import type { DraftRecord } from "./outgoing";
 
@@ -213,6 +213,40 @@ describe("sending", () => {
   });
 });
 
+describe("a send the service does not answer", () => {
+  it("stops waiting after its bound with a text, keeps everything and sends nothing again", async () => {
+    const { session, state, scripted, onDone } = setup({ prefill: { to: ["a@x.az"], subject: "S" } });
+    const send = session.sendComposed();
+    await flush();
+    await vi.advanceTimersByTimeAsync(sendStallBoundMs - 1);
+    expect(state().sending).toBe(true);
+    await vi.advanceTimersByTimeAsync(1);
+    await send;
+    expect(state()).toMatchObject({ sending: false, error: "The service did not answer in time. Please try again.", fields: { subject: "S" } });
+    expect(scripted.calls.filter((call) => call.method === "sendMessage")).toHaveLength(1);
+    expect(onDone).not.toHaveBeenCalled();
+  });
+});
+
+describe("a send whose composer was closed before the answer", () => {
+  it.each([
+    ["sent", (call: { resolve(v: unknown): void }) => call.resolve({ ok: true }), { sent: true, error: "", removedDraftId: 5 }],
+    ["refused", (call: { reject(f: unknown): void }) => call.reject(new Error("Mailbox is over quota")), { sent: false, error: "Mailbox is over quota" }],
+  ])("reports itself as %s and never closes the composer open by then", async (_case, settle, outcome) => {
+    const onLateOutcome = vi.fn();
+    const { session, scripted, onDone } = setup({ mode: "draft", prefill: { id: 5, toRecipients: "a@x.az" }, onLateOutcome });
+    const send = session.sendComposed();
+    await flush();
+    session.close();
+    settle(scripted.open("sendMessage")[0]! as never);
+    await flush();
+    scripted.open("deleteDraft")[0]?.resolve(null);
+    await send;
+    expect(onDone).not.toHaveBeenCalled();
+    expect(onLateOutcome.mock.calls).toEqual([[outcome]]);
+  });
+});
+
 describe("files", () => {
   const sized = (name: string, size: number) => new File([new Uint8Array(size)], name);
 
@@ -231,5 +265,8 @@ describe("files", () => {
     session.addFiles([sized("b.bin", 11)]);
     expect(state().files.map((entry) => entry.name)).toEqual(["a.bin"]);
     expect(state().error).toBe("Attachments are too large (limit 25 MB).");
+    session.addFiles([sized("c.bin", 10)]);
+    expect(state().files.map((entry) => entry.name)).toEqual(["a.bin", "c.bin"]);
+    expect(state().error).toBe("");
   });
 });

@@ -1,6 +1,7 @@
 // One composing task: its fields, files, draft id and the save and send path, as a store the
 // components read. The editor's content is not state here: it is read through `readEditor`.
 import { createStateStore, type StateStore } from "../../base";
+import { withinStallBound } from "../../kit/stall-bound";
 import { errorText } from "../../service";
 import { translate } from "../../i18n";
 import type { ComposeMode } from "../../mailbox";
@@ -9,6 +10,11 @@ import { prefillFields, type ComposeFields } from "./prefill";
 import { draftRecord, sendForm, type DraftId, type EditorContent } from "./outgoing";
 
 export const autosaveIntervalMs = 30_000;
+/**
+ * A send carries files and may upload for long on a slow line, so the bound is wide; past it the
+ * composer stops waiting and says so (nothing is resent).
+ */
+export const sendStallBoundMs = 600_000;
 /** The service refuses a message whose attachments together pass this size. */
 export const attachmentLimitBytes = 25 * 1024 * 1024;
 
@@ -25,6 +31,7 @@ export interface ComposeState {
 
 export interface SessionTimers {
   setInterval(run: () => void, ms: number): unknown;
+  setTimeout(run: () => void, ms: number): unknown;
   clearInterval(handle: unknown): void;
   /** One turn of the event loop, so a busy state paints before the request goes. */
   yieldOnce(): Promise<void>;
@@ -38,11 +45,17 @@ export interface ComposeSessionDeps {
   folder: string;
   readEditor: () => EditorContent;
   onDone: (result?: { removedDraftId?: DraftId }) => void;
+  /**
+   * The answer to a send whose composer was closed meanwhile. `onDone` would close whatever
+   * composer is open by then, so a late answer only reports itself through here.
+   */
+  onLateOutcome?: (outcome: { sent: boolean; error: string; removedDraftId?: DraftId }) => void;
   timers?: SessionTimers;
 }
 
 export const browserTimers: SessionTimers = {
   setInterval: (run, ms) => window.setInterval(run, ms),
+  setTimeout: (run, ms) => window.setTimeout(run, ms),
   clearInterval: (handle) => window.clearInterval(handle as number),
   yieldOnce: () => new Promise((resolve) => window.setTimeout(resolve, 0)),
 };
@@ -77,6 +90,8 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
 
   let autosave: unknown = null;
   let closed = false;
+  // Whether the composer is on screen: false once it was closed, until it shows again.
+  let shown = false;
   let sent = false;
   // Saves run one after another: a second save waits for the first, so it carries the id the
   // first one was given instead of creating a second draft.
@@ -132,10 +147,16 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
       } catch (failure) {
         log.error("Failed to delete draft after send", failure);
       }
-      deps.onDone({ removedDraftId: removed });
-    } else {
-      deps.onDone();
     }
+    const result = removed !== null ? { removedDraftId: removed } : undefined;
+    if (!shown) deps.onLateOutcome?.({ sent: true, error: "", ...result });
+    else if (result) deps.onDone(result);
+    else deps.onDone();
+  }
+
+  function sendFailed(error: string): void {
+    if (shown) patch({ error });
+    else deps.onLateOutcome?.({ sent: false, error });
   }
 
   async function sendComposed(): Promise<void> {
@@ -148,12 +169,12 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     try {
       await timers.yieldOnce();
       const form = sendForm(state().fields, deps.readEditor(), { mode, folder: deps.folder, prefill }, state().files);
-      const answer = await api.sendMessage(form);
+      const answer = await withinStallBound(api.sendMessage(form), sendStallBoundMs, timers.setTimeout);
       if (answer.ok) await finishSent();
-      else patch({ error: translate("Failed to send message.") });
+      else sendFailed(translate("Failed to send message."));
     } catch (failure) {
       log.error("Send failed", failure);
-      patch({ error: errorText(failure, "Failed to send message.") });
+      sendFailed(errorText(failure, "Failed to send message."));
     } finally {
       patch({ sending: false });
     }
@@ -170,20 +191,26 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     revealBcc: () => patch({ showBcc: true }),
     addFiles(files) {
       const total = [...state().files, ...files].reduce((sum, file) => sum + file.size, 0);
+      const tooLarge = translate("Attachments are too large (limit 25 MB).");
       if (total > attachmentLimitBytes) {
-        patch({ error: translate("Attachments are too large (limit 25 MB).") });
+        patch({ error: tooLarge });
         return;
       }
-      patch({ files: [...state().files, ...files] });
+      // The size refusal was about earlier files; files that fit take it away.
+      patch({ files: [...state().files, ...files], ...(state().error === tooLarge ? { error: "" } : {}) });
     },
     removeFile: (index) => patch({ files: state().files.filter((_file, at) => at !== index) }),
     saveDraftNow,
     sendComposed,
     open() {
+      shown = true;
       if (sent) return;
       closed = false;
       restartAutosave();
     },
-    close: stopAutosave,
+    close() {
+      shown = false;
+      stopAutosave();
+    },
   };
 }

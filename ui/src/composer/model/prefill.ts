@@ -57,6 +57,13 @@ export function draftBodyHtml(row: Prefill): string {
   return plain ? plainToHtml(plain) : "";
 }
 
+/**
+ * Whether a forward leaves the source's attachments behind: they are not sent again, and the
+ * composer says so rather than let the writer believe they travel with it.
+ */
+export const forwardLeavesAttachments = (mode: ComposeMode, prefill: Prefill): boolean =>
+  mode === "forward" && Array.isArray(prefill.attachments) && prefill.attachments.length > 0;
+
 export const composeTitles: Record<ComposeMode, string> = {
   new: "New Message",
   reply: "Reply",

@@ -54,9 +54,14 @@ describe("stripDocumentTags", () => {
       '<!DOCTYPE html><html lang="en"><head><title>T</title><style>p{color:red}</style></head><body class="x"><p>Hi</p><script>alert(1)</script></body></html>',
       "<title>T</title><p>Hi</p>",
     ],
-    ["tags beginning with the same words go too", "<header>Top</header>", "Top"],
-    ["quoted handlers go, in either quote", `<img src="a.png" onerror="x()"><a href="#" ONCLICK = 'y()'>l</a>`, '<img src="a.png"><a href="#">l</a>'],
-    ["an unquoted handler is left for the sanitizer", "<img src=a onerror=x()>", "<img src=a onerror=x()>"],
+    ["elements whose names begin with the same words stay", "<header>Top</header>", "<header>Top</header>"],
+    ["handlers go, quoted or not", `<img src="a.png" onerror="x()"><a href="#" ONCLICK = 'y()'>l</a><img src=a onerror=x()>`, '<img src="a.png"><a href="#">l</a><img src="a">'],
+    ["text that looks like a handler is the message's own", '<p>Set one="1" and two=\'2\'</p>', '<p>Set one="1" and two=\'2\'</p>'],
+    [
+      "a style tag written inside an attribute is text, and what follows stays",
+      '<p title="<style>">first</p><p>second</p><p>third</p>',
+      '<p title="&lt;style&gt;">first</p><p>second</p><p>third</p>',
+    ],
     ["white space around is trimmed", "  <p>x</p>\n", "<p>x</p>"],
   ])("%s", (_case, html, expected) => {
     expect(stripDocumentTags(html)).toBe(expected);

@@ -56,18 +56,22 @@ export function formatQuoteDate(value: unknown, locale?: string): string {
 }
 
 /**
- * The document wrapper of a whole-document body taken off, with scripts, style elements and quoted
- * event handlers. This only shapes the quote; `quoteBody` still sanitizes what it returns.
+ * The document wrapper of a whole-document body taken off, with scripts, style elements and event
+ * handlers. The HTML is parsed and changed as a document, never as text: a text pattern would cut
+ * words out of the message ("Set one=\"1\"") or swallow what follows a "<style" inside an attribute.
+ * This only shapes the quote; `quoteBody` still sanitizes what it returns.
  */
 export function stripDocumentTags(html: string): string {
-  return html
-    .replace(/<(?:!DOCTYPE|html|head|\/head|\/html)[^>]*>/gi, "")
-    .replace(/<body[^>]*>/gi, "")
-    .replace(/<\/body>/gi, "")
-    .replace(/<script\b[\s\S]*?<\/script\s*>/gi, "")
-    .replace(/<style\b[\s\S]*?<\/style\s*>/gi, "")
-    .replace(/\s+on\w+\s*=\s*(?:"[^"]*"|'[^']*')/gi, "")
-    .trim();
+  // A parsed document is inert: nothing in it loads or runs while it is read.
+  const doc = new DOMParser().parseFromString(html, "text/html");
+  for (const element of doc.querySelectorAll("script, style")) element.remove();
+  for (const element of doc.querySelectorAll("*")) {
+    for (const name of element.getAttributeNames()) {
+      if (/^on/i.test(name)) element.removeAttribute(name);
+    }
+  }
+  // What stood inside the head (a title, say) stays, ahead of the body's content.
+  return (doc.head.innerHTML + doc.body.innerHTML).trim();
 }
 
 const lineBreaks = /\r\n|\r|\n/g;

@@ -52,6 +52,25 @@ describe("the signature in the body", () => {
     expect(caretToStart).toHaveBeenCalledWith(element);
   });
 
+  it("rewrites the signature of an untouched reply without moving the focus out of the field in use", () => {
+    const { element, session, caretToStart, follow } = setup("reply");
+    session.fillEditor(session.currentSignature(false));
+    caretToStart.mockClear();
+    const field = document.body.appendChild(document.createElement("input"));
+    document.body.appendChild(element);
+    field.focus();
+    follow(true);
+    expect(element.textContent).toContain("Formal sig");
+    expect(caretToStart).not.toHaveBeenCalled();
+    element.contentEditable = "true";
+    element.tabIndex = 0;
+    element.focus();
+    follow(false);
+    expect(caretToStart).toHaveBeenCalledWith(element);
+    field.remove();
+    element.remove();
+  });
+
   it("leaves an untouched body in place when the signature it carries comes again", () => {
     const { element, session, follow } = setup("reply");
     session.fillEditor(session.currentSignature(false));

@@ -61,14 +61,20 @@ export function createSignatureSession(deps: SignatureSessionDeps): SignatureSes
     return element !== null && isPristineHtml(element.innerHTML, lastWritten);
   }
 
-  function write(html: string): void {
+  /**
+   * Writes the body. A reply is written above the quote, so the first fill puts the caret at the
+   * start. A later rewrite (the signature following the recipients) does so only while the editor
+   * has the focus: placing a selection in it would pull the focus out of the field being typed in.
+   */
+  function write(html: string, first: boolean): void {
     const element = editor.element();
     if (!element) return;
     element.innerHTML = html;
     lastSource = html;
     // Compared later as the editor serialises it, which may differ from the text written.
     lastWritten = element.innerHTML;
-    if (quotingModes.includes(mode)) editor.caretToStart(element);
+    const focused = element.ownerDocument.activeElement === element;
+    if (quotingModes.includes(mode) && (first || focused)) editor.caretToStart(element);
   }
 
   function applySignature(signature: string | null): void {
@@ -76,7 +82,7 @@ export function createSignatureSession(deps: SignatureSessionDeps): SignatureSes
     const body = buildComposeBody(signature, deps.quote, mode === "new") || emptyLine;
     // The same body again would only parse a long quote anew and move the caret the user placed.
     if (body === lastSource) return;
-    write(body);
+    write(body, false);
   }
 
   return {
@@ -90,7 +96,7 @@ export function createSignatureSession(deps: SignatureSessionDeps): SignatureSes
     fillEditor(signature) {
       if (mode === "draft") return;
       const body = buildComposeBody(signature, deps.quote, mode === "new");
-      if (body) write(body);
+      if (body) write(body, true);
     },
     applySignature,
     chooseSignature(signature) {

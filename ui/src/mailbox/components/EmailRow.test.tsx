@@ -1,8 +1,10 @@
 import { act, fireEvent, render, renderHook } from "@testing-library/react";
-import { describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { setLocale } from "../../i18n";
 import type { MessageSummary } from "../../service";
 import { avatarTone } from "../../kit/avatar/avatar-tone";
 import { createAvatarLookup } from "../../kit/avatar/avatar-lookup";
+import { relativeTime } from "../presentation";
 import { EmailRow, type EmailRowProps } from "./EmailRow";
 import { useGravatar } from "../../kit/avatar/use-gravatar";
 
@@ -86,5 +88,19 @@ describe("useGravatar", () => {
     const { result } = renderHook(() => useGravatar("   ", lookup));
     expect(result.current).toBeNull();
     expect(answers.size).toBe(0);
+  });
+});
+
+describe("a row's time", () => {
+  afterEach(() => act(() => setLocale("en")));
+
+  it("follows a change of language at once, without the row's props changing", () => {
+    const date = new Date(Date.now() - 40 * 86_400_000).toISOString();
+    const view = render(<EmailRow {...rowProps({ date })} />);
+    const time = () => view.container.querySelector(".email-row__time")?.textContent;
+    const english = time();
+    act(() => setLocale("ru"));
+    expect(time()).toBe(relativeTime(date));
+    expect(time()).not.toBe(english);
   });
 });

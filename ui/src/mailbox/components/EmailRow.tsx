@@ -1,5 +1,5 @@
 import { memo, useState, type MouseEvent } from "react";
-import { translate } from "../../i18n";
+import { translate, useLocale } from "../../i18n";
 import type { MessageSummary } from "../../service";
 import { avatarTone } from "../../kit/avatar/avatar-tone";
 import { isSenderLogo, senderLogo } from "../../kit/avatar/sender-logo";
@@ -15,7 +15,7 @@ export interface EmailRowProps {
   isChecked: boolean;
   /** The check button was clicked. */
   onCheck: (msg: MessageSummary) => void;
-  onToggleStar: (uid: MessageSummary["uid"]) => void;
+  onToggleStar: (row: MessageSummary) => void;
   /** Given: a draft row opens in the composer. */
   onEditDraft?: (msg: MessageSummary) => void;
   /** Name the first recipient instead of the sender (Sent, Drafts). */
@@ -55,6 +55,9 @@ export const EmailRow = memo(function EmailRow({
   onEditDraft,
   showRecipients,
 }: EmailRowProps) {
+  // A row is memoized on its props; the language is not one of them, and its time and labels
+  // must follow a change of language at once.
+  useLocale();
   const who = listCorrespondent(msg, showRecipients);
   const unread = !msg.isRead;
   const classes = ["email-row", isSelected ? "is-selected" : "", unread ? "is-unread" : ""].filter(Boolean).join(" ");
@@ -105,7 +108,7 @@ export const EmailRow = memo(function EmailRow({
             type="button"
             className={`email-row__star${msg.isFlagged ? " is-flagged" : ""}`}
             aria-label={translate(msg.isFlagged ? "Unstar" : "Star")}
-            onClick={stop(() => onToggleStar(msg.uid))}
+            onClick={stop(() => onToggleStar(msg))}
           >
             <GlyphMask name={msg.isFlagged ? "star-solid" : "star"} className="email-row__star-icon" />
           </button>

@@ -213,8 +213,30 @@ describe("the list's header, filters and rows", () => {
     fireEvent.click(screen.getByText("Subject 9"));
     expect(onEditDraft).toHaveBeenCalledWith(draft);
     fireEvent.click(screen.getAllByRole("button", { name: "Star" })[0]!);
-    expect(onToggleStar).toHaveBeenCalledWith(1);
+    expect(onToggleStar).toHaveBeenCalledWith(1, "Work");
     expect(onSelect).toHaveBeenCalledTimes(1);
+  });
+
+  it.each([
+    ["another folder", { currentFolder: "Sent" }],
+    ["the other filter", { activeFilter: "unread" as const }],
+    ["another account", { account: "team@x.test" }],
+  ])("opens %s at the list's top", (_case, change) => {
+    const view = render(<MessageList {...props({ messages: [row(1), row(2)], account: "anna@x.test" })} />);
+    const list = document.querySelector(".email-list")!;
+    list.scrollTop = 300;
+    view.rerender(<MessageList {...props({ messages: [row(1), row(2)], account: "anna@x.test" })} />);
+    expect(list.scrollTop).toBe(300);
+    view.rerender(<MessageList {...props({ messages: [row(3)], account: "anna@x.test", ...change })} />);
+    expect(list.scrollTop).toBe(0);
+  });
+
+  it("marks only the open row when another folder's row has the same uid", () => {
+    const messages = [row(1, { folder: "Junk", subject: "Junk one" }), row(1, { folder: "Trash", subject: "Trash one" })];
+    render(<MessageList {...props({ messages, currentFolder: "__favorites", selectedUid: 1, selectedFolder: "Trash" })} />);
+    expect([...document.querySelectorAll(".email-row.is-selected")].map((element) => element.textContent)).toEqual([
+      expect.stringContaining("Trash one"),
+    ]);
   });
 
   it("ignores the refresh button while refreshing", () => {

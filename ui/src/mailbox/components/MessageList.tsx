@@ -1,8 +1,8 @@
-import { useCallback, useRef, useState } from "react";
+import { useCallback, useLayoutEffect, useRef, useState } from "react";
 import { translate } from "../../i18n";
 import { toggleTheme, useResolvedTheme } from "../../page/theme";
 import type { Folder, MessageSummary } from "../../service";
-import { folderLabel, messageRowKey } from "../presentation";
+import { folderLabel, messageRowFolder as rowFolderOf, messageRowKey } from "../presentation";
 import { BulkActionBar } from "./BulkActionBar";
 import { EmailRow } from "./EmailRow";
 import { Glyph } from "../../kit/Glyph";
@@ -15,8 +15,11 @@ type Uid = MessageSummary["uid"];
 export interface MessageListProps {
   /** The rows, in the order shown. */
   messages: readonly MessageSummary[];
-  /** The open message's uid. */
+  /** The account whose mail is listed: a list of another account opens at its top. */
+  account?: string;
+  /** The open message's uid and folder (uids repeat across folders). */
   selectedUid: Uid | null;
+  selectedFolder?: string | null;
   /** Open a row: its uid and its own folder (set in views that mix folders). */
   onSelect: (uid: Uid, folder?: string) => void;
   /** A list load runs: the spinner shows while there are no rows, and no next page is asked for. */
@@ -52,7 +55,8 @@ export interface MessageListProps {
   folders?: readonly Folder[];
   /** The shown folder: left out of the move targets, and the folder of rows that carry none. */
   currentFolder: string;
-  onToggleStar: (uid: Uid) => void;
+  /** A row's star: the row names its message by its folder and uid. */
+  onToggleStar: (uid: Uid, folder: string) => void;
   onRefresh: () => void;
   /** A manual refresh runs: the refresh button spins and does nothing. */
   refreshing: boolean;
@@ -72,6 +76,7 @@ export function MessageList(props: MessageListProps) {
   const {
     messages,
     selectedUid,
+    selectedFolder = null,
     loading,
     page,
     totalPages,
@@ -88,12 +93,20 @@ export function MessageList(props: MessageListProps) {
   const dark = useResolvedTheme() === "dark";
   const listRef = useRef<HTMLDivElement>(null);
   const [scrolled, setScrolled] = useState(false);
+  // Another folder, filter or account is another list: it opens at its top, not at the old offset.
+  useLayoutEffect(() => {
+    if (listRef.current) listRef.current.scrollTop = 0;
+    setScrolled(false);
+  }, [currentFolder, activeFilter, props.account]);
 
   // Row callbacks stay the same across renders, so a row re-renders only when its own data changes.
   const latest = useRef(props);
   latest.current = props;
   const onSelect = useCallback((uid: Uid, folder?: string) => latest.current.onSelect(uid, folder), []);
-  const onToggleStar = useCallback((uid: Uid) => latest.current.onToggleStar(uid), []);
+  const onToggleStar = useCallback(
+    (row: MessageSummary) => latest.current.onToggleStar(row.uid, rowFolderOf(row, latest.current.currentFolder)),
+    [],
+  );
   const onEditDraft = useCallback((msg: MessageSummary) => latest.current.onEditDraft?.(msg), []);
   const onCheck = useCallback((msg: MessageSummary) => {
     const { selectedUids: checked, currentFolder: folder, onSelectedUidsChange } = latest.current;
@@ -208,7 +221,7 @@ export function MessageList(props: MessageListProps) {
                 <EmailRow
                   key={key}
                   msg={msg}
-                  isSelected={selectedUid !== null && msg.uid === selectedUid}
+                  isSelected={selectedUid !== null && String(msg.uid) === String(selectedUid) && rowFolderOf(msg, currentFolder) === (selectedFolder ?? currentFolder)}
                   isChecked={selectedUids.has(key)}
                   onSelect={onSelect}
                   onCheck={onCheck}

@@ -14,7 +14,9 @@ export function useWindowEvents({ ctx }: MailboxController): void {
       if (isTypingTarget(event.target)) return;
       const command = keyCommand(event, ctx.get(), document.querySelector(escapeOwners) !== null);
       if (!command) return;
-      if (command === "close") event.preventDefault();
+      // A key taken as a shortcut is not text: without this the letter that opened a composer
+      // would land in the field that the composer focuses.
+      event.preventDefault();
       runKeyCommand(ctx, command);
     };
     window.addEventListener("popstate", historyStep);

@@ -23,7 +23,7 @@ export interface TitleInput {
 
 type Translate = (key: string, params?: Readonly<Record<string, string | number>>) => string;
 
-export function documentTitle(input: TitleInput, translate: Translate, folderLabel: (name: string) => string): string {
+export function documentTitle(input: TitleInput, translate: Translate, folderLabel: (folder: Folder | string) => string): string {
   const app = translate(appName);
   const { composer, currentFolder, folders, labels } = input;
   if (composer) {
@@ -37,6 +37,8 @@ export function documentTitle(input: TitleInput, translate: Translate, folderLab
     return unread > 0 ? translate("({unread}) Inbox - {app}", { unread, app }) : translate("Inbox - {app}", { app });
   }
   const label = labelOfFolder(labels, currentFolder);
-  const name = label ? label.name : folderLabel(folder ? folder.name : displayFolderName(currentFolder));
+  // The folder itself, not its name: its role and its own display name decide the text (a nested
+  // folder shows its last part, a role folder the role's name in the interface language).
+  const name = label ? label.name : folderLabel(folder ?? displayFolderName(currentFolder));
   return translate("{folder} - {app}", { folder: name, app });
 }

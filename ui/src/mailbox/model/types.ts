@@ -51,6 +51,8 @@ export type ReaderMessage = MessageDetail | ErrorMarker;
 export interface PendingConfirm {
   kind: ConfirmKind;
   uid?: Uid;
+  /** The folder of the message asked about, fixed when the question is asked. */
+  folder?: string;
   count: number;
 }
 
@@ -67,6 +69,8 @@ export interface MailboxState {
   total: number;
   unreadCount: number;
   selectedUid: Uid | null;
+  /** The folder of the open message: uids repeat across folders, so the uid alone names no message. */
+  selectedFolder: string | null;
   currentMessage: ReaderMessage | null;
   messageLoading: boolean;
   listLoading: boolean;

@@ -39,6 +39,16 @@ describe("single actions", () => {
     expect(unreadOfFolder(box.ctx.get().folders, "INBOX")).toBe(2);
   });
 
+  it.each([
+    ["a move", (box: ReturnType<typeof testMailbox>) => moveMessage(box.ctx, 1, "Archive")],
+    ["a delete", (box: ReturnType<typeof testMailbox>) => deleteMessage(box.ctx, 1)],
+  ])("that closes the reader, %s writes the folder's route back", async (_case, act) => {
+    const box = testMailbox({ path: "/email/uuid-1" });
+    box.ctx.set({ messages: [row(1)], selectedUid: 1, selectedFolder: "INBOX", currentMessage: { ...row(1), plainBody: "b" } });
+    void act(box);
+    expect(box.location.path).toBe("/inbox");
+  });
+
   it("put the open message back after a failed move and reload both folders' lists", async () => {
     const box = testMailbox();
     const open = { ...row(1), plainBody: "body" };
@@ -91,6 +101,18 @@ describe("bulk actions", () => {
     expect(box.fake.callsOf("deleteMessages").map((call) => call.args)).toEqual([["Sent", [7]]]);
     box.fake.next("deleteMessages").resolve(null);
     await deleting;
+  });
+
+  it.each([
+    ["a draft with an id goes through the draft request", row(3, { isDraft: true, id: 44 }), "deleteDraft", [44]],
+    ["a draft without an id goes as a message", row(3, { isDraft: true }), "deleteMessages", ["Drafts", [3]]],
+  ] as const)("deleting one row: %s", async (_case, draft, method, args) => {
+    const box = testMailbox({ path: "/drafts" });
+    box.ctx.set({ currentFolder: "Drafts", messages: [draft] });
+    void deleteMessage(box.ctx, 3);
+    await settle();
+    expect(box.fake.callsOf("deleteDraft").length + box.fake.callsOf("deleteMessages").length).toBe(1);
+    expect(box.fake.next(method).args).toEqual(args);
   });
 
   it("delete drafts with an id through the draft request", async () => {
@@ -156,4 +178,44 @@ it("after a send removes the replaced draft's row from Drafts and drops Sent's l
   expect(box.ctx.get()).toMatchObject({ composer: null, total: 1 });
   expect(box.ctx.get().messages.map((m) => m.id)).toEqual([10]);
   expect(box.fake.api.invalidateCachedLists).toHaveBeenCalledWith("Sent");
+});
+
+describe("a uid that two folders share, in a view that mixes folders", () => {
+  const junk = row(7, { folder: "Junk", isFlagged: true, subject: "Junk seven" });
+  const trash = row(7, { folder: "Trash", isFlagged: true, subject: "Trash seven" });
+  const mixedView = () => {
+    const box = testMailbox();
+    box.ctx.set({ currentFolder: "__favorites", messages: [junk, trash], total: 2 });
+    return box;
+  };
+  const openTrash = (box: ReturnType<typeof mixedView>) =>
+    box.ctx.set({ selectedUid: 7, selectedFolder: "Trash", currentMessage: { ...trash, plainBody: "body" } });
+
+  it("a row's star changes that row's message only", async () => {
+    const box = mixedView();
+    const starring = toggleStar(box.ctx, 7, "Trash");
+    await settle();
+    expect(box.fake.next("flagMessages").args).toEqual(["Trash", [7], [], ["\\Flagged"]]);
+    box.fake.next("flagMessages").resolve(null);
+    await starring;
+    expect(box.ctx.get().messages).toEqual([junk]);
+  });
+
+  it.each<[string, (box: ReturnType<typeof mixedView>) => Promise<void>, "deleteMessages" | "moveMessages" | "markSpam" | "flagMessages" | "markRead", unknown[], string[]]>([
+    ["deleting", (box) => (askConfirm(box.ctx, "delete", 7), runConfirmed(box.ctx)), "deleteMessages", ["Trash", [7]], ["Junk seven"]],
+    ["moving", (box) => moveMessage(box.ctx, 7, "Archive"), "moveMessages", ["Trash", [7], "Archive"], ["Junk seven"]],
+    ["reporting spam", (box) => (askConfirm(box.ctx, "spam", 7), runConfirmed(box.ctx)), "markSpam", ["Trash", [7], true], ["Junk seven"]],
+    ["unstarring", (box) => toggleStar(box.ctx, 7), "flagMessages", ["Trash", [7], [], ["\\Flagged"]], ["Junk seven"]],
+    ["marking unread", (box) => setRead(box.ctx, 7, false), "markRead", ["Trash", [7], false], ["Junk seven", "Trash seven"]],
+  ])("%s from the reader acts on the open message, not the other folder's", async (_case, act, method, args, left) => {
+    const box = mixedView();
+    openTrash(box);
+    const acting = act(box);
+    await settle();
+    expect(box.fake.next(method).args).toEqual(args);
+    box.fake.next(method).resolve(null);
+    await acting;
+    expect(box.ctx.get().messages.map((m) => m.subject)).toEqual(left);
+    expect(box.ctx.get().messages.find((m) => m.folder === "Junk")).toEqual(junk);
+  });
 });

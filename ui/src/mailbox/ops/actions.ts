@@ -4,11 +4,12 @@ import type { MessageSummary } from "../../service";
 import { type MailboxContext, logFailure, yieldToPaint } from "../model/context";
 import { folderByRole } from "../model/folder-tree";
 import { invalidateFolder } from "../model/list-cache";
-import { isLoadedMessage, rowFolder, rowMatches, sameUid } from "../model/rows";
+import { actionFolder, isLoadedMessage, isOpenMessage, rowMatches } from "../model/rows";
 import type { ReaderMessage, Uid } from "../model/types";
 import { closeComposer } from "./composer-slot";
 import { loadFolders, loadList, updateList } from "./loading";
 import { adjustFolderUnread } from "./refresh";
+import { syncUrl } from "./routes";
 import { rollbackAfterFailure } from "./rollback";
 
 export const starFlag = "\\Flagged";
@@ -20,17 +21,16 @@ interface Subject {
   wasSelected: boolean;
 }
 
-function subjectOf(ctx: MailboxContext, uid: Uid): Subject {
-  const { messages, currentMessage, currentFolder, selectedUid } = ctx.get();
+/** The message an action names by folder and uid: its row, else the open message when it is that one. */
+function subjectOf(ctx: MailboxContext, uid: Uid, given?: string): Subject {
+  const state = ctx.get();
+  const { messages, currentMessage, currentFolder } = state;
+  const folder = actionFolder(state, uid, given);
+  const open = isOpenMessage(state, uid, folder);
   const message =
-    messages.find((row) => sameUid(row.uid, uid)) ??
-    (isLoadedMessage(currentMessage) && sameUid(currentMessage.uid, uid) ? currentMessage : undefined);
-  return {
-    message,
-    folder: message ? rowFolder(message, currentFolder) : currentFolder,
-    wasUnread: message !== undefined && message.isRead === false,
-    wasSelected: sameUid(uid, selectedUid),
-  };
+    messages.find((row) => rowMatches(row, uid, folder, currentFolder)) ??
+    (open && isLoadedMessage(currentMessage) ? currentMessage : undefined);
+  return { message, folder, wasUnread: message !== undefined && message.isRead === false, wasSelected: open };
 }
 
 const withoutKey = (keys: ReadonlySet<string>, key: string): ReadonlySet<string> => {
@@ -47,15 +47,18 @@ function readerRestorer(ctx: MailboxContext, uid: Uid, subject: Subject): () => 
   return () => {
     const now = ctx.get();
     if (!subject.wasSelected || !loaded || now.currentFolder !== currentFolder) return;
-    ctx.set({
-      selectedUid: now.selectedUid ?? uid,
-      currentMessage: now.currentMessage ?? loaded,
-    });
+    if (now.selectedUid !== null) {
+      if (now.currentMessage === null) ctx.set({ currentMessage: loaded });
+      return;
+    }
+    ctx.set({ selectedUid: uid, selectedFolder: subject.folder, currentMessage: now.currentMessage ?? loaded });
   };
 }
 
 interface RemovalPlan {
   uid: Uid;
+  /** The message's folder when the caller knows it (a row, a confirmation); else worked out. */
+  folder?: string;
   /** The folder that gains the message's unread mark, if any. */
   target?: string;
   dropped: string;
@@ -67,7 +70,7 @@ interface RemovalPlan {
 /** Delete, move, spam and not spam: the row leaves the list and the reader closes. */
 async function removeMessage(ctx: MailboxContext, plan: RemovalPlan): Promise<void> {
   const { uid } = plan;
-  const subject = subjectOf(ctx, uid);
+  const subject = subjectOf(ctx, uid, plan.folder);
   const { folder: F, message, wasUnread } = subject;
   const restore = readerRestorer(ctx, uid, subject);
   const listFolder = ctx.get().currentFolder;
@@ -80,6 +83,8 @@ async function removeMessage(ctx: MailboxContext, plan: RemovalPlan): Promise<vo
     selectedUids: withoutKey(state.selectedUids, `${F}\u0000${String(uid)}`),
     ...(subject.wasSelected ? { selectedUid: null, currentMessage: null, threadMessages: [] } : {}),
   }));
+  // The closed message's address would show "Could not load email" after a reload.
+  if (subject.wasSelected) syncUrl(ctx, listFolder);
   invalidateFolder(ctx, plan.dropped);
   if (F !== listFolder) invalidateFolder(ctx, F);
   await yieldToPaint(ctx);
@@ -96,11 +101,12 @@ async function removeMessage(ctx: MailboxContext, plan: RemovalPlan): Promise<vo
 const isDraftWithId = (row: MessageSummary | undefined): row is MessageSummary & { id: number | string } =>
   row?.isDraft === true && row.id !== undefined && row.id !== null;
 
-export function deleteMessage(ctx: MailboxContext, uid: Uid): Promise<void> {
+export function deleteMessage(ctx: MailboxContext, uid: Uid, folder?: string): Promise<void> {
   const { api } = ctx.deps;
-  const row = subjectOf(ctx, uid).message;
+  const row = subjectOf(ctx, uid, folder).message;
   return removeMessage(ctx, {
     uid,
+    folder,
     dropped: folderByRole(ctx.get().folders, "trash", "Trash"),
     request: (F) => (isDraftWithId(row) ? api.deleteDraft(row.id) : api.deleteMessages(F, [uid])),
     failure: "Delete failed",
@@ -108,9 +114,10 @@ export function deleteMessage(ctx: MailboxContext, uid: Uid): Promise<void> {
   });
 }
 
-export function moveMessage(ctx: MailboxContext, uid: Uid, target: string): Promise<void> {
+export function moveMessage(ctx: MailboxContext, uid: Uid, target: string, folder?: string): Promise<void> {
   return removeMessage(ctx, {
     uid,
+    folder,
     target,
     dropped: target,
     request: (F) => ctx.deps.api.moveMessages(F, [uid], target),
@@ -119,10 +126,11 @@ export function moveMessage(ctx: MailboxContext, uid: Uid, target: string): Prom
   });
 }
 
-export function reportSpam(ctx: MailboxContext, uid: Uid): Promise<void> {
+export function reportSpam(ctx: MailboxContext, uid: Uid, folder?: string): Promise<void> {
   const junk = folderByRole(ctx.get().folders, "junk", "Junk");
   return removeMessage(ctx, {
     uid,
+    folder,
     target: junk,
     dropped: junk,
     request: (F) => ctx.deps.api.markSpam(F, [uid], true),
@@ -131,10 +139,11 @@ export function reportSpam(ctx: MailboxContext, uid: Uid): Promise<void> {
   });
 }
 
-export function reportNotSpam(ctx: MailboxContext, uid: Uid): Promise<void> {
+export function reportNotSpam(ctx: MailboxContext, uid: Uid, folder?: string): Promise<void> {
   const inbox = folderByRole(ctx.get().folders, "inbox", "INBOX");
   return removeMessage(ctx, {
     uid,
+    folder,
     target: inbox,
     dropped: inbox,
     request: (F) => ctx.deps.api.markSpam(F, [uid], false),
@@ -143,13 +152,9 @@ export function reportNotSpam(ctx: MailboxContext, uid: Uid): Promise<void> {
   });
 }
 
-export async function setRead(ctx: MailboxContext, uid: Uid, read = true): Promise<void> {
-  const { messages, currentMessage, currentFolder, activeFilter } = ctx.get();
-  const openFolder = isLoadedMessage(currentMessage) && currentMessage.folder ? currentMessage.folder : currentFolder;
-  const message =
-    messages.find((row) => sameUid(row.uid, uid) && rowFolder(row, currentFolder) === openFolder) ??
-    (isLoadedMessage(currentMessage) && sameUid(currentMessage.uid, uid) ? currentMessage : undefined);
-  const F = message ? rowFolder(message, currentFolder) : currentFolder;
+export async function setRead(ctx: MailboxContext, uid: Uid, read = true, folder?: string): Promise<void> {
+  const { currentFolder, activeFilter } = ctx.get();
+  const { message, folder: F } = subjectOf(ctx, uid, folder);
   const earlier = message?.isRead;
   const delta = read && earlier !== true ? -1 : !read && earlier === true ? 1 : 0;
   const removeRow = read && activeFilter === "unread";
@@ -163,7 +168,7 @@ export async function setRead(ctx: MailboxContext, uid: Uid, read = true): Promi
     delta,
   );
   adjustFolderUnread(ctx, F, delta);
-  patchOpenMessage(ctx, uid, { isRead: read });
+  patchOpenMessage(ctx, uid, F, { isRead: read });
   await yieldToPaint(ctx);
   try {
     await ctx.deps.api.markRead(F, [uid], read);
@@ -171,18 +176,19 @@ export async function setRead(ctx: MailboxContext, uid: Uid, read = true): Promi
   } catch (error) {
     logFailure(ctx, "Mark read failed", error);
     const open = ctx.get().currentMessage;
-    if (isLoadedMessage(open) && sameUid(open.uid, uid) && open.isRead === read) patchOpenMessage(ctx, uid, { isRead: earlier });
+    if (isLoadedMessage(open) && open.isRead === read) patchOpenMessage(ctx, uid, F, { isRead: earlier });
     rollbackAfterFailure(ctx, [F]);
   }
 }
 
-function patchOpenMessage(ctx: MailboxContext, uid: Uid, patch: Partial<MessageSummary>): void {
-  const open = ctx.get().currentMessage;
-  if (isLoadedMessage(open) && sameUid(open.uid, uid)) ctx.set({ currentMessage: { ...open, ...patch } });
+function patchOpenMessage(ctx: MailboxContext, uid: Uid, folder: string, patch: Partial<MessageSummary>): void {
+  const state = ctx.get();
+  const open = state.currentMessage;
+  if (isLoadedMessage(open) && isOpenMessage(state, uid, folder)) ctx.set({ currentMessage: { ...open, ...patch } });
 }
 
-export async function toggleStar(ctx: MailboxContext, uid: Uid): Promise<void> {
-  const { message, folder: F } = subjectOf(ctx, uid);
+export async function toggleStar(ctx: MailboxContext, uid: Uid, folder?: string): Promise<void> {
+  const { message, folder: F } = subjectOf(ctx, uid, folder);
   if (!message) return;
   const flag = !message.isFlagged;
   const listFolder = ctx.get().currentFolder;
@@ -192,7 +198,7 @@ export async function toggleStar(ctx: MailboxContext, uid: Uid): Promise<void> {
   } else {
     updateList(ctx, (rows) => rows.map((row) => (rowMatches(row, uid, F, listFolder) ? { ...row, isFlagged: flag } : row)));
   }
-  patchOpenMessage(ctx, uid, { isFlagged: flag });
+  patchOpenMessage(ctx, uid, F, { isFlagged: flag });
   if (!favorites) invalidateFolder(ctx, "__favorites");
   await yieldToPaint(ctx);
   try {
@@ -200,7 +206,7 @@ export async function toggleStar(ctx: MailboxContext, uid: Uid): Promise<void> {
   } catch (error) {
     logFailure(ctx, "Toggle star failed", error);
     const open = ctx.get().currentMessage;
-    if (isLoadedMessage(open) && sameUid(open.uid, uid) && open.isFlagged === flag) patchOpenMessage(ctx, uid, { isFlagged: !flag });
+    if (isLoadedMessage(open) && open.isFlagged === flag) patchOpenMessage(ctx, uid, F, { isFlagged: !flag });
     rollbackAfterFailure(ctx, [F]);
   }
 }
@@ -214,9 +220,14 @@ export async function blockSenderOf(ctx: MailboxContext, address: string): Promi
   }
 }
 
-/** After a send: the draft it replaced leaves Drafts, and Sent is reloaded. */
+/** After a send: the composer closes and the lists the send changed are refreshed. */
 export function finishComposer(ctx: MailboxContext, result?: { removedDraftId?: number | string }): void {
   closeComposer(ctx);
+  refreshAfterSend(ctx, result);
+}
+
+/** The draft a send replaced leaves Drafts, and Sent is reloaded. */
+export function refreshAfterSend(ctx: MailboxContext, result?: { removedDraftId?: number | string }): void {
   const { folders } = ctx.get();
   if (result?.removedDraftId !== undefined) {
     const drafts = folderByRole(folders, "drafts", "Drafts");

@@ -9,6 +9,7 @@ import { starFlag } from "./actions";
 import { loadFolders, updateList } from "./loading";
 import { adjustFolderUnread } from "./refresh";
 import { rollbackAfterFailure } from "./rollback";
+import { syncUrl } from "./routes";
 
 interface Checked {
   rows: MessageSummary[];
@@ -56,6 +57,7 @@ function removeChecked(ctx: MailboxContext, checked: Checked, target?: string): 
     selectedUids: new Set(),
     ...(checked.selectedChecked ? { selectedUid: null, currentMessage: null, threadMessages: [] } : {}),
   });
+  if (checked.selectedChecked) syncUrl(ctx, listFolder);
 }
 
 const notCurrent = (checked: Checked): string[] => [...checked.groups.keys()].filter((folder) => folder !== checked.listFolder);

@@ -1,6 +1,7 @@
 // The confirmations asked before permanent or spam actions, with their texts.
 import type { MailboxContext } from "../model/context";
 import type { ConfirmKind, PendingConfirm, Uid } from "../model/types";
+import { actionFolder } from "../model/rows";
 import { deleteMessage, reportNotSpam, reportSpam } from "./actions";
 import { bulkDelete, bulkSpam, bulkTrash } from "./bulk-actions";
 
@@ -49,19 +50,27 @@ export function confirmTexts(pending: PendingConfirm | null, translate: (key: st
   };
 }
 
-export function askConfirm(ctx: MailboxContext, kind: ConfirmKind, uid?: Uid): void {
-  ctx.set((state) => ({ pendingConfirm: { kind, uid, count: state.selectedUids.size } }));
+export function askConfirm(ctx: MailboxContext, kind: ConfirmKind, uid?: Uid, folder?: string): void {
+  ctx.set((state) => ({
+    pendingConfirm: {
+      kind,
+      uid,
+      ...(uid !== undefined ? { folder: actionFolder(state, uid, folder) } : {}),
+      count: state.selectedUids.size,
+    },
+  }));
 }
 
 const actionOf = (ctx: MailboxContext, pending: PendingConfirm): Promise<void> => {
   const uid = pending.uid ?? "";
+  const { folder } = pending;
   switch (pending.kind) {
     case "delete":
-      return deleteMessage(ctx, uid);
+      return deleteMessage(ctx, uid, folder);
     case "spam":
-      return reportSpam(ctx, uid);
+      return reportSpam(ctx, uid, folder);
     case "unjunk":
-      return reportNotSpam(ctx, uid);
+      return reportNotSpam(ctx, uid, folder);
     case "bulk-delete":
       return bulkDelete(ctx);
     case "bulk-spam":

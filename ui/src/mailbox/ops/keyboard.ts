@@ -1,6 +1,6 @@
 // The mail view's single-key shortcuts: which command a key press means, and carrying it out.
 import type { MailboxContext } from "../model/context";
-import { isLoadedMessage } from "../model/rows";
+import { isLoadedMessage, openFolderOf } from "../model/rows";
 import type { MailboxState } from "../model/types";
 import { setRead } from "./actions";
 import { openComposer } from "./composer-slot";
@@ -43,7 +43,10 @@ export function keyCommand(press: KeyPress, state: MailboxState, escapeOwned: bo
 }
 
 export function runKeyCommand(ctx: MailboxContext, command: KeyCommand): void {
-  const { selectedUid, currentMessage } = ctx.get();
+  const state = ctx.get();
+  const { selectedUid, currentMessage } = state;
+  // The open message is named by its folder too: the same uid may be another folder's message.
+  const folder = openFolderOf(state);
   const loaded = isLoadedMessage(currentMessage) ? currentMessage : null;
   switch (command) {
     case "close":
@@ -57,10 +60,10 @@ export function runKeyCommand(ctx: MailboxContext, command: KeyCommand): void {
       if (loaded) openComposer(ctx, "forward", loaded);
       return;
     case "delete":
-      if (selectedUid !== null) askConfirm(ctx, "delete", selectedUid);
+      if (selectedUid !== null) askConfirm(ctx, "delete", selectedUid, folder);
       return;
     case "toggle-read":
-      if (selectedUid !== null) void setRead(ctx, selectedUid, !loaded?.isRead);
+      if (selectedUid !== null) void setRead(ctx, selectedUid, !loaded?.isRead, folder);
   }
 }
 

@@ -32,6 +32,16 @@ describe("the first paint and the list loader", () => {
     expect(box.ctx.get().listLoading).toBe(false);
   });
 
+  it("a folder change starts that folder afresh: all mail, page 1, no search, nothing open or checked", () => {
+    const box = testMailbox();
+    box.ctx.set({ activeFilter: "unread", page: 3, searchQuery: "invoice", selectedUid: 2, selectedUids: new Set(["INBOX\u00002"]) });
+    const shown: string[] = [];
+    selectFolder(box.ctx, "Sent", (folder) => shown.push(folder));
+    expect(box.ctx.get()).toMatchObject({ currentFolder: "Sent", activeFilter: "all", page: 1, searchQuery: "", selectedUid: null });
+    expect(box.ctx.get().selectedUids.size).toBe(0);
+    expect(shown).toEqual(["Sent"]);
+  });
+
   it("caches but does not show a page-1 answer overtaken by a folder change; going back shows it", async () => {
     const box = testMailbox();
     const inbox = loadList(box.ctx);

@@ -1,6 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { unreadOfFolder } from "../model/folder-tree";
 import { microtasks, row, settle, testFolders, testMailbox, useTestClock } from "../mailbox.fake";
+import { selectedIndex } from "../selectors";
+import { runKeyCommand } from "./keyboard";
 import { closeMessage, navigate, onOpenMail, openMessage, openMessageByUuid } from "./open";
 
 beforeEach(useTestClock);
@@ -74,6 +76,37 @@ describe("opening by uid", () => {
     navigate(box.ctx, direction as "prev" | "next");
     await settle();
     expect(box.fake.callsOf("getMessage").map((call) => call.args[0])).toEqual(opened === null ? [] : [opened]);
+  });
+});
+
+describe("the open row in a view that mixes folders", () => {
+  const rows = [row(7, { folder: "Junk" }), row(9, { folder: "INBOX" }), row(7, { folder: "Trash" })];
+
+  it.each([
+    ["Junk", 0, "next", [9, "INBOX"]],
+    ["Trash", 2, "prev", [9, "INBOX"]],
+    ["Trash", 2, "next", null],
+  ] as const)("opened from %s, it is row %i, and %s goes by its own place", async (folder, index, direction, opened) => {
+    const box = testMailbox();
+    box.ctx.set({ currentFolder: "__favorites", messages: rows });
+    void openMessage(box.ctx, 7, folder);
+    await settle();
+    expect(selectedIndex(box.ctx.get())).toBe(index);
+    expect(box.fake.next("getMessage").args).toEqual([7, folder]);
+    box.fake.next("getMessage").resolve({ ...row(7, { folder }), plainBody: "b" });
+    await settle();
+    navigate(box.ctx, direction);
+    await settle();
+    expect(box.fake.callsOf("getMessage").slice(1).map((call) => call.args)).toEqual(opened === null ? [] : [opened]);
+  });
+
+  it("the delete key asks about the open row's message, by its folder", async () => {
+    const box = testMailbox();
+    box.ctx.set({ currentFolder: "__favorites", messages: rows });
+    void openMessage(box.ctx, 7, "Trash");
+    await settle();
+    runKeyCommand(box.ctx, "delete");
+    expect(box.ctx.get().pendingConfirm).toMatchObject({ kind: "delete", uid: 7, folder: "Trash" });
   });
 });
 

@@ -3,7 +3,8 @@
 import type { MessageDetail, MessageSummary } from "../../service";
 import { type MailboxContext, delay, isCancellation, logFailure, yieldToPaint } from "../model/context";
 import { invalidateFolder } from "../model/list-cache";
-import { rowFolder, rowFromMessage, rowMatches, sameUid } from "../model/rows";
+import { rowFolder, rowFromMessage, rowMatches } from "../model/rows";
+import { selectedIndex } from "../selectors";
 import type { Uid } from "../model/types";
 import { loadFolders, loadList, updateList } from "./loading";
 import { adjustFolderUnread } from "./refresh";
@@ -58,7 +59,7 @@ export async function openMessage(
   const F = given === "__favorites" ? listFolder : given;
   const row = ctx.get().messages.find((candidate) => rowMatches(candidate, uid, F, listFolder));
   const wasUnread = row !== undefined && row.isRead === false;
-  ctx.set({ selectedUid: uid, composer: null, messageLoading: true });
+  ctx.set({ selectedUid: uid, selectedFolder: F, composer: null, messageLoading: true });
   if (wasUnread) {
     updateList(ctx, (rows) => markedRead(rows, uid, F, listFolder), 0, -1);
     adjustFolderUnread(ctx, F, -1);
@@ -148,6 +149,7 @@ export async function openMessageByUuid(ctx: MailboxContext, alive: () => boolea
       pendingUuid: "",
       currentFolder: F,
       selectedUid: answer.uid,
+      selectedFolder: F,
       composer: null,
       currentMessage: { ...answer, isRead: true },
       messageLoading: false,
@@ -184,8 +186,9 @@ export function closeMessage(ctx: MailboxContext): void {
 }
 
 export function navigate(ctx: MailboxContext, direction: "prev" | "next"): void {
-  const { messages, selectedUid, currentFolder } = ctx.get();
-  const index = messages.findIndex((row) => sameUid(row.uid, selectedUid));
+  const state = ctx.get();
+  const { messages, currentFolder } = state;
+  const index = selectedIndex(state);
   const target = messages[direction === "next" ? index + 1 : index - 1];
   if (index + (direction === "next" ? 1 : -1) < 0 || !target) return;
   void openMessage(ctx, target.uid, rowFolder(target, currentFolder));

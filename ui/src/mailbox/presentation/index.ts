@@ -19,6 +19,6 @@ export { activeRailAddress, badgeText, initialOf, maxRailAccounts, railAccountLi
 export type { RailUser } from "./rail-accounts";
 export { sidebarSections } from "./sidebar-sections";
 export type { SidebarSections } from "./sidebar-sections";
-export { messageRowKey } from "./row-key";
+export { messageRowFolder, messageRowKey } from "./row-key";
 export { chosenMessages, groupByFolder, largeMessageKey, totalSize } from "./cleanup-selection";
 export type { FolderGroup, LargeMessage } from "./cleanup-selection";

@@ -2,8 +2,12 @@
 // same uid twice, and checking one such row must never check the other.
 import type { MessageSummary } from "../../service";
 
+/** A row's folder: its own in lists that mix folders, else the shown one. */
+export const messageRowFolder = (message: MessageSummary, currentFolder: string): string =>
+  typeof message.folder === "string" && message.folder ? message.folder : currentFolder;
+
 /** A row's key for checking and rendering: its own folder (else the shown one), NUL, its uid (else its draft id). */
 export function messageRowKey(message: MessageSummary, currentFolder: string): string {
   const id = message.uid ?? message.id;
-  return `${message.folder || currentFolder}\u0000${String(id)}`;
+  return `${messageRowFolder(message, currentFolder)}\u0000${String(id)}`;
 }

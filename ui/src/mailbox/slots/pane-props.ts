@@ -36,6 +36,8 @@ export interface ComposerProps {
   user: MailUser | null;
   onDone: (result?: { removedDraftId?: number | string }) => void;
   onDiscard: () => void;
+  /** A send answered after its composer closed: the lists it changed are refreshed, nothing is closed. */
+  onLateSend?: (result?: { removedDraftId?: number | string }) => void;
 }
 
 /** An offer to reopen a message kept aside when a session ended; `onRestore` opens it as a draft. */

@@ -305,7 +305,8 @@ describe("sending", () => {
   ])("fails with %s", async (_name, respond, message) => {
     signInAccounts("a");
     serveService(respond as Parameters<typeof serveService>[0]);
-    await expect(api.sendMessage(form(false))).rejects.toThrow(message);
+    // The whole text, not a part of it: a wrapped or prefixed text is a different one.
+    await expect(api.sendMessage(form(false))).rejects.toThrow(new Error(message));
   });
 
   it("a send still uploading after many minutes is not given up by the interface", async () => {

@@ -5,7 +5,8 @@ import { CardHead } from "../card-parts";
 
 const reloadAfter = 600;
 
-export function CacheCard({ api }: { api: SettingsApi }) {
+/** `reload` starts the interface afresh; tests hand in their own. */
+export function CacheCard({ api, reload = () => window.location.reload() }: { api: SettingsApi; reload?: () => void }) {
   const [clearing, setClearing] = useState(false);
   const [success, setSuccess] = useState("");
   const [error, setError] = useState("");
@@ -17,7 +18,7 @@ export function CacheCard({ api }: { api: SettingsApi }) {
       await api.clearCache();
       setSuccess(translate("Cache cleared. Reloading mail…"));
       // The button keeps reading "Clearing…" until the interface is gone.
-      window.setTimeout(() => window.location.reload(), reloadAfter);
+      window.setTimeout(reload, reloadAfter);
     } catch (failure) {
       logFailure("Could not clear the cache", failure);
       setError(translate("Could not clear cache. Try again."));

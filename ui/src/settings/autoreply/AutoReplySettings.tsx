@@ -73,7 +73,7 @@ export function AutoReplySettings({ api }: { api: SettingsApi }) {
       <div className="set-card__foot">
         {note}
         <div className="set-card__actions">
-          <button type="button" className="btn btn--primary btn--md" disabled={state.saving} onClick={() => void ops.save()}>
+          <button type="button" className="btn btn--primary btn--md" disabled={state.saving || state.load !== "loaded"} onClick={() => void ops.save()}>
             {state.saving ? translate("Saving…") : translate("Save")}
           </button>
         </div>

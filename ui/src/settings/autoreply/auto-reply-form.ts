@@ -28,3 +28,11 @@ export function withStoredAutoReply(form: AutoReply, answer: unknown): AutoReply
 
 /** A date input's value: a missing or null date shows empty. */
 export const dateValue = (value: unknown): string => (typeof value === "string" ? value : "");
+
+/** Both dates set and the end before the start: such an auto-reply would never run. */
+export function endsBeforeStart(form: AutoReply): boolean {
+  const start = dateValue(form.startDate);
+  const end = dateValue(form.endDate);
+  // Input dates are written YYYY-MM-DD, so their texts sort as the dates do.
+  return start !== "" && end !== "" && end < start;
+}

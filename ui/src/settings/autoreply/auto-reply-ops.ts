@@ -1,12 +1,15 @@
 // The auto-reply page: load the stored settings, edit them in one form, save them in one request.
 import { translate } from "../../i18n";
+import { StallError, stallBoundMs, withinStallBound } from "../../kit/stall-bound";
 import { localizeError } from "../../service";
 import { createStateStore } from "../../base";
+import { loadFailedText, type LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { warningOf } from "../service-warning";
-import { initialAutoReply, withStoredAutoReply, type AutoReply } from "./auto-reply-form";
+import { endsBeforeStart, initialAutoReply, withStoredAutoReply, type AutoReply } from "./auto-reply-form";
 
 export interface AutoReplyState {
+  load: LoadStatus;
   form: AutoReply;
   saving: boolean;
   saved: boolean;
@@ -21,21 +24,29 @@ export function createAutoReplyOps(
   api: AutoReplyApi,
   later: (run: () => void, ms: number) => void = (run, ms) => window.setTimeout(run, ms),
 ) {
-  const state = createStateStore<AutoReplyState>({ form: initialAutoReply, saving: false, saved: false, error: "" });
+  const state = createStateStore<AutoReplyState>({ load: "loading", form: initialAutoReply, saving: false, saved: false, error: "" });
   const { get, set } = state;
   return {
     state,
     load() {
       api.getAutoReply().then(
-        (answer) => set({ form: withStoredAutoReply(get().form, answer) }),
-        () => undefined,
+        (answer) => set({ load: "loaded", form: withStoredAutoReply(get().form, answer) }),
+        (error) => {
+          logFailure("Could not load the auto-reply", error);
+          set({ load: "failed", error: loadFailedText() });
+        },
       );
     },
     edit: (changes: Partial<AutoReply>) => set({ form: { ...get().form, ...changes } }),
     async save() {
+      if (get().load !== "loaded" || get().saving) return;
+      if (endsBeforeStart(get().form)) {
+        set({ saved: false, error: translate("The end date is before the start date, so the auto-reply will not be sent.") });
+        return;
+      }
       set({ saving: true, saved: false, error: "" });
       try {
-        const warning = warningOf(await api.updateAutoReply({ ...get().form }));
+        const warning = warningOf(await withinStallBound(api.updateAutoReply({ ...get().form }), stallBoundMs, later));
         if (warning) set({ error: localizeError(warning) });
         else {
           set({ saved: true });
@@ -43,7 +54,7 @@ export function createAutoReplyOps(
         }
       } catch (error) {
         logFailure("Could not save the auto-reply", error);
-        set({ error: translate("Could not save your auto-reply. Please try again.") });
+        set({ error: error instanceof StallError ? error.message : translate("Could not save your auto-reply. Please try again.") });
       } finally {
         set({ saving: false });
       }

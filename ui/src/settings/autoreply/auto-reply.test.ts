@@ -1,5 +1,5 @@
-import { describe, expect, it } from "vitest";
-import { fakeApi } from "../settings-api.fake";
+import { describe, expect, it, vi } from "vitest";
+import { fakeApi, settle } from "../settings-api.fake";
 import { createAutoReplyOps } from "./auto-reply-ops";
 import { initialAutoReply, withStoredAutoReply } from "./auto-reply-form";
 
@@ -49,21 +49,73 @@ describe("saving", () => {
       "Could not save your auto-reply. Please try again.",
     ],
   ])("%s shows in the error style and no success note", async (_case, answer, text) => {
-    const api = fakeApi({ updateAutoReply: answer });
+    const api = fakeApi({ getAutoReply: async () => null, updateAutoReply: answer });
     const ops = createAutoReplyOps(api, () => undefined);
+    ops.load();
+    await settle();
     const original = console.error;
     console.error = () => undefined;
     await ops.save().finally(() => (console.error = original));
     expect(ops.state.get()).toMatchObject({ saved: false, saving: false, error: text });
   });
 
-  it("the success note goes when its time is up", async () => {
-    let clear: (() => void) | undefined;
-    const api = fakeApi({ updateAutoReply: async () => null });
-    const ops = createAutoReplyOps(api, (run) => (clear = run));
+  it("the success note goes when its 2,500 ms are up", async () => {
+    const clears: Array<[() => void, number]> = [];
+    const api = fakeApi({ getAutoReply: async () => null, updateAutoReply: async () => null });
+    const ops = createAutoReplyOps(api, (run, ms) => clears.push([run, ms]));
+    ops.load();
+    await settle();
     await ops.save();
     expect(ops.state.get().saved).toBe(true);
-    clear!();
+    const note = clears.find(([, ms]) => ms === 2500)!;
+    note[0]();
     expect(ops.state.get().saved).toBe(false);
+  });
+
+  it("a save the service never answers ends with a text saying so, the form kept", async () => {
+    const clears: Array<[() => void, number]> = [];
+    const api = fakeApi({ getAutoReply: async () => ({ body: "Away" }), updateAutoReply: () => new Promise(() => undefined) });
+    const ops = createAutoReplyOps(api, (run, ms) => clears.push([run, ms]));
+    ops.load();
+    await settle();
+    const original = console.error;
+    console.error = () => undefined;
+    const saving = ops.save();
+    expect(ops.state.get().saving).toBe(true);
+    clears.find(([, ms]) => ms === 60_000)![0]();
+    await saving.finally(() => (console.error = original));
+    expect(ops.state.get()).toMatchObject({ saving: false, form: { body: "Away" }, error: "The service did not answer in time. Please try again." });
+  });
+
+  it("a page whose load failed says so and never writes its defaults over the stored reply", async () => {
+    const api = fakeApi({
+      getAutoReply: async () => {
+        throw new Error("HTTP 500");
+      },
+      updateAutoReply: async () => null,
+    });
+    const ops = createAutoReplyOps(api, () => undefined);
+    const original = console.error;
+    console.error = () => undefined;
+    ops.load();
+    await settle();
+    console.error = original;
+    await ops.save();
+    expect(api.updateAutoReply).not.toHaveBeenCalled();
+    expect(ops.state.get()).toMatchObject({ load: "failed", saved: false, error: "Could not load these settings. Please try again." });
+  });
+
+  it.each([
+    ["an end before the start is refused on the page", "2026-05-10", "2026-05-09", false],
+    ["an end on the start day is sent", "2026-05-10", "2026-05-10", true],
+    ["an end without a start is sent", "", "2026-05-09", true],
+  ])("%s", async (_case, startDate, endDate, sent) => {
+    const api = fakeApi({ getAutoReply: async () => ({ startDate, endDate }), updateAutoReply: async () => null });
+    const ops = createAutoReplyOps(api, () => undefined);
+    ops.load();
+    await settle();
+    await ops.save();
+    expect(vi.mocked(api.updateAutoReply).mock.calls.length).toBe(sent ? 1 : 0);
+    expect(ops.state.get().error).toBe(sent ? "" : "The end date is before the start date, so the auto-reply will not be sent.");
   });
 });

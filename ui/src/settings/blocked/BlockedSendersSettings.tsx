@@ -2,14 +2,9 @@ import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
 import type { SettingsApi } from "../settings-api";
-import { createBlockedOps } from "./blocked-ops";
+import { blockedDay, createBlockedOps } from "./blocked-ops";
 import { CardHead, ListBody } from "../card-parts";
 
-/** The day of a block in the system's own date format (no locale given), whatever the interface language. */
-function blockedDay(createdAt: string): string {
-  const date = new Date(createdAt);
-  return Number.isNaN(date.getTime()) ? createdAt : date.toLocaleDateString(undefined, { dateStyle: "short" });
-}
 
 export function BlockedSendersSettings({ api }: { api: SettingsApi }) {
   useLocale();

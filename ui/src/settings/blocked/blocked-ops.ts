@@ -42,3 +42,9 @@ export function createBlockedOps(api: BlockedApi) {
     },
   };
 }
+
+/** The day of a block in the system's own date format (no locale given), whatever the interface language. */
+export function blockedDay(createdAt: string): string {
+  const date = new Date(createdAt);
+  return Number.isNaN(date.getTime()) ? createdAt : date.toLocaleDateString(undefined, { dateStyle: "short" });
+}

@@ -1,6 +1,6 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 import { fakeApi } from "../settings-api.fake";
-import { createBlockedOps } from "./blocked-ops";
+import { blockedDay, createBlockedOps } from "./blocked-ops";
 
 const spam = { id: 1, email: "spam@x.test", createdAt: "2026-01-02T03:04:05Z" };
 const twice = { id: 2, email: "spam@x.test", createdAt: "2026-02-02T03:04:05Z" };
@@ -43,5 +43,22 @@ describe("unblocking", () => {
     ops.load();
     await new Promise((resolve) => setTimeout(resolve, 0));
     expect(ops.state.get().list).toEqual([]);
+  });
+});
+
+describe("the day of a block", () => {
+  afterEach(() => {
+    document.documentElement.lang = "en";
+  });
+
+  it.each(["en", "az", "ru"])("is the system's short date whatever the interface language (%s)", (language) => {
+    document.documentElement.lang = language;
+    const when = "2026-03-04T10:00:00Z";
+    expect(blockedDay(when)).toBe(new Date(when).toLocaleDateString(undefined, { dateStyle: "short" }));
+    expect(blockedDay(when)).not.toBe(new Date(when).toLocaleDateString(undefined, { dateStyle: "long" }));
+  });
+
+  it("a text that is no date stays as it was given", () => {
+    expect(blockedDay("yesterday")).toBe("yesterday");
   });
 });

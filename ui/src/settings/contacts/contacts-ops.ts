@@ -1,6 +1,7 @@
 // The contacts page: search on the service as the user types (the latest text's answer wins), add
 // and remove.
 import { translate } from "../../i18n";
+import { isEmailAddress } from "../../kit/mail-text";
 import { localizeError } from "../../service";
 import { createStateStore } from "../../base";
 import type { SettingsApi } from "../settings-api";
@@ -61,7 +62,11 @@ export function createContactsOps(api: ContactsApi) {
     },
     async add() {
       const email = get().email.trim();
-      if (email === "") return;
+      if (email === "" || get().adding) return;
+      if (!isEmailAddress(email)) {
+        set({ error: translate("Enter a valid email address.") });
+        return;
+      }
       set({ adding: true, error: "" });
       try {
         await api.createContact({ email, name: get().name.trim() });

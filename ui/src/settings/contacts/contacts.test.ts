@@ -77,4 +77,17 @@ describe("adding", () => {
     await ops.add();
     expect(ops.state.get()).toMatchObject({ email: "ann@x.test", error: text, adding: false });
   });
+
+  it.each([
+    ["no domain", "ann@x"],
+    ["no at sign", "ann.x.test"],
+    ["a blank inside", "ann b@x.test"],
+  ])("an address with %s is refused on the page and sends nothing", async (_case, email) => {
+    const api = fakeApi({ createContact: async () => null });
+    const ops = createContactsOps(api);
+    ops.setEmail(email);
+    await ops.add();
+    expect(api.createContact).not.toHaveBeenCalled();
+    expect(ops.state.get()).toMatchObject({ email, error: "Enter a valid email address." });
+  });
 });

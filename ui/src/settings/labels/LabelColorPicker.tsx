@@ -1,8 +1,8 @@
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import { translate } from "../../i18n";
 import { colorPalette } from "../../kit/color-palette";
-import { isHexColor, sameColor, withHash } from "./label-rules";
+import { clampedLeft, isHexColor, sameColor, withHash } from "./label-rules";
 
 /** How far below its swatch the popover opens, in pixels. */
 const popoverGap = 6;
@@ -12,7 +12,15 @@ export function LabelColorPicker({ value, onChange }: { value: string; onChange:
   const [typed, setTyped] = useState(value);
   const [position, setPosition] = useState({ top: 0, left: 0 });
   const swatch = useRef<HTMLButtonElement>(null);
+  const popover = useRef<HTMLDivElement>(null);
   useEffect(() => setTyped(value), [value]);
+  // Opened near the window's right edge, the popover moves left until it fits.
+  useLayoutEffect(() => {
+    const element = popover.current;
+    if (!open || !element) return;
+    const left = clampedLeft(position.left, element.offsetWidth, window.innerWidth);
+    if (left !== position.left) setPosition({ ...position, left });
+  }, [open, position]);
 
   const toggle = () => {
     if (!open && swatch.current) {
@@ -46,7 +54,7 @@ export function LabelColorPicker({ value, onChange }: { value: string; onChange:
         ? createPortal(
             <>
               <div className="scrim" onClick={() => setOpen(false)} />
-              <div className="popover popover--color" style={{ position: "fixed", top: position.top, left: position.left }}>
+              <div ref={popover} className="popover popover--color" style={{ position: "fixed", top: position.top, left: position.left }}>
                 <div className="color-grid">
                   {colorPalette.map((color) => (
                     <button

@@ -3,7 +3,7 @@ import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
 import type { SettingsApi } from "../settings-api";
 import { LabelColorPicker } from "./LabelColorPicker";
-import { atLabelLimit, canAddLabel, maxLabels } from "./label-rules";
+import { atLabelLimit, canAddLabel, labelNameMaxLength, maxLabels } from "./label-rules";
 import { createLabelsOps } from "./labels-ops";
 import { CardHead, ListBody, RowButton } from "../card-parts";
 import "./labels.css";
@@ -28,6 +28,7 @@ export function LabelsSettings({ api }: { api: SettingsApi }) {
               type="text"
               className="input field-row__grow"
               placeholder={translate("Label name")}
+              maxLength={labelNameMaxLength}
               disabled={full}
               value={state.name}
               onChange={(event) => ops.setName(event.target.value)}
@@ -39,7 +40,7 @@ export function LabelsSettings({ api }: { api: SettingsApi }) {
             <button
               type="button"
               className="btn btn--primary btn--md"
-              disabled={!canAddLabel(state.name, state.list)}
+              disabled={state.load !== "loaded" || state.adding || !canAddLabel(state.name, state.list)}
               onClick={() => void ops.add()}
             >
               {translate("Add label")}

@@ -2,6 +2,8 @@
 import type { Label } from "../../service";
 
 export const maxLabels = 10;
+/** The longest label name the service takes. */
+export const labelNameMaxLength = 50;
 export const newLabelColor = "#0485F7";
 
 export const atLabelLimit = (labels: readonly unknown[]): boolean => labels.length >= maxLabels;
@@ -17,3 +19,8 @@ export const withHash = (text: string): string => (text.startsWith("#") ? text :
 export const sameColor = (a: string, b: string): boolean => a.toLowerCase() === b.toLowerCase();
 
 export const labelList = (answer: unknown): Label[] => (Array.isArray(answer) ? (answer as Label[]) : []);
+
+/** A popover's left edge moved so its whole width stays inside the window, `margin` from each side. */
+export function clampedLeft(left: number, width: number, windowWidth: number, margin = 8): number {
+  return Math.max(margin, Math.min(left, windowWidth - width - margin));
+}

@@ -1,11 +1,14 @@
 // The labels page: add (within the limit) and delete; a label keeps its name and colour.
-import { translate } from "../../i18n";
-import type { Label } from "../../service";
+import { errorText, type Label } from "../../service";
 import { createStateStore } from "../../base";
+import { loadFailedText, type LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
-import { canAddLabel, labelList, maxLabels, newLabelColor } from "./label-rules";
+import { canAddLabel, labelList, newLabelColor } from "./label-rules";
 
 export interface LabelsState {
+  load: LoadStatus;
+  /** An add is on its way: a second press would create the label twice. */
+  adding: boolean;
   list: Label[];
   name: string;
   color: string;
@@ -15,29 +18,34 @@ export interface LabelsState {
 type LabelsApi = Pick<SettingsApi, "getLabels" | "createLabel" | "deleteLabel">;
 
 export function createLabelsOps(api: LabelsApi) {
-  const state = createStateStore<LabelsState>({ list: [], name: "", color: newLabelColor, error: "" });
+  const state = createStateStore<LabelsState>({ load: "loading", adding: false, list: [], name: "", color: newLabelColor, error: "" });
   const { get, set } = state;
   return {
     state,
     load() {
       api.getLabels().then(
-        (answer) => set({ list: labelList(answer) }),
-        () => undefined,
+        (answer) => set({ load: "loaded", list: labelList(answer) }),
+        (error) => {
+          logFailure("Could not load the labels", error);
+          set({ load: "failed", error: loadFailedText() });
+        },
       );
     },
     setName: (name: string) => set({ name }),
     setColor: (color: string) => set({ color }),
     async add() {
-      const { name, color, list } = get();
-      if (!canAddLabel(name, list)) return;
-      set({ error: "" });
+      const { name, color, list, load, adding } = get();
+      if (load !== "loaded" || adding || !canAddLabel(name, list)) return;
+      set({ adding: true, error: "" });
       try {
         const label = (await api.createLabel({ name, color })) as Label;
         set({ list: [...get().list, label], name: "" });
       } catch (error) {
-        // Whatever the refusal, it reads as the limit: that is the one a user meets.
+        // The service says why (a taken name, the limit); the typed name stays for another try.
         logFailure("Could not create the label", error);
-        set({ error: translate("You can create up to {max} labels.", { max: maxLabels }) });
+        set({ error: errorText(error, "Could not create the label. Please try again.") });
+      } finally {
+        set({ adding: false });
       }
     },
     async remove(label: Label) {

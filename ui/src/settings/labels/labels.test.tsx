@@ -1,9 +1,9 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { fakeApi } from "../settings-api.fake";
+import { deferred, fakeApi, settle } from "../settings-api.fake";
 import { LabelColorPicker } from "./LabelColorPicker";
-import { atLabelLimit, canAddLabel, isHexColor, withHash } from "./label-rules";
+import { atLabelLimit, canAddLabel, clampedLeft, isHexColor, withHash } from "./label-rules";
 import { createLabelsOps } from "./labels-ops";
 
 afterEach(() => vi.restoreAllMocks());
@@ -42,10 +42,22 @@ describe("the label rules", () => {
   });
 });
 
+describe("the colour popover's place", () => {
+  it.each([
+    ["room to the right", 100, 100],
+    ["past the right edge", 900, 1024 - 224 - 8],
+    ["past the left edge", -20, 8],
+  ])("with %s", (_case, left, placed) => {
+    expect(clampedLeft(left, 224, 1024)).toBe(placed);
+  });
+});
+
 describe("adding a label", () => {
   it("keeps the colour for the next one and empties the name", async () => {
     const api = fakeApi({ getLabels: async () => [], createLabel: async ({ name, color }: never) => ({ id: 5, name, color }) });
     const ops = createLabelsOps(api);
+    ops.load();
+    await settle();
     ops.setName(" Work ");
     ops.setColor("#EF4444");
     await ops.add();
@@ -53,17 +65,52 @@ describe("adding a label", () => {
     expect(ops.state.get()).toMatchObject({ name: "", color: "#EF4444", list: [{ id: 5 }] });
   });
 
-  it("any refusal reads as the limit of ten", async () => {
+  it("a refusal shows the service's own text and keeps the name", async () => {
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     const api = fakeApi({
+      getLabels: async () => [],
       createLabel: async () => {
         throw new Error("Request failed: A label with this name already exists.");
       },
     });
     const ops = createLabelsOps(api);
+    ops.load();
+    await settle();
     ops.setName("Work");
     await ops.add();
-    expect(ops.state.get()).toMatchObject({ name: "Work", error: "You can create up to 10 labels." });
+    expect(ops.state.get()).toMatchObject({ name: "Work", adding: false, error: "Request failed: A label with this name already exists." });
+  });
+
+  it("a second press while the first add is on its way creates nothing more", async () => {
+    const answer = deferred<unknown>();
+    const api = fakeApi({ getLabels: async () => [], createLabel: () => answer.promise });
+    const ops = createLabelsOps(api);
+    ops.load();
+    await settle();
+    ops.setName("Work");
+    const first = ops.add();
+    await ops.add();
+    answer.resolve({ id: 5, name: "Work", color: "#0485F7" });
+    await first;
+    expect(api.createLabel).toHaveBeenCalledTimes(1);
+    expect(ops.state.get().list).toEqual([{ id: 5, name: "Work", color: "#0485F7" }]);
+  });
+
+  it("a page whose list did not load says so and adds nothing", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    const api = fakeApi({
+      getLabels: async () => {
+        throw new Error("HTTP 500");
+      },
+      createLabel: async () => ({ id: 5 }),
+    });
+    const ops = createLabelsOps(api);
+    ops.load();
+    await settle();
+    ops.setName("Work");
+    await ops.add();
+    expect(api.createLabel).not.toHaveBeenCalled();
+    expect(ops.state.get()).toMatchObject({ load: "failed", error: "Could not load these settings. Please try again." });
   });
 });
 

@@ -36,7 +36,7 @@ describe("the profile page", () => {
     expect(api.refreshSignatures).toHaveBeenCalledTimes(1);
   });
 
-  it("a refused save shows nothing and keeps the typed values", async () => {
+  it("a refused save shows the service's reason and keeps the typed values", async () => {
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     const { onSave } = show({
       updateProfile: async () => {
@@ -47,7 +47,7 @@ describe("the profile page", () => {
     fireEvent.click(screen.getByRole("button", { name: "Save changes" }));
     await waitFor(() => expect(screen.getByRole("button", { name: "Save changes" })).toBeEnabled());
     expect(screen.getByPlaceholderText("Your name")).toHaveValue("Typed");
-    expect(screen.getByText("You have unsaved changes.")).toBeInTheDocument();
+    expect(screen.getByText("Request failed: Photo too large")).toBeInTheDocument();
     expect(onSave).not.toHaveBeenCalled();
   });
 });

@@ -1,24 +1,26 @@
 import { useEffect, useRef, useState } from "react";
 import { translate, useLocale } from "../../i18n";
 import type { MailUser } from "../../mailbox";
+import { usePage } from "../page-state";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { SettingsIcon } from "../SettingsIcon";
 import { avatarLetter, isProfileDirty, profileFormOf, type ProfileForm } from "./profile-form";
+import { createProfileOps } from "./profile-ops";
 import { scaledPhoto } from "./scaled-photo";
 import { CardHead } from "../card-parts";
 import "./profile.css";
 
-const savedNoteFor = 2500;
-
 export function ProfileSettings({ api, user, onSave }: { api: SettingsApi; user: MailUser | null; onSave: (user: MailUser) => void }) {
   useLocale();
   const [form, setForm] = useState<ProfileForm>(() => profileFormOf(user));
-  const [saving, setSaving] = useState(false);
-  const [saved, setSaved] = useState(false);
+  const [{ saving, saved, error }, ops] = usePage(() => createProfileOps(api));
   const fileInput = useRef<HTMLInputElement>(null);
   // A new user object (this page's own save, or the mail view's) resets the form to it.
   useEffect(() => setForm(profileFormOf(user)), [user]);
-  const edit = (changes: Partial<ProfileForm>) => setForm((current) => ({ ...current, ...changes }));
+  const edit = (changes: Partial<ProfileForm>) => {
+    ops.edited();
+    setForm((current) => ({ ...current, ...changes }));
+  };
   const dirty = isProfileDirty(form, user);
 
   const choosePhoto = async (file: File | undefined) => {
@@ -29,21 +31,7 @@ export function ProfileSettings({ api, user, onSave }: { api: SettingsApi; user:
       logFailure("Could not read the photo", error);
     }
   };
-  const save = async () => {
-    setSaving(true);
-    setSaved(false);
-    try {
-      await api.updateProfile({ ...form });
-      onSave({ ...user, ...form });
-      void api.refreshSignatures().catch(() => undefined);
-      setSaved(true);
-      window.setTimeout(() => setSaved(false), savedNoteFor);
-    } catch (error) {
-      logFailure("Could not save the profile", error);
-    } finally {
-      setSaving(false);
-    }
-  };
+  const save = () => ops.save(form, user, onSave);
   const openChooser = () => fileInput.current?.click();
 
   let note = (
@@ -51,7 +39,8 @@ export function ProfileSettings({ api, user, onSave }: { api: SettingsApi; user:
       {dirty ? translate("You have unsaved changes.") : translate("Everything is up to date.")}
     </span>
   );
-  if (saved) note = <span className="set-note set-note--success">{translate("Changes saved")}</span>;
+  if (error) note = <span className="set-note set-note--error">{error}</span>;
+  else if (saved) note = <span className="set-note set-note--success">{translate("Changes saved")}</span>;
 
   return (
     <>

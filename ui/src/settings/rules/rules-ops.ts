@@ -1,8 +1,9 @@
 // The rules page: list and labels, one form for creating and editing, a confirmed delete, and the
 // warnings the service may attach to an answer.
 import { translate } from "../../i18n";
+import { isEmailAddress } from "../../kit/mail-text";
 import type { Folder, Label } from "../../service";
-import { localizeError } from "../../service";
+import { errorText, localizeError } from "../../service";
 import { labelList } from "../labels/label-rules";
 import { confirmedDeletion } from "../confirmed-deletion";
 import { createStateStore } from "../../base";
@@ -19,6 +20,8 @@ export interface RulesState {
   error: string;
   confirming: Filter | null;
   deleting: boolean;
+  /** A save is on its way: a second press would create the rule twice. */
+  saving: boolean;
 }
 
 type RulesApi = Pick<SettingsApi, "getFilters" | "getLabels" | "createFilter" | "updateFilter" | "deleteFilter">;
@@ -33,6 +36,7 @@ export function createRulesOps(api: RulesApi, targets: Folder[]) {
     error: "",
     confirming: null,
     deleting: false,
+    saving: false,
   });
   const { get, set } = state;
   const setForm = (form: Rule) => set({ form: consistentTarget(form, get().targets, get().labels) });
@@ -69,9 +73,13 @@ export function createRulesOps(api: RulesApi, targets: Folder[]) {
     },
     cancel: reset,
     async save() {
-      const { form, editedId } = get();
-      if (!isValidRule(form)) return;
-      set({ error: "" });
+      const { form, editedId, saving } = get();
+      if (saving || !isValidRule(form)) return;
+      if (form.action === "forward" && form.actionValue.trim() !== "" && !isEmailAddress(form.actionValue)) {
+        set({ error: translate("Enter a valid forwarding address.") });
+        return;
+      }
+      set({ error: "", saving: true });
       try {
         if (editedId !== null) {
           const answer = await api.updateFilter(editedId, { ...form });
@@ -84,8 +92,11 @@ export function createRulesOps(api: RulesApi, targets: Folder[]) {
         }
         reset();
       } catch (error) {
+        // The service says why it refused the rule; the form stays for another try.
         logFailure("Could not save the rule", error);
-        set({ error: translate("Could not save the rule. Please try again.") });
+        set({ error: errorText(error, "Could not save the rule. Please try again.") });
+      } finally {
+        set({ saving: false });
       }
     },
     ...confirmedDeletion(

@@ -101,6 +101,31 @@ describe("saving a rule", () => {
     return { api, ops: createRulesOps(api, targets) };
   };
 
+  it.each([
+    ["lacks a domain is refused on the page", "boss@work", false],
+    ["is whole goes out", "boss@work.example", true],
+  ])("a forwarding address that %s (%s)", async (_case, address, sent) => {
+    const { api, ops } = opsWith({ createFilter: async (f: never) => ({ id: 3, ...(f as object) }) });
+    ops.editForm({ name: "Fwd" });
+    ops.chooseAction("forward");
+    ops.editForm({ actionValue: address });
+    await ops.save();
+    expect(vi.mocked(api.createFilter).mock.calls.length).toBe(sent ? 1 : 0);
+    expect(ops.state.get().error).toBe(sent ? "" : "Enter a valid forwarding address.");
+  });
+
+  it("a second press while the first save is on its way creates nothing more", async () => {
+    let finish!: (answer: unknown) => void;
+    const { api, ops } = opsWith({ createFilter: () => new Promise((resolve) => (finish = resolve)) });
+    ops.editForm({ name: "Once" });
+    const first = ops.save();
+    await ops.save();
+    finish({ id: 3, ...ops.state.get().form });
+    await first;
+    expect(api.createFilter).toHaveBeenCalledTimes(1);
+    expect(ops.state.get().list).toHaveLength(1);
+  });
+
   it("a legacy label rule opened and saved goes out with label: and its id", async () => {
     const legacy = { id: 7, ...rule({ action: "label", actionValue: "Work", enabled: false }) };
     const { api, ops } = opsWith({
@@ -134,15 +159,18 @@ describe("saving a rule", () => {
     });
   });
 
-  it("a failed save keeps the form", async () => {
+  it.each([
+    ["the service's own text", new Error("Request failed: Forwarding address is not valid."), "Request failed: Forwarding address is not valid."],
+    ["the page's text when the service gave none", new Error(""), "Could not save the rule. Please try again."],
+  ])("a failed save keeps the form and shows %s", async (_case, failure, text) => {
     const { ops } = opsWith({
       createFilter: async () => {
-        throw new Error("HTTP 500");
+        throw failure;
       },
     });
     ops.editForm({ name: "Keep" });
     await ops.save();
-    expect(ops.state.get()).toMatchObject({ form: { name: "Keep" }, error: "Could not save the rule. Please try again." });
+    expect(ops.state.get()).toMatchObject({ form: { name: "Keep" }, saving: false, error: text });
   });
 });
 

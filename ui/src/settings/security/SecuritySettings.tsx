@@ -1,5 +1,6 @@
 import { useEffect, type MouseEvent } from "react";
 import { translate, useLocale } from "../../i18n";
+import { recoveryCodesLeftText } from "../count-text";
 import { openExternal } from "../../page/external-links";
 import { usePage } from "../page-state";
 import type { SettingsApi } from "../settings-api";
@@ -29,7 +30,7 @@ function OnCard({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
         <div>
           <h3 className="set-card__title">{translate("Two-factor authentication is on")}</h3>
           <p className="set-card__desc">
-            {translate("{count} unused recovery codes remain.", { count: state.status?.recoveryCodesRemaining ?? 0 })}
+            {recoveryCodesLeftText(state.status?.recoveryCodesRemaining ?? 0)}
           </p>
         </div>
         <span className="chip chip--success">{translate("Protected")}</span>
@@ -115,7 +116,7 @@ function SetupForm({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
         <ErrorNote text={state.error} />
       </div>
       <div className="set-card__foot">
-        <button type="button" className="btn btn--secondary btn--md" onClick={ops.cancelSetup}>
+        <button type="button" className="btn btn--secondary btn--md" disabled={state.busy !== ""} onClick={ops.cancelSetup}>
           {translate("Cancel")}
         </button>
         <button

@@ -4,7 +4,9 @@ import { translate } from "../../i18n";
 import type { SettingsApi } from "../settings-api";
 import { logFailure } from "../settings-api";
 import { createStateStore } from "../../base";
+import { StallError, stallBoundMs, withinStallBound, type Scheduler } from "../../kit/stall-bound";
 import { canEnable, hasCode } from "./two-factor-rules";
+import { heldRecoveryCodes, holdRecoveryCodes, releaseRecoveryCodes } from "./unconfirmed-codes";
 
 export interface TwoFactorStatus {
   enabled: boolean;
@@ -41,13 +43,13 @@ const codesOf = (answer: unknown): string[] => {
   return Array.isArray(codes) ? codes.map(String) : [];
 };
 
-export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new Date()) {
+export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new Date(), later?: Scheduler) {
   const state = createStateStore<SecurityState>({
     status: null,
     setup: null,
     code: "",
     password: "",
-    newCodes: [],
+    newCodes: [...heldRecoveryCodes()],
     busy: "",
     error: "",
     keyCopied: false,
@@ -56,12 +58,14 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
 
   // One request at a time, with the step's busy mark and its own (translated) failure text.
   async function step(busy: BusyStep, failure: string, run: () => Promise<void>): Promise<void> {
+    if (get().busy !== "") return;
     set({ busy, error: "" });
     try {
-      await run();
+      // A step whose answer comes after the bound still finishes: its codes then show.
+      await withinStallBound(run(), stallBoundMs, later);
     } catch (error) {
       logFailure(`Two-factor ${busy} failed`, error);
-      set({ error: failure });
+      set({ error: error instanceof StallError ? error.message : failure });
     } finally {
       set({ busy: "" });
     }
@@ -85,12 +89,17 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
         const setup = (await api.setupTwoFactor()) as TwoFactorSetup;
         set({ setup, code: "", password: "" });
       }),
-    cancelSetup: () => set({ setup: null, code: "", password: "", error: "", keyCopied: false }),
+    cancelSetup() {
+      // A step on its way finishes on the service whatever the page does, so it cannot be cancelled.
+      if (get().busy !== "") return;
+      set({ setup: null, code: "", password: "", error: "", keyCopied: false });
+    },
     async enable() {
       const { setup, code, password } = get();
       if (!setup || !canEnable(code, password)) return;
       await step("enable", translate("The password or verification code is invalid or expired."), async () => {
         const codes = codesOf(await api.enableTwoFactor({ enrollmentToken: setup.enrollmentToken, code, password }));
+        holdRecoveryCodes(codes);
         set({
           newCodes: codes,
           status: { enabled: true, enabledAt: now().toISOString(), recoveryCodesRemaining: codes.length },
@@ -113,6 +122,7 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
       if (!hasCode(code)) return;
       await step("recovery", translate("That verification code or recovery code is invalid."), async () => {
         const codes = codesOf(await api.regenerateRecoveryCodes(code));
+        holdRecoveryCodes(codes);
         const status = get().status;
         set({
           newCodes: codes,
@@ -121,7 +131,10 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
         });
       });
     },
-    codesSaved: () => set({ newCodes: [] }),
+    codesSaved() {
+      releaseRecoveryCodes();
+      set({ newCodes: [] });
+    },
   };
 }
 

@@ -1,13 +1,17 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { fakeApi, settle } from "../settings-api.fake";
+import { deferred, fakeApi, settle } from "../settings-api.fake";
 import { createSecurityOps } from "./security-ops";
+import { mayLeaveWithCodes, releaseRecoveryCodes } from "./unconfirmed-codes";
 import { canEnable, hasCode, isSetupCode } from "./two-factor-rules";
 
 const setup = { secret: "JBSWY3DPEHPK3PXP", otpauthUri: "otpauth://totp/x?secret=JBSWY3DPEHPK3PXP", enrollmentToken: "enrol-1" };
 const off = { enabled: false, enabledAt: null, recoveryCodesRemaining: 0 };
 const on = { enabled: true, enabledAt: "2026-01-01T00:00:00.000Z", recoveryCodesRemaining: 7 };
 
-afterEach(() => vi.restoreAllMocks());
+afterEach(() => {
+  vi.restoreAllMocks();
+  releaseRecoveryCodes();
+});
 
 describe("the code rule", () => {
   it.each([
@@ -103,6 +107,63 @@ describe("enabling two-factor sign-in", () => {
     });
     ops.cancelSetup();
     expect(ops.state.get()).toMatchObject({ setup: null, password: "", code: "", error: "" });
+  });
+});
+
+describe("steps that are on their way", () => {
+  it("Cancel does nothing while enabling runs, so the page follows what the service did", async () => {
+    const answer = deferred<unknown>();
+    const { api, ops } = opsWith({ enableTwoFactor: () => answer.promise });
+    await ops.load();
+    await ops.startSetup();
+    ops.setPassword("pw");
+    ops.setCode("123456");
+    const enabling = ops.enable();
+    ops.cancelSetup();
+    await ops.enable();
+    expect(ops.state.get()).toMatchObject({ setup, busy: "enable" });
+    answer.resolve({ recoveryCodes: ["A"] });
+    await enabling;
+    expect(api.enableTwoFactor).toHaveBeenCalledTimes(1);
+    expect(ops.state.get()).toMatchObject({ setup: null, status: { enabled: true }, newCodes: ["A"] });
+  });
+});
+
+describe("a step the service does not answer", () => {
+  it("ends with the step's failure text, the input kept", async () => {
+    const clears: Array<() => void> = [];
+    const api = fakeApi({ getTwoFactorStatus: async () => off, setupTwoFactor: async () => setup, enableTwoFactor: () => new Promise(() => undefined) });
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    const ops = createSecurityOps(api, () => new Date(), (run) => clears.push(run));
+    await ops.load();
+    clears.length = 0;
+    await ops.startSetup();
+    ops.setPassword("pw");
+    ops.setCode("123456");
+    const enabling = ops.enable();
+    expect(ops.state.get().busy).toBe("enable");
+    clears.forEach((run) => run());
+    await enabling;
+    expect(ops.state.get()).toMatchObject({ busy: "", setup, code: "123456", error: "The service did not answer in time. Please try again." });
+  });
+});
+
+describe("new recovery codes not yet confirmed", () => {
+  it("outlive the page, and leaving asks first, until they are confirmed", async () => {
+    const ask = vi.fn(() => false);
+    const { api, ops } = opsWith({ getTwoFactorStatus: async () => on, regenerateRecoveryCodes: async () => ({ recoveryCodes: ["X", "Y"] }) });
+    expect(mayLeaveWithCodes(ask)).toBe(true);
+    await ops.load();
+    ops.setCode("123456");
+    await ops.replaceCodes();
+    expect(mayLeaveWithCodes(ask)).toBe(false);
+    expect(ask).toHaveBeenCalledTimes(1);
+    const again = createSecurityOps(api);
+    expect(again.state.get().newCodes).toEqual(["X", "Y"]);
+    again.codesSaved();
+    expect(createSecurityOps(api).state.get().newCodes).toEqual([]);
+    expect(mayLeaveWithCodes(ask)).toBe(true);
+    expect(ask).toHaveBeenCalledTimes(1);
   });
 });
 

@@ -4,7 +4,7 @@ import { usePage } from "../page-state";
 import type { SettingsApi } from "../settings-api";
 import { ToggleSwitch } from "../ToggleSwitch";
 import { createSignaturesOps, type SignaturesOps, type SignaturesState } from "./signatures-ops";
-import type { DefaultKind } from "./signature-form";
+import { signatureNameMaxLength, type DefaultKind } from "./signature-form";
 import { CardHead, EditorActions, Field, ListBody, RowButton } from "../card-parts";
 
 function DefaultSelect({
@@ -91,6 +91,7 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
               type="text"
               className="input"
               placeholder={translate("e.g. Client-facing")}
+              maxLength={signatureNameMaxLength}
               value={state.form.name}
               onChange={(event) => ops.editForm({ name: event.target.value })}
             />
@@ -112,6 +113,11 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
           />
         </div>
         <div className="set-card__foot">
+          {state.formError ? (
+            <span className="set-note set-note--error" role="alert">
+              {state.formError}
+            </span>
+          ) : null}
           <span className="set-card__hint">
             {count === 1 ? translate("{count} signature saved.", { count }) : translate("{count} signatures saved.", { count })}
           </span>
@@ -119,7 +125,7 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
             <button
               type="button"
               className="btn btn--primary btn--md"
-              disabled={state.form.name.trim() === ""}
+              disabled={state.saving || state.form.name.trim() === ""}
               onClick={() => void ops.save()}
             >
               {editing ? translate("Update") : translate("Add signature")}

@@ -7,6 +7,9 @@ export interface SignatureForm {
   isDefault: boolean;
 }
 
+/** The longest signature name the service takes. */
+export const signatureNameMaxLength = 100;
+
 export const emptySignature: SignatureForm = { name: "", body: "", isDefault: false };
 
 /** The first signature of a mailbox becomes its default one. */

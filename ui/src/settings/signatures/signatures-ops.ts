@@ -1,7 +1,7 @@
 // The signatures page: the cached list and defaults at once, then the service's; the default pair
 // changed optimistically; the list refreshed after every change, with a local list as fallback.
 import { translate } from "../../i18n";
-import type { Signature } from "../../service";
+import { errorText, type Signature } from "../../service";
 import { createStateStore } from "../../base";
 import { logFailure, type SettingsApi } from "../settings-api";
 import {
@@ -23,6 +23,10 @@ export interface SignaturesState {
   editedId: Signature["id"] | null;
   defaults: DefaultPair;
   error: string;
+  /** A save is on its way: a second press would create the signature twice. */
+  saving: boolean;
+  /** Why the last save or delete of a signature failed, in the service's words where it gave them. */
+  formError: string;
 }
 
 type SignaturesApi = Pick<
@@ -46,6 +50,8 @@ export function createSignaturesOps(api: SignaturesApi) {
     editedId: null,
     defaults: { ...api.peekSignatureDefaults() },
     error: "",
+    saving: false,
+    formError: "",
   });
   const { get, set } = state;
 
@@ -93,8 +99,9 @@ export function createSignaturesOps(api: SignaturesApi) {
     },
     cancel: () => set({ editedId: null, form: freshSignatureForm(get().list.length) }),
     async save() {
-      const { form, editedId, list: current } = get();
-      if (form.name.trim() === "") return;
+      const { form, editedId, list: current, saving } = get();
+      if (saving || form.name.trim() === "") return;
+      set({ saving: true, formError: "" });
       let local: Signature[];
       try {
         if (editedId !== null) {
@@ -105,17 +112,20 @@ export function createSignaturesOps(api: SignaturesApi) {
         }
       } catch (error) {
         logFailure("Could not save the signature", error);
+        set({ saving: false, formError: errorText(error, "Could not save the signature. Please try again.") });
         return;
       }
-      set({ editedId: null });
+      set({ editedId: null, saving: false });
       await refresh(local);
       set({ form: freshSignatureForm(local.length) });
     },
     async remove(signature: Signature) {
+      set({ formError: "" });
       try {
         await api.deleteSignature(signature.id);
       } catch (error) {
         logFailure("Could not delete the signature", error);
+        set({ formError: errorText(error, "Could not delete the signature. Please try again.") });
         return;
       }
       const local = get().list.filter((s) => s.id !== signature.id);

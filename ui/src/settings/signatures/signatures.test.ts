@@ -133,10 +133,10 @@ describe("changing the list", () => {
     expect(ops.state.get()).toMatchObject({ list: [renamed], editedId: null });
   });
 
-  it("a name of spaces saves nothing, a failed save changes nothing", async () => {
+  it("a name of spaces saves nothing; a failed save keeps the form and says why", async () => {
     const { api, ops } = opsWith({
       createSignature: async () => {
-        throw new Error("HTTP 500");
+        throw new Error("Request failed: Signature name is too long.");
       },
     });
     ops.editForm({ name: "   " });
@@ -145,6 +145,32 @@ describe("changing the list", () => {
     ops.editForm({ name: "New" });
     await ops.save();
     await settle();
-    expect(ops.state.get()).toMatchObject({ list: [work, home], form: { name: "New" } });
+    expect(ops.state.get()).toMatchObject({
+      list: [work, home],
+      form: { name: "New" },
+      saving: false,
+      formError: "Request failed: Signature name is too long.",
+    });
+  });
+
+  it("a failed delete keeps the signature and says so", async () => {
+    const { ops } = opsWith({
+      deleteSignature: async () => {
+        throw new Error("HTTP 500");
+      },
+    });
+    await ops.remove(work);
+    expect(ops.state.get()).toMatchObject({ list: [work, home], formError: "HTTP 500" });
+  });
+
+  it("a second press while the first save is on its way creates nothing more", async () => {
+    const answer = deferred<unknown>();
+    const { api, ops } = opsWith({ createSignature: () => answer.promise });
+    ops.editForm({ name: "New" });
+    const first = ops.save();
+    await ops.save();
+    answer.resolve({ id: 9, name: "New", body: "" });
+    await first;
+    expect(api.createSignature).toHaveBeenCalledTimes(1);
   });
 });

@@ -1,5 +1,6 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
+import { usesText } from "../count-text";
 import { usePage } from "../page-state";
 import { DeleteDialog } from "../DeleteDialog";
 import type { SettingsApi } from "../settings-api";
@@ -117,7 +118,7 @@ export function TemplatesSettings({ api }: { api: SettingsApi }) {
               </div>
               <div className="set-row__actions">
                 <span className="template-uses" title={translate("Times used")}>
-                  {translate("{count} uses", { count: template.usageCount ?? 0 })}
+                  {usesText(template.usageCount ?? 0)}
                 </span>
                 <RowButton icon="pencil-square" title={translate("Edit template")} onClick={() => ops.edit(template)} />
                 <RowButton icon="x-mark" title={translate("Delete template")} danger onClick={() => ops.askDelete(template)} />

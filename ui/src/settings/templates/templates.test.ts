@@ -95,6 +95,23 @@ describe("the templates page", () => {
     expect(ops.state.get()).toMatchObject({ confirming: null, deleting: false, list: [] });
   });
 
+  it.each([
+    ["the template being edited empties the form", 1, { editedId: null, form: { name: "" } }],
+    ["another template leaves the form as it is", 2, { editedId: 1, form: { name: "Typed" } }],
+  ])("deleting %s", async (_case, deletedId, expected) => {
+    const two = [
+      { id: 1, name: "Old", subject: "S", body: "B", category: "newsletter", usageCount: 3 },
+      { id: 2, name: "Other", subject: "", body: "C", category: "general", usageCount: 0 },
+    ];
+    const { ops } = opsWith({ getTemplates: async () => two, deleteTemplate: async () => null });
+    await ops.load();
+    ops.edit(ops.state.get().list[0]!);
+    ops.editForm({ name: "Typed" });
+    ops.askDelete(ops.state.get().list.find((template) => template.id === deletedId)!);
+    await ops.confirmDelete();
+    expect(ops.state.get()).toMatchObject(expected);
+  });
+
   it("a failed deletion keeps the dialog open for a retry", async () => {
     const { ops } = opsWith({
       deleteTemplate: async () => {

@@ -1,0 +1,21 @@
+import { translate } from "../../i18n";
+import { useStore } from "../../base";
+import { dismissLateSend, lateSends } from "../model/late-sends";
+
+/** What became of a message whose composer was closed while it was being sent. */
+export function LateSendNotice() {
+  const { outcome } = useStore(lateSends);
+  if (!outcome) return null;
+  return (
+    <div className={`compose-restore${outcome.sent ? "" : " compose-restore--error"}`} role="status">
+      <span className="compose-restore__text">
+        {outcome.sent
+          ? translate("Your earlier message was sent.")
+          : translate("Your earlier message could not be sent: {error}", { error: outcome.error })}
+      </span>
+      <button type="button" className="btn btn--secondary btn--sm" onClick={dismissLateSend}>
+        {translate("Dismiss")}
+      </button>
+    </div>
+  );
+}
