@@ -1,7 +1,6 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { openAboutEvent } from "../page/page-events";
-import { copiedMarkMs } from "./help-center-ops";
 import { HelpCenter, type HelpCenterProps } from "./HelpCenter";
 
 const writeText = vi.fn<(text: string) => Promise<void>>();
@@ -27,7 +26,19 @@ function renderHelp(props: Partial<HelpCenterProps> = {}) {
 const guides = () => [...document.querySelectorAll(".help-guide")].map((guide) => guide.getAttribute("data-help-topic"));
 const search = () => screen.getByPlaceholderText("Search help articles");
 const openArticles = () => [...document.querySelectorAll(".help-article.is-open .help-article__toggle")].map((button) => button.textContent);
-const card = (title: string) => screen.getByRole("button", { name: new RegExp(`^${title}`) });
+// Found by their text rather than by role: the view is large, and role queries over it are slow.
+const button = (text: string): HTMLElement => {
+  const found = [...document.querySelectorAll<HTMLElement>("button")].find(
+    (candidate) => candidate.textContent?.trim() === text || candidate.getAttribute("aria-label") === text,
+  );
+  if (!found) throw new Error(`no button "${text}"`);
+  return found;
+};
+const card = (title: string): HTMLElement => {
+  const found = [...document.querySelectorAll<HTMLElement>(".help-topic-card")].find((candidate) => candidate.querySelector("strong")?.textContent === title);
+  if (!found) throw new Error(`no topic card "${title}"`);
+  return found;
+};
 
 describe("the help center", () => {
   it("narrows to a chosen topic, scrolls its guide into view at the next frame, and typing brings every topic back", async () => {
@@ -57,47 +68,47 @@ describe("the help center", () => {
     renderHelp();
     fireEvent.change(search(), { target: { value: "993" } });
     expect(guides()).toEqual(["email-apps"]);
-    fireEvent.click(screen.getByRole("button", { name: "Clear search" }));
+    fireEvent.click(button("Clear search"));
     expect(search()).toHaveValue("");
     expect(guides()).toHaveLength(5);
-    expect(screen.queryByRole("button", { name: "Clear search" })).toBeNull();
+    expect(document.querySelector('[aria-label="Clear search"]')).toBeNull();
   });
 
   it("opens one article at a time, and every article while a search is set", () => {
     renderHelp();
     expect(openArticles()).toEqual([]);
-    fireEvent.click(screen.getByRole("button", { name: "Find a message" }));
+    fireEvent.click(button("Find a message"));
     expect(openArticles()).toEqual(["Find a message"]);
-    expect(screen.getByRole("button", { name: "Find a message" })).toHaveAttribute("aria-expanded", "true");
-    fireEvent.click(screen.getByRole("button", { name: "Work with drafts" }));
+    expect(button("Find a message")).toHaveAttribute("aria-expanded", "true");
+    fireEvent.click(button("Work with drafts"));
     expect(openArticles()).toEqual(["Work with drafts"]);
-    fireEvent.click(screen.getByRole("button", { name: "Work with drafts" }));
+    fireEvent.click(button("Work with drafts"));
     expect(openArticles()).toEqual([]);
 
     fireEvent.change(search(), { target: { value: " Draft " } });
     expect(openArticles()).toHaveLength(6);
-    fireEvent.click(screen.getByRole("button", { name: "Find a message" }));
+    fireEvent.click(button("Find a message"));
     expect(openArticles()).toHaveLength(6);
   });
 
   it("shows the empty state for a search without a match, and all topics with no article open after it", () => {
     renderHelp();
-    fireEvent.click(screen.getByRole("button", { name: "Find a message" }));
+    fireEvent.click(button("Find a message"));
     fireEvent.change(search(), { target: { value: "zebra" } });
     expect(guides()).toEqual([]);
     expect(screen.getByText("No help articles found")).toBeInTheDocument();
-    fireEvent.click(screen.getByRole("button", { name: "Show all topics" }));
+    fireEvent.click(button("Show all topics"));
     expect(guides()).toEqual(["getting-started", "writing", "organizing", "account", "email-apps"]);
     expect(openArticles()).toEqual([]);
   });
 
   it("carries out an article's actions", () => {
     const handlers = renderHelp();
-    fireEvent.click(screen.getByRole("button", { name: "Compose a message" }));
-    fireEvent.click(screen.getByRole("button", { name: "Open Compose" }));
+    fireEvent.click(button("Compose a message"));
+    fireEvent.click(button("Open Compose"));
     expect(handlers.onCompose).toHaveBeenCalledTimes(1);
-    fireEvent.click(screen.getByRole("button", { name: "Block unwanted senders" }));
-    fireEvent.click(screen.getByRole("button", { name: "Review Blocked Senders" }));
+    fireEvent.click(button("Block unwanted senders"));
+    fireEvent.click(button("Review Blocked Senders"));
     expect(handlers.onOpenSettings).toHaveBeenCalledWith("blocked");
   });
 
@@ -105,11 +116,11 @@ describe("the help center", () => {
     const opened = vi.fn();
     window.addEventListener(openAboutEvent, opened);
     const handlers = renderHelp();
-    fireEvent.click(screen.getByRole("button", { name: "About Orvanta Mail" }));
+    fireEvent.click(button("About Orvanta Mail"));
     expect([handlers.onOpenAbout.mock.calls.length, opened.mock.calls.length]).toEqual([1, 0]);
     cleanup();
     renderHelp({ onOpenAbout: undefined });
-    fireEvent.click(screen.getByRole("button", { name: "About Orvanta Mail" }));
+    fireEvent.click(button("About Orvanta Mail"));
     expect(opened).toHaveBeenCalledTimes(1);
     window.removeEventListener(openAboutEvent, opened);
   });
@@ -144,18 +155,22 @@ describe("the connection settings", () => {
     expect(server).toHaveTextContent("Copied");
     expect(screen.getAllByText("Copied")).toHaveLength(1);
     expect(row("Outgoing mail (SMTP)", "Server")).toHaveTextContent("Copy");
-    act(() => vi.advanceTimersByTime(copiedMarkMs - 1));
+    act(() => vi.advanceTimersByTime(1_599));
     expect(server).toHaveTextContent("Copied");
     act(() => vi.advanceTimersByTime(1));
     expect(screen.queryByText("Copied")).toBeNull();
   });
 
-  it("keep showing Copy when the clipboard refuses", async () => {
-    writeText.mockRejectedValue(new Error("denied"));
+  it("keep showing Copy when the clipboard refuses, and drop the mark of an earlier copy", async () => {
     renderHelp();
+    const server = row("Outgoing mail (SMTP)", "Server");
+    await act(async () => fireEvent.click(within(server).getByRole("button", { name: /^Copy / })));
+    expect(server).toHaveTextContent("Copied");
+    writeText.mockRejectedValue(new Error("denied"));
     const port = row("Outgoing mail (SMTP)", "Port");
     await act(async () => fireEvent.click(within(port).getByRole("button", { name: "Copy 465" })));
     expect(port).toHaveTextContent("Copy");
     expect(screen.queryByText("Copied")).toBeNull();
   });
+
 });
