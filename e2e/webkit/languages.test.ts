@@ -33,14 +33,17 @@ after(async () => {
   await service?.stop();
 });
 
-/** Loads `path` in `locale`, stored as the language menu stores it, and waits for `ready`. */
-async function show(locale: string, path: string, ready: string): Promise<void> {
+/** Loads `path` in `locale` and `theme`, stored as the menus store them, and waits for `ready`. */
+async function show(locale: string, path: string, ready: string, theme = "light"): Promise<void> {
   await window.run(
     `localStorage.setItem('orvanta-locale', arguments[0]);
      document.cookie = 'app_locale=' + arguments[0] + '; Path=/; Max-Age=31536000; SameSite=Lax';
+     localStorage.setItem('orvanta-theme', arguments[2]);
+     document.cookie = 'app_theme=' + arguments[2] + '; Path=/; Max-Age=31536000; SameSite=Lax';
      history.replaceState(null, '', arguments[1]);`,
     locale,
     path,
+    theme,
   );
   await window.reload();
   await window.waitFor(`return document.documentElement.lang === ${JSON.stringify(locale)} && (${ready})`);
@@ -92,7 +95,7 @@ const overflowing = () =>
     }
     return [...found];`);
 
-const screens: { name: string; path: string; ready: string; open?: () => Promise<void> }[] = [
+const screens: { name: string; path: string; ready: string; theme?: string; open?: () => Promise<void> }[] = [
   { name: "mailbox", path: "/inbox", ready: "document.querySelector('.email-row') !== null" },
   {
     name: "reader",
@@ -135,6 +138,7 @@ const screens: { name: string; path: string; ready: string; open?: () => Promise
       await new Promise((settle) => setTimeout(settle, 800));
     },
   },
+  { name: "help-dark", path: "/help", ready: "document.querySelector('.help-guide') !== null", theme: "dark" },
   { name: "settings-advanced", path: "/settings/advanced", ready: "document.querySelector('.set-card') !== null" },
   { name: "settings-rules", path: "/settings/rules", ready: "document.querySelector('.set-card') !== null" },
 ];
@@ -156,7 +160,7 @@ for (const locale of ["az", "ru"]) {
   describe(`the interface in ${locale}`, () => {
     for (const screen of screens) {
       it(`shows the ${screen.name} without text running out of its box`, async () => {
-        await show(locale, screen.path, screen.ready);
+        await show(locale, screen.path, screen.ready, screen.theme);
         await screen.open?.();
         await window.screenshot(`languages-${locale}-${screen.name}`);
         assert.deepEqual(await overflowing(), []);
