@@ -156,15 +156,28 @@ describe("the check for text out of its box", () => {
   });
 });
 
+type Screen = (typeof screens)[number];
+
+/** Shows one screen in `locale`, leaves its screenshot and fails on text out of its box. */
+async function check(locale: string, screen: Screen, shot: string): Promise<void> {
+  await show(locale, screen.path, screen.ready, screen.theme);
+  await screen.open?.();
+  await window.screenshot(`languages-${locale}-${shot}`);
+  assert.deepEqual(await overflowing(), []);
+}
+
 for (const locale of ["az", "ru"]) {
   describe(`the interface in ${locale}`, () => {
     for (const screen of screens) {
-      it(`shows the ${screen.name} without text running out of its box`, async () => {
-        await show(locale, screen.path, screen.ready, screen.theme);
-        await screen.open?.();
-        await window.screenshot(`languages-${locale}-${screen.name}`);
-        assert.deepEqual(await overflowing(), []);
-      });
+      it(`shows the ${screen.name} without text running out of its box`, () => check(locale, screen, screen.name));
     }
   });
 }
+
+describe("the interface in ru in the smallest window", () => {
+  before(() => window.program.session.command("POST", "/window/rect", { width: 960, height: 640 }));
+  after(() => window.program.session.command("POST", "/window/rect", { width: 1280, height: 860 }));
+  for (const screen of screens.filter((each) => ["reader", "composer", "help-apps", "settings-advanced"].includes(each.name))) {
+    it(`shows the ${screen.name} without text running out of its box`, () => check("ru", screen, `${screen.name}-small`));
+  }
+});

@@ -127,6 +127,7 @@ describe("the help center", () => {
 });
 
 describe("the connection settings", () => {
+  const copyButton = (inRow: HTMLElement): HTMLElement => inRow.querySelector(".help-copy")!;
   const row = (card: string, label: string) => {
     const group = screen.getByText(card).closest(".help-connection-card") as HTMLElement;
     return within(group).getByText(label).closest(".help-settings-row") as HTMLElement;
@@ -136,9 +137,10 @@ describe("the connection settings", () => {
     renderHelp();
     const username = row("Incoming mail (IMAP)", "Username");
     expect(username).toHaveTextContent("anna@orvanta-demo.test");
-    await act(async () => fireEvent.click(within(username).getByRole("button", { name: "Copy anna@orvanta-demo.test" })));
+    await act(async () => fireEvent.click(copyButton(username)));
     expect(writeText).toHaveBeenCalledWith("anna@orvanta-demo.test");
-    expect(within(row("Incoming mail (IMAP)", "Password")).queryByRole("button")).toBeNull();
+    expect(copyButton(username)).toHaveAttribute("aria-label", "Copy anna@orvanta-demo.test");
+    expect(row("Incoming mail (IMAP)", "Password").querySelector("button")).toBeNull();
     expect(within(row("Incoming mail (IMAP)", "Password")).getByText("Your mailbox password")).toHaveClass("help-settings-value__text");
   });
 
@@ -151,7 +153,7 @@ describe("the connection settings", () => {
     vi.useFakeTimers();
     renderHelp();
     const server = row("Incoming mail (IMAP)", "Server");
-    await act(async () => fireEvent.click(within(server).getByRole("button", { name: /^Copy / })));
+    await act(async () => fireEvent.click(copyButton(server)));
     expect(server).toHaveTextContent("Copied");
     expect(screen.getAllByText("Copied")).toHaveLength(1);
     expect(row("Outgoing mail (SMTP)", "Server")).toHaveTextContent("Copy");
@@ -164,11 +166,11 @@ describe("the connection settings", () => {
   it("keep showing Copy when the clipboard refuses, and drop the mark of an earlier copy", async () => {
     renderHelp();
     const server = row("Outgoing mail (SMTP)", "Server");
-    await act(async () => fireEvent.click(within(server).getByRole("button", { name: /^Copy / })));
+    await act(async () => fireEvent.click(copyButton(server)));
     expect(server).toHaveTextContent("Copied");
     writeText.mockRejectedValue(new Error("denied"));
     const port = row("Outgoing mail (SMTP)", "Port");
-    await act(async () => fireEvent.click(within(port).getByRole("button", { name: "Copy 465" })));
+    await act(async () => fireEvent.click(copyButton(port)));
     expect(port).toHaveTextContent("Copy");
     expect(screen.queryByText("Copied")).toBeNull();
   });
