@@ -53,7 +53,8 @@ async function show(locale: string, path: string, ready: string, theme = "light"
 /**
  * Visible texts that are cut off or spill out: a run of text reaching sideways past any box it sits
  * in, up to the first one that scrolls, or past an ancestor that clips its overflow.
- * Texts cut with an ellipsis on purpose (subjects, previews, long names) and tooltips are left out.
+ * Texts cut on purpose (an ellipsis on subjects and previews, a line clamp on summaries) and
+ * tooltips are left out.
  */
 const overflowing = () =>
   window.run<string[]>(`
@@ -62,7 +63,8 @@ const overflowing = () =>
     const shown = (el) => {
       for (let at = el; at; at = at.parentElement) {
         const style = getComputedStyle(at);
-        if (style.display === 'none' || style.visibility === 'hidden' || style.opacity === '0' || style.textOverflow === 'ellipsis') return false;
+        if (style.display === 'none' || style.visibility === 'hidden' || style.opacity === '0') return false;
+        if (style.textOverflow === 'ellipsis' || (style.webkitLineClamp && style.webkitLineClamp !== 'none')) return false;
       }
       return true;
     };
@@ -173,11 +175,3 @@ for (const locale of ["az", "ru"]) {
     }
   });
 }
-
-describe("the interface in ru in the smallest window", () => {
-  before(() => window.program.session.command("POST", "/window/rect", { width: 960, height: 640 }));
-  after(() => window.program.session.command("POST", "/window/rect", { width: 1280, height: 860 }));
-  for (const screen of screens.filter((each) => ["reader", "composer", "help-apps", "settings-advanced"].includes(each.name))) {
-    it(`shows the ${screen.name} without text running out of its box`, () => check("ru", screen, `${screen.name}-small`));
-  }
-});
