@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { translate } from "../i18n";
-import { useStore } from "../kit/store";
+import { useStore } from "../base";
 import type { SettingsTab } from "../mailbox";
 import { openAbout } from "../page/page-events";
 import { helpTopics, mailAppTopicKey, type HelpAction, type HelpTopic } from "./help-content";
@@ -34,7 +34,7 @@ export function HelpCenter({ user, onClose, onCompose, onOpenSettings, onOpenAbo
     }),
   );
   useEffect(() => () => help.dispose(), [help]);
-  const state = useStore(help.store);
+  const state = useStore(help.state);
   const topics = shownTopics(helpTopics, helpQuery(state.searchText), state.topic);
   const runAction = (action: HelpAction) => (action.type === "compose" ? onCompose?.() : onOpenSettings?.(action.tab));
   const copy = (value: string, copyKey: string) => void help.copy(value, copyKey);

@@ -1,4 +1,4 @@
-import { createStore, type Store } from "../kit/store";
+import { createStateStore, type StateStore } from "../base";
 import { helpQuery, type TopicChoice } from "./help-search";
 
 // The help center's state and what the user does to it. The view shows what this state says; the
@@ -24,8 +24,7 @@ export interface HelpCenterDeps {
 export const copiedMarkMs = 1_600;
 
 export interface HelpCenterOps {
-  store: Store<HelpCenterState>;
-  get(): HelpCenterState;
+  state: StateStore<HelpCenterState>;
   /** A change the user typed: it also brings back every topic. */
   typeSearch(text: string): void;
   /** The clear button: the chosen topic stays. */
@@ -40,15 +39,13 @@ export interface HelpCenterOps {
 }
 
 export function createHelpCenter(deps: HelpCenterDeps): HelpCenterOps {
-  let state: HelpCenterState = { searchText: "", topic: "all", openArticle: "", copied: "" };
-  const store = createStore(() => state);
-  const set = (patch: Partial<HelpCenterState>) => store.update(() => (state = { ...state, ...patch }));
+  const state = createStateStore<HelpCenterState>({ searchText: "", topic: "all", openArticle: "", copied: "" });
+  const { set } = state;
   const timers = new Set<ReturnType<typeof setTimeout>>();
-  const isArticleOpen = (key: string) => key === state.openArticle || helpQuery(state.searchText) !== "";
+  const isArticleOpen = (key: string) => key === state.get().openArticle || helpQuery(state.get().searchText) !== "";
 
   return {
-    store,
-    get: () => state,
+    state,
     typeSearch: (searchText) => set({ searchText, topic: "all" }),
     clearSearch: () => set({ searchText: "" }),
     chooseTopic(topic) {
