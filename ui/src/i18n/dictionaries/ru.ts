@@ -677,7 +677,7 @@ export const ru: Dictionary = {
   "Server": "Сервер",
   "Encryption": "Шифрование",
   "Port": "Порт",
-  "Username": "Имя пользователя",
+  "Username": "Логин",
   "Full email address": "Полный адрес электронной почты",
   "Your mailbox password": "Пароль от вашего ящика",
 };
