@@ -168,4 +168,32 @@ describe("the watcher in the real program", () => {
     await page.waitFor("return window.__hostEvents.some((e) => e.name === 'notification-click')");
     assert.deepEqual((await events()).map((event) => event.name), ["notification-click"]);
   });
+  it("shows the page's Russian labels, filling in the count of the summary", async () => {
+    // The labels as the Russian interface sends them: translated, "{count}" left for the watcher.
+    const configured = await page.invoke("watcher_configure", {
+      config: {
+        baseUrl: `http://127.0.0.1:${servicePort}/`,
+        enabled: true,
+        intervalSecs: 60,
+        accounts: [{ accountId: "acc-1", email: "me@example.test", token }],
+        labels: { newMessage: "Новое письмо", noSubject: "(без темы)", summary: "Новых писем: {count}" },
+      },
+    });
+    assert.deepEqual(configured, { ok: true, value: null });
+    const before = daemon.calls().length;
+    inbox.push(
+      { uid: 9, uuid: "u-9", subject: "Ещё одно", from: { name: "Олег", address: "oleg@example.test" } },
+      { uid: 10, uuid: "u-10", subject: "Отчёт", from: { name: "Ирина", address: "irina@example.test" } },
+      { uid: 11, uuid: "u-11", subject: "Счёт", from: { name: "", address: "billing@example.test" } },
+      // The newest, so it is among the three that get a toast of their own.
+      { uid: 12, uuid: "u-12", subject: "  ", from: { name: "", address: "" } },
+    );
+    await page.execute("window.__hostEvents.length = 0");
+    assert.equal((await page.invoke("watcher_poll_now")).ok, true);
+    await page.waitFor("return window.__hostEvents.some((e) => e.name === 'new-mail')");
+    const shown = daemon.calls().slice(before).map((call) => [call.summary, call.body]);
+    assert.equal(shown.length, 4, "three message toasts and the summary");
+    assert.deepEqual(shown.at(-1), ["me@example.test", "Новых писем: 4"]);
+    assert.ok(shown.some(([title, body]) => title === "Новое письмо" && body === "(без темы)"), JSON.stringify(shown));
+  });
 });

@@ -8,6 +8,7 @@ import { Mailbox, type MailboxPanes } from "../mailbox";
 import { SettingsPane } from "../settings";
 import { ComposeRestoreOffer, Composer } from "../composer";
 import { ReadingPane } from "../reader";
+import { HelpCenter } from "../help";
 import { DesktopRoot } from "./root/DesktopRoot";
 import type { MailViewParts } from "./root/mail-view-parts";
 // After the components, whose own style sheets come first in the built sheet.
@@ -25,7 +26,7 @@ connectThemeSync((theme) => api.updatePreferences({ theme }));
 
 // The mail view after sign-in, with the panes it lays out beside its list; the desktop integration
 // joins these parts when it is built.
-const panes: Partial<MailboxPanes> = { ReadingPane, SettingsPane, Composer, ComposeRestore: ComposeRestoreOffer };
+const panes: Partial<MailboxPanes> = { ReadingPane, SettingsPane, HelpCenter, Composer, ComposeRestore: ComposeRestoreOffer };
 const MailView = () => <Mailbox panes={panes} />;
 const parts: MailViewParts = { Mailbox: MailView };
 

@@ -1,79 +1,249 @@
 import { readdirSync, readFileSync, statSync } from "node:fs";
-import { join } from "node:path";
-import { describe, expect, it } from "vitest";
+import { join, relative } from "node:path";
+import ts from "typescript";
+import { afterEach, describe, expect, it } from "vitest";
 import { az } from "./dictionaries/az";
 import { ru } from "./dictionaries/ru";
+import { dictionaryKeys, textsBeyondTheList, textsWithoutEntry } from "./dictionary-keys";
+import { translate } from "./translate";
 
-// English is the language of the keys: the texts the code hands to `translate` are the English
-// dictionary, and each other language must cover them. The dictionaries hold more keys than the
-// code names literally: the service's own failure texts arrive at run time and are translated too.
+// The dictionaries must hold exactly the interface's texts: every key of the list once, nothing
+// else, each translation with its key's placeholders; the code must hand `translate` only keys, and
+// every key must be shown somewhere.
 
 const srcDir = join(import.meta.dirname, "..");
+const dictionaries = { az, ru };
+const listedKeys: string[] = Object.values(dictionaryKeys).flat();
+const expectedKeys = [...listedKeys, ...textsBeyondTheList];
+
+// Keys only screens still being built show (the watcher's toast labels, the notification prompt and
+// settings card, the updates card and the update prompt): they stay in the dictionaries, and this
+// list empties as those screens arrive. Each entry must really be unused, so it cannot go stale.
+const keysAwaitingScreens: readonly string[] = [
+  "New message",
+  "{count} new messages",
+  "Notifications aren’t allowed yet. Use Allow notifications first.",
+  "Test notification — if you see this, desktop alerts are working.",
+  "Could not show a notification.",
+  "Orvanta Mail can notify you when new messages arrive in any signed-in mailbox while the app is open. Your Mac will ask for permission next.",
+  "Orvanta Mail can notify you when new messages arrive in any signed-in mailbox while the app is open. Windows will ask for permission next.",
+  "Orvanta Mail can notify you when new messages arrive in any signed-in mailbox while the app is open. This computer will ask for permission next.",
+  "Waiting for macOS…",
+  "Waiting for Windows…",
+  "Waiting for the system…",
+  "Your Mac blocked the prompt. Open notification settings to allow Orvanta Mail.",
+  "Windows blocked the prompt. Open notification settings to allow Orvanta Mail.",
+  "The system blocked the prompt. Open notification settings to allow Orvanta Mail.",
+  "Notifications enabled.",
+  "Permission was previously denied. Click “Open notification settings” to allow Orvanta Mail, then turn this back on.",
+  "Permission wasn’t granted. Try again when you’re ready.",
+  "Permission wasn’t granted. Try Allow again.",
+  "Permission is denied. Open notification settings to allow Orvanta Mail.",
+  "Allow notifications first, then try the test again.",
+  "Test sent. You should see a banner shortly.",
+  "Could not send a test notification.",
+  "Desktop notifications",
+  "Show an OS notification when new mail arrives in any signed-in mailbox while Orvanta Mail is running — window open, hidden or in the background. Click a notification to open that message.",
+  "Notify about new mail",
+  "Blocked by the system — allow Orvanta Mail, then turn this on.",
+  "Tap Allow notifications — your system will ask for permission.",
+  "Checks every signed-in mailbox on the schedule set under “Check for new mail”, even while the window is hidden.",
+  "Per-account notifications",
+  "Choose which signed-in mailboxes can show new-mail alerts. Turned-off accounts stay silent even when notifications are on.",
+  "Notify for this mailbox",
+  "After allowing in system settings, return here and turn notifications on.",
+  "Permission is requested in the app — no need to dig through system settings first.",
+  "Waiting…",
+  "Allow notifications",
+  "Open notification settings",
+  "Send test notification",
+  "Notifications are on. You’ll hear about new mail here.",
+  "Allow notifications?",
+  "We’ll ask your system for permission.",
+  "You can change this later in Settings → Advanced.",
+  "Not now",
+  "Could not install the update. Try again from Settings → Advanced.",
+  "Current version {version}.",
+  "You're on the latest version ({version}).",
+  "Version {version} is available: {notes}",
+  "Version {version} is available.",
+  "Desktop updates",
+  "Installing…",
+  "Install {version}",
+  "Checking…",
+  "Check for updates",
+  "Orvanta Mail {version} is available.\n\n{notes}\n\nDownload and install now? The app will restart.",
+  "Orvanta Mail {version} is available.\n\nDownload and install now? The app will restart.",
+  "Orvanta Mail checks {host} for signed releases. Installing an update restarts the app.",
+];
+
+// Texts that arrive from the mail service at run time and are translated as they come: its failure
+// texts, and the limit names captured from its sending-limit text. No code names them.
+const serviceTexts: readonly string[] = [
+  ...dictionaryKeys.serviceErrors,
+  "daily sending limit",
+  "hourly recipient limit",
+  "hourly sending limit",
+];
+
+// Keys of the interface's text list that no screen shows: no screen's behaviour gives them a place.
+// A refused label shows the service's own reason (or a plain failure text), never a limit it may
+// not have hit; the add button itself stops at the limit with its own text.
+const keysNoScreenShows: readonly string[] = ["Failed to save draft.", "Switch account", "You can create up to {max} labels."];
+
+// ---- reading the code ----
+
+const isTestSupport = (name: string): boolean => /\.(test|fake)\.tsx?$|^(test|fake)-/.test(name);
 
 function sourceFiles(dir: string): string[] {
   return readdirSync(dir).flatMap((name) => {
     const path = join(dir, name);
-    if (statSync(path).isDirectory()) return name === "dictionaries" ? [] : sourceFiles(path);
-    return /\.tsx?$/.test(name) && !/\.test\.tsx?$/.test(name) ? [path] : [];
+    if (statSync(path).isDirectory()) return sourceFiles(path);
+    return /\.tsx?$/.test(name) && !/\.d\.ts$/.test(name) && !isTestSupport(name) ? [path] : [];
   });
 }
 
-/** The text of a call's first argument: up to the first comma or closing parenthesis at its own depth. */
-function firstArgument(text: string, start: number): string {
-  let depth = 0;
-  let quote: string | null = null;
-  for (let index = start; index < text.length; index += 1) {
-    const char = text[index]!;
-    if (quote) {
-      if (char === "\\") index += 1;
-      else if (char === quote) quote = null;
-    } else if (char === '"' || char === "'" || char === "`") quote = char;
-    else if (char === "(" || char === "[" || char === "{") depth += 1;
-    else if (char === ")" || char === "]" || char === "}") {
-      if (depth === 0) return text.slice(start, index);
-      depth -= 1;
-    } else if (char === "," && depth === 0) return text.slice(start, index);
+function parse(path: string, text = readFileSync(path, "utf8")): ts.SourceFile {
+  return ts.createSourceFile(path, text, ts.ScriptTarget.Latest, true, path.endsWith(".tsx") ? ts.ScriptKind.TSX : ts.ScriptKind.TS);
+}
+
+function walk(node: ts.Node, visit: (node: ts.Node) => void): void {
+  visit(node);
+  node.forEachChild((child) => walk(child, visit));
+}
+
+const literalText = (node: ts.Node): string | undefined =>
+  ts.isStringLiteral(node) || ts.isNoSubstitutionTemplateLiteral(node) ? node.text : undefined;
+
+/** The texts a `translate` argument can be: a literal, either branch of a choice, either side of `??`/`||`. */
+function literalChoices(node: ts.Expression): string[] {
+  const text = literalText(node);
+  if (text !== undefined) return [text];
+  if (ts.isParenthesizedExpression(node)) return literalChoices(node.expression);
+  if (ts.isConditionalExpression(node)) return [...literalChoices(node.whenTrue), ...literalChoices(node.whenFalse)];
+  if (ts.isBinaryExpression(node) && [ts.SyntaxKind.QuestionQuestionToken, ts.SyntaxKind.BarBarToken].includes(node.operatorToken.kind)) {
+    return [...literalChoices(node.left), ...literalChoices(node.right)];
   }
-  return text.slice(start);
+  return [];
 }
 
-/** Every string literal in the first argument of a `translate(` call (both branches of a choice too). */
-function translateKeys(text: string): string[] {
-  const keys: string[] = [];
-  for (const call of text.matchAll(/\btranslate\(/g)) {
-    const argument = firstArgument(text, call.index + call[0].length);
-    for (const literal of argument.matchAll(/"((?:[^"\\]|\\.)*)"/g)) keys.push(JSON.parse(`"${literal[1]}"`) as string);
-  }
-  return keys;
+/** Every literal text handed as the first argument of a `translate` call. */
+function translatedLiterals(file: ts.SourceFile): string[] {
+  const texts: string[] = [];
+  walk(file, (node) => {
+    if (ts.isCallExpression(node) && ts.isIdentifier(node.expression) && node.expression.text === "translate" && node.arguments[0]) {
+      texts.push(...literalChoices(node.arguments[0]));
+    }
+  });
+  return texts;
 }
 
-const codeKeys = [...new Set(sourceFiles(srcDir).flatMap((file) => translateKeys(readFileSync(file, "utf8"))))].sort();
-const placeholders = (text: string): string[] => [...new Set(text.match(/\{[^{}]+\}/g) ?? [])].sort();
+/** Every string literal of a file: texts tables hand to `translate` (folder names, help content) count as shown. */
+function stringLiterals(file: ts.SourceFile): string[] {
+  const texts: string[] = [];
+  walk(file, (node) => {
+    const text = literalText(node);
+    if (text !== undefined) texts.push(text);
+  });
+  return texts;
+}
 
-const dictionaries = { az, ru };
+const files = sourceFiles(srcDir).map((path) => parse(path));
+const handedToTranslate = new Set(files.flatMap(translatedLiterals));
+const shownTexts = new Set(
+  files.filter((file) => !relative(srcDir, file.fileName).startsWith("i18n")).flatMap(stringLiterals),
+);
 
-describe("the dictionaries", () => {
-  it("find the texts of the translate calls", () => {
-    expect(translateKeys('translate(busy ? "Signing in…" : "Sign in", { n: f("x") }) + translate("A \\"b\\"")')).toEqual([
-      "Signing in…",
-      "Sign in",
-      'A "b"',
-    ]);
-    expect(codeKeys.length).toBeGreaterThan(0);
+const placeholders = (text: string): string[] => (text.match(/\{[^{}]+\}/g) ?? []).sort();
+
+// ---- the checks ----
+
+describe("the code reader", () => {
+  it("finds the literals of translate calls, in both branches of a choice and after ??", () => {
+    const file = parse(
+      "sample.tsx",
+      'translate(busy ? "Signing in…" : `Sign in`, { n: f("x") }); translate(label ?? "Close"); translate(names[key]); other("Not this");',
+    );
+    expect(translatedLiterals(file)).toEqual(["Signing in…", "Sign in", "Close"]);
+    expect(stringLiterals(file)).toContain("Not this");
   });
 
-  it("hold the same keys in every language", () => {
-    expect(Object.keys(ru).sort()).toEqual(Object.keys(az).sort());
+  it("sees the interface's code", () => {
+    expect(handedToTranslate).toContain("Log out");
+    expect(shownTexts).toContain("Navigate your mailbox");
+  });
+});
+
+describe("the key list", () => {
+  it("names every key once", () => {
+    const seen = new Set<string>();
+    const repeated = expectedKeys.filter((key) => seen.has(key) || !seen.add(key));
+    expect(repeated).toEqual([]);
   });
 
-  it.each(Object.entries(dictionaries))("%s translates every text the code hands to translate", (_locale, dictionary) => {
-    expect(codeKeys.filter((key) => !Object.hasOwn(dictionary, key))).toEqual([]);
+  it("holds none of the texts that show in English in every language", () => {
+    expect(expectedKeys.filter((key) => textsWithoutEntry.includes(key))).toEqual([]);
+  });
+});
+
+describe.each(Object.entries(dictionaries))("the %s dictionary", (_locale, dictionary) => {
+  it("holds exactly the listed keys", () => {
+    expect(Object.keys(dictionary).sort()).toEqual([...expectedKeys].sort());
   });
 
-  it.each(Object.entries(dictionaries))("%s has no empty text and keeps every placeholder", (_locale, dictionary) => {
+  it("has no empty text and keeps exactly each key's placeholders", () => {
     const faults = Object.entries(dictionary).filter(
       ([key, value]) => value.trim() === "" || placeholders(value).join() !== placeholders(key).join(),
     );
     expect(faults).toEqual([]);
+  });
+});
+
+describe("the code and the dictionaries", () => {
+  it("hands translate only keys, or the texts meant to stay English", () => {
+    const unknown = [...handedToTranslate].filter((text) => !expectedKeys.includes(text) && !textsWithoutEntry.includes(text));
+    expect(unknown).toEqual([]);
+  });
+
+  it("shows every key except the service's texts, those no screen shows and those awaiting their screens", () => {
+    const exempt = [...serviceTexts, ...keysNoScreenShows, ...keysAwaitingScreens];
+    expect(expectedKeys.filter((key) => !shownTexts.has(key) && !exempt.includes(key))).toEqual([]);
+  });
+
+  it("exempts only keys of the list that no code shows", () => {
+    const exempt = [...serviceTexts, ...keysNoScreenShows, ...keysAwaitingScreens];
+    expect(exempt.filter((key) => shownTexts.has(key) || !expectedKeys.includes(key))).toEqual([]);
+  });
+});
+
+describe("given translations", () => {
+  afterEach(() => document.documentElement.setAttribute("lang", "en"));
+
+  it.each([
+    ["New message", "Yeni məktub", "Новое письмо"],
+    ["(no subject)", "(mövzu yoxdur)", "(без темы)"],
+    ["{count} new messages", "{count} yeni məktub", "Новых писем: {count}"],
+    ["({unread}) Inbox - {app}", "({unread}) Gələnlər - {app}", "({unread}) Входящие - {app}"],
+    ["Sign-in failed ({status})", "Daxilolma uğursuz oldu ({status})", "Не удалось войти ({status})"],
+    ["Sign-in failed", "Daxilolma uğursuz oldu", "Не удалось войти"],
+    ["Verification failed", "Doğrulama uğursuz oldu", "Не удалось подтвердить"],
+    ["Support", "Dəstək", "Поддержка"],
+    ["Orvanta Mail", "Orvanta Mail", "Orvanta Mail"],
+    ["Junk", "Spam", "Спам"],
+    ["{count} attachments", "{count} qoşma", "{count} вложений"],
+    ["messages", "məktub", "писем"],
+    ["hourly sending limit", "saatlıq göndərmə limiti", "часового лимита отправки"],
+    [
+      "You have reached your {limit}. Please wait about {minutes} minute(s) before sending again.",
+      "{limit} limitinə çatmısınız. Yenidən göndərməzdən əvvəl təxminən {minutes} dəqiqə gözləyin.",
+      "Вы достигли {limit}. Подождите около {minutes} мин. перед следующей отправкой.",
+    ],
+  ])("%j", (key, azText, ruText) => {
+    expect([az[key], ru[key]]).toEqual([azText, ruText]);
+  });
+
+  it.each(textsWithoutEntry.flatMap((text) => [["az", text], ["ru", text]]))("%s shows %j in English", (locale, text) => {
+    document.documentElement.setAttribute("lang", locale);
+    expect(translate(text)).toBe(text);
   });
 });
