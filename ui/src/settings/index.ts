@@ -2,3 +2,5 @@
 export { SettingsPane } from "./SettingsPane";
 export { desktopCardsSlotClass, findDesktopCardsSlot } from "./desktop-cards-slot";
 export { SettingsApiContext } from "./settings-api";
+export { createPageState, usePage, type PageState } from "./page-state";
+export { CardHead } from "./card-parts";
