@@ -87,6 +87,9 @@ describe("a signed update in the real window", () => {
       // The prompt, 4 s after the mail view shows.
       const question = await dialogText(page);
       assert.equal(question, "Orvanta Mail 1.0.3 is available.\n\nDownload and install now? The app will restart.");
+      // The web view draws its dialog box over the page; WebDriver's screenshot would refuse while it
+      // is open, so the display is photographed.
+      execFileSync("import", ["-window", "root", "-crop", "1280x860+0+0", join(artifacts, "updates-prompt-light.png")]);
       await page.command("POST", "/alert/dismiss", {});
       assert.ok(updates.requests.includes("GET /desktop/latest.json"));
       assert.ok(!updates.requests.some((request) => request.includes("orvanta-mail-1.0.3")), "declined, yet downloaded");
