@@ -65,10 +65,12 @@ async function dialogText(session: Session, timeoutMs = 15_000): Promise<string>
   }
 }
 
+const childrenOf = (pid: number): number[] =>
+  readFileSync(`/proc/${pid}/task/${pid}/children`, "utf8").trim().split(/\s+/).filter(Boolean).map(Number);
+
 /** The program process the driver started: its child running the installed executable. */
 function programPid(driverPid: number): number {
-  const children = readFileSync(`/proc/${driverPid}/task/${driverPid}/children`, "utf8").trim().split(/\s+/);
-  const pid = children.map(Number).find((child) => readFileSync(`/proc/${child}/cmdline`, "utf8").startsWith(installed));
+  const pid = childrenOf(driverPid).find((child) => readFileSync(`/proc/${child}/cmdline`, "utf8").startsWith(installed));
   assert.ok(pid, "the program is not running under the driver");
   return pid;
 }
@@ -140,8 +142,34 @@ describe("a signed update in the real window", () => {
       await again.screenshot("updates-about-after-update");
       await page.execute("document.querySelector('.about-dialog__close').click()");
       assert.equal(await page.execute("return localStorage.getItem('orvanta.mail.checkIntervalMinutes')"), "10");
+
+      // The tightest case: a value written in the same moment as the restart is asked for.
+      const pid = programPid(again.program.driverPid!);
+      const helpers = childrenOf(pid);
+      assert.ok(helpers.length > 0, "no WebKit processes under the program");
+      await page.executeAsync(`
+        localStorage.setItem("orvanta.e2e.lastWord", "kept");
+        window.__orvantaShell.invoke("process.restart").then(() => done(true), () => done(false));`);
+      // Restarted: WebKit's processes of the old image are gone and new ones run.
+      const deadline = Date.now() + 60_000;
+      for (;;) {
+        const now = childrenOf(pid);
+        if (now.length > 0 && !now.some((child) => helpers.includes(child))) break;
+        assert.ok(Date.now() < deadline, "the program did not restart");
+        await new Promise((done) => setTimeout(done, 200));
+      }
+      await new Promise((done) => setTimeout(done, 3000));
     } finally {
       await again.stop();
+    }
+
+    const last = await ProgramWindow.open("", artifacts, window.program.dataHome, installed);
+    try {
+      const page = last.program.session;
+      await page.waitFor("return document.querySelector('.desktop-root--mail') !== null", 20_000);
+      assert.equal(await page.execute("return localStorage.getItem('orvanta.e2e.lastWord')"), "kept");
+    } finally {
+      await last.stop();
     }
   });
 });
