@@ -136,8 +136,11 @@ describe("a signed update in the real window", () => {
     try {
       const page = again.program.session;
       await page.waitFor("return document.querySelector('.desktop-root--mail') !== null", 20_000);
-      await page.execute("window.dispatchEvent(new Event('orvanta:open-about'))");
-      await page.waitFor("return document.querySelector('.about-dialog__version') !== null");
+      // Asked again until it shows: the root listens for it only once its effects have run.
+      await page.waitFor(
+        "window.dispatchEvent(new Event('orvanta:open-about')); return document.querySelector('.about-dialog__version') !== null",
+        20_000,
+      );
       assert.equal(await page.execute("return document.querySelector('.about-dialog__version').textContent"), "Version 1.0.3");
       await again.screenshot("updates-about-after-update");
       await page.execute("document.querySelector('.about-dialog__close').click()");
@@ -147,9 +150,12 @@ describe("a signed update in the real window", () => {
       const pid = programPid(again.program.driverPid!);
       const helpers = childrenOf(pid);
       assert.ok(helpers.length > 0, "no WebKit processes under the program");
-      await page.executeAsync(`
-        localStorage.setItem("orvanta.e2e.lastWord", "kept");
-        window.__orvantaShell.invoke("process.restart").then(() => done(true), () => done(false));`);
+      // The driver may lose the page before its answer gets out: the process replaces itself.
+      await page
+        .execute(`
+          localStorage.setItem("orvanta.e2e.lastWord", "kept");
+          window.__orvantaShell.invoke("process.restart");`)
+        .catch(() => undefined);
       // Restarted: WebKit's processes of the old image are gone and new ones run.
       const deadline = Date.now() + 60_000;
       for (;;) {
