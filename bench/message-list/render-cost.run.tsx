@@ -5,11 +5,11 @@ import { afterEach, beforeEach, expect, it, vi } from "vitest";
 import { MessageList, type MessageListProps } from "../../ui/src/mailbox/components/MessageList";
 import { Mailbox } from "../../ui/src/mailbox/Mailbox";
 import { listCacheKey } from "../../ui/src/mailbox/model/list-cache";
-import { cachedWith, page, row, stubIntersectionObserver, testMailbox, useTestClock } from "../../ui/src/mailbox/test-mailbox";
-import { takeRowRenders } from "../../ui/src/mailbox/test-row-renders";
+import { cachedWith, page, row, stubIntersectionObserver, testMailbox, useTestClock } from "../../ui/src/mailbox/mailbox.fake";
+import { takeRowRenders } from "../../ui/src/mailbox/row-renders.fake";
 
 vi.mock("../../ui/src/mailbox/components/EmailRow", async (original) =>
-  (await import("../../ui/src/mailbox/test-row-renders")).countingRows(await original()),
+  (await import("../../ui/src/mailbox/row-renders.fake")).countingRows(await original()),
 );
 
 const SAMPLES = 5;

@@ -2,7 +2,7 @@
 // controller is reachable from the test as window.__orvantaShellDouble. When the test carries HTTP
 // (see `launchBrowser`), the shell's `http.fetch` goes through it to a real server.
 import { base64ToBytes, bytesToBase64 } from "../../ui/src/host/base64";
-import { installFakeShell, type FakeShell } from "../../ui/src/host/fake-shell";
+import { installFakeShell, type FakeShell } from "../../ui/src/host/shell.fake";
 
 /** A transfer of the shell's HTTP service as the test's carrier receives it; bodies in base64. */
 export interface CarriedRequest {

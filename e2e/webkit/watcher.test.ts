@@ -111,7 +111,7 @@ describe("the watcher in the real program", () => {
     assert.equal(seen[2].payload.uid, 8);
     assert.deepEqual(seen[3].payload, { accountId: "acc-1", email: "me@example.test", folder: "INBOX", count: 1 });
 
-    const [toast] = daemon.calls();
+    const [toast] = await daemon.waitForCalls(1);
     assert.equal(toast.summary, "Grace");
     assert.equal(toast.body, "Lunch &lt;b&gt;&amp;&lt;/b&gt; more", "a subject is text, never markup");
     assert.deepEqual(toast.actions.slice(0, 1), ["default"]);
@@ -155,7 +155,8 @@ describe("the watcher in the real program", () => {
   it("reveals the window on a click on a notification without a target, and tells the page nothing", async () => {
     const shown = await page.invoke("show_native_notification", { payload: { title: "Reminder", body: "No target" } });
     assert.deepEqual(shown, { ok: true, value: null });
-    const calls = daemon.calls();
+    const calls = await daemon.waitForCalls(2);
+    assert.equal(calls.length, 2);
     assert.equal(calls.at(-1)!.summary, "Reminder");
     await page.execute("window.__hostEvents.length = 0");
     await minimize();

@@ -41,9 +41,9 @@ struct NativeCommandServices {
   const UrlScope& service_scope;
 };
 
-// Answers one of the program's eight native commands on the calling (main) thread: reads its
-// arguments, runs it and answers at once. An argument that cannot be read ends the command before
-// anything runs; a name that is none of the eight gives "Command <name> not found".
+// Answers one of the program's native commands on the calling (main) thread: reads its arguments,
+// runs it and answers at once. An argument that cannot be read ends the command before anything
+// runs; a name that is none of them gives "Command <name> not found".
 InvokeReply dispatch_native_command(std::string_view command, const InvokeArgs& args,
                                     NativeCommandServices& services);
 

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <thread>
 
-#include "mail_watcher/never_destroyed.hpp"
+#include "base/never_destroyed.hpp"
 #include "mail_watcher/poll_loop.hpp"
 #include "net/watcher_http_client.hpp"
 
@@ -25,16 +25,11 @@ net::WatcherHttpClientOptions watcher_http_options(UrlScope service_scope) {
   return options;
 }
 
-void run_watcher_thread(Watcher& watcher, UrlScope service_scope) {
+void run_watcher_thread(Watcher& watcher, net::WatcherHttpClient client) {
   pthread_setname_np(pthread_self(), os_thread_name(kWatcherThreadName).c_str());
-  auto client = net::WatcherHttpClient::create(watcher_http_options(std::move(service_scope)));
-  if (!client) {
-    std::cerr << "orvanta: mail watcher could not build an HTTP client: " << client.error().message << '\n';
-    return;
-  }
   SteadyTickClock clock;
   PollLoop loop(
-      watcher, [&] { return watcher.poll_once(*client); }, clock);
+      watcher, [&] { return watcher.poll_once(client); }, clock);
   loop.run();
 }
 
@@ -50,8 +45,16 @@ void start_watcher(std::shared_ptr<WatcherHost> host, UrlScope service_scope) {
   Watcher& watcher = process_watcher();
   watcher.attach_host(std::move(host));
   if (watcher_started.exchange(true)) return;
+  // The client is made here rather than on the watcher thread: the first client initialises the
+  // HTTP and TLS libraries for the whole process, and a detached thread doing that may be overtaken
+  // by the process's exit, which tears those libraries down under it.
+  auto client = net::WatcherHttpClient::create(watcher_http_options(std::move(service_scope)));
+  if (!client) {
+    std::cerr << "orvanta: mail watcher could not build an HTTP client: " << client.error().message << '\n';
+    return;
+  }
   try {
-    std::thread(run_watcher_thread, std::ref(watcher), std::move(service_scope)).detach();
+    std::thread(run_watcher_thread, std::ref(watcher), std::move(client).value()).detach();
   } catch (const std::system_error& failure) {
     std::cerr << "orvanta: mail watcher thread failed to start: " << failure.code().message() << '\n';
   }

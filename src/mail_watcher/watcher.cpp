@@ -9,7 +9,6 @@
 #include "mail_watcher/fetch_json.hpp"
 #include "mail_watcher/message_uid.hpp"
 #include "mail_watcher/new_mail_toasts.hpp"
-#include "mail_watcher/toast_gate.hpp"
 
 namespace orvanta::mail_watcher {
 

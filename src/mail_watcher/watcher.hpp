@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/set_once.hpp"
 #include "mail_watcher/seen_state.hpp"
-#include "mail_watcher/set_once.hpp"
 #include "mail_watcher/watch_config.hpp"
 #include "mail_watcher/watcher_host.hpp"
 #include "net/watcher_http_client.hpp"

@@ -15,6 +15,11 @@ inline constexpr std::string_view kMessagePrefetchedEvent = "orvanta://message-p
 inline constexpr std::string_view kNewMailEvent = "orvanta://new-mail";
 inline constexpr std::string_view kSessionLostEvent = "orvanta://session-lost";
 
+// The program's other host events, named here so that the page's every host event is in one list:
+// a toast's target after a click on it, and the menu's About item.
+inline constexpr std::string_view kNotificationClickEvent = "orvanta://notification-click";
+inline constexpr std::string_view kMenuAboutEvent = "orvanta://menu-about";
+
 // What the watcher needs of the running program. Called on the watcher thread, never under a lock
 // of the watcher.
 class WatcherHost {

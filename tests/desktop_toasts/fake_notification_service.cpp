@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kName = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
+constexpr const char* kInterfaceName = "org.freedesktop.Notifications";
 constexpr const char* kInterface = R"(<node><interface name="org.freedesktop.Notifications">
   <method name="GetCapabilities"><arg type="as" direction="out"/></method>
   <method name="Notify">
@@ -22,16 +23,32 @@ constexpr const char* kInterface = R"(<node><interface name="org.freedesktop.Not
   </method>
   <signal name="NotificationClosed"><arg type="u"/><arg type="u"/></signal>
   <signal name="ActionInvoked"><arg type="u"/><arg type="s"/></signal>
+  <signal name="ActivationToken"><arg type="u"/><arg type="s"/></signal>
 </interface></node>)";
+
+ReceivedNotification read_notify(GVariant* parameters, unsigned id) {
+  const gchar* app_name = nullptr;
+  const gchar* summary = nullptr;
+  const gchar* body = nullptr;
+  GVariantIter* actions = nullptr;
+  GVariant* hints = nullptr;
+  g_variant_get(parameters, "(&su&s&s&sas@a{sv}i)", &app_name, nullptr, nullptr, &summary, &body, &actions,
+                &hints, nullptr);
+  ReceivedNotification received{id, app_name, summary, body, {}, {}};
+  const gchar* action = nullptr;
+  while (g_variant_iter_next(actions, "&s", &action)) received.actions.emplace_back(action);
+  g_variant_iter_free(actions);
+  const gchar* entry = nullptr;
+  if (g_variant_lookup(hints, "desktop-entry", "&s", &entry)) received.desktop_entry = entry;
+  g_variant_unref(hints);
+  return received;
+}
 
 }  // namespace
 
 FakeNotificationService::FakeNotificationService(std::vector<std::string> capabilities,
-                                                 std::optional<std::string> hold_summary,
-                                                 std::chrono::milliseconds hold_bound)
-    : capabilities_(std::move(capabilities)),
-      hold_summary_(std::move(hold_summary)),
-      hold_bound_(hold_bound) {
+                                                 std::chrono::milliseconds answer_after)
+    : capabilities_(std::move(capabilities)), answer_after_(answer_after) {
   context_ = g_main_context_new();
   loop_ = g_main_loop_new(context_, FALSE);
   thread_ = std::thread([this] { run(); });
@@ -81,11 +98,12 @@ void FakeNotificationService::run() {
   if (error != nullptr) g_error_free(error);
   {
     std::lock_guard lock(mutex_);
+    connection_ = connection;
     ready_ = connection != nullptr;
   }
   ready_changed_.notify_all();
   if (connection != nullptr) g_main_loop_run(loop_);
-  answer_held(false);
+  answer_held();
   if (connection != nullptr) {
     g_dbus_connection_close_sync(connection, nullptr, nullptr);
     g_object_unref(connection);
@@ -99,94 +117,117 @@ void FakeNotificationService::on_method_call(GDBusConnection*, const char*, cons
                                              GDBusMethodInvocation* invocation, gpointer data) {
   auto& self = *static_cast<FakeNotificationService*>(data);
   const std::string name = method;
+  GVariant* value = nullptr;
   if (name == "GetCapabilities") {
     GVariantBuilder caps;
     g_variant_builder_init(&caps, G_VARIANT_TYPE("as"));
     for (const auto& cap : self.capabilities_) g_variant_builder_add(&caps, "s", cap.c_str());
-    g_dbus_method_invocation_return_value(invocation, g_variant_new("(as)", &caps));
+    value = g_variant_new("(as)", &caps);
   } else if (name == "GetServerInformation") {
-    g_dbus_method_invocation_return_value(invocation,
-                                          g_variant_new("(ssss)", "fake", "orvanta tests", "1", "1.2"));
+    value = g_variant_new("(ssss)", "fake", "orvanta tests", "1", "1.2");
   } else if (name == "Notify") {
     self.notify(parameters, invocation);
-  } else {
-    g_dbus_method_invocation_return_value(invocation, nullptr);
+    return;
+  } else if (name == "CloseNotification") {
+    guint32 id = 0;
+    g_variant_get(parameters, "(u)", &id);
+    std::lock_guard lock(self.mutex_);
+    self.close_requests_.push_back(id);
   }
+  self.answer(invocation, value);
 }
 
 void FakeNotificationService::notify(GVariant* parameters, GDBusMethodInvocation* invocation) {
-  const gchar* summary = nullptr;
-  const gchar* body = nullptr;
-  g_variant_get_child(parameters, 3, "&s", &summary);
-  g_variant_get_child(parameters, 4, "&s", &body);
-  std::unique_lock lock(mutex_);
-  summaries_.emplace_back(summary);
-  bodies_.emplace_back(body);
-  const unsigned id = next_id_++;
-  if (!holding_ || hold_summary_ != summary) {
-    lock.unlock();
-    g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", id));
+  unsigned id = 0;
+  {
+    std::lock_guard lock(mutex_);
+    id = next_id_++;
+  }
+  ReceivedNotification received = read_notify(parameters, id);
+  const bool slow = answer_after_.count() > 0;
+  // A prompt answer leaves before the call is recorded, so a signal sent after a test has seen the
+  // record reaches the client after the notification's id.
+  if (!slow) answer(invocation, g_variant_new("(u)", id));
+  {
+    std::lock_guard lock(mutex_);
+    notifications_.push_back(std::move(received));
+  }
+  if (slow) answer(invocation, g_variant_new("(u)", id));
+}
+
+void FakeNotificationService::answer(GDBusMethodInvocation* invocation, GVariant* value) {
+  if (answer_after_.count() == 0) {
+    g_dbus_method_invocation_return_value(invocation, value);
     return;
   }
-  GSource* bound = g_timeout_source_new(static_cast<guint>(hold_bound_.count()));
+  {
+    std::lock_guard lock(mutex_);
+    held_.push_back({invocation, value != nullptr ? g_variant_ref_sink(value) : nullptr});
+  }
+  // Every call waits as long, so the oldest held call is the one whose time is up.
+  GSource* timer = g_timeout_source_new(static_cast<guint>(answer_after_.count()));
   g_source_set_callback(
-      bound,
-      +[](gpointer self) {
-        static_cast<FakeNotificationService*>(self)->answer_held(true);
+      timer,
+      +[](gpointer data) {
+        auto& self = *static_cast<FakeNotificationService*>(data);
+        Held oldest{};
+        {
+          std::lock_guard lock(self.mutex_);
+          if (self.held_.empty()) return G_SOURCE_REMOVE;
+          oldest = self.held_.front();
+          self.held_.erase(self.held_.begin());
+        }
+        g_dbus_method_invocation_return_value(oldest.invocation, oldest.answer);
+        if (oldest.answer != nullptr) g_variant_unref(oldest.answer);
         return G_SOURCE_REMOVE;
       },
       this, nullptr);
-  held_.push_back({invocation, id, g_source_attach(bound, context_)});
-  g_source_unref(bound);
+  g_source_attach(timer, context_);
+  g_source_unref(timer);
 }
 
-void FakeNotificationService::answer_held(bool gave_up) {
+void FakeNotificationService::answer_held() {
   std::vector<Held> held;
   {
     std::lock_guard lock(mutex_);
     held.swap(held_);
-    holding_ = false;
-    if (gave_up && !held.empty()) gave_up_ = true;
   }
   for (const auto& call : held) {
-    if (GSource* bound = g_main_context_find_source_by_id(context_, call.timeout_source)) {
-      g_source_destroy(bound);
-    }
-    g_dbus_method_invocation_return_value(call.invocation, g_variant_new("(u)", call.id));
+    g_dbus_method_invocation_return_value(call.invocation, call.answer);
+    if (call.answer != nullptr) g_variant_unref(call.answer);
   }
 }
 
-void FakeNotificationService::release() {
-  g_main_context_invoke(
-      context_,
-      +[](gpointer self) {
-        static_cast<FakeNotificationService*>(self)->answer_held(false);
-        return G_SOURCE_REMOVE;
-      },
-      this);
-  // Holds no more from now on, also for calls that arrive before the invoke has run.
-  std::lock_guard lock(mutex_);
-  holding_ = false;
+void FakeNotificationService::emit(const char* signal, GVariant* parameters) const {
+  // A connection may be used from any thread; the signal leaves before this returns.
+  g_dbus_connection_emit_signal(connection_, nullptr, kPath, kInterfaceName, signal, parameters, nullptr);
+  g_dbus_connection_flush_sync(connection_, nullptr, nullptr);
 }
 
-std::vector<std::string> FakeNotificationService::summaries() const {
-  std::lock_guard lock(mutex_);
-  return summaries_;
+void FakeNotificationService::click(unsigned id, const std::string& activation_token) const {
+  emit("ActivationToken", g_variant_new("(us)", id, activation_token.c_str()));
+  invoke_action(id, "default");
 }
 
-std::vector<std::string> FakeNotificationService::bodies() const {
-  std::lock_guard lock(mutex_);
-  return bodies_;
+void FakeNotificationService::invoke_action(unsigned id, const std::string& action) const {
+  emit("ActionInvoked", g_variant_new("(us)", id, action.c_str()));
 }
 
-int FakeNotificationService::held() const {
+void FakeNotificationService::closed(unsigned id) const { emit("NotificationClosed", g_variant_new("(uu)", id, 2u)); }
+
+std::vector<ReceivedNotification> FakeNotificationService::notifications() const {
+  std::lock_guard lock(mutex_);
+  return notifications_;
+}
+
+std::vector<unsigned> FakeNotificationService::close_requests() const {
+  std::lock_guard lock(mutex_);
+  return close_requests_;
+}
+
+int FakeNotificationService::unanswered() const {
   std::lock_guard lock(mutex_);
   return static_cast<int>(held_.size());
-}
-
-bool FakeNotificationService::gave_up_holding() const {
-  std::lock_guard lock(mutex_);
-  return gave_up_;
 }
 
 }  // namespace orvanta::host::testing

@@ -5,61 +5,71 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace orvanta::host::testing {
 
+// One Notify call as the service received it.
+struct ReceivedNotification {
+  unsigned id;
+  std::string app_name;
+  std::string summary;
+  std::string body;
+  std::vector<std::string> actions;
+  std::string desktop_entry;  // the hint of that name
+};
+
 // A desktop notification service on the session bus, served from a thread and main context of its
-// own. It records every Notify call and can hold the answer to those with a given summary until the
-// test releases them, or until `hold_bound` has passed (then it answers and remembers that it had
-// to give up: whoever waited for it waited for the whole bound).
+// own. It records every call, answers each one `answer_after` late (a slow service holds its
+// answers, never its thread), and sends the signals a user's click or a closing would cause.
 class FakeNotificationService {
  public:
   explicit FakeNotificationService(std::vector<std::string> capabilities,
-                                   std::optional<std::string> hold_summary = std::nullopt,
-                                   std::chrono::milliseconds hold_bound = std::chrono::seconds(10));
+                                   std::chrono::milliseconds answer_after = std::chrono::milliseconds(0));
   ~FakeNotificationService();
   FakeNotificationService(const FakeNotificationService&) = delete;
   FakeNotificationService& operator=(const FakeNotificationService&) = delete;
 
-  std::vector<std::string> summaries() const;
-  std::vector<std::string> bodies() const;
-  int held() const;
-  bool gave_up_holding() const;
-  // Answers the held calls and holds no more.
-  void release();
+  std::vector<ReceivedNotification> notifications() const;
+  std::vector<unsigned> close_requests() const;
+  // Calls received and not answered yet.
+  int unanswered() const;
+
+  // The user clicks notification `id`: the activation token, then the default action.
+  void click(unsigned id, const std::string& activation_token) const;
+  void invoke_action(unsigned id, const std::string& action) const;
+  // The service closed notification `id` (dismissed by the user).
+  void closed(unsigned id) const;
 
  private:
   struct Held {
     GDBusMethodInvocation* invocation;
-    unsigned id;
-    unsigned timeout_source;
+    GVariant* answer;
   };
 
   void run();
   static void on_method_call(GDBusConnection*, const char*, const char*, const char*, const char* method,
                              GVariant* parameters, GDBusMethodInvocation* invocation, gpointer self);
   void notify(GVariant* parameters, GDBusMethodInvocation* invocation);
-  void answer_held(bool gave_up);  // on the service's thread
+  void answer(GDBusMethodInvocation* invocation, GVariant* value);
+  void answer_held();  // on the service's thread
+  void emit(const char* signal, GVariant* parameters) const;
 
   std::vector<std::string> capabilities_;
-  std::optional<std::string> hold_summary_;
-  std::chrono::milliseconds hold_bound_;
+  std::chrono::milliseconds answer_after_;
   GMainContext* context_ = nullptr;
   GMainLoop* loop_ = nullptr;
+  GDBusConnection* connection_ = nullptr;
   std::thread thread_;
 
   mutable std::mutex mutex_;
   std::condition_variable ready_changed_;
   bool ready_ = false;
-  bool holding_ = true;
-  bool gave_up_ = false;
   unsigned next_id_ = 1;
-  std::vector<std::string> summaries_;
-  std::vector<std::string> bodies_;
+  std::vector<ReceivedNotification> notifications_;
+  std::vector<unsigned> close_requests_;
   std::vector<Held> held_;
 };
 

@@ -26,6 +26,9 @@ describe("the interface's imports", () => {
 describe("the floor rule itself", () => {
   it.each([
     ["a lower floor", { "page/a.ts": ["host/b.ts"] }, []],
+    ["the ground floor", { "i18n/a.ts": ["base/b.ts"], "host/a.ts": ["base/b.ts"] }, []],
+    ["a floor above the ground", { "base/a.ts": ["host/b.ts"] }, ["base/a.ts -> host/b.ts: not a lower floor"]],
+    ["the language from the host", { "host/a.ts": ["i18n/b.ts"] }, ["host/a.ts -> i18n/b.ts: not a lower floor"]],
     ["its own folder", { "kit/a.ts": ["kit/deep/b.ts"] }, []],
     ["a higher floor", { "service/a.ts": ["app/b.ts"] }, ["service/a.ts -> app/b.ts: not a lower floor"]],
     ["a neighbour on the same floor", { "kit/a.ts": ["service/b.ts"] }, ["kit/a.ts -> service/b.ts: not a lower floor"]],

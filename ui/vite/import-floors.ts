@@ -6,22 +6,23 @@ import { dirname, join, relative, resolve, sep } from "node:path";
 
 /** Floor of each top folder: a folder imports only from folders of a lower floor. */
 export const floorOf: Readonly<Record<string, number>> = {
-  host: 0,
-  i18n: 0,
-  page: 1,
-  kit: 2,
-  service: 2,
-  "sign-in": 3,
-  mailbox: 3,
-  reader: 3,
-  composer: 3,
-  desktop: 3,
-  settings: 3,
-  help: 3,
-  app: 4,
+  base: 0,
+  host: 1,
+  i18n: 1,
+  page: 2,
+  kit: 3,
+  service: 3,
+  "sign-in": 4,
+  mailbox: 4,
+  reader: 4,
+  composer: 4,
+  desktop: 4,
+  settings: 4,
+  help: 4,
+  app: 5,
 };
 
-const subsystemFloor = 3;
+const subsystemFloor = 4;
 
 /** Module -> the modules it imports, as paths relative to ui/src with "/" separators. */
 export type ImportGraph = ReadonlyMap<string, readonly string[]>;

@@ -4,7 +4,7 @@ import { useState } from "react";
 import { DesktopChrome } from "../../../ui/src/app/chrome/DesktopChrome";
 import { MessageList, Sidebar, StorageCleanupDialog } from "../../../ui/src/mailbox/components";
 import { withDefaultFolders } from "../../../ui/src/mailbox/presentation";
-import type { MessageSummary } from "../../../ui/src/service/cache/mail-types";
+import type { MessageSummary } from "../../../ui/src/service";
 
 const minute = 60_000;
 const now = Date.now();

@@ -4,19 +4,22 @@
 #include <string>
 #include <utility>
 
+#include "base/set_once.hpp"
+#include "host/desktop_toasts/desktop_toasts.hpp"
+#include "host/main_loop_toasts.hpp"
 #include "host/native_commands.hpp"
-#include "host/program/libnotify_toasts.hpp"
-#include "mail_watcher/main_loop_toasts.hpp"
+#include "host/toast_gate.hpp"
 #include "mail_watcher/process_watcher.hpp"
-#include "mail_watcher/set_once.hpp"
-#include "mail_watcher/toast_gate.hpp"
+#include "mail_watcher/watcher_host.hpp"
 
 namespace orvanta::host {
 
 namespace {
 
 // The toast code's own copy of the application handle, stored once by the set-up step.
-mail_watcher::SetOnce<shell::AppHandle> APP_HANDLE;  // NOLINT: the program's name for it
+SetOnce<shell::AppHandle> APP_HANDLE;  // NOLINT: the program's name for it
+// The desktop's toasts, made by the set-up step on the main thread; the permission commands ask it.
+SetOnce<std::shared_ptr<DesktopToasts>> DESKTOP_TOASTS;  // NOLINT: process-wide, like APP_HANDLE
 
 void reveal_main_window(const shell::AppHandle& app, std::string activation_token) {
   app.post([app, token = std::move(activation_token)] {
@@ -32,7 +35,7 @@ void on_toast_clicked(const std::string& activation_token, const nlohmann::json&
   const shell::AppHandle* app = APP_HANDLE.get();
   if (app == nullptr) return;
   reveal_main_window(*app, activation_token);
-  if (!extra.empty()) (void)app->emit_all("orvanta://notification-click", extra);
+  if (!extra.empty()) (void)app->emit_all(mail_watcher::kNotificationClickEvent, extra);
 }
 
 // The watcher's events go to every web view; its toasts go through the main loop to the gate, where
@@ -42,7 +45,7 @@ class ProgramWatcherHost final : public mail_watcher::WatcherHost {
   explicit ProgramWatcherHost(shell::AppHandle app)
       : app_(std::move(app)),
         toasts_([app = app_](std::function<void()> task) { app.post(std::move(task)); },
-                [](const mail_watcher::Toast& toast) { return mail_watcher::toast_gate().show(toast); }) {}
+                [](const mail_watcher::Toast& toast) { return toast_gate().show(toast); }) {}
 
   void emit(std::string_view event, nlohmann::json payload) override {
     (void)app_.emit_all(event, std::move(payload));
@@ -51,14 +54,26 @@ class ProgramWatcherHost final : public mail_watcher::WatcherHost {
 
  private:
   shell::AppHandle app_;
-  mail_watcher::MainLoopToasts toasts_;
+  MainLoopToasts toasts_;
+};
+
+// Whether the notification service is there, as the desktop's toasts last heard from the bus; no
+// service before the set-up step has made them.
+class NotificationServiceState final : public NotificationServiceProbe {
+ public:
+  bool answers() override {
+    const auto* toasts = DESKTOP_TOASTS.get();
+    return toasts != nullptr && (*toasts)->answers();
+  }
 };
 
 }  // namespace
 
 void init_desktop_notifications(const shell::AppHandle& app) {
   APP_HANDLE.set(app);
-  mail_watcher::toast_gate().install(std::make_shared<LibnotifyToasts>(on_toast_clicked));
+  if (DESKTOP_TOASTS.set(std::make_shared<DesktopToasts>(on_toast_clicked))) {
+    toast_gate().install(*DESKTOP_TOASTS.get());
+  }
 }
 
 void start_watcher_with(const shell::AppHandle& app, const UrlScope& service_scope) {
@@ -67,8 +82,8 @@ void start_watcher_with(const shell::AppHandle& app, const UrlScope& service_sco
 
 InvokeHandler native_command_handler(UrlScope service_scope) {
   return [scope = std::move(service_scope)](std::string_view command, const InvokeArgs& args) {
-    static LibnotifyProbe probe;
-    NativeCommandServices services{mail_watcher::process_watcher(), mail_watcher::toast_gate(), probe, scope};
+    static NotificationServiceState probe;
+    NativeCommandServices services{mail_watcher::process_watcher(), toast_gate(), probe, scope};
     return dispatch_native_command(command, args, services);
   };
 }

@@ -17,7 +17,7 @@ void init_desktop_notifications(const shell::AppHandle& app);
 // `service_scope`.
 void start_watcher_with(const shell::AppHandle& app, const UrlScope& service_scope);
 
-// The invoke handler: the program's eight native commands. The watcher's base URL must lie in
+// The invoke handler: the program's native commands. The watcher's base URL must lie in
 // `service_scope`.
 InvokeHandler native_command_handler(UrlScope service_scope);
 

@@ -1,9 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import bootScript from "./boot-script.js?raw";
 import { supportedLocales } from "../i18n";
-import { clearCookies } from "../i18n/fake-cookies";
+import { clearCookies } from "../base/cookies.fake";
 import { LOCALE_COOKIE, LOCALE_STORAGE_KEY } from "../i18n/locale-store";
-import { installColourScheme } from "../page/fake-media-query";
+import { installColourScheme } from "../page/media-query.fake";
 import { THEME_COOKIE, THEME_STORAGE_KEY } from "../page/theme";
 
 const runBoot = () => new Function(bootScript)();

@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
 import { UpdatesCard } from "./UpdatesCard";
-import { fakeUpdater, release, shellRefusal } from "./test-updater";
+import { fakeUpdater, release, shellRefusal } from "./updater-host.fake";
 import type { AvailableUpdate } from "../host";
 
 const show = (updater: ReturnType<typeof fakeUpdater>) => render(<UpdatesCard updater={updater} />);

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { checkForUpdate, installUpdate } from "./updater-ops";
-import { fakeUpdater, release, shellRefusal } from "./test-updater";
+import { fakeUpdater, release, shellRefusal } from "./updater-host.fake";
 
 describe("checkForUpdate", () => {
   it.each([

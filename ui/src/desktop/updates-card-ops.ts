@@ -1,6 +1,6 @@
 // The updates card's state and its two actions.
 import { errorText } from "../service";
-import { createPageState } from "../settings";
+import { createStateStore } from "../base";
 import type { AvailableUpdate } from "../host";
 import { checkForUpdate, installUpdate, type UpdateCheckResult, type UpdaterHost } from "./updater-ops";
 import { installFailedFallback } from "./update-texts";
@@ -14,7 +14,7 @@ export interface UpdatesCardState {
 }
 
 export function createUpdatesCardOps(updater: UpdaterHost) {
-  const state = createPageState<UpdatesCardState>({ busy: false, result: null, update: null });
+  const state = createStateStore<UpdatesCardState>({ busy: false, result: null, update: null });
 
   async function check(): Promise<void> {
     state.set({ busy: true, result: null, update: null });

@@ -2,7 +2,7 @@ import { act, render } from "@testing-library/react";
 import { StrictMode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { promptDelayMs, promptedKey, useUpdatePrompt, type PromptDialogs } from "./use-update-prompt";
-import { fakeUpdater, release, shellRefusal } from "./test-updater";
+import { fakeUpdater, release, shellRefusal } from "./updater-host.fake";
 import type { AvailableUpdate } from "../host";
 
 let dialogs: { confirm: ReturnType<typeof vi.fn<PromptDialogs["confirm"]>>; alert: ReturnType<typeof vi.fn<PromptDialogs["alert"]>> };

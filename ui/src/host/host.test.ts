@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { HostCommandError, invoke } from "./commands";
-import { installFakeShell, removeShell, type FakeShell } from "./fake-shell";
+import { installFakeShell, removeShell, type FakeShell } from "./shell.fake";
 import { hostFetch } from "./http";
 import { pendingDisposer } from "./pending-disposer";
 

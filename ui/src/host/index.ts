@@ -1,4 +1,4 @@
-// The page side of the native host. Import from here; tests install the fake from ./fake-shell.
+// The page side of the native host. Import from here; tests install the fake from ./shell.fake.
 export { hasShell } from "./shell";
 export type { OrvantaShell } from "./shell";
 export { HostCommandError, invoke, listen } from "./commands";

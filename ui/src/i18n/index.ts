@@ -5,5 +5,3 @@ export { translate } from "./translate";
 export type { TranslateParams } from "./translate";
 export { translations } from "./translations";
 export type { Dictionary } from "./dictionary";
-export { createStore, useStore } from "./store";
-export type { Store } from "./store";

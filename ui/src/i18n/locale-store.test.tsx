@@ -1,6 +1,6 @@
 import { act, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { clearCookies } from "./fake-cookies";
+import { clearCookies } from "../base/cookies.fake";
 import { detectLocale, getLocale, initLocale, setLocale, subscribeLocale, useLocale } from "./locale-store";
 
 const root = document.documentElement;

@@ -1,8 +1,7 @@
 // The interface language. The document element's `lang` attribute is its only record: getLocale reads
 // it every time, and initLocale and setLocale are the only writers.
 import { isSupportedLocale, type Locale } from "./locales";
-import { createStore, useStore } from "./store";
-import { readCookie, readStored, writePreferenceCookie, writeStored } from "./stored-preference";
+import { createStore, readCookie, readStored, useStore, writePreferenceCookie, writeStored } from "../base";
 
 export const LOCALE_STORAGE_KEY = "orvanta-locale";
 export const LOCALE_COOKIE = "app_locale";

@@ -2,7 +2,6 @@ import { describe, expect, it } from "vitest";
 import {
   addressDomain,
   escapeHtml,
-  formatFileSize,
   hasExternalRecipient,
   isExternalSender,
   splitAddressList,
@@ -62,19 +61,5 @@ describe("escapeHtml", () => {
     [42, "42"],
   ])("writes %j as %j", (value, text) => {
     expect(escapeHtml(value)).toBe(text);
-  });
-});
-
-describe("formatFileSize", () => {
-  it.each([
-    [0, "0 B"],
-    [1023, "1023 B"],
-    [1024, "1 KB"],
-    [1536, "2 KB"],
-    [1_048_575, "1024 KB"],
-    [1_048_576, "1.0 MB"],
-    [5_505_024, "5.3 MB"],
-  ])("%d bytes → %s", (bytes, text) => {
-    expect(formatFileSize(bytes)).toBe(text);
   });
 });

@@ -1,4 +1,4 @@
-// Text rules for addresses, markup and sizes that the reader and the composer share.
+// Text rules for addresses and markup that the reader and the composer share.
 
 /** The lower-case domain of an address ("Name <a@b.az>" or "a@b.az"), or null when it has none. */
 export function addressDomain(text: string): string | null {
@@ -47,14 +47,4 @@ export function escapeHtml(value: unknown): string {
     .replace(/>/g, "&gt;")
     .replace(/"/g, "&quot;")
     .replace(/'/g, "&#39;");
-}
-
-const kibibyte = 1024;
-const mebibyte = 1024 * 1024;
-
-/** A file size as "1.5 MB", "12 KB" or "512 B" (1,048,575 bytes still read as "1024 KB"). */
-export function formatFileSize(bytes: number): string {
-  if (bytes >= mebibyte) return `${(bytes / mebibyte).toFixed(1)} MB`;
-  if (bytes >= kibibyte) return `${Math.round(bytes / kibibyte)} KB`;
-  return `${bytes} B`;
 }

@@ -3,8 +3,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setCheckInterval } from "../page/check-interval";
 import { listCacheKey } from "./model/list-cache";
 import { Mailbox } from "./Mailbox";
-import { StubReadingPane } from "./test-reading-pane";
-import { cachedWith, microtasks, page, row, stubIntersectionObserver, testFolders, testMailbox, useTestClock } from "./test-mailbox";
+import { StubReadingPane } from "./reading-pane.fake";
+import { cachedWith, microtasks, page, row, stubIntersectionObserver, testFolders, testMailbox, useTestClock } from "./mailbox.fake";
 
 beforeEach(() => {
   useTestClock();

@@ -3,7 +3,7 @@
 import { useState } from "react";
 import { translate } from "../i18n";
 import { ConfirmDialog } from "../kit/ConfirmDialog";
-import { useStore } from "../kit/store";
+import { useStore } from "../base";
 import { openAbout } from "../page/page-events";
 import { createMailboxController, type MailboxController } from "./controller";
 import { useDocumentTitle } from "./hooks/use-document-title";
@@ -15,17 +15,20 @@ import { isLoadedMessage } from "./model/rows";
 import { confirmTexts } from "./ops/confirm";
 import { MessageList, Sidebar, StorageCleanupDialog } from "./components";
 import { listKind, railAccounts, selectedIndex, shownFolderName } from "./selectors";
+import type { MailboxDesktop } from "./model/deps";
 import type { MailboxPanes } from "./slots/pane-props";
 
 export interface MailboxProps {
   controller?: MailboxController;
   /** The reader, composer, settings and help views; a pane left out is not drawn. */
   panes?: Partial<MailboxPanes>;
+  /** The desktop integration; none by default. Read once, when the view mounts. */
+  desktop?: MailboxDesktop;
 }
 
-export function Mailbox({ controller, panes = {} }: MailboxProps) {
+export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
   const { ReadingPane, Composer, SettingsPane, HelpCenter, ComposeRestore } = panes;
-  const [mailbox] = useState(() => controller ?? createMailboxController(windowMailboxDeps()));
+  const [mailbox] = useState(() => controller ?? createMailboxController(windowMailboxDeps(desktop)));
   useLoaders(mailbox);
   useRefreshTriggers(mailbox);
   useWindowEvents(mailbox);
@@ -36,8 +39,8 @@ export function Mailbox({ controller, panes = {} }: MailboxProps) {
   const loaded = isLoadedMessage(state.currentMessage) ? state.currentMessage : null;
   const kind = listKind(state);
   const { api } = mailbox.ctx.deps;
-  const getLargeMessages = async (limit: number) => (await api.getLargeMessages?.(limit)) ?? null;
-  const deleteMessages = async (folder: string, uids: (number | string)[]) => api.deleteMessages?.(folder, uids);
+  const getLargeMessages = async (limit: number) => (await api.getLargeMessages(limit)) ?? null;
+  const deleteMessages = async (folder: string, uids: (number | string)[]) => api.deleteMessages(folder, uids);
 
   const main = () => {
     if (state.view === "settings") {

@@ -1,9 +1,8 @@
 // The mail view's controller, made once per mount: its store, its runtime and its operations, each
 // bound to the latest state.
-import type { Store } from "../kit/store";
-import { createStore } from "../kit/store";
+import { createStateStore, type StateStore } from "../base";
 import type { MessageSummary } from "../service";
-import type { MailboxContext, StatePatch } from "./model/context";
+import type { MailboxContext } from "./model/context";
 import type { MailboxDeps } from "./model/deps";
 import { hydrateCache, initialRuntime, initialState } from "./model/initial";
 import { parseLocation } from "./model/route-grammar";
@@ -62,26 +61,14 @@ export function mailboxOperations(ctx: MailboxContext) {
 export type MailboxOperations = ReturnType<typeof mailboxOperations>;
 
 export interface MailboxController {
-  store: Store<MailboxState>;
+  store: StateStore<MailboxState>;
   ctx: MailboxContext;
   ops: MailboxOperations;
 }
 
 export function createMailboxController(deps: MailboxDeps): MailboxController {
   const snapshot = hydrateCache(deps.api);
-  let state = initialState(parseLocation(deps.location.path()), snapshot, deps);
-  const store = createStore(() => state);
-  const ctx: MailboxContext = {
-    deps,
-    rt: initialRuntime(snapshot),
-    get: () => state,
-    set(patch) {
-      store.update(() => {
-        const changes: StatePatch = typeof patch === "function" ? patch(state) : patch;
-        const changed = (Object.keys(changes) as (keyof MailboxState)[]).some((key) => !Object.is(changes[key], state[key]));
-        if (changed) state = { ...state, ...changes };
-      });
-    },
-  };
+  const store = createStateStore(initialState(parseLocation(deps.location.path()), snapshot, deps));
+  const ctx: MailboxContext = { deps, rt: initialRuntime(snapshot), get: store.get, set: store.set };
   return { store, ctx, ops: mailboxOperations(ctx) };
 }

@@ -9,10 +9,8 @@ export type {
   SettingsPaneProps,
 } from "./slots/pane-props";
 export type { ComposeMode, MailUser, ReaderMessage, SettingsTab, Uid } from "./model/types";
-// Shared with the panes: sizes, folder names, the quota bar, sender pictures, the move menu, the glyphs
-// and the test for a message that loaded.
-export { avatarTone, folderLabel, formatBytes, isSenderLogo, senderLogo } from "./presentation";
-export { QuotaMeter } from "./components/QuotaMeter";
-export { Glyph, GlyphMask } from "./components/Glyph";
-export { MoveToFolderMenu, useGravatar } from "./components";
+export type { MailboxDesktop } from "./model/deps";
+// Shared with the panes: folder names, the move menu and the test for a message that loaded.
+export { folderLabel } from "./presentation";
+export { MoveToFolderMenu } from "./components";
 export { isLoadedMessage } from "./model/rows";

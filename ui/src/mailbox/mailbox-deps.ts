@@ -1,14 +1,25 @@
-// The mail view's outside in the running program: the service client, the window's clock, address
-// and console, the translation and the folder defaults.
+// The mail view's outside in the running program: the service client, the desktop integration the
+// entry hands in, the window's clock, address and console, the translation and the folder defaults.
 import { translate } from "../i18n";
 import { loadPage } from "../page/navigation";
 import { api } from "../service";
-import type { MailboxDeps } from "./model/deps";
+import type { MailboxDeps, MailboxDesktop } from "./model/deps";
 import { defaultFolders, withDefaultFolders } from "./presentation";
 
-export function windowMailboxDeps(): MailboxDeps {
+const ignore = (): void => undefined;
+
+/** The desktop integration while there is none: every call does nothing. */
+export const noMailboxDesktop: MailboxDesktop = {
+  syncDesktopBadge: ignore,
+  requestDesktopPoll: ignore,
+  refreshDesktopBadgeFromCaches: ignore,
+  clearDesktopBadge: ignore,
+};
+
+export function windowMailboxDeps(desktop: MailboxDesktop = noMailboxDesktop): MailboxDeps {
   return {
     api,
+    desktop,
     clock: {
       now: () => Date.now(),
       setTimeout: (run, ms) => window.setTimeout(run, ms),

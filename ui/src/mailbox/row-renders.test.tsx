@@ -2,11 +2,11 @@ import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { listCacheKey } from "./model/list-cache";
 import { Mailbox } from "./Mailbox";
-import { cachedWith, page, row, stubIntersectionObserver, testMailbox, useTestClock, type TestMailbox } from "./test-mailbox";
-import { takeRowRenders } from "./test-row-renders";
+import { cachedWith, page, row, stubIntersectionObserver, testMailbox, useTestClock, type TestMailbox } from "./mailbox.fake";
+import { takeRowRenders } from "./row-renders.fake";
 
 vi.mock("./components/EmailRow", async (original) =>
-  (await import("./test-row-renders")).countingRows(await original()),
+  (await import("./row-renders.fake")).countingRows(await original()),
 );
 
 beforeEach(() => {

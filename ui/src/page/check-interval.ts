@@ -1,7 +1,7 @@
 // How often new mail is checked, in whole minutes: the watcher's interval and the mail view's own
 // refresh follow the same value.
 import { useSyncExternalStore } from "react";
-import { readStored, writeStored } from "../i18n/stored-preference";
+import { readStored, writeStored } from "../base";
 import { checkIntervalEvent } from "./page-events";
 
 export const checkIntervalStorageKey = "orvanta.mail.checkIntervalMinutes";

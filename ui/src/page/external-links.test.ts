@@ -1,5 +1,5 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { installFakeShell, removeShell, type FakeShell } from "../host/fake-shell";
+import { installFakeShell, removeShell, type FakeShell } from "../host/shell.fake";
 import { installExternalLinks } from "./external-links";
 
 let fake: FakeShell;

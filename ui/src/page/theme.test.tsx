@@ -1,7 +1,7 @@
 import { act, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { clearCookies } from "../i18n/fake-cookies";
-import { installColourScheme } from "./fake-media-query";
+import { clearCookies } from "../base/cookies.fake";
+import { installColourScheme } from "./media-query.fake";
 
 const root = document.documentElement;
 

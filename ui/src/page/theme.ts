@@ -1,8 +1,7 @@
 // The theme preference (light, dark or follow the system), its storage, and the resolved theme on
 // the document element, which the style sheet's tokens switch on.
 import { hasShell } from "../host";
-import { createStore, useStore } from "../i18n";
-import { readCookie, readStored, writePreferenceCookie, writeStored } from "../i18n/stored-preference";
+import { createStore, readCookie, readStored, useStore, writePreferenceCookie, writeStored } from "../base";
 
 export type ThemePreference = "system" | "light" | "dark";
 export type ResolvedTheme = "light" | "dark";

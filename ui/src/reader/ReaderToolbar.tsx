@@ -1,6 +1,7 @@
 // The reading pane's toolbar: the message actions, the move and more menus, the position.
 import { translate } from "../i18n";
-import { Glyph, MoveToFolderMenu } from "../mailbox";
+import { Glyph } from "../kit/Glyph";
+import { MoveToFolderMenu } from "../mailbox";
 import type { Folder, MessageDetail } from "../service";
 import { ToolbarButton } from "./ToolbarButton";
 

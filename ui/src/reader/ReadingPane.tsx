@@ -4,13 +4,15 @@ import { useCallback, useEffect, useState } from "react";
 import { translate } from "../i18n";
 import { ConfirmDialog } from "../kit/ConfirmDialog";
 import { isExternalSender, addressDomain } from "../kit/mail-text";
-import { Glyph, isLoadedMessage, type ReadingPaneProps } from "../mailbox";
-import { api, type MessageDetail } from "../service";
+import { Glyph } from "../kit/Glyph";
+import { isLoadedMessage, type ReadingPaneProps } from "../mailbox";
+import type { MessageDetail } from "../service";
 import { AttachmentList } from "./attachments/AttachmentList";
 import { EmailFrame } from "./frame/EmailFrame";
 import { LabelChips } from "./labels/LabelChips";
 import { LabelsMenu } from "./labels/LabelsMenu";
 import { useMessageLabels, type MessageLabelApi } from "./labels/use-message-labels";
+import { serviceReaderApi } from "./reader-api";
 import { buildPrintDocument } from "./print/print-document";
 import { printEmail } from "./print/print-in-page";
 import { headerDate, isSpamFolder, messageBodyHtml, messageFolder } from "./reader-text";
@@ -95,7 +97,7 @@ function OpenMessage(props: OpenMessageProps) {
   const { applied, toggle } = useMessageLabels({
     uid: message.uid,
     folder: ownFolder,
-    api: props.labelApi ?? api,
+    api: props.labelApi ?? serviceReaderApi,
     onLabelsChanged: props.onLabelsChanged,
   });
   useEffect(() => setLabelsOpen(false), [message.uid, ownFolder]);

@@ -1,6 +1,8 @@
 // A sender's avatar: the brand logo, else the public picture, else the initial on its palette tone.
 import { useEffect, useState } from "react";
-import { avatarTone, isSenderLogo, senderLogo, useGravatar } from "../mailbox";
+import { avatarTone } from "../kit/avatar/avatar-tone";
+import { isSenderLogo, senderLogo } from "../kit/avatar/sender-logo";
+import { useGravatar } from "../kit/avatar/use-gravatar";
 import type { MailAddress } from "../service";
 import { senderInitial, senderName } from "./reader-text";
 

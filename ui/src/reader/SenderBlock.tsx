@@ -2,7 +2,7 @@
 // star actions; the label chips below it.
 import type { ReactNode } from "react";
 import { translate } from "../i18n";
-import { Glyph } from "../mailbox";
+import { Glyph } from "../kit/Glyph";
 import type { MessageDetail } from "../service";
 import { recipientListText, senderName } from "./reader-text";
 import { SenderAvatar } from "./SenderAvatar";

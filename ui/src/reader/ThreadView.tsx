@@ -1,6 +1,6 @@
 // The other messages of the conversation, each collapsed to a head that shows its preview when opened.
 import { translate } from "../i18n";
-import { Glyph } from "../mailbox";
+import { Glyph } from "../kit/Glyph";
 import type { MessageSummary } from "../service";
 import { senderName, threadDate } from "./reader-text";
 import { SenderAvatar } from "./SenderAvatar";

@@ -21,4 +21,4 @@ export type {
   Quota,
   Signature,
   UserProfile,
-} from "./cache/mail-types";
+} from "./records";

@@ -1,11 +1,11 @@
 import { fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { installFakeShell, removeShell, type FakeShell } from "../host/fake-shell";
+import { installFakeShell, removeShell, type FakeShell } from "../host/shell.fake";
 import type { SettingsPaneProps, SettingsTab } from "../mailbox";
 import { findDesktopCardsSlot } from "./desktop-cards-slot";
-import { SettingsApiContext, type SettingsApi } from "./settings-api";
+import type { SettingsApi } from "./settings-api";
 import { SettingsPane } from "./SettingsPane";
-import { fakeApi } from "./test-api";
+import { fakeApi } from "./settings-api.fake";
 
 let shell: FakeShell;
 beforeEach(() => {
@@ -46,9 +46,7 @@ const quietApi = () =>
 function show(props: Partial<SettingsPaneProps>, api: SettingsApi = quietApi()) {
   const handlers = { onTabChange: vi.fn(), onClose: vi.fn(), onSave: vi.fn() };
   const view = (more: Partial<SettingsPaneProps>) => (
-    <SettingsApiContext.Provider value={api}>
-      <SettingsPane user={{ email: "anna@orvanta-demo.test", name: "Anna" }} {...handlers} {...props} {...more} />
-    </SettingsApiContext.Provider>
+    <SettingsPane api={api} user={{ email: "anna@orvanta-demo.test", name: "Anna" }} {...handlers} {...props} {...more} />
   );
   const result = render(view({}));
   return { ...handlers, rerender: (more: Partial<SettingsPaneProps>) => result.rerender(view(more)) };

@@ -3,6 +3,7 @@ import { translate, useLocale } from "../i18n";
 import type { SettingsPaneProps, SettingsTab } from "../mailbox";
 import type { Folder } from "../service";
 import { desktopCardsSlotClass } from "./desktop-cards-slot";
+import { serviceSettingsApi, type SettingsApi } from "./settings-api";
 import { settingsPageOf, settingsPages } from "./settings-pages";
 import { SettingsIcon } from "./SettingsIcon";
 import { AdvancedSettings } from "./advanced/AdvancedSettings";
@@ -17,20 +18,25 @@ import { SignaturesSettings } from "./signatures/SignaturesSettings";
 import { TemplatesSettings } from "./templates/TemplatesSettings";
 import "./settings.css";
 
-type PageComponent = ComponentType<Required<Pick<SettingsPaneProps, "user" | "onSave" | "folders">>>;
+type PageProps = Required<Pick<SettingsPaneProps, "user" | "onSave" | "folders">> & { api: SettingsApi };
 
-const pageComponents: Record<SettingsTab, PageComponent> = {
-  profile: ({ user, onSave }) => <ProfileSettings user={user} onSave={onSave} />,
-  security: () => <SecuritySettings />,
-  signatures: () => <SignaturesSettings />,
-  templates: () => <TemplatesSettings />,
-  labels: () => <LabelsSettings />,
-  rules: ({ folders }) => <RulesSettings folders={folders} />,
-  blocked: () => <BlockedSendersSettings />,
-  contacts: () => <ContactsSettings />,
-  autoreply: () => <AutoReplySettings />,
-  advanced: ({ user, onSave }) => <AdvancedSettings user={user} onSave={onSave} />,
+const pageComponents: Record<SettingsTab, ComponentType<PageProps>> = {
+  profile: ({ api, user, onSave }) => <ProfileSettings api={api} user={user} onSave={onSave} />,
+  security: ({ api }) => <SecuritySettings api={api} />,
+  signatures: ({ api }) => <SignaturesSettings api={api} />,
+  templates: ({ api }) => <TemplatesSettings api={api} />,
+  labels: ({ api }) => <LabelsSettings api={api} />,
+  rules: ({ api, folders }) => <RulesSettings api={api} folders={folders} />,
+  blocked: ({ api }) => <BlockedSendersSettings api={api} />,
+  contacts: ({ api }) => <ContactsSettings api={api} />,
+  autoreply: ({ api }) => <AutoReplySettings api={api} />,
+  advanced: ({ api, user, onSave }) => <AdvancedSettings api={api} user={user} onSave={onSave} />,
 };
+
+export interface SettingsPaneOwnProps extends SettingsPaneProps {
+  /** The service client; tests hand in a fake. */
+  api?: SettingsApi;
+}
 
 // One empty list for every render without folders, so the rules page sees an unchanged tree.
 const noFolders: Folder[] = [];
@@ -43,7 +49,8 @@ export function SettingsPane({
   onTabChange,
   onClose,
   onSave,
-}: SettingsPaneProps) {
+  api = serviceSettingsApi,
+}: SettingsPaneOwnProps) {
   useLocale();
   const page = settingsPageOf(activeTab);
   const Page = pageComponents[page.key];
@@ -81,7 +88,7 @@ export function SettingsPane({
         <div className="settings-scroll">
           <div className="settings-col">
             {/* Keyed by page, so every visit starts the page afresh. */}
-            <Page key={page.key} user={user} onSave={onSave} folders={folders} />
+            <Page key={page.key} api={api} user={user} onSave={onSave} folders={folders} />
             <div className={desktopCardsSlotClass} />
           </div>
         </div>

@@ -1,6 +1,6 @@
 // A list entry's deletion that waits for the user's confirmation: nothing is sent until confirmed,
 // the dialog cannot be dismissed while the request runs, and a failure leaves it open for a retry.
-import type { PageState } from "./page-state";
+import type { StateStore } from "../base";
 import { logFailure } from "./settings-api";
 
 export interface DeletionState<T> {
@@ -10,7 +10,7 @@ export interface DeletionState<T> {
 }
 
 export function confirmedDeletion<T>(
-  state: PageState<DeletionState<T>>,
+  state: StateStore<DeletionState<T>>,
   remove: (entry: T) => Promise<void>,
   failureText: () => string,
 ) {

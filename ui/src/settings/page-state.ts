@@ -1,27 +1,11 @@
-// A settings page's state as a kit store: its operations change it, its component reads it.
+// A settings page keeps its state in a state store: its operations change it, its component reads it.
 import { useState } from "react";
-import { createStore, useStore, type Store } from "../kit/store";
+import { useStore, type StateStore } from "../base";
 
-export interface PageState<T> {
-  store: Store<T>;
-  get(): T;
-  set(patch: Partial<T>): void;
-}
-
-export function createPageState<T extends object>(initial: T): PageState<T> {
-  let state = initial;
-  const store = createStore(() => state);
-  return {
-    store,
-    get: () => state,
-    set: (patch) => store.update(() => (state = { ...state, ...patch })),
-  };
-}
-
-type StateOf<Ops> = Ops extends { state: PageState<infer T> } ? T : never;
+type StateOf<Ops> = Ops extends { state: StateStore<infer T> } ? T : never;
 
 /** Builds the page's operations once per mount and renders its state. */
-export function usePage<Ops extends { state: PageState<StateOf<Ops>> }>(build: () => Ops): [StateOf<Ops>, Ops] {
+export function usePage<Ops extends { state: StateStore<StateOf<Ops>> }>(build: () => Ops): [StateOf<Ops>, Ops] {
   const [ops] = useState(build);
-  return [useStore(ops.state.store), ops];
+  return [useStore(ops.state), ops];
 }

@@ -1,14 +1,48 @@
-// The service client as the settings pages reach it: the real one in the program, a fake in tests.
-import { createContext, useContext } from "react";
+// What the settings pages ask of the service client. The view hands it to each page: the real
+// client in the program, a fake in tests.
 import { api, type Api } from "../service";
 
-export type SettingsApi = Api;
+export type SettingsApi = Pick<
+  Api,
+  | "clearCache"
+  | "createContact"
+  | "createFilter"
+  | "createLabel"
+  | "createSignature"
+  | "createTemplate"
+  | "deleteContact"
+  | "deleteFilter"
+  | "deleteLabel"
+  | "deleteSignature"
+  | "deleteTemplate"
+  | "disableTwoFactor"
+  | "enableTwoFactor"
+  | "getAutoReply"
+  | "getBlockedSenders"
+  | "getContacts"
+  | "getFilters"
+  | "getLabels"
+  | "getPreferences"
+  | "getQuota"
+  | "getSignatures"
+  | "getTemplates"
+  | "getTwoFactorStatus"
+  | "peekSignatureDefaults"
+  | "peekSignatures"
+  | "refreshSignatures"
+  | "regenerateRecoveryCodes"
+  | "setupTwoFactor"
+  | "unblockSender"
+  | "updateAutoReply"
+  | "updateFilter"
+  | "updatePreferences"
+  | "updateProfile"
+  | "updateSignature"
+  | "updateTemplate"
+>;
 
-export const SettingsApiContext = createContext<SettingsApi>(api);
-
-export function useSettingsApi(): SettingsApi {
-  return useContext(SettingsApiContext);
-}
+/** The service client, as the program's settings view hands it to the pages. */
+export const serviceSettingsApi: SettingsApi = api;
 
 /** A failure the page shows its own text for still goes to the developer console. */
 export function logFailure(what: string, failure: unknown): void {

@@ -1,11 +1,11 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { serviceOrigin } from "../page/build-settings";
-import { removeShell } from "../host/fake-shell";
+import { removeShell } from "../host/shell.fake";
 import { getLocale, setLocale } from "../i18n";
 import { SignInScreen } from "./SignInScreen";
-import { listAccounts } from "../service/accounts/accounts";
-import { json, serveService, settle, signInAccounts, testAccount, type ServiceFake } from "../service/test-service";
+import { listAccounts } from "../service";
+import { json, serveService, settle, signInAccounts, testAccount, type ServiceFake } from "../service/service.fake";
 
 let service: ServiceFake;
 const onAuthenticated = vi.fn();

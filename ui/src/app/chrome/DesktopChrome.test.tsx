@@ -1,6 +1,6 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { installFakeShell, removeShell, type FakeShell } from "../../host/fake-shell";
+import { installFakeShell, removeShell, type FakeShell } from "../../host/shell.fake";
 import { setLocale } from "../../i18n";
 import { DesktopChrome } from "./DesktopChrome";
 import { isMac } from "./platform";

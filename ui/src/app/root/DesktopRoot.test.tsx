@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { StrictMode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
-import { installFakeShell, removeShell, type FakeShell } from "../../host/fake-shell";
+import { installFakeShell, removeShell, type FakeShell } from "../../host/shell.fake";
 import { loadPage } from "../../page/navigation";
 import type { SignInScreenProps } from "../../sign-in";
 import { DesktopRoot } from "./DesktopRoot";

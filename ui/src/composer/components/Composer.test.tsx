@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { ComposeMode } from "../../mailbox";
 import { sessionEndingEvent } from "../../page/page-events";
 import { runEditorCommand } from "../editor/editor-commands";
-import { scriptedApi } from "../model/fake-composer-api";
+import { scriptedApi } from "../model/composer-api.fake";
 import { composeStashKey } from "../model/session-stash";
 import { ComposeRestoreOffer } from "./ComposeRestoreOffer";
 import { Composer } from "./Composer";

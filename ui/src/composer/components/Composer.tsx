@@ -1,8 +1,10 @@
 import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent, type RefObject } from "react";
 import { getLocale, translate } from "../../i18n";
-import { formatFileSize, hasExternalRecipient } from "../../kit/mail-text";
-import { useStore } from "../../kit/store";
-import { Glyph, GlyphMask, type ComposerProps } from "../../mailbox";
+import { hasExternalRecipient } from "../../kit/mail-text";
+import { formatFileSize } from "../../kit/size-text";
+import { useStore } from "../../base";
+import { Glyph, GlyphMask } from "../../kit/Glyph";
+import type { ComposerProps } from "../../mailbox";
 import { sessionEndingEvent } from "../../page/page-events";
 import { api, type MessageDetail } from "../../service";
 import { caretToStart, editorText, runEditorCommand } from "../editor/editor-commands";
@@ -24,6 +26,8 @@ export interface ComposerOwnProps extends ComposerProps {
   services?: ComposerApi;
 }
 
+const composerApi: ComposerApi = api;
+
 const keyCommands: Record<string, string> = { b: "bold", i: "italic", u: "underline" };
 
 const copyFields = [
@@ -32,7 +36,7 @@ const copyFields = [
 ] as const;
 
 function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDivElement | null>) {
-  const { mode, folder, onDone, services = api as unknown as ComposerApi } = props;
+  const { mode, folder, onDone, services = composerApi } = props;
   const prefill = props.prefill as Record<string, unknown>;
   const [sessions] = useState(() => {
     const compose = createComposeSession({

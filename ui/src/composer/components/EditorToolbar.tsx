@@ -1,6 +1,6 @@
 import { useState, type RefObject } from "react";
 import { translate } from "../../i18n";
-import { GlyphMask } from "../../mailbox";
+import { GlyphMask } from "../../kit/Glyph";
 import type { GlyphName } from "../../kit/glyphs";
 import { runEditorCommand } from "../editor/editor-commands";
 import { useEditorSelection } from "../editor/editor-selection";

@@ -2,7 +2,7 @@ import { useRef, useState } from "react";
 import { translate } from "../../i18n";
 import { colorPalette } from "../../kit/color-palette";
 import "../../kit/color-picker.css";
-import { GlyphMask } from "../../mailbox";
+import { GlyphMask } from "../../kit/Glyph";
 
 const fullHex = /^#[0-9a-f]{6}$/i;
 

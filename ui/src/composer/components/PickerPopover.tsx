@@ -1,5 +1,5 @@
 import { useState, type ReactNode } from "react";
-import { GlyphMask } from "../../mailbox";
+import { GlyphMask } from "../../kit/Glyph";
 import type { GlyphName } from "../../kit/glyphs";
 
 export interface PickerPopoverProps {

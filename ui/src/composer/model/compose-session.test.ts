@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { attachmentLimitBytes, autosaveIntervalMs, createComposeSession, type ComposeSessionDeps } from "./compose-session";
-import { scriptedApi, type ScriptedApi } from "./fake-composer-api";
+import { scriptedApi, type ScriptedApi } from "./composer-api.fake";
 import type { DraftRecord } from "./outgoing";
 
 const flush = () => vi.advanceTimersByTimeAsync(0);

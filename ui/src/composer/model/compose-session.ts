@@ -1,6 +1,6 @@
 // One composing task: its fields, files, draft id and the save and send path, as a store the
 // components read. The editor's content is not state here: it is read through `readEditor`.
-import { createStore, type Store } from "../../kit/store";
+import { createStateStore, type StateStore } from "../../base";
 import { errorText } from "../../service";
 import { translate } from "../../i18n";
 import type { ComposeMode } from "../../mailbox";
@@ -48,7 +48,7 @@ export const browserTimers: SessionTimers = {
 };
 
 export interface ComposeSession {
-  store: Store<ComposeState>;
+  store: StateStore<ComposeState>;
   setField(name: keyof ComposeFields, value: string): void;
   revealCc(): void;
   revealBcc(): void;
@@ -71,12 +71,9 @@ export function initialComposeState(mode: ComposeMode, prefill: Record<string, u
 export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
   const { api, log, mode, prefill } = deps;
   const timers = deps.timers ?? browserTimers;
-  let state = initialComposeState(mode, prefill);
-  const store = createStore(() => state);
-  const patch = (change: Partial<ComposeState>) =>
-    store.update(() => {
-      state = { ...state, ...change };
-    });
+  const store = createStateStore(initialComposeState(mode, prefill));
+  const state = store.get;
+  const patch = store.set;
 
   let autosave: unknown = null;
   let closed = false;
@@ -99,9 +96,9 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
   async function runSave(automatic: boolean): Promise<void> {
     // Once the message is sent, a save still waiting would bring its draft back.
     if ((closed || sent) && automatic) return;
-    const answer = await api.saveDraft(draftRecord(state.draftId, state.fields, deps.readEditor(), !automatic));
+    const answer = await api.saveDraft(draftRecord(state().draftId, state().fields, deps.readEditor(), !automatic));
     const id = answer?.id;
-    if (id !== undefined && id !== null && state.draftId === null) {
+    if (id !== undefined && id !== null && state().draftId === null) {
       patch({ draftId: id });
       restartAutosave();
     }
@@ -128,7 +125,7 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     stopAutosave();
     // The draft to delete is only known once a save in flight has answered.
     await saveChain;
-    const removed = state.draftId ?? (mode === "draft" ? ((prefill.id as DraftId | undefined) ?? null) : null);
+    const removed = state().draftId ?? (mode === "draft" ? ((prefill.id as DraftId | undefined) ?? null) : null);
     if (removed !== null) {
       try {
         await api.deleteDraft(removed);
@@ -142,15 +139,15 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
   }
 
   async function sendComposed(): Promise<void> {
-    if (state.sending) return;
-    if (state.fields.to.trim() === "") {
+    if (state().sending) return;
+    if (state().fields.to.trim() === "") {
       patch({ error: translate("Please specify at least one recipient.") });
       return;
     }
     patch({ error: "", sending: true });
     try {
       await timers.yieldOnce();
-      const form = sendForm(state.fields, deps.readEditor(), { mode, folder: deps.folder, prefill }, state.files);
+      const form = sendForm(state().fields, deps.readEditor(), { mode, folder: deps.folder, prefill }, state().files);
       const answer = await api.sendMessage(form);
       if (answer.ok) await finishSent();
       else patch({ error: translate("Failed to send message.") });
@@ -165,21 +162,21 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
   return {
     store,
     setField(name, value) {
-      if (state.fields[name] === value) return;
-      patch({ fields: { ...state.fields, [name]: value }, ...(name === "to" ? { error: "" } : {}) });
+      if (state().fields[name] === value) return;
+      patch({ fields: { ...state().fields, [name]: value }, ...(name === "to" ? { error: "" } : {}) });
       restartAutosave();
     },
     revealCc: () => patch({ showCc: true }),
     revealBcc: () => patch({ showBcc: true }),
     addFiles(files) {
-      const total = [...state.files, ...files].reduce((sum, file) => sum + file.size, 0);
+      const total = [...state().files, ...files].reduce((sum, file) => sum + file.size, 0);
       if (total > attachmentLimitBytes) {
         patch({ error: translate("Attachments are too large (limit 25 MB).") });
         return;
       }
-      patch({ files: [...state.files, ...files] });
+      patch({ files: [...state().files, ...files] });
     },
-    removeFile: (index) => patch({ files: state.files.filter((_file, at) => at !== index) }),
+    removeFile: (index) => patch({ files: state().files.filter((_file, at) => at !== index) }),
     saveDraftNow,
     sendComposed,
     open() {

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import type { ComposeMode } from "../../mailbox";
 import type { Signature } from "../../service";
-import { scriptedApi } from "./fake-composer-api";
+import { scriptedApi } from "./composer-api.fake";
 import { createSignatureSession } from "./signature-session";
 import { signatureBlock } from "./signature-text";
 

@@ -1,6 +1,6 @@
 // Signatures and templates while composing: which signature the body carries, the user's pick,
 // and the template list. The body is read and written through the editor element itself.
-import { createStore, type Store } from "../../kit/store";
+import { createStateStore, type StateStore } from "../../base";
 import type { ComposeMode } from "../../mailbox";
 import type { Signature } from "../../service";
 import type { ComposerApi } from "./compose-api";
@@ -32,7 +32,7 @@ export interface SignatureSessionDeps {
 }
 
 export interface SignatureSession {
-  store: Store<SignatureState>;
+  store: StateStore<SignatureState>;
   currentSignature(external: boolean): string | null;
   isEditorPristine(): boolean;
   /** The first filling of the editor, before the composer paints. */
@@ -49,12 +49,9 @@ const quotingModes: readonly ComposeMode[] = ["reply", "reply_all", "forward"];
 
 export function createSignatureSession(deps: SignatureSessionDeps): SignatureSession {
   const { api, mode, editor } = deps;
-  let state: SignatureState = { signatures: api.peekSignatures(), pick: null, templates: [] };
-  const store = createStore(() => state);
-  const patch = (change: Partial<SignatureState>) =>
-    store.update(() => {
-      state = { ...state, ...change };
-    });
+  const store = createStateStore<SignatureState>({ signatures: api.peekSignatures(), pick: null, templates: [] });
+  const state = store.get;
+  const patch = store.set;
   let lastWritten: string | null = null;
   let lastSource: string | null = null;
   let closed = false;
@@ -85,7 +82,8 @@ export function createSignatureSession(deps: SignatureSessionDeps): SignatureSes
   return {
     store,
     currentSignature(external) {
-      if (state.pick !== null) return state.pick === "" ? null : state.pick;
+      const { pick } = state();
+      if (pick !== null) return pick === "" ? null : pick;
       return api.peekComposeSignature({ external });
     },
     isEditorPristine,
@@ -116,7 +114,7 @@ export function createSignatureSession(deps: SignatureSessionDeps): SignatureSes
       editor.run("insertText", String(template.body ?? ""));
       if (template.subject && deps.subject() === "") deps.setSubject(template.subject);
       patch({
-        templates: state.templates.map((entry) =>
+        templates: state().templates.map((entry) =>
           entry === template ? { ...entry, usageCount: (entry.usageCount ?? 0) + 1 } : entry,
         ),
       });

@@ -1,9 +1,9 @@
 import { useEffect, type MouseEvent } from "react";
 import { translate } from "../../i18n";
 import type { GlyphName } from "../../kit/glyphs";
-import type { AccountSummary } from "../../service/cache/account-summaries";
+import type { AccountSummary } from "../../service";
 import { badgeText, initialOf, maxRailAccounts, unreadOf } from "../presentation";
-import { Glyph } from "./Glyph";
+import { Glyph } from "../../kit/Glyph";
 import "./account-rail.css";
 
 /** The link the interface root intercepts to sign in one more account. */

@@ -1,6 +1,6 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
-import type { Folder } from "../../service/cache/mail-types";
+import type { Folder } from "../../service";
 import { withDefaultFolders } from "../presentation";
 import { BulkActionBar, type BulkActionBarProps } from "./BulkActionBar";
 import { MoveToFolderMenu } from "./MoveToFolderMenu";

@@ -1,8 +1,8 @@
 import { useState } from "react";
 import { translate } from "../../i18n";
 import type { GlyphName } from "../../kit/glyphs";
-import type { Folder } from "../../service/cache/mail-types";
-import { Glyph, GlyphMask } from "./Glyph";
+import type { Folder } from "../../service";
+import { Glyph, GlyphMask } from "../../kit/Glyph";
 import { MoveToFolderMenu } from "./MoveToFolderMenu";
 import "./bulk-bar.css";
 

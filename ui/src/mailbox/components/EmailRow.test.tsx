@@ -1,9 +1,10 @@
 import { act, fireEvent, render, renderHook } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
-import type { MessageSummary } from "../../service/cache/mail-types";
-import { avatarTone, createAvatarLookup } from "../presentation";
+import type { MessageSummary } from "../../service";
+import { avatarTone } from "../../kit/avatar/avatar-tone";
+import { createAvatarLookup } from "../../kit/avatar/avatar-lookup";
 import { EmailRow, type EmailRowProps } from "./EmailRow";
-import { useGravatar } from "./use-gravatar";
+import { useGravatar } from "../../kit/avatar/use-gravatar";
 
 function rowProps(msg: Partial<MessageSummary>, overrides: Partial<EmailRowProps> = {}): EmailRowProps {
   return {

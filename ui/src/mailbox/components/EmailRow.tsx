@@ -1,9 +1,11 @@
 import { memo, useState, type MouseEvent } from "react";
 import { translate } from "../../i18n";
-import type { MessageSummary } from "../../service/cache/mail-types";
-import { avatarTone, isSenderLogo, listCorrespondent, relativeTime, senderLogo } from "../presentation";
-import { Glyph, GlyphMask } from "./Glyph";
-import { useGravatar } from "./use-gravatar";
+import type { MessageSummary } from "../../service";
+import { avatarTone } from "../../kit/avatar/avatar-tone";
+import { isSenderLogo, senderLogo } from "../../kit/avatar/sender-logo";
+import { listCorrespondent, relativeTime } from "../presentation";
+import { Glyph, GlyphMask } from "../../kit/Glyph";
+import { useGravatar } from "../../kit/avatar/use-gravatar";
 
 export interface EmailRowProps {
   msg: MessageSummary;

@@ -1,8 +1,8 @@
 import { useState, type MouseEvent } from "react";
 import type { GlyphName } from "../../kit/glyphs";
-import type { Folder, Label } from "../../service/cache/mail-types";
+import type { Folder, Label } from "../../service";
 import { folderLabel } from "../presentation";
-import { Glyph } from "./Glyph";
+import { Glyph } from "../../kit/Glyph";
 
 const folderIcons: Readonly<Record<string, GlyphName>> = {
   inbox: "inbox",

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { setLocale, translate, useLocale } from "../../i18n";
-import { Glyph } from "./Glyph";
+import { Glyph } from "../../kit/Glyph";
 import "./language-menu.css";
 
 /** The interface languages under their own names, which are never translated. */

@@ -1,6 +1,6 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import type { MessageSummary } from "../../service/cache/mail-types";
+import type { MessageSummary } from "../../service";
 import { MessageList, type MessageListProps } from "./MessageList";
 
 const row = (uid: number, fields: Partial<MessageSummary> = {}): MessageSummary => ({

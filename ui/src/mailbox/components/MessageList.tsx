@@ -1,11 +1,11 @@
 import { useCallback, useRef, useState } from "react";
 import { translate } from "../../i18n";
 import { toggleTheme, useResolvedTheme } from "../../page/theme";
-import type { Folder, MessageSummary } from "../../service/cache/mail-types";
+import type { Folder, MessageSummary } from "../../service";
 import { folderLabel, messageRowKey } from "../presentation";
 import { BulkActionBar } from "./BulkActionBar";
 import { EmailRow } from "./EmailRow";
-import { Glyph } from "./Glyph";
+import { Glyph } from "../../kit/Glyph";
 import { ScrollSentinel } from "./ScrollSentinel";
 import { SearchField } from "./SearchField";
 import "./message-list.css";

@@ -1,7 +1,7 @@
 import { translate } from "../../i18n";
-import type { Folder } from "../../service/cache/mail-types";
+import type { Folder } from "../../service";
 import { favoritesFolderName, flattenFolders, folderLabel } from "../presentation";
-import { Glyph } from "./Glyph";
+import { Glyph } from "../../kit/Glyph";
 
 export interface MoveToFolderMenuProps {
   /** The folder tree; every folder at any depth is a target, listed flat in pre-order. */

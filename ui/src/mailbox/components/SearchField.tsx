@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { translate } from "../../i18n";
-import { Glyph } from "./Glyph";
+import { Glyph } from "../../kit/Glyph";
 
 /** The wait after the last change before a search is applied. */
 export const searchDebounceMs = 400;

@@ -1,10 +1,9 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { installFakeShell, removeShell, type FakeShell } from "../../host/fake-shell";
+import { installFakeShell, removeShell, type FakeShell } from "../../host/shell.fake";
 import { serviceOrigin } from "../../page/build-settings";
 import { installExternalLinks } from "../../page/external-links";
-import type { AccountSummary } from "../../service/cache/account-summaries";
-import type { Folder, Quota } from "../../service/cache/mail-types";
+import type { AccountSummary, Folder, Quota } from "../../service";
 import { withDefaultFolders } from "../presentation";
 import { Sidebar, type SidebarProps } from "./Sidebar";
 

@@ -1,17 +1,10 @@
 import { useEffect, useState } from "react";
 import { translate } from "../../i18n";
-import type { Quota } from "../../service/cache/mail-types";
-import {
-  chosenMessages,
-  folderLabel,
-  formatBytes,
-  groupByFolder,
-  largeMessageKey,
-  totalSize,
-  type LargeMessage,
-} from "../presentation";
-import { Glyph } from "./Glyph";
-import { QuotaMeter, quotaLevel } from "./QuotaMeter";
+import type { Quota } from "../../service";
+import { Glyph } from "../../kit/Glyph";
+import { QuotaMeter, quotaLevel } from "../../kit/QuotaMeter";
+import { formatBytes } from "../../kit/size-text";
+import { chosenMessages, folderLabel, groupByFolder, largeMessageKey, totalSize, type LargeMessage } from "../presentation";
 import "./cleanup-dialog.css";
 
 export interface StorageCleanupDialogProps {

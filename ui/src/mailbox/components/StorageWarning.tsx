@@ -1,7 +1,7 @@
 import { translate } from "../../i18n";
-import type { Quota } from "../../service/cache/mail-types";
-import { Glyph } from "./Glyph";
-import { QuotaMeter, quotaLevel } from "./QuotaMeter";
+import type { Quota } from "../../service";
+import { Glyph } from "../../kit/Glyph";
+import { QuotaMeter, quotaLevel } from "../../kit/QuotaMeter";
 
 export interface StorageWarningProps {
   quota: Quota | null;

@@ -3,7 +3,7 @@
 import { useState } from "react";
 import { translate } from "../../i18n";
 import type { ConfirmDialogProps } from "../../kit/ConfirmDialog";
-import type { AccountSummary } from "../../service/cache/account-summaries";
+import type { AccountSummary } from "../../service";
 
 interface AccountActionsInput {
   accounts: readonly AccountSummary[];

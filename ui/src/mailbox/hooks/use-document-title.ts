@@ -2,7 +2,7 @@
 // the role route's folder name after every change of the folder or the tree.
 import { useEffect } from "react";
 import { useLocale } from "../../i18n";
-import { useStore } from "../../kit/store";
+import { useStore } from "../../base";
 import type { MailboxController } from "../controller";
 import { documentTitle } from "../model/title";
 import { correctRoleRoute } from "../ops/routes";

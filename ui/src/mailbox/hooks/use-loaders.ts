@@ -1,7 +1,7 @@
 // When the loaders run: the cache before the first paint and on every folder or filter change, the
 // mount loaders after it, and the list and uuid loads on the position they depend on.
 import { useEffect, useLayoutEffect } from "react";
-import { useStore } from "../../kit/store";
+import { useStore } from "../../base";
 import type { MailboxController } from "../controller";
 import * as loading from "../ops/loading";
 import { openMessageByUuid } from "../ops/open";
@@ -25,7 +25,7 @@ export function useLoaders({ store, ctx }: MailboxController): void {
     void loading.loadFolders(ctx);
   }, [ctx]);
 
-  useEffect(() => ctx.deps.api.syncDesktopBadge?.(folders), [ctx, folders]);
+  useEffect(() => ctx.deps.desktop.syncDesktopBadge(folders), [ctx, folders]);
 
   useEffect(() => {
     if (view === "mail") void loading.loadLabels(ctx);

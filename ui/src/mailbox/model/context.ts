@@ -1,15 +1,14 @@
 // What every operation of the mail view works on: the latest state, the runtime, the outside.
+import type { StatePatch } from "../../base";
 import type { MailboxDeps } from "./deps";
 import type { MailboxRuntime, MailboxState } from "./types";
-
-export type StatePatch = Partial<MailboxState>;
 
 export interface MailboxContext {
   readonly deps: MailboxDeps;
   readonly rt: MailboxRuntime;
   /** The state as it is now, never as a render saw it. */
   get(): MailboxState;
-  set(patch: StatePatch | ((state: MailboxState) => StatePatch)): void;
+  set(patch: StatePatch<MailboxState>): void;
 }
 
 /** Cancelled reads are dropped silently: everything else is logged under the operation's text. */

@@ -2,8 +2,54 @@
 import type { Api, Folder } from "../../service";
 import type { TranslateParams } from "../../i18n";
 
-/** The service client, duck-typed: a call is skipped when the client lacks the method. */
-export type MailApi = Partial<Api>;
+/** What the mail view asks of the service client. */
+export type MailApi = Pick<
+  Api,
+  | "blockSender"
+  | "clearCachedLists"
+  | "deleteDraft"
+  | "deleteMessages"
+  | "flagMessages"
+  | "getFolders"
+  | "getLabels"
+  | "getLargeMessages"
+  | "getMessage"
+  | "getMessageByUuid"
+  | "getMessages"
+  | "getQuota"
+  | "getThread"
+  | "getUser"
+  | "getWebmailAccounts"
+  | "hydratePersistentCache"
+  | "invalidateCachedList"
+  | "invalidateCachedLists"
+  | "markRead"
+  | "markSpam"
+  | "moveMessages"
+  | "peekCachedMessage"
+  | "peekWebmailAccounts"
+  | "persistListCache"
+  | "persistUser"
+  | "refreshSignatures"
+  | "removeWebmailAccount"
+  | "search"
+  | "switchWebmailAccountLocal"
+  | "syncMessages"
+>;
+
+/**
+ * What the mail view asks of the desktop integration: the entry hands it in (`noMailboxDesktop`
+ * until the integration is built). Calls are never waited for and never fail the mail view.
+ */
+export interface MailboxDesktop {
+  /** The shown folder tree changed: the taskbar badge and the watcher take its inbox unread count. */
+  syncDesktopBadge(folders: readonly Folder[]): void;
+  /** A manual refresh: the watcher polls at once. */
+  requestDesktopPoll(): void;
+  /** Fills missing unread counts from the caches and drops those of accounts no longer signed in. */
+  refreshDesktopBadgeFromCaches(): void;
+  clearDesktopBadge(): void;
+}
 
 export interface MailboxClock {
   now(): number;
@@ -34,6 +80,7 @@ export interface FolderDefaults {
 
 export interface MailboxDeps {
   api: MailApi;
+  desktop: MailboxDesktop;
   clock: MailboxClock;
   location: MailboxLocation;
   log: MailboxLog;

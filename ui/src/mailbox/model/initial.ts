@@ -6,7 +6,7 @@ import type { MailboxRuntime, MailboxState, RouteState } from "./types";
 /** The active account's cached mailbox, or null (also when the cache cannot be read). */
 export function hydrateCache(api: MailApi): HydratedCache | null {
   try {
-    return api.hydratePersistentCache?.() ?? null;
+    return api.hydratePersistentCache();
   } catch {
     return null;
   }
@@ -14,7 +14,7 @@ export function hydrateCache(api: MailApi): HydratedCache | null {
 
 export function peekAccounts(api: MailApi): MailboxState["accounts"] {
   try {
-    return api.peekWebmailAccounts?.() ?? [];
+    return api.peekWebmailAccounts();
   } catch {
     return [];
   }

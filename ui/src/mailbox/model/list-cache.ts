@@ -16,18 +16,18 @@ export function cachedPage(ctx: MailboxContext, folder: string, filter: string):
 export function writeListCache(ctx: MailboxContext, folder: string, filter: string, page: MessageListPage): void {
   ctx.rt.listCache.set(listCacheKey(folder, filter), page);
   const { messages, totalPages, total, unreadCount } = page;
-  ctx.deps.api.persistListCache?.(folder, filter, { messages, totalPages, total, unreadCount });
+  ctx.deps.api.persistListCache(folder, filter, { messages, totalPages, total, unreadCount });
 }
 
 export function dropListEntry(ctx: MailboxContext, folder: string, filter: ListFilter): void {
   ctx.rt.listCache.delete(listCacheKey(folder, filter));
-  ctx.deps.api.invalidateCachedList?.(folder, filter);
+  ctx.deps.api.invalidateCachedList(folder, filter);
 }
 
 export function invalidateFolder(ctx: MailboxContext, folder: string): void {
   if (!folder) return;
   for (const filter of filters) ctx.rt.listCache.delete(listCacheKey(folder, filter));
-  ctx.deps.api.invalidateCachedLists?.(folder);
+  ctx.deps.api.invalidateCachedLists(folder);
 }
 
 export function migrateListCache(ctx: MailboxContext, from: string, to: string): void {
@@ -40,7 +40,7 @@ export function migrateListCache(ctx: MailboxContext, from: string, to: string):
     writeListCache(ctx, to, filter, entry);
     moved = true;
   }
-  if (moved) ctx.deps.api.invalidateCachedLists?.(from);
+  if (moved) ctx.deps.api.invalidateCachedLists(from);
 }
 
 /** The shown part of a cached page. */

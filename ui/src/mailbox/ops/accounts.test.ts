@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { HydratedCache } from "../../service";
 import { listCacheKey } from "../model/list-cache";
-import { microtasks, page, row, settle, testFolders, testMailbox, useTestClock } from "../test-mailbox";
+import { microtasks, page, row, settle, testFolders, testMailbox, useTestClock } from "../mailbox.fake";
 import { removeSignedInAccount, switchAccount } from "./accounts";
 import { loadFolders } from "./loading";
 import { openMessage } from "./open";

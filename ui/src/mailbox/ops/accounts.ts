@@ -8,7 +8,7 @@ import { syncUrl } from "./routes";
 /** Steps up to the reload run in one synchronous block: no old answer can land between them. */
 export function switchAccount(ctx: MailboxContext, email: string): void {
   const { api } = ctx.deps;
-  if (!api.switchWebmailAccountLocal?.(email)) {
+  if (!api.switchWebmailAccountLocal(email)) {
     throw new Error(ctx.deps.translate("That mailbox is not signed in on this app."));
   }
   const ticket = ++ctx.rt.gen.account;
@@ -50,14 +50,14 @@ export function switchAccount(ctx: MailboxContext, email: string): void {
   }));
   syncUrl(ctx, "INBOX");
   const current = () => ctx.rt.gen.account === ticket;
-  api.getUser?.().then(
+  api.getUser().then(
     (user) => {
       if (current()) ctx.set((state) => ({ user: { ...(state.user ?? {}), ...(user ?? {}) } }));
     },
     () => undefined,
   );
   try {
-    const view = api.getWebmailAccounts?.();
+    const view = api.getWebmailAccounts();
     if (current() && view) ctx.set({ accounts: view.accounts ?? [] });
   } catch {
     // The cached list stays.
@@ -70,7 +70,7 @@ export function switchAccount(ctx: MailboxContext, email: string): void {
 
 export function removeSignedInAccount(ctx: MailboxContext, email: string): void {
   const { api } = ctx.deps;
-  const result = api.removeWebmailAccount?.(email);
+  const result = api.removeWebmailAccount(email);
   if (!result) return;
   if (result.loggedOut) {
     ctx.deps.location.load("/");

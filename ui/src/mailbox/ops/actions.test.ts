@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { unreadOfFolder } from "../model/folder-tree";
 import { rowKey } from "../model/rows";
-import { microtasks, row, settle, testFolders, testMailbox, useTestClock } from "../test-mailbox";
+import { microtasks, row, settle, testFolders, testMailbox, useTestClock } from "../mailbox.fake";
 import { deleteMessage, finishComposer, moveMessage, setRead, toggleStar } from "./actions";
 import { bulkDelete, bulkMove, bulkStar } from "./bulk-actions";
 import { askConfirm, cancelConfirm, confirmTexts, runConfirmed } from "./confirm";

@@ -102,7 +102,7 @@ export function deleteMessage(ctx: MailboxContext, uid: Uid): Promise<void> {
   return removeMessage(ctx, {
     uid,
     dropped: folderByRole(ctx.get().folders, "trash", "Trash"),
-    request: (F) => (isDraftWithId(row) ? api.deleteDraft?.(row.id) : api.deleteMessages?.(F, [uid])),
+    request: (F) => (isDraftWithId(row) ? api.deleteDraft(row.id) : api.deleteMessages(F, [uid])),
     failure: "Delete failed",
     rollbackFolders: (F) => [F],
   });
@@ -113,7 +113,7 @@ export function moveMessage(ctx: MailboxContext, uid: Uid, target: string): Prom
     uid,
     target,
     dropped: target,
-    request: (F) => ctx.deps.api.moveMessages?.(F, [uid], target),
+    request: (F) => ctx.deps.api.moveMessages(F, [uid], target),
     failure: "Move failed",
     rollbackFolders: (F) => [F, target],
   });
@@ -125,7 +125,7 @@ export function reportSpam(ctx: MailboxContext, uid: Uid): Promise<void> {
     uid,
     target: junk,
     dropped: junk,
-    request: (F) => ctx.deps.api.markSpam?.(F, [uid], true),
+    request: (F) => ctx.deps.api.markSpam(F, [uid], true),
     failure: "Mark spam failed",
     rollbackFolders: (F) => [F],
   });
@@ -137,7 +137,7 @@ export function reportNotSpam(ctx: MailboxContext, uid: Uid): Promise<void> {
     uid,
     target: inbox,
     dropped: inbox,
-    request: (F) => ctx.deps.api.markSpam?.(F, [uid], false),
+    request: (F) => ctx.deps.api.markSpam(F, [uid], false),
     failure: "Not spam failed",
     rollbackFolders: (F) => [F],
   });
@@ -166,7 +166,7 @@ export async function setRead(ctx: MailboxContext, uid: Uid, read = true): Promi
   patchOpenMessage(ctx, uid, { isRead: read });
   await yieldToPaint(ctx);
   try {
-    await ctx.deps.api.markRead?.(F, [uid], read);
+    await ctx.deps.api.markRead(F, [uid], read);
     void loadFolders(ctx);
   } catch (error) {
     logFailure(ctx, "Mark read failed", error);
@@ -196,7 +196,7 @@ export async function toggleStar(ctx: MailboxContext, uid: Uid): Promise<void> {
   if (!favorites) invalidateFolder(ctx, "__favorites");
   await yieldToPaint(ctx);
   try {
-    await ctx.deps.api.flagMessages?.(F, [uid], flag ? [starFlag] : [], flag ? [] : [starFlag]);
+    await ctx.deps.api.flagMessages(F, [uid], flag ? [starFlag] : [], flag ? [] : [starFlag]);
   } catch (error) {
     logFailure(ctx, "Toggle star failed", error);
     const open = ctx.get().currentMessage;
@@ -207,7 +207,7 @@ export async function toggleStar(ctx: MailboxContext, uid: Uid): Promise<void> {
 
 export async function blockSenderOf(ctx: MailboxContext, address: string): Promise<void> {
   try {
-    const answer = (await ctx.deps.api.blockSender?.(address)) as { warning?: unknown } | null | undefined;
+    const answer = (await ctx.deps.api.blockSender(address)) as { warning?: unknown } | null | undefined;
     if (answer?.warning) ctx.deps.log.warn(String(answer.warning));
   } catch (error) {
     logFailure(ctx, "Block sender failed", error);

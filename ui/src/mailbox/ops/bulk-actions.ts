@@ -65,7 +65,7 @@ function draftAwareRequests(ctx: MailboxContext, checked: Checked, send: (folder
   const requests: (Promise<unknown> | undefined)[] = [];
   const groups = new Map<string, Uid[]>();
   for (const row of checked.rows) {
-    if (isDraftWithId(row)) requests.push(ctx.deps.api.deleteDraft?.(row.id as number | string));
+    if (isDraftWithId(row)) requests.push(ctx.deps.api.deleteDraft(row.id as number | string));
     else {
       const folder = rowFolder(row, checked.listFolder);
       groups.set(folder, [...(groups.get(folder) ?? []), row.uid]);
@@ -80,7 +80,7 @@ export async function bulkDelete(ctx: MailboxContext): Promise<void> {
   const checked = checkedRows(ctx);
   removeChecked(ctx, checked);
   for (const folder of [folderByRole(ctx.get().folders, "trash", "Trash"), ...notCurrent(checked)]) invalidateFolder(ctx, folder);
-  const requests = draftAwareRequests(ctx, checked, (folder, uids) => ctx.deps.api.deleteMessages?.(folder, uids));
+  const requests = draftAwareRequests(ctx, checked, (folder, uids) => ctx.deps.api.deleteMessages(folder, uids));
   await run(ctx, requests, "Bulk delete failed", [...checked.groups.keys()]);
 }
 
@@ -90,7 +90,7 @@ export async function bulkTrash(ctx: MailboxContext): Promise<void> {
   const checked = checkedRows(ctx);
   removeChecked(ctx, checked, trash);
   invalidateFolder(ctx, trash);
-  const requests = draftAwareRequests(ctx, checked, (folder, uids) => ctx.deps.api.moveMessages?.(folder, uids, trash));
+  const requests = draftAwareRequests(ctx, checked, (folder, uids) => ctx.deps.api.moveMessages(folder, uids, trash));
   await run(ctx, requests, "Bulk trash failed", [...checked.groups.keys(), trash]);
 }
 
@@ -100,7 +100,7 @@ export async function bulkSpam(ctx: MailboxContext): Promise<void> {
   const checked = checkedRows(ctx);
   removeChecked(ctx, checked, junk);
   invalidateFolder(ctx, junk);
-  const requests = [...checked.groups].map(([folder, uids]) => ctx.deps.api.markSpam?.(folder, uids, true));
+  const requests = [...checked.groups].map(([folder, uids]) => ctx.deps.api.markSpam(folder, uids, true));
   await run(ctx, requests, "Bulk spam failed", [...checked.groups.keys()]);
 }
 
@@ -114,7 +114,7 @@ export async function bulkMove(ctx: MailboxContext, target: string): Promise<voi
   }
   removeChecked(ctx, checked, target);
   for (const folder of [target, ...notCurrent(checked)]) invalidateFolder(ctx, folder);
-  const requests = [...checked.groups].map(([folder, uids]) => ctx.deps.api.moveMessages?.(folder, uids, target));
+  const requests = [...checked.groups].map(([folder, uids]) => ctx.deps.api.moveMessages(folder, uids, target));
   await run(ctx, requests, "Bulk move failed", [...checked.groups.keys(), target]);
 }
 
@@ -138,7 +138,7 @@ export async function bulkSetRead(ctx: MailboxContext, read: boolean): Promise<v
   }
   patchCheckedOpenMessage(ctx, checked, { isRead: read });
   ctx.set({ selectedUids: new Set() });
-  const requests = [...checked.groups].map(([folder, uids]) => ctx.deps.api.markRead?.(folder, uids, read));
+  const requests = [...checked.groups].map(([folder, uids]) => ctx.deps.api.markRead(folder, uids, read));
   await run(ctx, requests, "Bulk read update failed", [...checked.groups.keys()]);
 }
 
@@ -155,7 +155,7 @@ export async function bulkStar(ctx: MailboxContext, flag: boolean): Promise<void
   ctx.set({ selectedUids: new Set() });
   invalidateFolder(ctx, "__favorites");
   const requests = [...checked.groups].map(([folder, uids]) =>
-    ctx.deps.api.flagMessages?.(folder, uids, flag ? [starFlag] : [], flag ? [] : [starFlag]),
+    ctx.deps.api.flagMessages(folder, uids, flag ? [starFlag] : [], flag ? [] : [starFlag]),
   );
   await run(ctx, requests, "Bulk star failed", [...checked.groups.keys()], false);
 }

@@ -20,6 +20,6 @@ export function closeComposer(ctx: MailboxContext): void {
 
 export function saveUser(ctx: MailboxContext, user: MailUser): void {
   ctx.set({ user });
-  ctx.deps.api.persistUser?.(user);
+  ctx.deps.api.persistUser(user);
   ctx.set({ accounts: peekAccounts(ctx.deps.api) });
 }

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { initialState } from "../model/initial";
 import { parseLocation } from "../model/route-grammar";
 import type { MailboxState } from "../model/types";
-import { testMailbox } from "../test-mailbox";
+import { testMailbox } from "../mailbox.fake";
 import { isTypingTarget, keyCommand } from "./keyboard";
 
 const state = (patch: Partial<MailboxState>): MailboxState => ({ ...testMailbox().ctx.get(), ...patch });

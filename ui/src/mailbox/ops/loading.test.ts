@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { listCacheKey } from "../model/list-cache";
-import { cachedWith, microtasks, page, row, settle, testFolders, testMailbox, useTestClock } from "../test-mailbox";
+import { cachedWith, microtasks, page, row, settle, testFolders, testMailbox, useTestClock } from "../mailbox.fake";
 import { switchAccount } from "./accounts";
 import { handleSearch, loadList, loadQuota, reloadForPosition, selectFolder, setPage, showCachedList, updateList } from "./loading";
 

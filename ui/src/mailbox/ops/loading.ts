@@ -109,7 +109,7 @@ export async function loadList(ctx: MailboxContext, options: LoadListOptions = {
   if (!background && page === 1) ctx.set({ listLoading: true });
   if (page > 1) ctx.rt.pagingTicket = ticket;
   try {
-    const answer = (await ctx.deps.api.getMessages?.(folder, page, filter === "unread" ? "unread" : "")) ?? {};
+    const answer = (await ctx.deps.api.getMessages(folder, page, filter === "unread" ? "unread" : "")) ?? {};
     const rows = answer.messages ?? [];
     const counts = countsOf(answer);
     // An old account's answer must not land in the cache of the account shown now.
@@ -149,7 +149,7 @@ export async function loadList(ctx: MailboxContext, options: LoadListOptions = {
 export async function loadFolders(ctx: MailboxContext): Promise<void> {
   const { count, account } = ctx.rt.gen;
   try {
-    const tree = await ctx.deps.api.getFolders?.();
+    const tree = await ctx.deps.api.getFolders();
     if (ctx.rt.gen.count !== count || ctx.rt.gen.account !== account || !Array.isArray(tree)) return;
     const folders = applyHolds(ctx.deps.folderDefaults.withDefaultFolders(tree), ctx.rt.holds, ctx.deps.clock.now());
     ctx.set({ folders });
@@ -161,7 +161,7 @@ export async function loadFolders(ctx: MailboxContext): Promise<void> {
 export async function loadQuota(ctx: MailboxContext): Promise<void> {
   const account = ctx.rt.gen.account;
   try {
-    const answer = await ctx.deps.api.getQuota?.();
+    const answer = await ctx.deps.api.getQuota();
     if (ctx.rt.gen.account === account) ctx.set({ quota: answer?.quota ?? null });
   } catch (error) {
     // A cancelled read belongs to a switch: it says nothing about this account's quota.
@@ -172,7 +172,7 @@ export async function loadQuota(ctx: MailboxContext): Promise<void> {
 export async function loadLabels(ctx: MailboxContext): Promise<void> {
   const account = ctx.rt.gen.account;
   try {
-    const labels = await ctx.deps.api.getLabels?.();
+    const labels = await ctx.deps.api.getLabels();
     if (ctx.rt.gen.account === account) ctx.set({ labels: Array.isArray(labels) ? labels : [] });
   } catch {
     // The labels shown stay as they were.
@@ -180,12 +180,12 @@ export async function loadLabels(ctx: MailboxContext): Promise<void> {
 }
 
 export function refreshSignaturesQuietly(ctx: MailboxContext): void {
-  ctx.deps.api.refreshSignatures?.().catch(() => undefined);
+  ctx.deps.api.refreshSignatures().catch(() => undefined);
 }
 
 export async function loadUser(ctx: MailboxContext): Promise<void> {
   try {
-    const user = await ctx.deps.api.getUser?.();
+    const user = await ctx.deps.api.getUser();
     if (user) ctx.set({ user });
   } catch {
     // The cached user stays.
@@ -194,7 +194,7 @@ export async function loadUser(ctx: MailboxContext): Promise<void> {
 
 export function loadAccounts(ctx: MailboxContext): void {
   try {
-    const view = ctx.deps.api.getWebmailAccounts?.();
+    const view = ctx.deps.api.getWebmailAccounts();
     if (view) ctx.set({ accounts: view.accounts ?? [] });
   } catch {
     // The accounts shown stay.
@@ -220,7 +220,7 @@ export async function handleSearch(ctx: MailboxContext, text: string): Promise<v
     return ctx.rt.searchTicket === ticket && state.currentFolder === folder && state.searchQuery === text;
   };
   try {
-    const answer = await ctx.deps.api.search?.(text, folder);
+    const answer = await ctx.deps.api.search(text, folder);
     if (current() && answer) ctx.set({ messages: answer.messages ?? [], total: answer.total ?? 0, totalPages: 1 });
   } catch (error) {
     logFailure(ctx, "Search failed", error);
@@ -232,7 +232,7 @@ export async function handleSearch(ctx: MailboxContext, text: string): Promise<v
 /** After the clean-up dialog deleted messages: every cached list may hold them. */
 export function afterCleanup(ctx: MailboxContext): void {
   ctx.rt.listCache.clear();
-  ctx.deps.api.clearCachedLists?.();
+  ctx.deps.api.clearCachedLists();
   void loadFolders(ctx);
   void loadList(ctx, { background: true });
   void loadQuota(ctx);

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { unreadOfFolder } from "../model/folder-tree";
-import { microtasks, row, settle, testFolders, testMailbox, useTestClock } from "../test-mailbox";
+import { microtasks, row, settle, testFolders, testMailbox, useTestClock } from "../mailbox.fake";
 import { closeMessage, navigate, onOpenMail, openMessage, openMessageByUuid } from "./open";
 
 beforeEach(useTestClock);

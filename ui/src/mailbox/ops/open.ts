@@ -38,7 +38,7 @@ async function attempt<T>(
 
 async function loadThread(ctx: MailboxContext, uid: Uid, folder: string, current: () => boolean): Promise<void> {
   try {
-    const thread = await ctx.deps.api.getThread?.(uid, folder);
+    const thread = await ctx.deps.api.getThread(uid, folder);
     if (current()) ctx.set({ threadMessages: Array.isArray(thread) && thread.length > 1 ? thread : [] });
   } catch {
     if (current()) ctx.set({ threadMessages: [] });
@@ -67,13 +67,13 @@ export async function openMessage(
   if (!current()) return;
   let cachedShown = false;
   try {
-    const cached = ctx.deps.api.peekCachedMessage?.(uid, F);
+    const cached = ctx.deps.api.peekCachedMessage(uid, F);
     if (cached && !cached.error) {
       ctx.set({ currentMessage: { ...cached, isRead: true }, messageLoading: false });
       cachedShown = true;
     }
     const result = await attempt(ctx, retry ? retryDelays : [0], current, async () => {
-      const answer = await ctx.deps.api.getMessage?.(uid, F);
+      const answer = await ctx.deps.api.getMessage(uid, F);
       if (!answer) throw new Error("Failed to load message");
       return answer;
     });
@@ -96,7 +96,7 @@ export async function openMessage(
     );
     if (newlyRead) adjustFolderUnread(ctx, F, -1);
     if (wasUnread || answer.isRead !== true) {
-      ctx.deps.api.markRead?.(F, [uid], true).then(() => loadFolders(ctx), () => undefined);
+      ctx.deps.api.markRead(F, [uid], true).then(() => loadFolders(ctx), () => undefined);
     }
     syncUrl(ctx, F, answer.uuid ?? "");
     if (retry) {
@@ -134,7 +134,7 @@ export async function openMessageByUuid(ctx: MailboxContext, alive: () => boolea
   ctx.rt.openFolderHint = "";
   ctx.set({ messageLoading: true });
   try {
-    const result = await attempt(ctx, retryDelays, live, async () => ctx.deps.api.getMessageByUuid?.(uuid, hint));
+    const result = await attempt(ctx, retryDelays, live, async () => ctx.deps.api.getMessageByUuid(uuid, hint));
     if (!result || !live() || !result.answer) return;
     const answer: MessageDetail = result.answer;
     if (answer.error) {
@@ -161,7 +161,7 @@ export async function openMessageByUuid(ctx: MailboxContext, alive: () => boolea
       };
     });
     // Read on the service too, as an open by uid is: else the count bounces back after the hold.
-    if (wasUnread) ctx.deps.api.markRead?.(F, [answer.uid], true).catch(() => undefined);
+    if (wasUnread) ctx.deps.api.markRead(F, [answer.uid], true).catch(() => undefined);
     syncUrl(ctx, F, answer.uuid || uuid);
     invalidateFolder(ctx, F);
     void loadList(ctx, { background: true, folder: F });

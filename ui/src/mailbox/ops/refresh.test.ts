@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { unreadOfFolder } from "../model/folder-tree";
-import { page, row, settle, testFolders, testMailbox, useTestClock } from "../test-mailbox";
+import { page, row, settle, testFolders, testMailbox, useTestClock } from "../mailbox.fake";
 import { loadFolders } from "./loading";
 import { adjustFolderUnread, checkNewMail, manualRefresh, refreshTick } from "./refresh";
 
@@ -56,7 +56,7 @@ describe("the refresh tick", () => {
     box.fake.next("getMessages").resolve(page([row(1)]));
     await refresh;
     expect(box.fake.callsOf("getFolders")).toHaveLength(1);
-    expect(box.fake.api.requestDesktopPoll).toHaveBeenCalled();
+    expect(box.desktop.requestDesktopPoll).toHaveBeenCalled();
     expect(box.ctx.get().refreshing).toBe(false);
   });
 });

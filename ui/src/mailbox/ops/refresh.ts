@@ -17,7 +17,7 @@ export function refreshTick(ctx: MailboxContext, { force = false }: { force?: bo
   ctx.rt.lastRefreshAt = now;
   void checkNewMail(ctx);
   void loadFolders(ctx);
-  if (ctx.deps.api.peekWebmailAccounts) refreshAccounts(ctx);
+  refreshAccounts(ctx);
 }
 
 export function refreshAccounts(ctx: MailboxContext): void {
@@ -36,7 +36,7 @@ export async function checkNewMail(ctx: MailboxContext): Promise<void> {
   const { count, list } = ctx.rt.gen;
   let answer;
   try {
-    answer = (await ctx.deps.api.getMessages?.(folder, 1, filter === "unread" ? "unread" : "")) ?? {};
+    answer = (await ctx.deps.api.getMessages(folder, 1, filter === "unread" ? "unread" : "")) ?? {};
   } catch (error) {
     logFailure(ctx, "New-mail check failed", error);
     return;
@@ -61,10 +61,10 @@ export async function manualRefresh(ctx: MailboxContext): Promise<void> {
   ctx.set({ refreshing: true });
   try {
     const folder = ctx.get().currentFolder;
-    await ctx.deps.api.syncMessages?.(folder)?.catch(() => undefined);
+    await ctx.deps.api.syncMessages(folder).catch(() => undefined);
     await loadList(ctx, { background: cachedPage(ctx, folder, ctx.get().activeFilter) !== undefined });
     void loadFolders(ctx);
-    ctx.deps.api.requestDesktopPoll?.();
+    ctx.deps.desktop.requestDesktopPoll();
   } catch (error) {
     logFailure(ctx, "Refresh failed", error);
   } finally {

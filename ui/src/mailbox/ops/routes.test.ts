@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { listCacheKey } from "../model/list-cache";
-import { page, row, testFolders, testMailbox, useTestClock } from "../test-mailbox";
+import { page, row, testFolders, testMailbox, useTestClock } from "../mailbox.fake";
 import { closeComposer, openComposer } from "./composer-slot";
 import { selectFolder } from "./loading";
 import { applyHistoryStep, correctRoleRoute, leaveSecondaryView, openHelp, openSettings, syncUrl } from "./routes";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { MessageSummary } from "../../service/cache/mail-types";
+import type { MessageSummary } from "../../service";
 import { listCorrespondent } from "./correspondent";
 
 const row = (fields: Partial<MessageSummary>): MessageSummary => ({ uid: 1, ...fields });

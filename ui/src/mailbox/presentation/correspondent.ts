@@ -1,5 +1,5 @@
 // Whom a row names: the sender, or for drafts and sent mail the first recipient.
-import type { MailAddress, MessageSummary } from "../../service/cache/mail-types";
+import type { MailAddress, MessageSummary } from "../../service";
 
 export interface Correspondent {
   /** The text shown on the row. */

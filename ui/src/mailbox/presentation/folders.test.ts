@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import type { Folder } from "../../service/cache/mail-types";
+import type { Folder } from "../../service";
 import { canonicalFolderName, defaultFolders, flattenFolders, folderLabel, withDefaultFolders } from "./folders";
 
 const names = (folders: Folder[]) => folders.map((folder) => folder.name);

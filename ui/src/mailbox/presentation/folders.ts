@@ -1,18 +1,16 @@
 // The folders every mailbox shows, the system roles in sidebar order, and how a folder is named.
 import { translate } from "../../i18n";
-import type { Folder } from "../../service/cache/mail-types";
+import type { Folder } from "../../service";
 
 /** The name of the starred-messages view; it has no folder on the service. */
 export const favoritesFolderName = "__favorites";
 
-// Favorites counts no messages of its own: its count is null, which the service's record type leaves out.
-const noCount = null as unknown as number;
-
-/** The six folders shown before the service answers, in sidebar order (fresh copies each time). */
+/** The six folders shown before the service answers, in sidebar order (fresh copies each time).
+ * Favorites counts no messages of its own: its count is null. */
 export function defaultFolders(): Folder[] {
   return [
     { name: "INBOX", displayName: "Inbox", role: "inbox", messageCount: 0, unreadCount: 0, children: [] },
-    { name: favoritesFolderName, displayName: "Favorites", role: "favorites", messageCount: noCount, unreadCount: 0, children: [] },
+    { name: favoritesFolderName, displayName: "Favorites", role: "favorites", messageCount: null, unreadCount: 0, children: [] },
     { name: "Junk", displayName: "Spam", role: "junk", messageCount: 0, unreadCount: 0, children: [] },
     { name: "Sent", displayName: "Sent", role: "sent", messageCount: 0, unreadCount: 0, children: [] },
     { name: "Drafts", displayName: "Drafts", role: "drafts", messageCount: 0, unreadCount: 0, children: [] },

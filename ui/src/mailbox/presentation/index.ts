@@ -1,5 +1,5 @@
-// The mail view's pure presentation helpers: folder defaults and names, sizes, sender pictures,
-// row times and correspondents. Nothing here holds state except the page-long picture lookup.
+// The mail view's pure presentation helpers: folder defaults and names, row times, correspondents,
+// the rail's accounts and the clean-up's selection.
 export {
   canonicalFolderName,
   defaultFolders,
@@ -12,14 +12,6 @@ export {
   wellKnownFolderNames,
   withDefaultFolders,
 } from "./folders";
-export { formatBytes } from "./bytes";
-export { avatarTone } from "./avatar-tone";
-export type { AvatarTone } from "./avatar-tone";
-export { isSenderLogo, senderLogo } from "./sender-logo";
-export { md5Hex } from "./md5";
-export { avatarKey, avatarUrl } from "./avatar-url";
-export { avatarLookup, createAvatarLookup, probeImage } from "./avatar-lookup";
-export type { AvatarLookup, ImageProbe } from "./avatar-lookup";
 export { relativeTime } from "./relative-time";
 export { listCorrespondent } from "./correspondent";
 export type { Correspondent } from "./correspondent";

@@ -1,5 +1,5 @@
 // The account rail's derived view: which accounts it lists, which is active, what a badge reads.
-import type { AccountSummary } from "../../service/cache/account-summaries";
+import type { AccountSummary } from "../../service";
 
 /** The rail shows at most this many accounts; with fewer it offers to add one. */
 export const maxRailAccounts = 10;

@@ -1,5 +1,5 @@
 // How the sidebar divides the folder tree: the system folders in role order, then the rest.
-import type { Folder } from "../../service/cache/mail-types";
+import type { Folder } from "../../service";
 import { defaultFolders, firstFolderByRole, systemFolderRoles } from "./folders";
 
 export interface SidebarSections {

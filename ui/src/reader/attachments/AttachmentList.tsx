@@ -1,9 +1,9 @@
 // The attachments of the open message: a card for each, and "Download all".
 import { useEffect, useState } from "react";
 import { translate } from "../../i18n";
-import { Glyph } from "../../mailbox";
+import { Glyph } from "../../kit/Glyph";
 import { attachmentAddress, type Attachment } from "../../service";
-import { formatFileSize } from "../../kit/mail-text";
+import { formatFileSize } from "../../kit/size-text";
 import { saveAttachment } from "./save-attachment";
 import { useAttachmentPicture } from "./use-attachment-picture";
 

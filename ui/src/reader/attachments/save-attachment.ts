@@ -2,7 +2,7 @@
 // blob link with a download name hands them to the web view's download handling. A link to the
 // service itself would not do: the web view ignores the download name across origins and would
 // navigate the window to the file instead.
-import { api } from "../../service";
+import { serviceReaderApi } from "../reader-api";
 
 /** What the download name may be: the last path piece, no control characters, no leading dots. */
 export function safeDownloadName(filename: string): string {
@@ -16,7 +16,7 @@ export function safeDownloadName(filename: string): string {
 
 export type AttachmentFetcher = (url: string) => Promise<Blob>;
 
-export const defaultFetcher: AttachmentFetcher = (url) => api.getAttachment(url);
+export const defaultFetcher: AttachmentFetcher = (url) => serviceReaderApi.getAttachment(url);
 
 /** How long a blob link outlives its click: long enough for the download to have read it. */
 const blobLinkLifetime = 60_000;

@@ -1,5 +1,5 @@
 import { translate } from "../../i18n";
-import { Glyph } from "../../mailbox";
+import { Glyph } from "../../kit/Glyph";
 import type { Label } from "../../service";
 import type { MessageLabel } from "./use-message-labels";
 

@@ -1,6 +1,6 @@
 // The labels button of the sender row and its popover of the user's labels.
 import { translate } from "../../i18n";
-import { Glyph } from "../../mailbox";
+import { Glyph } from "../../kit/Glyph";
 import type { Label } from "../../service";
 import { ToolbarButton } from "../ToolbarButton";
 import type { MessageLabel } from "./use-message-labels";

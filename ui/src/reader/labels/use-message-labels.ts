@@ -2,6 +2,7 @@
 // the service's answer (or undone when it refuses).
 import { useCallback, useEffect, useRef, useState } from "react";
 import type { Label } from "../../service";
+import type { ReaderApi } from "../reader-api";
 
 type Uid = number | string;
 
@@ -10,12 +11,8 @@ export interface MessageLabel {
   label: Label;
 }
 
-/** The requests the labels make; `api` in the program, a fake in tests. */
-export interface MessageLabelApi {
-  getMessageLabels(folder: string, uid: Uid): Promise<readonly unknown[] | null>;
-  addMessageLabel(request: { labelId: number | string; folder: string; uid: Uid }): Promise<unknown>;
-  removeMessageLabel(id: number | string): Promise<unknown>;
-}
+/** The requests the labels make; the service client in the program, a fake in tests. */
+export type MessageLabelApi = Pick<ReaderApi, "getMessageLabels" | "addMessageLabel" | "removeMessageLabel">;
 
 export interface MessageLabelsInput {
   uid: Uid | null | undefined;

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { serviceOrigin } from "../../page/build-settings";
-import { removeShell } from "../../host/fake-shell";
+import { removeShell } from "../../host/shell.fake";
 import { setLocale } from "../../i18n";
 import { listAccounts, listSessions } from "./accounts";
 import { cacheRecordKey } from "../cache/cache-storage";
@@ -9,7 +9,7 @@ import { registerDesktopHooks } from "../desktop-hooks";
 import { apiRequest } from "../request/request-core";
 import { signIn, verifyTwoFactor } from "./sign-in";
 import { signOutAll } from "./sign-out";
-import { bodyText, headerOf, json, serveService, settle, signInAccounts, testAccount } from "../test-service";
+import { bodyText, headerOf, json, serveService, settle, signInAccounts, testAccount } from "../service.fake";
 
 beforeEach(() => {
   localStorage.clear();

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { removeShell } from "../../host/fake-shell";
+import { removeShell } from "../../host/shell.fake";
 import { serviceOrigin } from "../../page/build-settings";
-import { headerOf, serveService, signInAccounts } from "../test-service";
+import { headerOf, serveService, signInAccounts } from "../service.fake";
 import { api } from "./api";
 import { attachmentAddress } from "./api-attachments";
 

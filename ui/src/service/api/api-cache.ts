@@ -3,7 +3,8 @@ import { listAccountSummaries } from "../cache/account-summaries";
 import { cacheList, clearLists, getCachedBody, invalidateList, invalidateLists } from "../cache/cache-mail";
 import { cacheUser } from "../cache/cache-profile";
 import { cacheRecordFor } from "../cache/cache-store";
-import type { MailCacheRecord, MessageListAnswer } from "../cache/mail-types";
+import type { MailCacheRecord } from "../cache/cache-record";
+import type { MessageListAnswer } from "../records";
 
 export type HydratedCache = Pick<MailCacheRecord, "user" | "folders" | "labels" | "signatures" | "preferences" | "quota" | "lists">;
 

@@ -2,7 +2,7 @@
 import { getActiveAccountId } from "../accounts/accounts";
 import { getJson, sendJson } from "../request/request-core";
 import { cacheLabels, removeCachedLabel, upsertCachedLabel } from "../cache/cache-mail";
-import type { Label } from "../cache/mail-types";
+import type { Label } from "../records";
 
 type Id = number | string;
 

@@ -4,7 +4,7 @@ import { getActiveAccountId } from "../accounts/accounts";
 import { encoded, getJson, sendJson } from "../request/request-core";
 import { cacheBody, cacheFolders, cacheList, dropBodies, invalidateLists } from "../cache/cache-mail";
 import { callDesktopHook } from "../desktop-hooks";
-import type { Folder, MessageDetail, MessageListAnswer, MessageSummary } from "../cache/mail-types";
+import type { Folder, MessageDetail, MessageListAnswer, MessageSummary } from "../records";
 
 type Uid = number | string;
 
@@ -116,20 +116,4 @@ export const mailEndpoints = {
     sendJson("POST", "/message-labels", { labelId, folder, uid }),
 
   removeMessageLabel: (id: number | string) => sendJson("DELETE", `/message-labels/${id}`),
-
-  syncDesktopBadge(folders: readonly unknown[]): void {
-    callDesktopHook("syncActiveBadge", folders);
-  },
-
-  requestDesktopPoll(): void {
-    callDesktopHook("pollNow");
-  },
-
-  refreshDesktopBadgeFromCaches(): void {
-    callDesktopHook("refreshBadgesFromCaches");
-  },
-
-  clearDesktopBadge(): void {
-    callDesktopHook("clearAllUnread");
-  },
 };

@@ -12,7 +12,7 @@ import {
   type SignatureDefaultIds,
 } from "../cache/cache-profile";
 import { cacheRecordFor, dropAccountCache } from "../cache/cache-store";
-import type { Preferences, Quota, UserProfile } from "../cache/mail-types";
+import type { Preferences, Quota, UserProfile } from "../records";
 import { bumpSignatureGeneration } from "../cache/signature-generation";
 
 type JsonObject = Record<string, unknown>;

@@ -6,7 +6,7 @@ import { getJson, sendJson } from "../request/request-core";
 import { cacheSignatures, getCachedSignatures, removeCachedSignature, upsertCachedSignature } from "../cache/cache-profile";
 import { cacheRecordFor } from "../cache/cache-store";
 import { resolveComposeSignature } from "../cache/compose-signature";
-import type { Signature } from "../cache/mail-types";
+import type { Signature } from "../records";
 import { cacheUserAnswer } from "./api-profile";
 import { signatureGeneration } from "../cache/signature-generation";
 

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { loadPage } from "../../page/navigation";
-import { removeShell } from "../../host/fake-shell";
+import { removeShell } from "../../host/shell.fake";
 import { getActiveAccountId, listAccounts } from "../accounts/accounts";
 import { api } from "./api";
 import { bodyKey, listKey } from "../cache/cache-record";
@@ -9,7 +9,7 @@ import { cacheSignatures } from "../cache/cache-profile";
 import { dropAllCaches, loadCacheRecord } from "../cache/cache-store";
 import { registerDesktopHooks } from "../desktop-hooks";
 import { apiBaseUrl } from "../request/request-core";
-import { bodyText, headerOf, json, serveService, settle, signInAccounts, type ServiceFake } from "../test-service";
+import { bodyText, headerOf, json, serveService, settle, signInAccounts, type ServiceFake } from "../service.fake";
 
 vi.mock("../../page/navigation", () => ({ loadPage: vi.fn(), replacePath: vi.fn() }));
 

@@ -1,8 +1,8 @@
 // The mail parts of the cached mailbox: folders, labels, first pages of lists and message bodies.
-import { bodyKey, labelFolderName, listKey } from "./cache-record";
+import { bodyKey, labelFolderName, listKey, type MailCacheRecord } from "./cache-record";
 import { cacheRecordFor, updateCache } from "./cache-store";
 import { trimBodies, trimLists } from "./cache-trim";
-import type { Folder, Label, MailCacheRecord, MessageDetail, MessageListAnswer } from "./mail-types";
+import type { Folder, Label, MessageDetail, MessageListAnswer } from "../records";
 
 const sameId = (a: unknown, b: unknown): boolean => String(a) === String(b);
 

@@ -1,7 +1,7 @@
 // The account parts of the cached mailbox: the user, preferences, quota and signatures.
 import { isPlainObject, normalizeUser, signatureIdOrNull } from "./cache-record";
 import { cacheRecordFor, updateCache } from "./cache-store";
-import type { Preferences, Quota, Signature, UserProfile } from "./mail-types";
+import type { Preferences, Quota, Signature, UserProfile } from "../records";
 import { bumpSignatureGeneration } from "./signature-generation";
 
 /** The user's preference members that are also kept on the cached user. */
@@ -56,11 +56,11 @@ export function cachePreferences(preferences: unknown, accountKey?: string | nul
   updateCache((record) => {
     record.preferences = preferences as Preferences;
     if (!record.user) return;
-    const user: Record<string, unknown> = { ...record.user };
+    const changed: Record<string, unknown> = {};
     for (const member of preferenceMembersOfUser) {
-      if (member in preferences) user[member] = preferences[member];
+      if (member in preferences) changed[member] = preferences[member];
     }
-    record.user = user as unknown as UserProfile;
+    record.user = { ...record.user, ...(changed as Partial<UserProfile>) };
   }, accountKey);
 }
 

@@ -1,6 +1,29 @@
 // The shape of one account's cached mailbox, and how a stored record is read back: each member that
 // fails its check takes its default, the rest of the record is kept.
-import type { MailCacheRecord, UserProfile } from "./mail-types";
+import type { Folder, Label, MessageDetail, MessageListPage, Preferences, Quota, Signature, UserProfile } from "../records";
+
+export interface CachedBody {
+  /** Milliseconds since the epoch when stored. */
+  savedAt: number;
+  message: MessageDetail;
+}
+
+export interface MailCacheRecord {
+  user: UserProfile | null;
+  folders: Folder[];
+  labels: Label[];
+  signatures: Signature[];
+  profileSignature: string;
+  defaultInternalId: number | null;
+  defaultExternalId: number | null;
+  preferences: Preferences | null;
+  quota: Quota | null;
+  /** First pages under `listKey`, in the order their keys were added. */
+  lists: Record<string, MessageListPage>;
+  /** Message bodies under `bodyKey`. */
+  bodies: Record<string, CachedBody>;
+  updatedAt: number;
+}
 
 export const maxCachedBodies = 40;
 export const maxCachedLists = 48;
@@ -50,28 +73,30 @@ function copyTyped(target: Record<string, unknown>, source: Record<string, unkno
 /** The cached form of a user record; null when the value is not an object. */
 export function normalizeUser(value: unknown): UserProfile | null {
   if (!isPlainObject(value)) return null;
-  const user: Record<string, unknown> = {
-    email: textOr(value.email),
-    name: textOr(value.name),
-    signature: textOr(value.signature),
-    photo: textOr(value.photo),
-    recoveryEmail: textOr(value.recoveryEmail),
-  };
-  copyTyped(user, value, ["theme", "timezone"], "string");
+  // Each optional member is kept only with the type the record gives it.
+  const optional: Record<string, unknown> = {};
+  copyTyped(optional, value, ["theme", "timezone"], "string");
   copyTyped(
-    user,
+    optional,
     value,
     ["notificationsEnabled", "readReceipts", "autoAdvance", "confirmBeforeDelete", "showSnippets", "warnExternalEmail"],
     "boolean",
   );
   for (const name of ["defaultInternalSignatureId", "defaultExternalSignatureId"]) {
-    if (value[name] !== null && value[name] !== undefined) user[name] = Number(value[name]);
+    if (value[name] !== null && value[name] !== undefined) optional[name] = Number(value[name]);
   }
-  copyTyped(user, value, ["pageSize"], "number");
-  if (Array.isArray(value.roles)) user.roles = value.roles;
-  copyTyped(user, value, ["isAdmin", "isSuperadmin", "adminPortalAvailable"], "boolean");
-  user.impersonator = value.impersonator ?? null;
-  return user as unknown as UserProfile;
+  copyTyped(optional, value, ["pageSize"], "number");
+  if (Array.isArray(value.roles)) optional.roles = value.roles;
+  copyTyped(optional, value, ["isAdmin", "isSuperadmin", "adminPortalAvailable"], "boolean");
+  return {
+    email: textOr(value.email),
+    name: textOr(value.name),
+    signature: textOr(value.signature),
+    photo: textOr(value.photo),
+    recoveryEmail: textOr(value.recoveryEmail),
+    ...(optional as Partial<UserProfile>),
+    impersonator: value.impersonator ?? null,
+  };
 }
 
 /** A stored record's JSON text (or nothing) as a record; anything unreadable gives the empty record. */

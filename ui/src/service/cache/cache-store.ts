@@ -2,7 +2,7 @@
 // Records are written only for accounts that are still signed in, and all of them together stay
 // inside a budget well below the origin's storage quota.
 import { getActiveAccount, listAccounts } from "../accounts/accounts";
-import { emptyCacheRecord, maxCacheChars, readCacheRecord } from "./cache-record";
+import { emptyCacheRecord, maxCacheChars, readCacheRecord, type MailCacheRecord } from "./cache-record";
 import {
   deleteAllStoredRecords,
   deleteStoredRecord,
@@ -11,7 +11,6 @@ import {
   writeStoredRecord,
 } from "./cache-storage";
 import { trimCacheRecord } from "./cache-trim";
-import type { MailCacheRecord } from "./mail-types";
 
 /**
  * Characters all stored records may take together. The web view holds about 5.2 million characters

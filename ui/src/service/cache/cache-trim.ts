@@ -1,7 +1,6 @@
 // The bounds of one cached mailbox: how many list pages and bodies it keeps, and what goes first
 // when its text grows past its length limit.
-import { maxCacheChars, maxCachedBodies, maxCachedLists } from "./cache-record";
-import type { CachedBody, MailCacheRecord } from "./mail-types";
+import { maxCacheChars, maxCachedBodies, maxCachedLists, type CachedBody, type MailCacheRecord } from "./cache-record";
 
 /** Lists kept by the length trim, however long they are. */
 const minKeptLists = 8;

@@ -1,15 +1,15 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { cachedInboxUnread, listAccountSummaries } from "./account-summaries";
 import { removeAccount } from "../accounts/accounts";
-import { bodyKey, emptyCacheRecord, labelFolderName, listKey, readCacheRecord } from "./cache-record";
+import { bodyKey, emptyCacheRecord, labelFolderName, listKey, readCacheRecord, type MailCacheRecord } from "./cache-record";
 import { cacheBody, cacheLabels, cacheList, getCachedBody, removeCachedLabel } from "./cache-mail";
 import { cacheUser } from "./cache-profile";
 import { cacheRecordKey } from "./cache-storage";
 import { cacheBudgetChars, dropAllCaches, flushCache, loadCacheRecord, updateCache } from "./cache-store";
 import { trimCacheRecord } from "./cache-trim";
 import { resolveComposeSignature } from "./compose-signature";
-import type { MailCacheRecord, Signature } from "./mail-types";
-import { signInAccounts } from "../test-service";
+import type { Signature } from "../records";
+import { signInAccounts } from "../service.fake";
 
 beforeEach(() => {
   dropAllCaches();

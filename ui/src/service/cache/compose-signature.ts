@@ -1,4 +1,4 @@
-import type { Signature } from "./mail-types";
+import type { Signature } from "../records";
 
 export interface ComposeSignatureOptions {
   external?: boolean;

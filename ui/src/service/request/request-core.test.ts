@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { loadPage } from "../../page/navigation";
-import { installFakeShell, removeShell } from "../../host/fake-shell";
+import { installFakeShell, removeShell } from "../../host/shell.fake";
 import { getActiveAccountId, listAccounts } from "../accounts/accounts";
 import { registerDesktopHooks } from "../desktop-hooks";
 import { abortPendingRequests } from "./read-cancellation";
@@ -8,7 +8,7 @@ import { apiBaseUrl, apiRequest } from "./request-core";
 import { sendMessage } from "../api/send-message";
 import { signIn } from "../accounts/sign-in";
 import { signOut } from "../accounts/sign-out";
-import { bodyText, headerOf, json, serveService, settle, signInAccounts } from "../test-service";
+import { bodyText, headerOf, json, serveService, settle, signInAccounts } from "../service.fake";
 
 vi.mock("../../page/navigation", () => ({ loadPage: vi.fn(), replacePath: vi.fn() }));
 

@@ -1,12 +1,11 @@
 import { useState } from "react";
 import { translate } from "../../i18n";
-import { logFailure, useSettingsApi } from "../settings-api";
+import { logFailure, type SettingsApi } from "../settings-api";
 import { CardHead } from "../card-parts";
 
 const reloadAfter = 600;
 
-export function CacheCard() {
-  const api = useSettingsApi();
+export function CacheCard({ api }: { api: SettingsApi }) {
   const [clearing, setClearing] = useState(false);
   const [success, setSuccess] = useState("");
   const [error, setError] = useState("");

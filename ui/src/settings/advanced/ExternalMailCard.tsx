@@ -2,13 +2,18 @@ import { useEffect } from "react";
 import { translate } from "../../i18n";
 import type { MailUser } from "../../mailbox";
 import { usePage } from "../page-state";
-import { useSettingsApi } from "../settings-api";
+import type { SettingsApi } from "../settings-api";
 import { ToggleSwitch } from "../ToggleSwitch";
 import { createExternalMailOps } from "./external-mail-ops";
 import { CardHead } from "../card-parts";
 
-export function ExternalMailCard({ user, onSave }: { user: MailUser | null; onSave?: (user: MailUser) => void }) {
-  const api = useSettingsApi();
+export interface AccountCardProps {
+  api: SettingsApi;
+  user: MailUser | null;
+  onSave?: (user: MailUser) => void;
+}
+
+export function ExternalMailCard({ api, user, onSave }: AccountCardProps) {
   const [state, ops] = usePage(() => createExternalMailOps(api, user));
   useEffect(() => ops.load(), [ops]);
   return (

@@ -1,8 +1,9 @@
 import { useEffect, useState } from "react";
 import { translate } from "../../i18n";
-import { formatBytes, QuotaMeter } from "../../mailbox";
+import { QuotaMeter } from "../../kit/QuotaMeter";
+import { formatBytes } from "../../kit/size-text";
 import type { Quota } from "../../service";
-import { useSettingsApi } from "../settings-api";
+import type { SettingsApi } from "../settings-api";
 import { meterWidth, storageView } from "./quota-view";
 import { CardHead } from "../card-parts";
 
@@ -46,8 +47,7 @@ function StorageBody({ quota, failed }: { quota: Quota | null | undefined; faile
   }
 }
 
-export function StorageCard() {
-  const api = useSettingsApi();
+export function StorageCard({ api }: { api: SettingsApi }) {
   const [quota, setQuota] = useState<Quota | null | undefined>(undefined);
   const [failed, setFailed] = useState(false);
   useEffect(() => {

@@ -1,7 +1,6 @@
 import { render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { SettingsApiContext } from "../settings-api";
-import { fakeApi } from "../test-api";
+import { fakeApi } from "../settings-api.fake";
 import { createExternalMailOps } from "./external-mail-ops";
 import { meterLevel, meterWidth, storageView } from "./quota-view";
 import { StorageCard } from "./StorageCard";
@@ -36,11 +35,7 @@ describe("the storage meter", () => {
 
 describe("the storage card", () => {
   const show = (answer: () => Promise<unknown>) =>
-    render(
-      <SettingsApiContext.Provider value={fakeApi({ getQuota: answer })}>
-        <StorageCard />
-      </SettingsApiContext.Provider>,
-    );
+    render(<StorageCard api={fakeApi({ getQuota: answer })} />);
 
   it("names the percentage as sent and draws the fill with its class", async () => {
     show(async () => ({

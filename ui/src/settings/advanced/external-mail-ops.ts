@@ -1,7 +1,7 @@
 // The external-mail switch: shown changed at once, turned back when the service refuses it.
 import { translate } from "../../i18n";
 import type { MailUser } from "../../mailbox";
-import { createPageState } from "../page-state";
+import { createStateStore } from "../../base";
 import { logFailure, type SettingsApi } from "../settings-api";
 
 export interface ExternalMailState {
@@ -12,7 +12,7 @@ export interface ExternalMailState {
 type PreferencesApi = Pick<SettingsApi, "getPreferences" | "updatePreferences">;
 
 export function createExternalMailOps(api: PreferencesApi, user: MailUser | null) {
-  const state = createPageState<ExternalMailState>({ warn: Boolean(user?.warnExternalEmail), error: "" });
+  const state = createStateStore<ExternalMailState>({ warn: Boolean(user?.warnExternalEmail), error: "" });
   const { set } = state;
   return {
     state,

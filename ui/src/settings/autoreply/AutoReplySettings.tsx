@@ -1,15 +1,14 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
-import { useSettingsApi } from "../settings-api";
+import type { SettingsApi } from "../settings-api";
 import { ToggleSwitch } from "../ToggleSwitch";
 import { createAutoReplyOps } from "./auto-reply-ops";
 import { dateValue } from "./auto-reply-form";
 import { CardHead, Field } from "../card-parts";
 
-export function AutoReplySettings() {
+export function AutoReplySettings({ api }: { api: SettingsApi }) {
   useLocale();
-  const api = useSettingsApi();
   const [state, ops] = usePage(() => createAutoReplyOps(api));
   useEffect(() => ops.load(), [ops]);
   const { form } = state;

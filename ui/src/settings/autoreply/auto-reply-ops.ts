@@ -1,7 +1,7 @@
 // The auto-reply page: load the stored settings, edit them in one form, save them in one request.
 import { translate } from "../../i18n";
 import { localizeError } from "../../service";
-import { createPageState } from "../page-state";
+import { createStateStore } from "../../base";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { warningOf } from "../service-warning";
 import { initialAutoReply, withStoredAutoReply, type AutoReply } from "./auto-reply-form";
@@ -21,7 +21,7 @@ export function createAutoReplyOps(
   api: AutoReplyApi,
   later: (run: () => void, ms: number) => void = (run, ms) => window.setTimeout(run, ms),
 ) {
-  const state = createPageState<AutoReplyState>({ form: initialAutoReply, saving: false, saved: false, error: "" });
+  const state = createStateStore<AutoReplyState>({ form: initialAutoReply, saving: false, saved: false, error: "" });
   const { get, set } = state;
   return {
     state,

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { fakeApi } from "../test-api";
+import { fakeApi } from "../settings-api.fake";
 import { createAutoReplyOps } from "./auto-reply-ops";
 import { initialAutoReply, withStoredAutoReply } from "./auto-reply-form";
 

@@ -1,7 +1,7 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
-import { useSettingsApi } from "../settings-api";
+import type { SettingsApi } from "../settings-api";
 import { createBlockedOps } from "./blocked-ops";
 import { CardHead, ListBody } from "../card-parts";
 
@@ -11,9 +11,8 @@ function blockedDay(createdAt: string): string {
   return Number.isNaN(date.getTime()) ? createdAt : date.toLocaleDateString(undefined, { dateStyle: "short" });
 }
 
-export function BlockedSendersSettings() {
+export function BlockedSendersSettings({ api }: { api: SettingsApi }) {
   useLocale();
-  const api = useSettingsApi();
   const [state, ops] = usePage(() => createBlockedOps(api));
   useEffect(() => ops.load(), [ops]);
   const count = state.list.length;

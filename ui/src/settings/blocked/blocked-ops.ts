@@ -1,7 +1,7 @@
 // The blocked senders page: the list and lifting a block.
 import { translate } from "../../i18n";
 import { localizeError } from "../../service";
-import { createPageState } from "../page-state";
+import { createStateStore } from "../../base";
 import type { SettingsApi } from "../settings-api";
 import { messageOf, warningOf } from "../service-warning";
 
@@ -19,7 +19,7 @@ export interface BlockedState {
 type BlockedApi = Pick<SettingsApi, "getBlockedSenders" | "unblockSender">;
 
 export function createBlockedOps(api: BlockedApi) {
-  const state = createPageState<BlockedState>({ list: [], error: "" });
+  const state = createStateStore<BlockedState>({ list: [], error: "" });
   const { get, set } = state;
   return {
     state,

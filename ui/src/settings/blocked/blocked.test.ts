@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { fakeApi } from "../test-api";
+import { fakeApi } from "../settings-api.fake";
 import { createBlockedOps } from "./blocked-ops";
 
 const spam = { id: 1, email: "spam@x.test", createdAt: "2026-01-02T03:04:05Z" };

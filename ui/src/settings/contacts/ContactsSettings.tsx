@@ -1,15 +1,14 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
-import { useSettingsApi } from "../settings-api";
+import type { SettingsApi } from "../settings-api";
 import { createContactsOps } from "./contacts-ops";
 import { CardHead, ListBody } from "../card-parts";
 import "../../kit/form.css";
 import "./contacts.css";
 
-export function ContactsSettings() {
+export function ContactsSettings({ api }: { api: SettingsApi }) {
   useLocale();
-  const api = useSettingsApi();
   const [state, ops] = usePage(() => createContactsOps(api));
   useEffect(() => {
     void ops.load();

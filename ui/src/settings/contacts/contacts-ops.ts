@@ -2,7 +2,7 @@
 // and remove.
 import { translate } from "../../i18n";
 import { localizeError } from "../../service";
-import { createPageState } from "../page-state";
+import { createStateStore } from "../../base";
 import type { SettingsApi } from "../settings-api";
 import { messageOf } from "../service-warning";
 
@@ -31,7 +31,7 @@ export function contactList(answer: unknown): Contact[] {
 }
 
 export function createContactsOps(api: ContactsApi) {
-  const state = createPageState<ContactsState>({ list: [], email: "", name: "", adding: false, error: "", search: "" });
+  const state = createStateStore<ContactsState>({ list: [], email: "", name: "", adding: false, error: "", search: "" });
   const { get, set } = state;
   // Searches overlap; only the answer to the newest request may fill the list.
   let latest = 0;

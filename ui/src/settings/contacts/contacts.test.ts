@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { deferred, fakeApi } from "../test-api";
+import { deferred, fakeApi } from "../settings-api.fake";
 import { contactList, createContactsOps } from "./contacts-ops";
 
 const ann = { id: 1, email: "ann@x.test", name: "Ann" };

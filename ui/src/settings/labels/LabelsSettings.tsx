@@ -1,16 +1,15 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
-import { useSettingsApi } from "../settings-api";
+import type { SettingsApi } from "../settings-api";
 import { LabelColorPicker } from "./LabelColorPicker";
 import { atLabelLimit, canAddLabel, maxLabels } from "./label-rules";
 import { createLabelsOps } from "./labels-ops";
 import { CardHead, ListBody, RowButton } from "../card-parts";
 import "./labels.css";
 
-export function LabelsSettings() {
+export function LabelsSettings({ api }: { api: SettingsApi }) {
   useLocale();
-  const api = useSettingsApi();
   const [state, ops] = usePage(() => createLabelsOps(api));
   useEffect(() => ops.load(), [ops]);
   const full = atLabelLimit(state.list);

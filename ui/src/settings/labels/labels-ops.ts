@@ -1,7 +1,7 @@
 // The labels page: add (within the limit) and delete; a label keeps its name and colour.
 import { translate } from "../../i18n";
 import type { Label } from "../../service";
-import { createPageState } from "../page-state";
+import { createStateStore } from "../../base";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { canAddLabel, labelList, maxLabels, newLabelColor } from "./label-rules";
 
@@ -15,7 +15,7 @@ export interface LabelsState {
 type LabelsApi = Pick<SettingsApi, "getLabels" | "createLabel" | "deleteLabel">;
 
 export function createLabelsOps(api: LabelsApi) {
-  const state = createPageState<LabelsState>({ list: [], name: "", color: newLabelColor, error: "" });
+  const state = createStateStore<LabelsState>({ list: [], name: "", color: newLabelColor, error: "" });
   const { get, set } = state;
   return {
     state,

@@ -1,7 +1,7 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { fakeApi } from "../test-api";
+import { fakeApi } from "../settings-api.fake";
 import { LabelColorPicker } from "./LabelColorPicker";
 import { atLabelLimit, canAddLabel, isHexColor, withHash } from "./label-rules";
 import { createLabelsOps } from "./labels-ops";

@@ -1,7 +1,6 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { SettingsApiContext } from "../settings-api";
-import { fakeApi } from "../test-api";
+import { fakeApi } from "../settings-api.fake";
 import { ProfileSettings } from "./ProfileSettings";
 
 afterEach(() => vi.restoreAllMocks());
@@ -18,11 +17,7 @@ const user = {
 function show(methods: Parameters<typeof fakeApi>[0]) {
   const api = fakeApi(methods);
   const onSave = vi.fn();
-  const view = render(
-    <SettingsApiContext.Provider value={api}>
-      <ProfileSettings user={user} onSave={onSave} />
-    </SettingsApiContext.Provider>,
-  );
+  const view = render(<ProfileSettings api={api} user={user} onSave={onSave} />);
   return { api, onSave, view };
 }
 

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { translate, useLocale } from "../../i18n";
 import type { MailUser } from "../../mailbox";
-import { logFailure, useSettingsApi } from "../settings-api";
+import { logFailure, type SettingsApi } from "../settings-api";
 import { SettingsIcon } from "../SettingsIcon";
 import { avatarLetter, isProfileDirty, profileFormOf, type ProfileForm } from "./profile-form";
 import { scaledPhoto } from "./scaled-photo";
@@ -10,9 +10,8 @@ import "./profile.css";
 
 const savedNoteFor = 2500;
 
-export function ProfileSettings({ user, onSave }: { user: MailUser | null; onSave: (user: MailUser) => void }) {
+export function ProfileSettings({ api, user, onSave }: { api: SettingsApi; user: MailUser | null; onSave: (user: MailUser) => void }) {
   useLocale();
-  const api = useSettingsApi();
   const [form, setForm] = useState<ProfileForm>(() => profileFormOf(user));
   const [saving, setSaving] = useState(false);
   const [saved, setSaved] = useState(false);

@@ -4,7 +4,7 @@ import { folderLabel } from "../../mailbox";
 import type { Folder } from "../../service";
 import { usePage } from "../page-state";
 import { DeleteDialog } from "../DeleteDialog";
-import { useSettingsApi } from "../settings-api";
+import type { SettingsApi } from "../settings-api";
 import { isValidRule, labelActionValue, moveTargets, ruleActions, ruleFields, ruleMatchTypes, type Filter } from "./rule-form";
 import { ruleSentence } from "./rule-sentence";
 import { createRulesOps, type RulesOps, type RulesState } from "./rules-ops";
@@ -70,9 +70,8 @@ function Sentence({ filter, state }: { filter: Filter; state: RulesState }) {
   );
 }
 
-export function RulesSettings({ folders }: { folders: Folder[] }) {
+export function RulesSettings({ api, folders }: { api: SettingsApi; folders: Folder[] }) {
   useLocale();
-  const api = useSettingsApi();
   const targets = useMemo(() => moveTargets(folders), [folders]);
   const [state, ops] = usePage(() => createRulesOps(api, targets));
   useEffect(() => ops.load(), [ops]);

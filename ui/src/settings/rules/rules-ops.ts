@@ -5,7 +5,7 @@ import type { Folder, Label } from "../../service";
 import { localizeError } from "../../service";
 import { labelList } from "../labels/label-rules";
 import { confirmedDeletion } from "../confirmed-deletion";
-import { createPageState } from "../page-state";
+import { createStateStore } from "../../base";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { warningOf } from "../service-warning";
 import { consistentTarget, defaultRule, filterList, isValidRule, ruleOf, withAction, type Filter, type Rule } from "./rule-form";
@@ -24,7 +24,7 @@ export interface RulesState {
 type RulesApi = Pick<SettingsApi, "getFilters" | "getLabels" | "createFilter" | "updateFilter" | "deleteFilter">;
 
 export function createRulesOps(api: RulesApi, targets: Folder[]) {
-  const state = createPageState<RulesState>({
+  const state = createStateStore<RulesState>({
     list: [],
     labels: [],
     targets,

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { Folder } from "../../service";
-import { fakeApi } from "../test-api";
+import { fakeApi } from "../settings-api.fake";
 import { consistentTarget, defaultRule, isValidRule, moveTargets, withAction, type Rule } from "./rule-form";
 import { ruleSentence } from "./rule-sentence";
 import { createRulesOps } from "./rules-ops";

@@ -2,7 +2,7 @@ import { useEffect, type MouseEvent } from "react";
 import { translate, useLocale } from "../../i18n";
 import { openExternal } from "../../page/external-links";
 import { usePage } from "../page-state";
-import { useSettingsApi } from "../settings-api";
+import type { SettingsApi } from "../settings-api";
 import { copyWithFlag } from "./copy-text";
 import { RecoveryCodesCard } from "./RecoveryCodesCard";
 import { createSecurityOps, type SecurityOps, type SecurityState } from "./security-ops";
@@ -161,9 +161,8 @@ function OffCard({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
   );
 }
 
-export function SecuritySettings() {
+export function SecuritySettings({ api }: { api: SettingsApi }) {
   useLocale();
-  const api = useSettingsApi();
   const [state, ops] = usePage(() => createSecurityOps(api));
   useEffect(() => {
     void ops.load();

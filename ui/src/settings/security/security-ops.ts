@@ -3,7 +3,7 @@
 import { translate } from "../../i18n";
 import type { SettingsApi } from "../settings-api";
 import { logFailure } from "../settings-api";
-import { createPageState } from "../page-state";
+import { createStateStore } from "../../base";
 import { canEnable, hasCode } from "./two-factor-rules";
 
 export interface TwoFactorStatus {
@@ -42,7 +42,7 @@ const codesOf = (answer: unknown): string[] => {
 };
 
 export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new Date()) {
-  const state = createPageState<SecurityState>({
+  const state = createStateStore<SecurityState>({
     status: null,
     setup: null,
     code: "",

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { fakeApi, settle } from "../test-api";
+import { fakeApi, settle } from "../settings-api.fake";
 import { createSecurityOps } from "./security-ops";
 import { canEnable, hasCode, isSetupCode } from "./two-factor-rules";
 

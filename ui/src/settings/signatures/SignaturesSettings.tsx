@@ -1,7 +1,7 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
-import { useSettingsApi } from "../settings-api";
+import type { SettingsApi } from "../settings-api";
 import { ToggleSwitch } from "../ToggleSwitch";
 import { createSignaturesOps, type SignaturesOps, type SignaturesState } from "./signatures-ops";
 import type { DefaultKind } from "./signature-form";
@@ -45,9 +45,8 @@ function DefaultSelect({
   );
 }
 
-export function SignaturesSettings() {
+export function SignaturesSettings({ api }: { api: SettingsApi }) {
   useLocale();
-  const api = useSettingsApi();
   const [state, ops] = usePage(() => createSignaturesOps(api));
   useEffect(() => ops.load(), [ops]);
   const editing = state.editedId !== null;

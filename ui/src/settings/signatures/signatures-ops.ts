@@ -2,7 +2,7 @@
 // changed optimistically; the list refreshed after every change, with a local list as fallback.
 import { translate } from "../../i18n";
 import type { Signature } from "../../service";
-import { createPageState } from "../page-state";
+import { createStateStore } from "../../base";
 import { logFailure, type SettingsApi } from "../settings-api";
 import {
   defaultIdOf,
@@ -40,7 +40,7 @@ type SignaturesApi = Pick<
 
 export function createSignaturesOps(api: SignaturesApi) {
   const list = signatureList(api.peekSignatures());
-  const state = createPageState<SignaturesState>({
+  const state = createStateStore<SignaturesState>({
     list,
     form: freshSignatureForm(list.length),
     editedId: null,

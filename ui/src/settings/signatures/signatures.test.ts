@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { deferred, fakeApi, settle } from "../test-api";
+import { deferred, fakeApi, settle } from "../settings-api.fake";
 import { defaultIdOf, freshSignatureForm, rolledBack } from "./signature-form";
 import { createSignaturesOps } from "./signatures-ops";
 

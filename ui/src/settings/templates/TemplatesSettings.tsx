@@ -2,15 +2,14 @@ import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
 import { usePage } from "../page-state";
 import { DeleteDialog } from "../DeleteDialog";
-import { useSettingsApi } from "../settings-api";
+import type { SettingsApi } from "../settings-api";
 import { categoryLabel, isValidTemplate, templateCategories, templateFieldMaxLength } from "./template-form";
 import { createTemplatesOps } from "./templates-ops";
 import { CardHead, EditorActions, Field, ListBody, RowButton } from "../card-parts";
 import "./templates.css";
 
-export function TemplatesSettings() {
+export function TemplatesSettings({ api }: { api: SettingsApi }) {
   useLocale();
-  const api = useSettingsApi();
   const [state, ops] = usePage(() => createTemplatesOps(api));
   useEffect(() => {
     void ops.load();

@@ -1,7 +1,7 @@
 // The templates page: list, one form for adding and editing, and a confirmed delete.
 import { translate } from "../../i18n";
 import { confirmedDeletion } from "../confirmed-deletion";
-import { createPageState } from "../page-state";
+import { createStateStore } from "../../base";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { emptyTemplate, isValidTemplate, templateFormOf, templateList, type Template, type TemplateForm } from "./template-form";
 
@@ -18,7 +18,7 @@ export interface TemplatesState {
 type TemplatesApi = Pick<SettingsApi, "getTemplates" | "createTemplate" | "updateTemplate" | "deleteTemplate">;
 
 export function createTemplatesOps(api: TemplatesApi) {
-  const state = createPageState<TemplatesState>({
+  const state = createStateStore<TemplatesState>({
     list: [],
     form: emptyTemplate,
     editedId: null,

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { deferred, fakeApi } from "../test-api";
+import { deferred, fakeApi } from "../settings-api.fake";
 import { categoryLabel, isValidTemplate, templateFormOf } from "./template-form";
 import { createTemplatesOps } from "./templates-ops";
 

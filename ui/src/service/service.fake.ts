@@ -1,5 +1,5 @@
 // Test fixtures of the service layer: a fake shell answering HTTP, and signed-in accounts.
-import { installFakeShell, type FakeHttpRequest, type FakeHttpResponse, type FakeShell } from "../host/fake-shell";
+import { installFakeShell, type FakeHttpRequest, type FakeHttpResponse, type FakeShell } from "../host/shell.fake";
 import { saveSession } from "./accounts/accounts";
 import type { Account } from "./accounts/account-types";
 // Links the request core to the stored sessions, as loading the service does in the program.

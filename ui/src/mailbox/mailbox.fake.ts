@@ -1,9 +1,9 @@
 // Test fixtures of the mail view: a controller over a fake `api` whose answers the test releases in
 // any order, an address that records its writes, and the time faked by vitest.
-import { vi } from "vitest";
+import { vi, type Mocked } from "vitest";
 import type { Folder, HydratedCache, MessageListPage, MessageSummary } from "../service";
 import { createMailboxController, type MailboxController } from "./controller";
-import type { MailApi, MailboxDeps } from "./model/deps";
+import type { MailApi, MailboxDeps, MailboxDesktop } from "./model/deps";
 
 export interface PendingCall {
   method: string;
@@ -33,7 +33,7 @@ const requestMethods = [
   "getQuota",
   "getLabels",
   "refreshSignatures",
-] as const;
+] as const satisfies readonly (keyof MailApi)[];
 
 export type RequestMethod = (typeof requestMethods)[number];
 
@@ -48,17 +48,18 @@ export interface FakeApi {
 
 export function fakeApi(local: Partial<MailApi> = {}): FakeApi {
   const calls: PendingCall[] = [];
+  // A request answers whatever the test hands it, so it passes for any of the client's methods.
   const asking =
     (method: string) =>
     (...args: unknown[]) =>
-      new Promise((resolve, reject) => {
+      new Promise<never>((resolve, reject) => {
         const call: PendingCall = {
           method,
           args,
           settled: false,
           resolve: (value) => {
             call.settled = true;
-            resolve(value);
+            resolve(value as never);
           },
           reject: (error) => {
             call.settled = true;
@@ -67,19 +68,26 @@ export function fakeApi(local: Partial<MailApi> = {}): FakeApi {
         };
         calls.push(call);
       });
-  const remote = Object.fromEntries(requestMethods.map((method) => [method, asking(method)]));
-  const api = {
+  const remote = Object.fromEntries(requestMethods.map((method) => [method, asking(method)])) as Record<
+    RequestMethod,
+    ReturnType<typeof asking>
+  >;
+  const api: MailApi = {
     ...remote,
+    getLargeMessages: vi.fn(async () => ({ messages: [] })),
+    persistUser: vi.fn(),
     persistListCache: vi.fn(),
     invalidateCachedLists: vi.fn(),
     invalidateCachedList: vi.fn(),
+    clearCachedLists: vi.fn(),
+    hydratePersistentCache: vi.fn(() => null),
     peekCachedMessage: vi.fn(() => null),
     peekWebmailAccounts: vi.fn(() => []),
     getWebmailAccounts: vi.fn(() => ({ accounts: [], csrfToken: "local-account" })),
-    requestDesktopPoll: vi.fn(),
+    switchWebmailAccountLocal: vi.fn(() => false),
+    removeWebmailAccount: vi.fn(),
     ...local,
-    // The fake's requests take any arguments; the controller calls them as the real client's.
-  } as unknown as MailApi;
+  };
   const callsOf = (method: RequestMethod) => calls.filter((call) => call.method === method);
   return {
     api,
@@ -108,8 +116,16 @@ export const testFolders = (): Folder[] => [
   { name: "Junk", role: "junk", children: [] },
 ];
 
+export const fakeDesktop = (): Mocked<MailboxDesktop> => ({
+  syncDesktopBadge: vi.fn(),
+  requestDesktopPoll: vi.fn(),
+  refreshDesktopBadgeFromCaches: vi.fn(),
+  clearDesktopBadge: vi.fn(),
+});
+
 export interface TestMailbox extends MailboxController {
   fake: FakeApi;
+  desktop: Mocked<MailboxDesktop>;
   location: FakeLocation;
   log: { error: ReturnType<typeof vi.fn>; warn: ReturnType<typeof vi.fn> };
 }
@@ -118,8 +134,10 @@ export function testMailbox(options: { path?: string; api?: Partial<MailApi> } =
   const fake = fakeApi(options.api);
   const location: FakeLocation = { path: options.path ?? "/inbox", replaced: [], pushed: [], loaded: [] };
   const log = { error: vi.fn(), warn: vi.fn() };
+  const desktop = fakeDesktop();
   const deps: MailboxDeps = {
     api: fake.api,
+    desktop,
     clock: {
       now: () => Date.now(),
       setTimeout: (run, ms) => setTimeout(run, ms),
@@ -143,7 +161,7 @@ export function testMailbox(options: { path?: string; api?: Partial<MailApi> } =
     translate: (key, params = {}) => key.replace(/\{(\w+)\}/g, (whole, name: string) => String(params[name] ?? whole)),
     folderDefaults: { defaultFolders: testFolders, withDefaultFolders: (tree) => tree },
   };
-  return { ...createMailboxController(deps), fake, location, log };
+  return { ...createMailboxController(deps), fake, desktop, location, log };
 }
 
 export const row = (uid: number, more: Partial<MessageSummary> = {}): MessageSummary => ({

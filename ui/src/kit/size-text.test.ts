@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { formatBytes } from "./bytes";
+import { formatBytes, formatFileSize } from "./size-text";
 
 describe("formatBytes", () => {
   it.each([
@@ -27,4 +27,18 @@ describe("formatBytes", () => {
       expect(formatBytes(value)).toBe("—");
     },
   );
+});
+
+describe("formatFileSize", () => {
+  it.each([
+    [0, "0 B"],
+    [1023, "1023 B"],
+    [1024, "1 KB"],
+    [1536, "2 KB"],
+    [1_048_575, "1024 KB"],
+    [1_048_576, "1.0 MB"],
+    [5_505_024, "5.3 MB"],
+  ])("%d bytes → %s", (bytes, text) => {
+    expect(formatFileSize(bytes)).toBe(text);
+  });
 });

@@ -5,7 +5,7 @@
 
 #include "mail_watcher/toast.hpp"
 
-namespace orvanta::mail_watcher {
+namespace orvanta::host {
 
 // How long the watcher waits for the main loop to show its toast before it gives up on the status.
 inline constexpr std::chrono::seconds kMainLoopToastBound{30};
@@ -14,16 +14,16 @@ inline constexpr std::chrono::seconds kMainLoopToastBound{30};
 // toast is posted to the main loop and shown there; the caller waits, at most `bound`, for the status
 // (which the watcher logs) and holds no lock meanwhile. Never call it on the main loop's own thread:
 // it would wait for a task that only that thread can run.
-class MainLoopToasts final : public ToastPresenter {
+class MainLoopToasts final : public mail_watcher::ToastPresenter {
  public:
   // Runs a task on the main loop, after those posted before it.
   using Post = std::function<void(std::function<void()>)>;
   // Shows a toast; called on the main loop only.
-  using Show = std::function<Status(const Toast&)>;
+  using Show = std::function<Status(const mail_watcher::Toast&)>;
 
   MainLoopToasts(Post post, Show show_on_main_loop, std::chrono::milliseconds bound = kMainLoopToastBound);
 
-  Status show(const Toast& toast) override;
+  Status show(const mail_watcher::Toast& toast) override;
 
  private:
   Post post_;
@@ -31,4 +31,4 @@ class MainLoopToasts final : public ToastPresenter {
   std::chrono::milliseconds bound_;
 };
 
-}  // namespace orvanta::mail_watcher
+}  // namespace orvanta::host

@@ -4,16 +4,17 @@ import type { SettingsApi } from "./settings-api";
 
 /** A fake `api` holding only the given methods; a page calling any other fails the test loudly. */
 export function fakeApi(methods: Partial<Record<keyof SettingsApi, (...args: never[]) => unknown>>): SettingsApi {
-  const spies = Object.fromEntries(
+  const spies: Partial<SettingsApi> = Object.fromEntries(
     Object.entries(methods).map(([name, method]) => [name, vi.fn(method as (...args: unknown[]) => unknown)]),
   );
+  // Every method the type names is there as far as the page can tell: the missing ones throw.
   return new Proxy(spies, {
     get(target, name: string) {
-      if (name in target) return target[name];
+      if (name in target) return Reflect.get(target, name);
       if (name === "then") return undefined;
       throw new Error(`The page called api.${name}, which this test does not expect`);
     },
-  }) as unknown as SettingsApi;
+  }) as SettingsApi;
 }
 
 export interface Deferred<T> {

@@ -1,8 +1,8 @@
 // The one store primitive of the interface. A store reads its snapshot from its source (the
 // document's `lang` attribute, storage, or state held by its module) and tells its listeners when an
 // action leaves a different snapshot behind. Snapshots are compared with `Object.is`, so a store of
-// objects hands out the same object for the same state. It lives on this floor because the language
-// store needs it and nothing here may import the kit; the kit offers it to the stores above.
+// objects hands out the same object for the same state. Stores over state their module holds are
+// built on the state wrapper beside it (state-store.ts); stores over an outside source use it directly.
 import { useSyncExternalStore } from "react";
 
 export interface Store<T> {
@@ -36,10 +36,13 @@ export function createStore<T>(read: () => T): Store<T> {
   };
 }
 
+/** What a component needs of a store to follow it. */
+export type ReadableStore<T> = Pick<Store<T>, "getSnapshot" | "subscribe">;
+
 /** The store's snapshot, or a part of it, in a component that re-renders when that changes. */
-export function useStore<T>(store: Store<T>): T;
-export function useStore<T, S>(store: Store<T>, select: (snapshot: T) => S): S;
-export function useStore<T, S>(store: Store<T>, select?: (snapshot: T) => S): T | S {
+export function useStore<T>(store: ReadableStore<T>): T;
+export function useStore<T, S>(store: ReadableStore<T>, select: (snapshot: T) => S): S;
+export function useStore<T, S>(store: ReadableStore<T>, select?: (snapshot: T) => S): T | S {
   const snapshot = () => (select ? select(store.getSnapshot()) : store.getSnapshot());
   return useSyncExternalStore(store.subscribe, snapshot, snapshot);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-namespace orvanta::mail_watcher {
+namespace orvanta {
 
 // A cell written at most once, from any thread, and read without a lock afterwards.
 template <class T>
@@ -31,4 +31,4 @@ class SetOnce {
   std::optional<T> value_;
 };
 
-}  // namespace orvanta::mail_watcher
+}  // namespace orvanta

@@ -20,21 +20,22 @@ export interface ScriptedApi {
 export function scriptedApi(immediate: Partial<Record<keyof ComposerApi, (...args: never[]) => unknown>> = {}): ScriptedApi {
   const calls: PendingCall[] = [];
   const settled = new Set<PendingCall>();
+  // A call answers whatever the test hands it, so it passes for any of the client's methods.
   const method = (name: keyof ComposerApi) =>
-    vi.fn((...args: unknown[]) => {
+    vi.fn((...args: unknown[]): Promise<never> => {
       const answer = immediate[name];
-      if (answer) return (answer as (...a: unknown[]) => unknown)(...args);
-      return new Promise((resolve, reject) => {
+      if (answer) return (answer as (...a: unknown[]) => unknown)(...args) as Promise<never>;
+      return new Promise<never>((resolve, reject) => {
         const call: PendingCall = {
           method: name,
           args,
-          resolve: (value) => (settled.add(call), resolve(value)),
+          resolve: (value) => (settled.add(call), resolve(value as never)),
           reject: (failure) => (settled.add(call), reject(failure)),
         };
         calls.push(call);
       });
     });
-  const api = {
+  const api: ComposerApi = {
     saveDraft: method("saveDraft"),
     deleteDraft: method("deleteDraft"),
     sendMessage: method("sendMessage"),
@@ -42,11 +43,10 @@ export function scriptedApi(immediate: Partial<Record<keyof ComposerApi, (...arg
     useTemplate: method("useTemplate"),
     getSignatures: method("getSignatures"),
     refreshSignatures: method("refreshSignatures"),
-    peekSignatures: vi.fn(() => []),
-    peekComposeSignature: vi.fn(() => null),
+    peekSignatures: (immediate.peekSignatures as ComposerApi["peekSignatures"] | undefined) ?? vi.fn(() => []),
+    peekComposeSignature:
+      (immediate.peekComposeSignature as ComposerApi["peekComposeSignature"] | undefined) ?? vi.fn(() => null),
     getRecipientSuggestions: method("getRecipientSuggestions"),
-  } as unknown as ComposerApi;
-  if (immediate.peekSignatures) api.peekSignatures = immediate.peekSignatures as ComposerApi["peekSignatures"];
-  if (immediate.peekComposeSignature) api.peekComposeSignature = immediate.peekComposeSignature as ComposerApi["peekComposeSignature"];
+  };
   return { api, calls, open: (name) => calls.filter((call) => call.method === name && !settled.has(call)) };
 }

@@ -11,7 +11,7 @@ export interface Folder {
   name: string;
   displayName?: string;
   role?: string | null;
-  messageCount?: number;
+  messageCount?: number | null;
   unreadCount?: number;
   children?: Folder[];
   [member: string]: unknown;
@@ -140,27 +140,4 @@ export interface UserProfile {
   isSuperadmin?: boolean;
   adminPortalAvailable?: boolean;
   impersonator: unknown;
-}
-
-export interface CachedBody {
-  /** Milliseconds since the epoch when stored. */
-  savedAt: number;
-  message: MessageDetail;
-}
-
-export interface MailCacheRecord {
-  user: UserProfile | null;
-  folders: Folder[];
-  labels: Label[];
-  signatures: Signature[];
-  profileSignature: string;
-  defaultInternalId: number | null;
-  defaultExternalId: number | null;
-  preferences: Preferences | null;
-  quota: Quota | null;
-  /** First pages under `listKey`, in the order their keys were added. */
-  lists: Record<string, MessageListPage>;
-  /** Message bodies under `bodyKey`. */
-  bodies: Record<string, CachedBody>;
-  updatedAt: number;
 }

@@ -13,10 +13,10 @@ export function takeRowRenders(): MessageSummary["uid"][] {
 }
 
 export function countingRows(actual: typeof RowModule): typeof RowModule {
-  const row = actual.EmailRow as unknown as { type: FunctionComponent<EmailRowProps>; compare: unknown };
+  // React's typings hide what memo() keeps: the wrapped component and the comparison.
+  const render = Reflect.get(actual.EmailRow, "type") as FunctionComponent<EmailRowProps>;
   // A custom comparison would have to be copied here too; the row relies on shallow props.
-  if (row.compare != null) throw new Error("the row's memo comparison changed: record it here too");
-  const render = row.type;
+  if (Reflect.get(actual.EmailRow, "compare") != null) throw new Error("the row's memo comparison changed: record it here too");
   return {
     ...actual,
     EmailRow: memo(function EmailRow(props: EmailRowProps) {

@@ -1,6 +1,6 @@
 import type { CSSProperties } from "react";
 import "./glyph.css";
-import type { GlyphName } from "../../kit/glyphs";
+import type { GlyphName } from "./glyphs";
 
 export interface GlyphProps {
   name: GlyphName;

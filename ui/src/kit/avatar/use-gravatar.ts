@@ -1,5 +1,6 @@
 import { useEffect, useState } from "react";
-import { avatarKey, avatarLookup, type AvatarLookup } from "../presentation";
+import { avatarLookup, type AvatarLookup } from "./avatar-lookup";
+import { avatarKey } from "./avatar-url";
 
 /**
  * The public picture of an address, or null (not known yet, or none). An answer that arrives after

@@ -1,3 +1,5 @@
+import "./quota-meter.css";
+
 /** The quota bar: a track with a fill as wide as `percent`, coloured by level. */
 export function QuotaMeter({ percent, level }: { percent: number; level: "normal" | "warning" | "critical" }) {
   const state = level === "critical" ? " is-critical" : level === "warning" ? " is-warning" : "";

@@ -1,4 +1,4 @@
-#include "mail_watcher/main_loop_toasts.hpp"
+#include "host/main_loop_toasts.hpp"
 
 #include <condition_variable>
 #include <memory>
@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace orvanta::mail_watcher {
+namespace orvanta::host {
 
 namespace {
 
@@ -23,7 +23,7 @@ struct PendingStatus {
 MainLoopToasts::MainLoopToasts(Post post, Show show_on_main_loop, std::chrono::milliseconds bound)
     : post_(std::move(post)), show_(std::move(show_on_main_loop)), bound_(bound) {}
 
-Status MainLoopToasts::show(const Toast& toast) {
+Status MainLoopToasts::show(const mail_watcher::Toast& toast) {
   auto pending = std::make_shared<PendingStatus>();
   post_([pending, show = show_, toast] {
     Status status = show(toast);
@@ -39,4 +39,4 @@ Status MainLoopToasts::show(const Toast& toast) {
   return std::move(*pending->status);
 }
 
-}  // namespace orvanta::mail_watcher
+}  // namespace orvanta::host

@@ -1,12 +1,15 @@
-#include "mail_watcher/toast_gate.hpp"
+#include "host/toast_gate.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-namespace orvanta::mail_watcher {
+namespace orvanta::host {
 namespace {
+
+using mail_watcher::Toast;
+using mail_watcher::ToastPresenter;
 
 class CountingPresenter final : public ToastPresenter {
  public:
@@ -33,4 +36,4 @@ TEST(ToastGate, RefusesUntilSetUpThenKeepsTheFirstPresenter) {
 }
 
 }  // namespace
-}  // namespace orvanta::mail_watcher
+}  // namespace orvanta::host

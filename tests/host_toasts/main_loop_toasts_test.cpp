@@ -1,4 +1,4 @@
-#include "mail_watcher/main_loop_toasts.hpp"
+#include "host/main_loop_toasts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,11 @@
 #include <thread>
 #include <vector>
 
-namespace orvanta::mail_watcher {
+namespace orvanta::host {
 namespace {
+
+using mail_watcher::Toast;
+using mail_watcher::ToastPresenter;
 
 using namespace std::chrono_literals;
 
@@ -97,4 +100,4 @@ TEST(MainLoopToasts, GivesUpOnAStatusThatDoesNotComeWithinTheBound) {
 }
 
 }  // namespace
-}  // namespace orvanta::mail_watcher
+}  // namespace orvanta::host

@@ -38,7 +38,8 @@ export function installColourScheme(dark: boolean, { forms = "both" }: { forms?:
           },
         }),
   };
-  window.matchMedia = (() => query) as unknown as typeof window.matchMedia;
+  // The stand-in offers only the listener forms asked for, so it is no whole MediaQueryList.
+  Object.assign(window, { matchMedia: () => query });
   return {
     setDark(next) {
       matches = next;
