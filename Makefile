@@ -4,14 +4,21 @@ SHELL := /bin/bash
 .SHELLFLAGS := -euo pipefail -c
 JOBS ?= $(shell nproc)
 SERVICE_PORT ?= 8731
-DEV_SETTINGS := -DORVANTA_DEVELOPMENT=ON -DORVANTA_SERVICE_ORIGIN=http://127.0.0.1:$(SERVICE_PORT)
+# Development builds take their updates from a local update server on loopback, signed with the test
+# key (tests/updater/keys); release builds keep the configured origin and key (scripts/release).
+UPDATE_PORT ?= $(shell echo $$(( $(SERVICE_PORT) + 1000 )))
+TEST_UPDATE_KEY := $(shell base64 -w0 tests/updater/keys/test-update-key.pub)
+DEV_SETTINGS := -DORVANTA_DEVELOPMENT=ON -DORVANTA_SERVICE_ORIGIN=http://127.0.0.1:$(SERVICE_PORT) \
+  -DORVANTA_UPDATE_ORIGIN=http://127.0.0.1:$(UPDATE_PORT) -DORVANTA_UPDATE_PUBKEY=$(TEST_UPDATE_KEY)
+# The release the real-window update test installs over the development build.
+NEXT_VERSION := 1.0.3
 CMAKE_CONFIGURE := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 # Display and session bus for the tests that open real windows.
 IN_DESKTOP := xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session --
 
 export CCACHE_DIR := $(CURDIR)/.cache/ccache
 
-.PHONY: bootstrap build run test test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e fuzz bench clean
+.PHONY: bootstrap build build-next run test test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e fuzz bench clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -19,6 +26,11 @@ bootstrap:
 build: bootstrap
 	$(CMAKE_CONFIGURE) -S . -B build $(DEV_SETTINGS) >/dev/null
 	cmake --build build -j $(JOBS)
+
+# The same program as `build`, one version on: what the update test serves.
+build-next: bootstrap
+	$(CMAKE_CONFIGURE) -S . -B build-next $(DEV_SETTINGS) -DORVANTA_VERSION=$(NEXT_VERSION) -DBUILD_TESTING=OFF >/dev/null
+	cmake --build build-next -j $(JOBS) --target orvanta-mail
 
 # The stand-in runs in a process group of its own (npx, tsx and the server under them), and the whole
 # group ends when the program does, however it ends: closed, crashed, or the run interrupted.
@@ -74,7 +86,7 @@ test-ui:
 	npm run --silent typecheck
 	npm run --silent test:ui
 
-test-e2e: build
+test-e2e: build build-next
 	npm run --silent test:e2e:chromium
 	$(IN_DESKTOP) node --import tsx --test --test-concurrency=1 e2e/webkit/*.test.ts
 

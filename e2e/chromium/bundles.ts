@@ -42,6 +42,7 @@ export async function buildGallery(outDir: string): Promise<void> {
       // Nothing answers there: every sender picture fails and the rows show their initials.
       "import.meta.env.ORVANTA_AVATAR_ORIGIN": JSON.stringify("http://127.0.0.1:9"),
       "import.meta.env.ORVANTA_VERSION": JSON.stringify("1.0.2"),
+      "import.meta.env.ORVANTA_UPDATE_ORIGIN": JSON.stringify("https://updates.orvanta.example"),
     },
     build: { outDir, emptyOutDir: true },
   });

@@ -15,6 +15,7 @@ export async function buildServiceProbe(): Promise<string> {
       "import.meta.env.ORVANTA_VERSION": JSON.stringify("1.0.2"),
       // Every setting the page's build settings module reads must be defined, used or not.
       "import.meta.env.ORVANTA_AVATAR_ORIGIN": JSON.stringify(process.env.ORVANTA_AVATAR_ORIGIN ?? "https://www.gravatar.com"),
+      "import.meta.env.ORVANTA_UPDATE_ORIGIN": JSON.stringify(process.env.ORVANTA_UPDATE_ORIGIN ?? "https://updates.orvanta.example"),
       // The interface modules bring React along (the language hook), which reads the build mode.
       "process.env.NODE_ENV": JSON.stringify("production"),
     },

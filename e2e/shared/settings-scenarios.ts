@@ -25,13 +25,13 @@ const buttonIn = (scope: string, label: string) =>
   `[...document.querySelectorAll(${JSON.stringify(`${scope} button`)})].find((b) => b.textContent.trim() === ${JSON.stringify(label)} && !b.disabled)`;
 
 /** Clicks the first enabled button under `scope` whose text is `label`, once there is one. */
-async function press(window: AppWindow, label: string, scope = "body"): Promise<void> {
+export async function press(window: AppWindow, label: string, scope = "body"): Promise<void> {
   await window.waitFor(`return ${buttonIn(scope, label)} !== undefined`);
   await window.run(`${buttonIn(scope, label)}.click()`);
 }
 
 /** Picks an option of a select the way a user's choice reaches React. */
-async function choose(window: AppWindow, selector: string, value: string): Promise<void> {
+export async function choose(window: AppWindow, selector: string, value: string): Promise<void> {
   await window.run(
     `const select = document.querySelector(arguments[0]);
      select.value = arguments[1];
@@ -41,7 +41,7 @@ async function choose(window: AppWindow, selector: string, value: string): Promi
   );
 }
 
-async function openSettings(window: AppWindow, page: string): Promise<void> {
+export async function openSettings(window: AppWindow, page: string): Promise<void> {
   await window.click(".rail-btn[aria-label=Settings]");
   await window.waitFor("return document.querySelector('.settings-pane') !== null");
   await showPage(window, page);

@@ -12,14 +12,15 @@ export class ProgramWindow implements AppWindow {
     public program: Program,
     private readonly probe: string,
     private readonly artifacts: string,
+    private readonly executable: string,
   ) {}
 
   /**
    * The program with empty storage (in `dataHome` when given); `probe` is the service probe's
-   * script, screenshots go to `artifacts`.
+   * script, screenshots go to `artifacts`. `executable` is the development build unless given.
    */
-  static async open(probe: string, artifacts: string, dataHome?: string): Promise<ProgramWindow> {
-    return new ProgramWindow(await Program.start(binary, { dataHome }), probe, artifacts);
+  static async open(probe: string, artifacts: string, dataHome?: string, executable = binary): Promise<ProgramWindow> {
+    return new ProgramWindow(await Program.start(executable, { dataHome }), probe, artifacts, executable);
   }
 
   private get page() {
@@ -54,7 +55,7 @@ export class ProgramWindow implements AppWindow {
 
   async restart() {
     await this.program.stop();
-    this.program = await Program.start(binary, { dataHome: this.program.dataHome });
+    this.program = await Program.start(this.executable, { dataHome: this.program.dataHome });
   }
 
   async installProbe() {

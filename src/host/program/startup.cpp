@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "host/app_context.hpp"
+#include "host/program_updater.hpp"
 #include "host/program/program_wiring.hpp"
 #include "host/program/setup.hpp"
 #include "shell/gtk/app_builder.hpp"
@@ -67,7 +69,21 @@ AppContext build_context_on_large_stack() {
   return std::move(*job.context);
 }
 
+// The executable's real path, read once at start: after an update has replaced the file,
+// /proc/self/exe names the old, deleted one.
+std::filesystem::path running_executable() {
+  std::error_code error;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) fatal("cannot find the program's own executable: " + error.message());
+  return path;
+}
+
 shell::ShellConfig shell_config_from(AppContext context, const StartOptions& options) {
+  const std::filesystem::path executable = running_executable();
+  auto updater = make_program_updater(context, executable);
+  if (!updater) fatal("failed to create the application's configuration: " + updater.error().message);
+  std::vector<std::string> restart_command{executable.string()};
+  restart_command.insert(restart_command.end(), options.arguments.begin(), options.arguments.end());
   return shell::ShellConfig{
       .product_name = context.identity.product_name,
       .identifier = context.identity.identifier,
@@ -79,6 +95,8 @@ shell::ShellConfig shell_config_from(AppContext context, const StartOptions& opt
       .default_icon_size = context.default_window_icon.width,
       .development = context.development,
       .automation = options.automation,
+      .updater = std::move(updater).value(),
+      .restart_command = std::move(restart_command),
   };
 }
 
@@ -92,6 +110,7 @@ int process_main(int argc, char** argv) {
   options.automation = std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
+    options.arguments.emplace_back(argument);
     if (argument == "--version") {
       std::printf("Orvanta Mail %s\n", ORVANTA_VERSION);
       return 0;

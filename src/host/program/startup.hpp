@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace orvanta::host {
 
 // Command-line options of the program.
 struct StartOptions {
   bool automation = false;  // may be driven by WebKitWebDriver (--automation, or started by it)
+  std::vector<std::string> arguments;  // as given, for a restart with the same ones
 };
 
 // The process entry: handles --version, then runs `app_main` and returns its exit code.

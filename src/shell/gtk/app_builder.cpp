@@ -6,6 +6,7 @@
 
 #include "shell/gtk/app_state.hpp"
 #include "shell/gtk/main_window.hpp"
+#include "shell/gtk/process_restart.hpp"
 
 namespace orvanta::shell {
 namespace {
@@ -69,6 +70,7 @@ int App::run(std::function<void(RunEvent)> on_run_event) {
   g_signal_connect(application, "activate", G_CALLBACK(on_activate), &run);
   const int status = g_application_run(G_APPLICATION(application), 0, nullptr);
   if (run.on_run_event) run.on_run_event(RunEvent::exit);
+  if (state_->restart_requested()) return restart_process(*state_);
   state_->set_application(nullptr);
   g_object_unref(application);
   return run.exit_code != 0 ? run.exit_code : status;

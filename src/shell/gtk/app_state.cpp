@@ -1,9 +1,13 @@
 #include "shell/gtk/app_state.hpp"
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "shell/gtk/http_service.hpp"
 #include "shell/gtk/main_window.hpp"
+#include "shell/gtk/updater_service.hpp"
 #include "shell/gtk/web_view_factory.hpp"
 
 namespace orvanta::shell {
@@ -12,9 +16,14 @@ AppState::AppState(ShellConfig config, AppBuilder::Handlers handlers, std::vecto
     : config_(std::move(config)), handlers_(std::move(handlers)), services_(std::move(services)) {}
 
 AppState::~AppState() {
-  windows_.clear();
+  release_web_content();
   http_.reset();
-  if (web_context_ != nullptr) g_object_unref(web_context_);
+  updater_.reset();
+}
+
+void AppState::release_web_content() {
+  windows_.clear();
+  if (web_context_ != nullptr) g_object_unref(std::exchange(web_context_, nullptr));
 }
 
 bool AppState::has_service(ShellService service) const {
@@ -29,6 +38,17 @@ WebKitWebContext* AppState::web_context() {
 HttpService& AppState::http() {
   if (!http_) http_ = std::make_unique<HttpService>(*this);
   return *http_;
+}
+
+UpdaterService* AppState::updater() {
+  if (!config_.updater) return nullptr;
+  if (!updater_) updater_ = std::make_unique<UpdaterService>(queue_, config_.updater);
+  return updater_.get();
+}
+
+void AppState::request_restart() {
+  restart_requested_ = true;
+  if (application_ != nullptr) g_application_quit(G_APPLICATION(application_));
 }
 
 void AppState::drop_page_transfers(std::string_view label) {

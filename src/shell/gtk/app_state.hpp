@@ -18,6 +18,7 @@ namespace orvanta::shell {
 
 class MainWindow;
 class HttpService;
+class UpdaterService;
 
 // The running application: shared by the handles, the windows and the services. Everything but
 // `queue` is touched on the main thread only.
@@ -35,6 +36,12 @@ class AppState : public std::enable_shared_from_this<AppState> {
   void set_application(GtkApplication* application) { application_ = application; }
   WebKitWebContext* web_context();  // created on first use
   HttpService& http();
+  UpdaterService* updater();  // null when the program has no updater
+  // process.restart: ends the loop; the process then starts again (see restart_process()).
+  void request_restart();
+  bool restart_requested() const { return restart_requested_; }
+  // Destroys the windows and the web context, so that WebKit's processes finish their work and end.
+  void release_web_content();
   // The page of window `label` was replaced: its HTTP transfers have nobody left to read them.
   void drop_page_transfers(std::string_view label);
 
@@ -57,6 +64,8 @@ class AppState : public std::enable_shared_from_this<AppState> {
   GtkApplication* application_ = nullptr;
   WebKitWebContext* web_context_ = nullptr;
   std::unique_ptr<HttpService> http_;
+  std::unique_ptr<UpdaterService> updater_;
+  bool restart_requested_ = false;
   std::map<std::string, std::unique_ptr<MainWindow>, std::less<>> windows_;
 };
 

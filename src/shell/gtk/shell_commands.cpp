@@ -9,6 +9,7 @@
 #include "shell/gtk/http_service.hpp"
 #include "shell/gtk/link_opener.hpp"
 #include "shell/gtk/main_window.hpp"
+#include "shell/gtk/updater_service.hpp"
 
 namespace orvanta::shell {
 namespace {
@@ -84,6 +85,23 @@ void http_command(AppState& app, MainWindow& window, std::string_view command, c
   app.http().handle(window.label(), command, args, reply);
 }
 
+void updater_command(AppState& app, MainWindow&, std::string_view command, const json& args,
+                     BridgeReply& reply) {
+  UpdaterService* updater = app.updater();
+  if (updater == nullptr) return reply.reject(std::string(command) + " is not supported on this platform");
+  if (command == "updater.check") return updater->check(reply);
+  updater->download_and_install(args, reply);
+}
+
+// The page's promise is answered first; the loop ends once that answer is on its way.
+void restart(AppState& app, MainWindow&, std::string_view, const json&, BridgeReply& reply) {
+  reply.resolve(nullptr);
+  std::weak_ptr<AppState> weak = app.shared_from_this();
+  app.queue().post([weak] {
+    if (auto state = weak.lock()) state->request_restart();
+  });
+}
+
 struct Route {
   Handler handler;
   std::optional<ShellService> service;  // the registered service the command belongs to
@@ -110,6 +128,9 @@ const std::map<std::string, Route, std::less<>>& routes() {
       {"http.fetch_read_body", {http_command, ShellService::http}},
       {"http.fetch_cancel", {http_command, ShellService::http}},
       {"http.fetch_cancel_body", {http_command, ShellService::http}},
+      {"updater.check", {updater_command, ShellService::updater}},
+      {"updater.download_and_install", {updater_command, ShellService::updater}},
+      {"process.restart", {restart, ShellService::process}},
   };
   return table;
 }

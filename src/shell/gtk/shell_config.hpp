@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "shell/core/asset_server.hpp"
 #include "shell/core/authority.hpp"
 #include "shell/core/window_config.hpp"
+#include "updater/updater.hpp"
 
 namespace orvanta::shell {
 
@@ -22,6 +24,9 @@ struct ShellConfig {
   int default_icon_size = 32;
   bool development = false;  // developer tools on
   bool automation = false;   // may be driven by WebKitWebDriver
+  std::shared_ptr<updater::Updater> updater;  // none: the updater.* commands are not supported
+  // What process.restart runs in place of this process: the executable, then its arguments.
+  std::vector<std::string> restart_command;
 };
 
 }  // namespace orvanta::shell

@@ -9,6 +9,7 @@ import { SettingsPane } from "../settings";
 import { ComposeRestoreOffer, Composer } from "../composer";
 import { ReadingPane } from "../reader";
 import { HelpCenter } from "../help";
+import { AdvancedSettingsPortal, UpdatesCard, useUpdatePrompt } from "../desktop";
 import { DesktopRoot } from "./root/DesktopRoot";
 import type { MailViewParts } from "./root/mail-view-parts";
 // After the components, whose own style sheets come first in the built sheet.
@@ -28,7 +29,13 @@ connectThemeSync((theme) => api.updatePreferences({ theme }));
 // joins these parts when it is built.
 const panes: Partial<MailboxPanes> = { ReadingPane, SettingsPane, HelpCenter, Composer, ComposeRestore: ComposeRestoreOffer };
 const MailView = () => <Mailbox panes={panes} />;
-const parts: MailViewParts = { Mailbox: MailView };
+// The desktop cards of the advanced settings page, in their order there.
+const DesktopCards = () => (
+  <AdvancedSettingsPortal>
+    <UpdatesCard />
+  </AdvancedSettingsPortal>
+);
+const parts: MailViewParts = { Mailbox: MailView, MailViewCompanions: DesktopCards, useUpdatePrompt };
 
 const container = document.getElementById("root");
 if (!container) throw new Error("The entry page has no #root element");

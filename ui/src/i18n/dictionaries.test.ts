@@ -62,19 +62,6 @@ const keysAwaitingScreens: readonly string[] = [
   "We’ll ask your system for permission.",
   "You can change this later in Settings → Advanced.",
   "Not now",
-  "Could not install the update. Try again from Settings → Advanced.",
-  "Current version {version}.",
-  "You're on the latest version ({version}).",
-  "Version {version} is available: {notes}",
-  "Version {version} is available.",
-  "Desktop updates",
-  "Installing…",
-  "Install {version}",
-  "Checking…",
-  "Check for updates",
-  "Orvanta Mail {version} is available.\n\n{notes}\n\nDownload and install now? The app will restart.",
-  "Orvanta Mail {version} is available.\n\nDownload and install now? The app will restart.",
-  "Orvanta Mail checks {host} for signed releases. Installing an update restarts the app.",
 ];
 
 // Texts that arrive from the mail service at run time and are translated as they come: its failure

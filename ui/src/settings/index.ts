@@ -1,3 +1,6 @@
-// The settings view, as the entry hands it to the mail view, and the slot of the desktop cards.
+// The settings view, as the entry hands it to the mail view, the slot of the desktop cards, and what
+// those cards are built of.
 export { SettingsPane } from "./SettingsPane";
 export { desktopCardsSlotClass, findDesktopCardsSlot } from "./desktop-cards-slot";
+export { usePage } from "./page-state";
+export { CardHead } from "./card-parts";

@@ -50,8 +50,9 @@ let fake: FakeShell;
 type Mocked<T> = { [K in keyof T]: T[K] extends (...args: infer A) => infer R ? Mock<(...args: A) => R> : T[K] };
 let desktop: Mocked<RootDesktopIntegration>;
 let signOutAll: Mock<() => Promise<unknown>>;
+let useUpdatePrompt: Mock<(active: boolean) => void>;
 
-const parts = (): MailViewParts => ({ desktop, Mailbox });
+const parts = (): MailViewParts => ({ desktop, Mailbox, useUpdatePrompt });
 
 const renderRoot = () =>
   render(
@@ -78,8 +79,8 @@ beforeEach(() => {
     listenNotificationClicks: vi.fn(async () => () => undefined),
     resumePendingOpen: vi.fn(),
     clearAllUnread: vi.fn(),
-    useUpdatePrompt: vi.fn(),
   };
+  useUpdatePrompt = vi.fn();
   window.history.replaceState(null, "", "/");
 });
 
@@ -105,7 +106,7 @@ describe("DesktopRoot transitions", () => {
     expect(screen.getByTestId("mailbox")).toBeInTheDocument();
     expect(document.body).toHaveClass("has-app-sidebar");
     expect(desktop.startDesktopBridge).toHaveBeenCalled();
-    expect(desktop.useUpdatePrompt).toHaveBeenLastCalledWith(true);
+    expect(useUpdatePrompt).toHaveBeenLastCalledWith(true);
   });
 
   it("signing in from a stale path keeps it", () => {

@@ -13,13 +13,13 @@ const noUpdatePrompt = (): void => undefined;
 
 /** Chooses between the sign-in screen and the mail view, and owns About and the global sign-out. */
 export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
-  const { desktop, Mailbox, MailViewCompanions } = parts;
+  const { desktop, Mailbox, MailViewCompanions, useUpdatePrompt = noUpdatePrompt } = parts;
   const [signedIn, setSignedIn] = useState(() => Boolean(getAccountToken()));
   const [addingAccount, setAddingAccount] = useState(false);
   const [aboutOpen, setAboutOpen] = useState(false);
   const mailActive = signedIn && !addingAccount;
 
-  (desktop?.useUpdatePrompt ?? noUpdatePrompt)(mailActive);
+  useUpdatePrompt(mailActive);
   useBodyClass("has-app-sidebar", mailActive);
   useAboutListeners(useCallback(() => setAboutOpen(true), []));
   useDesktopIntegration(desktop, mailActive);

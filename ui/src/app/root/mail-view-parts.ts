@@ -1,5 +1,5 @@
 // What the mail view side of the root is made of, handed in by the entry (main.tsx). A part that is
-// missing is left out (the desktop integration and the update prompt until they are built); tests
+// missing is left out (the desktop integration until it is built); tests
 // hand in stand-ins through the root's `parts`.
 import type { ComponentType } from "react";
 import type { DesktopIntegration } from "../../service";
@@ -12,12 +12,12 @@ export interface RootDesktopIntegration
   /** Resolves with a function that removes every listener it added. */
   listenNotificationClicks(): Promise<() => void>;
   resumePendingOpen(): void;
-  /** A hook: offers a new version once per page load, shortly after the mail view is shown. */
-  useUpdatePrompt(active: boolean): void;
 }
 
 export interface MailViewParts {
   desktop?: RootDesktopIntegration;
+  /** A hook: offers a new version once per page load, shortly after the mail view is shown. */
+  useUpdatePrompt?: (active: boolean) => void;
   /** The mail view itself. */
   Mailbox?: ComponentType;
   /** Rendered after the mail view while it is shown: the desktop settings cards and the prompts. */

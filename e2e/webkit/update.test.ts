@@ -1,0 +1,181 @@
+// A signed update in the real window: a copy of the development build (1.0.2) is installed in a
+// folder of its own; scripts/release packages the next build (1.0.3) with the test key, and the
+// local update server serves it at the build's update origin. The prompt offers it after sign-in,
+// the advanced page's card installs it, and the program restarts as 1.0.3 with a setting written
+// just before the install still there. Leaves screenshots of the card and the prompt.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readlinkSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { MailService } from "../shared/mail-service.ts";
+import { choose, openSettings, press } from "../shared/settings-scenarios.ts";
+import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
+import { UpdateServer } from "./update-server.ts";
+import { ProgramWindow } from "./program-window.ts";
+import type { Session } from "./webdriver.ts";
+
+const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
+// The development build's update origin (see UPDATE_PORT in the Makefile).
+const updatePort = Number(process.env.ORVANTA_UPDATE_PORT ?? servicePort + 1000);
+const currentBuild = resolve(process.env.ORVANTA_BINARY ?? "build/orvanta-mail");
+const nextBuild = resolve(process.env.ORVANTA_NEXT_BINARY ?? "build-next/orvanta-mail");
+const artifacts = resolve("e2e/artifacts/webkit");
+
+let folder: string;
+let installed: string;
+let service: MailService;
+let updates: UpdateServer;
+
+const versionOf = (executable: string) => execFileSync(executable, ["--version"], { encoding: "utf8" }).trim();
+
+before(async () => {
+  mkdirSync(artifacts, { recursive: true });
+  folder = mkdtempSync(join(tmpdir(), "orvanta-update-"));
+  mkdirSync(join(folder, "app"));
+  installed = join(folder, "app", "orvanta-mail");
+  copyFileSync(currentBuild, installed);
+  execFileSync("chmod", ["0755", installed]);
+  execFileSync("scripts/release", [
+    "--secret-key", "tests/updater/keys/test-update-key.secret",
+    "--version", "1.0.3",
+    "--out", join(folder, "srv"),
+    "--base-url", `http://127.0.0.1:${updatePort}`,
+    "--executable", nextBuild,
+  ], { stdio: "ignore" });
+  [service, updates] = await Promise.all([MailService.start(servicePort), UpdateServer.start(updatePort, join(folder, "srv"))]);
+});
+
+after(async () => {
+  await Promise.all([service?.stop(), updates?.stop()]);
+  rmSync(folder, { recursive: true, force: true });
+});
+
+/** The text of the web view's open dialog box, once there is one. */
+async function dialogText(session: Session, timeoutMs = 15_000): Promise<string> {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      return await session.command<string>("GET", "/alert/text");
+    } catch (error) {
+      if (Date.now() > deadline) throw error;
+      await new Promise((done) => setTimeout(done, 200));
+    }
+  }
+}
+
+const childrenOf = (pid: number): number[] =>
+  readFileSync(`/proc/${pid}/task/${pid}/children`, "utf8").trim().split(/\s+/).filter(Boolean).map(Number);
+
+/** The program process the driver started: its child running the installed executable. */
+function programPid(driverPid: number): number {
+  const pid = childrenOf(driverPid).find((child) => readFileSync(`/proc/${child}/cmdline`, "utf8").startsWith(installed));
+  assert.ok(pid, "the program is not running under the driver");
+  return pid;
+}
+
+describe("a signed update in the real window", () => {
+  it("is offered, installs, and the program restarts as the new version with its settings", async () => {
+    assert.equal(versionOf(installed), "Orvanta Mail 1.0.2");
+    await service.reset();
+    const window = await ProgramWindow.open("", artifacts, undefined, installed);
+    let pid: number;
+    try {
+      const page = window.program.session;
+      await waitForSignInScreen(window);
+      await signIn(window, anna);
+
+      // The prompt, 4 s after the mail view shows.
+      const question = await dialogText(page);
+      assert.equal(question, "Orvanta Mail 1.0.3 is available.\n\nDownload and install now? The app will restart.");
+      // The web view draws its dialog box over the page; WebDriver's screenshot would refuse while it
+      // is open, so the display is photographed.
+      execFileSync("import", ["-window", "root", "-crop", "1280x860+0+0", join(artifacts, "updates-prompt-light.png")]);
+      await page.command("POST", "/alert/dismiss", {});
+      assert.ok(updates.requests.includes("GET /desktop/latest.json"));
+      assert.ok(!updates.requests.some((request) => request.includes("orvanta-mail-1.0.3")), "declined, yet downloaded");
+
+      await openSettings(window, "Advanced");
+      await page.waitFor("return document.querySelector('[data-desktop-updates]') !== null");
+      assert.equal(
+        await page.execute("return document.querySelector('.settings-col > .settings-col__desktop > [data-desktop-updates]') !== null"),
+        true,
+      );
+      for (const theme of ["light", "dark"] as const) {
+        await press(window, theme === "dark" ? "Dark" : "Light", ".theme-choices");
+        await page.waitFor(`return document.documentElement.getAttribute("data-theme") === "${theme}"`);
+        await page.execute("document.querySelector('[data-desktop-updates]').scrollIntoView()");
+        await window.screenshot(`updates-card-${theme}`);
+      }
+      await press(window, "Check for updates", "[data-desktop-updates]");
+      await page.waitFor("return document.querySelector('[data-desktop-updates] .set-note')?.textContent === 'Version 1.0.3 is available.'");
+      await window.screenshot("updates-card-available-dark");
+
+      // A setting written just before the install, then the install.
+      await choose(window, "#mail-check-interval", "10");
+      pid = programPid(window.program.driverPid!);
+      await press(window, "Install 1.0.3", "[data-desktop-updates]");
+
+      // The same process replaces itself with the new executable, with the same arguments.
+      const deadline = Date.now() + 60_000;
+      while (versionOf(installed) !== "Orvanta Mail 1.0.3" || readlinkSync(`/proc/${pid}/exe`) !== installed) {
+        assert.ok(Date.now() < deadline, "the program did not restart as the new version");
+        await new Promise((done) => setTimeout(done, 200));
+      }
+      assert.equal(readFileSync(`/proc/${pid}/cmdline`, "utf8"), `${installed}\0--automation\0`);
+      assert.deepEqual(readFileSync(installed), readFileSync(nextBuild));
+      // Give the restarted program its start before it is ended for the next look.
+      await new Promise((done) => setTimeout(done, 3000));
+    } finally {
+      await window.stop();
+    }
+
+    // The restarted program, driven again: its About dialog and the setting.
+    const again = await ProgramWindow.open("", artifacts, window.program.dataHome, installed);
+    try {
+      const page = again.program.session;
+      await page.waitFor("return document.querySelector('.desktop-root--mail') !== null", 20_000);
+      // Asked again until it shows: the root listens for it only once its effects have run.
+      await page.waitFor(
+        "window.dispatchEvent(new Event('orvanta:open-about')); return document.querySelector('.about-dialog__version') !== null",
+        20_000,
+      );
+      assert.equal(await page.execute("return document.querySelector('.about-dialog__version').textContent"), "Version 1.0.3");
+      await again.screenshot("updates-about-after-update");
+      await page.execute("document.querySelector('.about-dialog__close').click()");
+      assert.equal(await page.execute("return localStorage.getItem('orvanta.mail.checkIntervalMinutes')"), "10");
+
+      // The tightest case: a value written in the same moment as the restart is asked for.
+      const pid = programPid(again.program.driverPid!);
+      const helpers = childrenOf(pid);
+      assert.ok(helpers.length > 0, "no WebKit processes under the program");
+      // The driver may lose the page before its answer gets out: the process replaces itself.
+      await page
+        .execute(`
+          localStorage.setItem("orvanta.e2e.lastWord", "kept");
+          window.__orvantaShell.invoke("process.restart");`)
+        .catch(() => undefined);
+      // Restarted: WebKit's processes of the old image are gone and new ones run.
+      const deadline = Date.now() + 60_000;
+      for (;;) {
+        const now = childrenOf(pid);
+        if (now.length > 0 && !now.some((child) => helpers.includes(child))) break;
+        assert.ok(Date.now() < deadline, "the program did not restart");
+        await new Promise((done) => setTimeout(done, 200));
+      }
+      await new Promise((done) => setTimeout(done, 3000));
+    } finally {
+      await again.stop();
+    }
+
+    const last = await ProgramWindow.open("", artifacts, window.program.dataHome, installed);
+    try {
+      const page = last.program.session;
+      await page.waitFor("return document.querySelector('.desktop-root--mail') !== null", 20_000);
+      assert.equal(await page.execute("return localStorage.getItem('orvanta.e2e.lastWord')"), "kept");
+    } finally {
+      await last.stop();
+    }
+  });
+});

@@ -1,0 +1,71 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { describe, expect, it } from "vitest";
+import { UpdatesCard } from "./UpdatesCard";
+import { fakeUpdater, release, shellRefusal } from "./updater-host.fake";
+import type { AvailableUpdate } from "../host";
+
+const show = (updater: ReturnType<typeof fakeUpdater>) => render(<UpdatesCard updater={updater} />);
+const note = () => document.querySelector("[data-desktop-updates] .set-card__foot > span") as HTMLElement;
+const settle = () => act(async () => undefined);
+
+describe("the updates card", () => {
+  it("names the update server and the running version, and does not check by itself", () => {
+    const updater = fakeUpdater();
+    show(updater);
+    expect(screen.getByText("Desktop updates")).toBeInTheDocument();
+    expect(document.querySelector(".set-card__desc")).toHaveTextContent(
+      `Orvanta Mail checks ${new URL(import.meta.env.ORVANTA_UPDATE_ORIGIN).hostname} for signed releases.`,
+    );
+    expect(note()).toHaveTextContent("Current version 1.0.2.");
+    expect(note()).toHaveAttribute("class", "set-note");
+    expect(updater.checkUpdate).not.toHaveBeenCalled();
+  });
+
+  it.each<[string, AvailableUpdate | null | Error, string, string]>([
+    ["up to date", null, "You're on the latest version (1.0.2).", "set-note set-note--success"],
+    ["an update with notes", release("1.0.3"), "Version 1.0.3 is available: Faster start.", "set-note set-note--success"],
+    ["an update without notes", release("1.0.3", ""), "Version 1.0.3 is available.", "set-note set-note--success"],
+    ["a failed check", shellRefusal("updater.check", "the update server answered HTTP 404"), "the update server answered HTTP 404", "set-note set-note--error"],
+  ])("after a check finding %s says so", async (_case, answer, text, classes) => {
+    const updater = fakeUpdater();
+    updater.checkUpdate.mockImplementation(async () => {
+      if (answer instanceof Error) throw answer;
+      return answer;
+    });
+    show(updater);
+    fireEvent.click(screen.getByRole("button", { name: "Check for updates" }));
+    expect(screen.getByRole("button", { name: "Checking…" })).toBeDisabled();
+    await settle();
+    expect(note()).toHaveTextContent(text);
+    expect(note()).toHaveAttribute("class", classes);
+  });
+
+  it("installs the update it found, staying busy until the restart", async () => {
+    const updater = fakeUpdater(release("1.0.3"));
+    show(updater);
+    fireEvent.click(screen.getByRole("button", { name: "Check for updates" }));
+    await settle();
+    const install = screen.getByRole("button", { name: "Install 1.0.3" });
+    expect(install).toHaveClass("btn", "btn--primary", "btn--md");
+    fireEvent.click(install);
+    await settle();
+    expect(updater.downloadAndInstallUpdate).toHaveBeenCalledWith(release("1.0.3"));
+    expect(updater.restartProcess).toHaveBeenCalled();
+    expect(screen.getByRole("button", { name: "Installing…" })).toBeDisabled();
+  });
+
+  it("shows a failed install as the status line and lets it be tried again", async () => {
+    const updater = fakeUpdater(release("1.0.3"));
+    updater.downloadAndInstallUpdate.mockRejectedValueOnce(
+      shellRefusal("updater.download_and_install", "the update's signature does not match the package"),
+    );
+    show(updater);
+    fireEvent.click(screen.getByRole("button", { name: "Check for updates" }));
+    await settle();
+    fireEvent.click(screen.getByRole("button", { name: "Install 1.0.3" }));
+    await settle();
+    expect(note()).toHaveTextContent("the update's signature does not match the package");
+    expect(note()).toHaveAttribute("class", "set-note set-note--error");
+    expect(screen.getByRole("button", { name: "Install 1.0.3" })).toBeEnabled();
+  });
+});
