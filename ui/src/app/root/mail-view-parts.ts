@@ -13,7 +13,7 @@ export interface RootDesktopIntegration
   listenNotificationClicks(): Promise<() => void>;
   resumePendingOpen(): void;
   /** A hook: offers a new version once per page load, shortly after the mail view is shown. */
-  useUpdatePrompt(active: boolean): void;
+  useUpdatePrompt?(active: boolean): void;
 }
 
 export interface MailViewParts {
