@@ -77,13 +77,13 @@ it("a click on the notification of another account's message opens it there, fro
   await window.waitFor("return document.querySelector('.email-row') !== null");
   await pollUntilSeen(anna.email);
 
-  const [message] = await service.deliver({ to: anna.email, from: "Grace Hopper <grace@example.test>", subject: "Compiler notes" });
+  const [message] = await service.deliver({ to: anna.email, from: "grace@example.test", subject: "Compiler notes" });
   const session = window.program.session;
   assert.equal((await session.invoke("window.minimize")).ok, true);
   await window.run("window.dispatchEvent(new Event('focus'))");
   const calls = await daemon.waitForCalls(2, 20_000);
   const toast = calls[1];
-  assert.equal(toast.summary, "Grace Hopper");
+  assert.equal(toast.summary, "grace@example.test");
   assert.equal(toast.body, "Compiler notes");
 
   daemon.click(2);
