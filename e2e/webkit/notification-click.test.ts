@@ -111,7 +111,11 @@ it("the notification settings card follows the page's own cards, light and dark"
     const cards = [...column.querySelectorAll('.set-card')];
     return cards.at(-1).hasAttribute('data-desktop-notifications') && cards.length > 1;`);
   assert.equal(order, true);
-  await window.run("document.querySelector('[data-desktop-notifications]').scrollIntoView()");
+  // Scrolls the settings column, not the window's frame, down to the card.
+  await window.run(`
+    for (let box = document.querySelector('[data-desktop-notifications]').parentElement; box; box = box.parentElement) {
+      if (getComputedStyle(box).overflowY === 'auto' || getComputedStyle(box).overflowY === 'scroll') { box.scrollTop = box.scrollHeight; break; }
+    }`);
   await window.screenshot("notification-card-light");
   await setTheme("dark");
   await window.screenshot("notification-card-dark");
