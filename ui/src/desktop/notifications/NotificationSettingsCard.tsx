@@ -37,19 +37,18 @@ export function NotificationSettingsCard({ deps }: { deps: NotificationCardDeps 
   const masterOn = isMasterOn(state);
   const blocked = isBlocked(state);
   const asking = needsPermission(state);
-  const t = translate;
 
   const masterDesc = blocked
-    ? t("Blocked by the system — allow Orvanta Mail, then turn this on.")
+    ? translate("Blocked by the system — allow Orvanta Mail, then turn this on.")
     : asking
-      ? t("Tap Allow notifications — your system will ask for permission.")
-      : t("Checks every signed-in mailbox on the schedule set under “Check for new mail”, even while the window is hidden.");
+      ? translate("Tap Allow notifications — your system will ask for permission.")
+      : translate("Checks every signed-in mailbox on the schedule set under “Check for new mail”, even while the window is hidden.");
 
   return (
     <section className="set-card" data-desktop-notifications="">
       <CardHead
-        title={t("Desktop notifications")}
-        desc={t(
+        title={translate("Desktop notifications")}
+        desc={translate(
           "Show an OS notification when new mail arrives in any signed-in mailbox while Orvanta Mail is running — window open, hidden or in the background. Click a notification to open that message.",
         )}
       />
@@ -58,15 +57,15 @@ export function NotificationSettingsCard({ deps }: { deps: NotificationCardDeps 
           checked={masterOn}
           disabled={state.busy}
           onChange={(event) => void card.changeMaster(event.target.checked)}
-          title={t("Notify about new mail")}
+          title={translate("Notify about new mail")}
           desc={masterDesc}
         />
         {state.accounts.length > 0 ? (
           <div className="space-y-3" data-desktop-notifications-accounts="">
             <div>
-              <div className="switch__title">{t("Per-account notifications")}</div>
+              <div className="switch__title">{translate("Per-account notifications")}</div>
               <div className="switch__desc">
-                {t("Choose which signed-in mailboxes can show new-mail alerts. Turned-off accounts stay silent even when notifications are on.")}
+                {translate("Choose which signed-in mailboxes can show new-mail alerts. Turned-off accounts stay silent even when notifications are on.")}
               </div>
             </div>
             {state.accounts.map((account) => {
@@ -78,7 +77,7 @@ export function NotificationSettingsCard({ deps }: { deps: NotificationCardDeps 
                   disabled={state.busy || !masterOn}
                   onChange={(event) => card.changeAccount(account.accountId, event.target.checked)}
                   title={named ? String(account.displayName) : account.email}
-                  desc={named ? account.email : t("Notify for this mailbox")}
+                  desc={named ? account.email : translate("Notify for this mailbox")}
                 />
               );
             })}
@@ -91,14 +90,14 @@ export function NotificationSettingsCard({ deps }: { deps: NotificationCardDeps 
         ) : (
           <p className="set-card__hint">
             {blocked
-              ? t("After allowing in system settings, return here and turn notifications on.")
-              : t("Permission is requested in the app — no need to dig through system settings first.")}
+              ? translate("After allowing in system settings, return here and turn notifications on.")
+              : translate("Permission is requested in the app — no need to dig through system settings first.")}
           </p>
         )}
         <div className="set-card__actions set-card__actions--wrap">
           {asking ? (
             <button type="button" className="btn btn--primary btn--md" disabled={state.busy} onClick={() => void card.allow()}>
-              {state.busy ? t("Waiting…") : t("Allow notifications")}
+              {state.busy ? translate("Waiting…") : translate("Allow notifications")}
             </button>
           ) : null}
           <button
@@ -107,7 +106,7 @@ export function NotificationSettingsCard({ deps }: { deps: NotificationCardDeps 
             disabled={state.testing || state.busy}
             onClick={() => void card.sendTest()}
           >
-            {state.testing ? t("Sending…") : t("Send test notification")}
+            {state.testing ? translate("Sending…") : translate("Send test notification")}
           </button>
         </div>
       </div>

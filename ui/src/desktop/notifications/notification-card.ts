@@ -78,14 +78,13 @@ export function createNotificationCard(deps: NotificationCardDeps) {
     testing: false,
     note: null,
   });
-  const t = deps.translate;
-  const success = (text: string) => ({ note: { text: t(text), tone: "success" as const } });
+  const success = (text: string) => ({ note: { text, tone: "success" as const } });
   const failure = (text: string) => ({ note: { text, tone: "error" as const } });
 
   const turnOn = () => {
     markNotificationsOnboarded();
     setNotificationsEnabled(true);
-    store.set({ enabled: true, ...success("Notifications enabled.") });
+    store.set({ enabled: true, ...success(deps.translate("Notifications enabled.")) });
   };
 
   /** Runs a permission action with the busy flag, whatever its outcome. */
@@ -126,8 +125,8 @@ export function createNotificationCard(deps: NotificationCardDeps) {
           enabled: false,
           ...failure(
             permission === "denied"
-              ? t("Permission was previously denied. Click “Open notification settings” to allow Orvanta Mail, then turn this back on.")
-              : t("Permission wasn’t granted. Try again when you’re ready."),
+              ? deps.translate("Permission was previously denied. Click “Open notification settings” to allow Orvanta Mail, then turn this back on.")
+              : deps.translate("Permission wasn’t granted. Try again when you’re ready."),
           ),
         });
       });
@@ -140,9 +139,9 @@ export function createNotificationCard(deps: NotificationCardDeps) {
           turnOn();
           void sendTestNotification(deps);
         } else if (permission === "denied") {
-          store.set(failure(permissionBlockedText(deps.platform(), t)));
+          store.set(failure(permissionBlockedText(deps.platform(), deps.translate)));
         } else {
-          store.set(failure(t("Permission wasn’t granted. Try Allow again.")));
+          store.set(failure(deps.translate("Permission wasn’t granted. Try Allow again.")));
         }
       });
     },
@@ -158,22 +157,22 @@ export function createNotificationCard(deps: NotificationCardDeps) {
           store.set(
             failure(
               permission === "denied"
-                ? t("Permission is denied. Open notification settings to allow Orvanta Mail.")
-                : t("Allow notifications first, then try the test again."),
+                ? deps.translate("Permission is denied. Open notification settings to allow Orvanta Mail.")
+                : deps.translate("Allow notifications first, then try the test again."),
             ),
           );
           return;
         }
         const result = await sendTestNotification(deps);
         if (!result.ok) {
-          store.set(failure(result.error || t("Could not send a test notification.")));
+          store.set(failure(result.error || deps.translate("Could not send a test notification.")));
           return;
         }
         if (!getNotificationsEnabled()) {
           setNotificationsEnabled(true);
           store.set({ enabled: true });
         }
-        store.set(success("Test sent. You should see a banner shortly."));
+        store.set(success(deps.translate("Test sent. You should see a banner shortly.")));
       } finally {
         store.set({ testing: false });
       }
