@@ -76,6 +76,8 @@ try {
   await pollOnce(page, annaId);
 
   const notificationMs: number[] = [];
+  // From the click to the start of the new page that the account switch loads.
+  const toNewPageMs: number[] = [];
   const rowMs: number[] = [];
   let seen = (await daemon.waitForCalls(0)).length;
   for (let round = 0; round < clicks; round += 1) {
@@ -89,6 +91,7 @@ try {
     const clicked = Date.now();
     daemon.click(seen);
     notificationMs.push((await until(page, shown)) - clicked);
+    toNewPageMs.push(Math.round((await page.execute<number>("return performance.timeOrigin")) - clicked));
 
     // The same message from its row, in the account now active, from another open message.
     await page.execute("history.pushState(null, '', '/inbox'); window.dispatchEvent(new PopStateEvent('popstate'))");
@@ -104,6 +107,7 @@ try {
   const notification = median(notificationMs);
   const row = median(rowMs);
   console.log(`notification click -> message shown (another account, minimized): median ${notification} ms of ${notificationMs.join(", ")}`);
+  console.log(`  of which click -> new page started: median ${median(toNewPageMs)} ms of ${toNewPageMs.join(", ")}`);
   console.log(`row click -> message shown: median ${row} ms of ${rowMs.join(", ")}`);
   console.log(`ratio notification / row: ${(notification / row).toFixed(1)}`);
 
