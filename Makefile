@@ -99,6 +99,7 @@ bench: build
 	ORVANTA_SERVICE_PORT=$(SERVICE_PORT) $(IN_DESKTOP) node --import tsx bench/composer/typing.ts build/orvanta-mail 40 7
 	build/bench/watcher/watcher_bench
 	$(IN_DESKTOP) env ORVANTA_SERVICE_PORT=$(SERVICE_PORT) node --import tsx bench/reader/open-messages.ts build/orvanta-mail 15
+	$(IN_DESKTOP) env ORVANTA_SERVICE_PORT=$(SERVICE_PORT) node --import tsx bench/desktop/notification-click.ts build/orvanta-mail 5 1000
 	npx vitest run --config bench/message-list/vite.config.ts
 
 clean:

@@ -65,6 +65,19 @@ void Watcher::report_session_lost(const std::string& account_id) {
   emit(kSessionLostEvent, session_lost_payload(account_id));
 }
 
+void Watcher::report_session_lost_of(const WatchAccount& polled) {
+  bool still_configured = false;
+  {
+    std::lock_guard lock(config_mutex_);
+    if (current_config_) {
+      still_configured = std::ranges::any_of(current_config_->accounts, [&](const WatchAccount& account) {
+        return account.account_id == polled.account_id && account.token == polled.token;
+      });
+    }
+  }
+  if (still_configured) report_session_lost(polled.account_id);
+}
+
 std::optional<WatchConfig> Watcher::current_config() const {
   std::lock_guard lock(config_mutex_);
   return current_config_;
@@ -89,7 +102,7 @@ void Watcher::poll_account(net::WatcherHttpClient& client, const WatchConfig& co
                            const WatchAccount& account) {
   FetchOutcome folders = fetch_json(client, config.base_url, kFoldersPath, account.token);
   if (std::holds_alternative<FetchUnauthorized>(folders)) {
-    report_session_lost(account.account_id);
+    report_session_lost_of(account);
     return;
   }
   if (auto* tree = std::get_if<FetchJson>(&folders)) {
@@ -98,7 +111,7 @@ void Watcher::poll_account(net::WatcherHttpClient& client, const WatchConfig& co
 
   FetchOutcome inbox = fetch_json(client, config.base_url, kInboxPagePath, account.token);
   if (std::holds_alternative<FetchUnauthorized>(inbox)) {
-    report_session_lost(account.account_id);
+    report_session_lost_of(account);
     return;
   }
   auto* page = std::get_if<FetchJson>(&inbox);

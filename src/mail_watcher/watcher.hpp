@@ -43,6 +43,10 @@ class Watcher {
 
   // Forgets the account's seen state, so its next poll records a fresh baseline, and tells the page.
   void report_session_lost(const std::string& account_id);
+  // The same for a poll that was refused with `polled.token`, unless that is no longer the token
+  // configured for the account (signed in again, or removed, while the poll ran): the page would
+  // otherwise end the session it has just opened.
+  void report_session_lost_of(const WatchAccount& polled);
 
   // One poll of every configured account, in order; returns the seconds until the next regular poll.
   std::uint64_t poll_once(net::WatcherHttpClient& client);

@@ -273,6 +273,30 @@ TEST_F(PollTest, UnauthorizedEndsTheAccountsPollAndTheNextAccountIsPolled) {
   EXPECT_EQ(poll(), (std::vector<std::string>{kLost, kFolders, kMessages, kLost}));  // a baseline again
 }
 
+// A poll works on the configuration it started with; its refusal may concern a token the account
+// no longer has by the time it is reported.
+TEST_F(PollTest, ALostSessionIsReportedOnlyForTheTokenStillConfigured) {
+  struct Row {
+    const char* why;
+    std::vector<WatchAccount> configured_now;
+    bool reported;
+  };
+  WatchAccount signed_in_again = account("a");
+  signed_in_again.token = "token-a-new";
+  const Row rows[] = {
+      {"the polled token is still the account's", {account("a")}, true},
+      {"the account signed in again meanwhile", {signed_in_again}, false},
+      {"the account was removed meanwhile", {account("b")}, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    host_->clear();
+    watcher_.configure(config(row.configured_now));
+    watcher_.report_session_lost_of(account("a"));
+    EXPECT_EQ(host_->events_named(kSessionLostEvent).size(), row.reported ? 1u : 0u);
+  }
+}
+
 TEST_F(PollTest, SeenStateFollowsTheConfiguredAccounts) {
   service_.deliver("token-a", 1, 5);
   watcher_.configure(config({account("a"), account("a")}));

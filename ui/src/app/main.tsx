@@ -3,13 +3,23 @@ import { createRoot } from "react-dom/client";
 import { initLocale } from "../i18n";
 import { installExternalLinks } from "../page/external-links";
 import { connectThemeSync, initTheme } from "../page/theme";
-import { api } from "../service";
+import { api, registerDesktopHooks } from "../service";
 import { Mailbox, type MailboxPanes } from "../mailbox";
 import { SettingsPane } from "../settings";
 import { ComposeRestoreOffer, Composer } from "../composer";
 import { ReadingPane } from "../reader";
 import { HelpCenter } from "../help";
-import { AdvancedSettingsPortal, UpdatesCard, useUpdatePrompt } from "../desktop";
+import {
+  createDesktopIntegration,
+  DesktopCardsSlot,
+  detectPlatform,
+  installLocationChanges,
+  NotificationPrompt,
+  NotificationSettingsCard,
+  UpdatesCard,
+  useUpdatePrompt,
+  windowDesktopDeps,
+} from "../desktop";
 import { DesktopRoot } from "./root/DesktopRoot";
 import type { MailViewParts } from "./root/mail-view-parts";
 // After the components, whose own style sheets come first in the built sheet.
@@ -21,21 +31,30 @@ initLocale();
 initTheme();
 document.documentElement.classList.add("desktop-app");
 installExternalLinks();
+installLocationChanges();
 
 // The interface is one script, so the service client is there anyway: no lazy import to make.
 connectThemeSync((theme) => api.updatePreferences({ theme }));
 
-// The mail view after sign-in, with the panes it lays out beside its list; the desktop integration
-// joins these parts when it is built.
-const panes: Partial<MailboxPanes> = { ReadingPane, SettingsPane, HelpCenter, Composer, ComposeRestore: ComposeRestoreOffer };
-const MailView = () => <Mailbox panes={panes} />;
-// The desktop cards of the advanced settings page, in their order there.
-const DesktopCards = () => (
-  <AdvancedSettingsPortal>
-    <UpdatesCard />
-  </AdvancedSettingsPortal>
+// The desktop integration, one per page: the service layer reaches it through its hooks, the mail
+// view and the root through the parts handed to them.
+const desktop = createDesktopIntegration(windowDesktopDeps());
+registerDesktopHooks(desktop.serviceHooks);
+const NotificationsCard = () => <NotificationSettingsCard deps={desktop.card} />;
+// The Advanced page's desktop cards, in the order they follow its own cards.
+const desktopCards = [NotificationsCard, UpdatesCard];
+const platform = detectPlatform();
+const MailViewCompanions = () => (
+  <>
+    <DesktopCardsSlot cards={desktopCards} />
+    <NotificationPrompt active platform={platform} />
+  </>
 );
-const parts: MailViewParts = { Mailbox: MailView, MailViewCompanions: DesktopCards, useUpdatePrompt };
+
+// The mail view after sign-in, with the panes it lays out beside its list.
+const panes: Partial<MailboxPanes> = { ReadingPane, SettingsPane, HelpCenter, Composer, ComposeRestore: ComposeRestoreOffer };
+const MailView = () => <Mailbox panes={panes} desktop={desktop.mailbox} />;
+const parts: MailViewParts = { Mailbox: MailView, desktop: desktop.root, MailViewCompanions, useUpdatePrompt };
 
 const container = document.getElementById("root");
 if (!container) throw new Error("The entry page has no #root element");

@@ -1,5 +1,14 @@
-// The desktop integration: the updates prompt and card, and where the desktop cards are mounted.
-export { AdvancedSettingsPortal } from "./AdvancedSettingsPortal";
+// The desktop integration: the watcher bridge, the unread badge, notification permission, prompt,
+// clicks and settings card.
+export { createDesktopIntegration } from "./desktop-integration";
+export type { DesktopParts } from "./desktop-integration";
+export { windowDesktopDeps } from "./window-desktop-deps";
+export type { DesktopApi, DesktopDeps } from "./desktop-deps";
+export { DesktopCardsSlot } from "./cards/DesktopCardsSlot";
+export { installLocationChanges } from "./cards/location-changes";
+export { NotificationPrompt } from "./notifications/NotificationPrompt";
+export { NotificationSettingsCard } from "./notifications/NotificationSettingsCard";
+export { detectPlatform } from "./badge/platform";
 export { UpdatesCard } from "./UpdatesCard";
 export { useUpdatePrompt } from "./use-update-prompt";
 export { checkForUpdate, installUpdate } from "./updater-ops";

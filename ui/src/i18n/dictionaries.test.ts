@@ -16,54 +16,6 @@ const dictionaries = { az, ru };
 const listedKeys: string[] = Object.values(dictionaryKeys).flat();
 const expectedKeys = [...listedKeys, ...textsBeyondTheList];
 
-// Keys only screens still being built show (the watcher's toast labels, the notification prompt and
-// settings card, the updates card and the update prompt): they stay in the dictionaries, and this
-// list empties as those screens arrive. Each entry must really be unused, so it cannot go stale.
-const keysAwaitingScreens: readonly string[] = [
-  "New message",
-  "{count} new messages",
-  "Notifications aren’t allowed yet. Use Allow notifications first.",
-  "Test notification — if you see this, desktop alerts are working.",
-  "Could not show a notification.",
-  "Orvanta Mail can notify you when new messages arrive in any signed-in mailbox while the app is open. Your Mac will ask for permission next.",
-  "Orvanta Mail can notify you when new messages arrive in any signed-in mailbox while the app is open. Windows will ask for permission next.",
-  "Orvanta Mail can notify you when new messages arrive in any signed-in mailbox while the app is open. This computer will ask for permission next.",
-  "Waiting for macOS…",
-  "Waiting for Windows…",
-  "Waiting for the system…",
-  "Your Mac blocked the prompt. Open notification settings to allow Orvanta Mail.",
-  "Windows blocked the prompt. Open notification settings to allow Orvanta Mail.",
-  "The system blocked the prompt. Open notification settings to allow Orvanta Mail.",
-  "Notifications enabled.",
-  "Permission was previously denied. Click “Open notification settings” to allow Orvanta Mail, then turn this back on.",
-  "Permission wasn’t granted. Try again when you’re ready.",
-  "Permission wasn’t granted. Try Allow again.",
-  "Permission is denied. Open notification settings to allow Orvanta Mail.",
-  "Allow notifications first, then try the test again.",
-  "Test sent. You should see a banner shortly.",
-  "Could not send a test notification.",
-  "Desktop notifications",
-  "Show an OS notification when new mail arrives in any signed-in mailbox while Orvanta Mail is running — window open, hidden or in the background. Click a notification to open that message.",
-  "Notify about new mail",
-  "Blocked by the system — allow Orvanta Mail, then turn this on.",
-  "Tap Allow notifications — your system will ask for permission.",
-  "Checks every signed-in mailbox on the schedule set under “Check for new mail”, even while the window is hidden.",
-  "Per-account notifications",
-  "Choose which signed-in mailboxes can show new-mail alerts. Turned-off accounts stay silent even when notifications are on.",
-  "Notify for this mailbox",
-  "After allowing in system settings, return here and turn notifications on.",
-  "Permission is requested in the app — no need to dig through system settings first.",
-  "Waiting…",
-  "Allow notifications",
-  "Open notification settings",
-  "Send test notification",
-  "Notifications are on. You’ll hear about new mail here.",
-  "Allow notifications?",
-  "We’ll ask your system for permission.",
-  "You can change this later in Settings → Advanced.",
-  "Not now",
-];
-
 // Texts that arrive from the mail service at run time and are translated as they come: its failure
 // texts, and the limit names captured from its sending-limit text. No code names them.
 const serviceTexts: readonly string[] = [
@@ -76,7 +28,14 @@ const serviceTexts: readonly string[] = [
 // Keys of the interface's text list that no screen shows: no screen's behaviour gives them a place.
 // A refused label shows the service's own reason (or a plain failure text), never a limit it may
 // not have hit; the add button itself stops at the limit with its own text.
-const keysNoScreenShows: readonly string[] = ["Failed to save draft.", "Switch account", "You can create up to {max} labels."];
+// "Open notification settings" has no button: no desktop's notification settings open through the
+// link opener, so the card does not offer one.
+const keysNoScreenShows: readonly string[] = [
+  "Failed to save draft.",
+  "Switch account",
+  "You can create up to {max} labels.",
+  "Open notification settings",
+];
 
 // ---- reading the code ----
 
@@ -192,13 +151,13 @@ describe("the code and the dictionaries", () => {
     expect(unknown).toEqual([]);
   });
 
-  it("shows every key except the service's texts, those no screen shows and those awaiting their screens", () => {
-    const exempt = [...serviceTexts, ...keysNoScreenShows, ...keysAwaitingScreens];
+  it("shows every key except the service's texts and those no screen shows", () => {
+    const exempt = [...serviceTexts, ...keysNoScreenShows];
     expect(expectedKeys.filter((key) => !shownTexts.has(key) && !exempt.includes(key))).toEqual([]);
   });
 
   it("exempts only keys of the list that no code shows", () => {
-    const exempt = [...serviceTexts, ...keysNoScreenShows, ...keysAwaitingScreens];
+    const exempt = [...serviceTexts, ...keysNoScreenShows];
     expect(exempt.filter((key) => shownTexts.has(key) || !expectedKeys.includes(key))).toEqual([]);
   });
 });

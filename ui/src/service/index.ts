@@ -4,11 +4,13 @@ export { api } from "./api";
 export { attachmentAddress } from "./api/api-attachments";
 export { getAccountToken, isTwoFactorChallenge, listAccounts, signIn, signOutAll, verifyTwoFactor } from "./accounts";
 export { errorText, isCancelledError, localizeError } from "./request";
+export { registerDesktopHooks } from "./desktop-hooks";
 export type { DesktopIntegration } from "./desktop-hooks";
 export type { Api } from "./api/api";
 export type { AccountRemovalResult, AccountsView } from "./api/api-accounts";
 export type { HydratedCache } from "./api/api-cache";
 export type { AccountSummary } from "./cache/account-summaries";
+export type { Account, AccountSession } from "./accounts/account-types";
 export type {
   Attachment,
   Folder,

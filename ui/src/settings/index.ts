@@ -3,4 +3,5 @@
 export { SettingsPane } from "./SettingsPane";
 export { desktopCardsSlotClass, findDesktopCardsSlot } from "./desktop-cards-slot";
 export { usePage } from "./page-state";
+export { ToggleSwitch } from "./ToggleSwitch";
 export { CardHead } from "./card-parts";

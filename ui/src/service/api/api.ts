@@ -5,6 +5,7 @@ import { autoReplyEndpoints } from "./api-auto-reply";
 import { blockedSenderEndpoints } from "./api-blocked-senders";
 import { cacheEndpoints } from "./api-cache";
 import { contactEndpoints } from "./api-contacts";
+import { desktopEndpoints } from "./api-desktop";
 import { filterEndpoints } from "./api-filters";
 import { labelEndpoints } from "./api-labels";
 import { mailEndpoints } from "./api-mail";
@@ -29,6 +30,7 @@ export const api = {
   ...signatureEndpoints,
   ...accountEndpoints,
   ...cacheEndpoints,
+  ...desktopEndpoints,
 };
 
 export type Api = typeof api;

@@ -1,0 +1,149 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { account, fakeDesktopApi, flush, heldShell } from "../desktop.fake";
+import { NotificationPrompt } from "./NotificationPrompt";
+import { NotificationSettingsCard } from "./NotificationSettingsCard";
+import { permissionFromNative, requestNotificationPermission, showNativeNotification } from "./permission";
+
+const enabledKey = "orvanta.desktop.notifications.enabled";
+const onboardedKey = "orvanta.desktop.notifications.onboarded";
+
+beforeEach(() => localStorage.clear());
+afterEach(() => {
+  delete window.__orvantaShell;
+});
+
+const statusShell = (status: unknown, extra: Record<string, (args: unknown) => unknown> = {}) =>
+  heldShell({
+    notification_auth_status: () => {
+      if (status instanceof Error) throw status.message;
+      return status;
+    },
+    request_notification_auth: () => status,
+    ...extra,
+  });
+
+it.each([
+  ["authorized", "granted"],
+  ["provisional", "granted"],
+  ["ephemeral", "granted"],
+  ["denied", "denied"],
+  ["notDetermined", "prompt"],
+  ["unavailable", "unknown"],
+  [null, "unknown"],
+])("the native answer %s reads as %s", (answer, permission) => {
+  expect(permissionFromNative(answer)).toBe(permission);
+});
+
+it("asks the system only while it has not decided, and a failure reads as unknown", async () => {
+  const shell = statusShell("denied");
+  expect(await requestNotificationPermission()).toBe("denied");
+  expect(shell.argsOf("request_notification_auth")).toHaveLength(0);
+  statusShell(new Error("no bus"));
+  expect(await requestNotificationPermission()).toBe("unknown");
+});
+
+it("a toast's extra values become text and the empty ones go", async () => {
+  const shell = statusShell("authorized");
+  await showNativeNotification({ title: "T", body: "B", extra: { uid: 3, gone: undefined, none: null } });
+  await showNativeNotification({ title: "T", body: "B", extra: { gone: undefined } });
+  expect(shell.argsOf("show_native_notification")).toEqual([
+    { payload: { title: "T", body: "B", extra: { uid: "3" } } },
+    { payload: { title: "T", body: "B" } },
+  ]);
+});
+
+describe("the first-run prompt", () => {
+  it("shows on first run; Allow turns the switch on and confirms with a toast", async () => {
+    const shell = statusShell("authorized");
+    render(<NotificationPrompt active platform="other" />);
+    expect(await screen.findByText("You can change this later in Settings → Advanced.")).toBeInTheDocument();
+    expect(screen.getByText(/This computer will ask for permission next\./)).toBeInTheDocument();
+    fireEvent.click(screen.getByRole("button", { name: "Allow notifications" }));
+    await act(flush);
+    expect(screen.queryByRole("dialog")).not.toBeInTheDocument();
+    expect([localStorage.getItem(enabledKey), localStorage.getItem(onboardedKey)]).toEqual(["1", "1"]);
+    expect(shell.argsOf("show_native_notification")).toEqual([
+      { payload: { title: "Orvanta Mail", body: "Notifications are on. You’ll hear about new mail here." } },
+    ]);
+  });
+
+  it.each([
+    ["a denied permission: not shown, switch off, answered", "denied", null, ["0", "1"]],
+    ["a switch already off: never shown", "authorized", "0", ["0", null]],
+  ])("%s", async (_name, status, stored, after) => {
+    if (stored) localStorage.setItem(enabledKey, stored);
+    statusShell(status);
+    render(<NotificationPrompt active platform="other" />);
+    await act(flush);
+    expect(screen.queryByRole("dialog")).not.toBeInTheDocument();
+    expect([localStorage.getItem(enabledKey), localStorage.getItem(onboardedKey)]).toEqual(after);
+  });
+
+  it("Not now turns the switch off; an unknown permission says the system will be asked", async () => {
+    statusShell("unavailable");
+    render(<NotificationPrompt active platform="other" />);
+    expect(await screen.findByText("We’ll ask your system for permission.")).toBeInTheDocument();
+    fireEvent.click(screen.getByRole("button", { name: "Not now" }));
+    expect([localStorage.getItem(enabledKey), localStorage.getItem(onboardedKey)]).toEqual(["0", "1"]);
+  });
+});
+
+describe("the notification settings card", () => {
+  const cardDeps = (accounts = [account("a", "Ada"), account("b", "b@mail.test")]) => ({
+    api: fakeDesktopApi(accounts).api,
+    translate: (key: string) => key,
+    platform: () => "other" as const,
+    requestAttention: async () => undefined,
+  });
+
+  it("a denied permission shows the switch off and says so, with per-account switches disabled", async () => {
+    localStorage.setItem(enabledKey, "1");
+    statusShell("denied");
+    const { container } = render(<NotificationSettingsCard deps={cardDeps()} />);
+    expect(await screen.findByText("Blocked by the system — allow Orvanta Mail, then turn this on.")).toBeInTheDocument();
+    const switches = [...container.querySelectorAll<HTMLInputElement>(".switch__input")];
+    expect(switches.map((input) => [input.checked, input.disabled])).toEqual([
+      [false, false],
+      [false, true],
+      [false, true],
+    ]);
+    expect(screen.getByText("Ada")).toBeInTheDocument();
+    expect(screen.getByText("Notify for this mailbox")).toBeInTheDocument();
+    // Nothing on this desktop can open the system's notification settings, so no button offers to.
+    expect(screen.queryByRole("button", { name: "Open notification settings" })).not.toBeInTheDocument();
+  });
+
+  it("a successful test with the switch off turns it on", async () => {
+    localStorage.setItem(enabledKey, "0");
+    const shell = statusShell("authorized");
+    render(<NotificationSettingsCard deps={cardDeps()} />);
+    fireEvent.click(await screen.findByRole("button", { name: "Send test notification" }));
+    expect(await screen.findByText("Test sent. You should see a banner shortly.")).toBeInTheDocument();
+    expect(localStorage.getItem(enabledKey)).toBe("1");
+    expect(shell.argsOf("show_native_notification")).toHaveLength(1);
+  });
+
+  it("a failed test shows the native side's error text", async () => {
+    statusShell("authorized", {
+      show_native_notification: () => {
+        throw "org.freedesktop.DBus.Error.ServiceUnknown";
+      },
+    });
+    render(<NotificationSettingsCard deps={cardDeps()} />);
+    fireEvent.click(await screen.findByRole("button", { name: "Send test notification" }));
+    expect(await screen.findByText("org.freedesktop.DBus.Error.ServiceUnknown")).toHaveClass("set-note--error");
+  });
+
+  it("a per-account switch writes through and tells the bridge", async () => {
+    statusShell("authorized");
+    const events: unknown[] = [];
+    window.addEventListener("orvanta:notifications-account-pref", (event) => events.push((event as CustomEvent).detail));
+    const { container } = render(<NotificationSettingsCard deps={cardDeps()} />);
+    await act(flush);
+    const second = container.querySelectorAll<HTMLInputElement>(".switch__input")[2];
+    fireEvent.click(second);
+    expect(second.checked).toBe(false);
+    expect(events).toEqual([{ map: { b: false } }]);
+  });
+});

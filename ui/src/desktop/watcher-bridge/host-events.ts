@@ -1,0 +1,99 @@
+// What the bridge does with each of the watcher's host events: caches, unread counts, and the
+// window events by which the mail view and the root follow.
+import { accountsUpdatedEvent, authLostEvent, newMailEvent } from "../../page/page-events";
+import type { MessageDetail, MessageListAnswer } from "../../service";
+import type { DesktopDeps } from "../desktop-deps";
+import type { UnreadBadge } from "../badge/unread-badge";
+import { inboxUnread } from "../badge/inbox-unread";
+
+export const watcherHostEvents = {
+  folders: "orvanta://folders",
+  newMail: "orvanta://new-mail",
+  messages: "orvanta://messages",
+  messagePrefetched: "orvanta://message-prefetched",
+  sessionLost: "orvanta://session-lost",
+} as const;
+
+export interface HostEventContext {
+  deps: DesktopDeps;
+  badge: UnreadBadge;
+  configureWatcher(): Promise<void>;
+  requestAttention(): Promise<void>;
+}
+
+type Payload = Record<string, unknown> | null | undefined;
+
+const textOf = (value: unknown): string => (typeof value === "string" ? value : "");
+const record = (payload: unknown): Payload =>
+  payload && typeof payload === "object" && !Array.isArray(payload) ? (payload as Record<string, unknown>) : null;
+
+export function applyFolders(context: HostEventContext, payload: unknown): void {
+  const body = record(payload);
+  const accountId = textOf(body?.accountId);
+  const folders = body?.folders;
+  if (!accountId || !Array.isArray(folders)) return;
+  context.deps.api.storeAccountFolders(accountId, folders);
+  context.badge.setAccountUnread(accountId, inboxUnread(folders));
+  window.dispatchEvent(new CustomEvent(accountsUpdatedEvent, { detail: { accountId } }));
+}
+
+export function applyMessages(context: HostEventContext, payload: unknown): void {
+  const body = record(payload);
+  const accountId = textOf(body?.accountId);
+  const folder = textOf(body?.folder);
+  const list = record(body?.list);
+  if (!accountId || !folder || !list || !Array.isArray(list.messages)) return;
+  // The mail view loads the active account's lists itself.
+  if (accountId === context.deps.api.activeAccountId()) return;
+  const messages = list.messages as NonNullable<MessageListAnswer["messages"]>;
+  const count = (value: unknown, fallback: number) => (typeof value === "number" ? value : fallback);
+  const page: MessageListAnswer = {
+    messages,
+    totalPages: count(list.totalPages, 1),
+    total: count(list.total, messages.length),
+    unreadCount: count(list.unreadCount, 0),
+  };
+  context.deps.api.storeAccountList(accountId, folder, textOf(body?.filter) || "all", page);
+}
+
+export function applyMessagePrefetched(context: HostEventContext, payload: unknown): void {
+  const body = record(payload);
+  const accountId = textOf(body?.accountId);
+  const folder = textOf(body?.folder);
+  const uid = body?.uid;
+  const message = record(body?.message);
+  if (!accountId || !folder || !message || (typeof uid !== "number" && typeof uid !== "string")) return;
+  context.deps.api.storeAccountBody(accountId, folder, uid, message as unknown as MessageDetail);
+}
+
+export function applyNewMail(context: HostEventContext, payload: unknown): void {
+  const body = record(payload);
+  const detail = {
+    accountId: textOf(body?.accountId),
+    email: textOf(body?.email),
+    folder: textOf(body?.folder) || "INBOX",
+    count: typeof body?.count === "number" ? body.count : 0,
+  };
+  window.dispatchEvent(new CustomEvent(newMailEvent, { detail }));
+  void context.requestAttention();
+}
+
+/**
+ * A poll found the account's session ended. The watcher reports it only while the refused token is
+ * still the one configured; an account that is no longer signed in has nothing left to remove.
+ */
+export function handleHostSessionLost(context: HostEventContext, payload: unknown): void {
+  const accountId = textOf(record(payload)?.accountId);
+  if (!accountId) return;
+  const { api } = context.deps;
+  if (!api.listSignedInAccounts().some((account) => account.accountId === accountId)) return;
+  context.badge.clearAccountUnread(accountId);
+  const wasActive = api.activeAccountId() === accountId;
+  const removal = api.forgetAccount(accountId);
+  void context.configureWatcher();
+  if (removal.loggedOut) {
+    window.dispatchEvent(new Event(authLostEvent));
+    return;
+  }
+  if (wasActive) context.deps.location.load("/inbox");
+}

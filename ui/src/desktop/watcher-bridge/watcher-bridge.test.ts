@@ -1,0 +1,202 @@
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { createUnreadBadge } from "../badge/unread-badge";
+import { account, fakeDesktopApi, fakeDesktopDeps, flush, heldShell } from "../desktop.fake";
+import { setAccountNotify } from "../notifications/notification-prefs";
+import { createWatcherBridge } from "./watcher-bridge";
+import type { WatchConfig } from "./watch-config";
+
+const running: { stopDesktopBridge(): void }[] = [];
+
+function setUp(accounts = [account("a"), account("b")], active = "a") {
+  const shell = heldShell();
+  const fake = fakeDesktopApi(accounts, active);
+  const { deps, location } = fakeDesktopDeps(fake.api);
+  const badge = createUnreadBadge({ api: fake.api, platform: () => "other" });
+  const bridge = createWatcherBridge(deps, badge);
+  running.push(bridge);
+  const configs = () => shell.argsOf("watcher_configure").map((args) => (args as { config: WatchConfig }).config);
+  return { shell, fake, deps, location, badge, bridge, configs };
+}
+
+beforeEach(() => localStorage.clear());
+afterEach(() => {
+  running.splice(0).forEach((bridge) => bridge.stopDesktopBridge());
+  delete window.__orvantaShell;
+});
+
+describe("starting and stopping", () => {
+  // Each row runs its steps, then lets every subscription complete.
+  const rows: { name: string; steps: ("start" | "stop")[]; live: number; configs: boolean[] }[] = [
+    { name: "a start configures once its five subscriptions are in place", steps: ["start"], live: 5, configs: [true] },
+    { name: "a stop before the subscriptions complete keeps none and configures once, disabled", steps: ["start", "stop"], live: 0, configs: [false] },
+    {
+      name: "stop and start again: only the current start keeps its subscriptions and configures",
+      steps: ["start", "stop", "start"],
+      live: 5,
+      configs: [false, true],
+    },
+    { name: "a second start while started does nothing", steps: ["start", "start"], live: 5, configs: [true] },
+    { name: "a stop while stopped sends nothing", steps: ["stop"], live: 0, configs: [] },
+  ];
+  it.each(rows)("$name", async ({ steps, live, configs: expected }) => {
+    const { shell, bridge, configs } = setUp();
+    for (const step of steps) (step === "start" ? bridge.startDesktopBridge : bridge.stopDesktopBridge)();
+    shell.settleAll();
+    await flush();
+    expect(shell.live()).toHaveLength(live);
+    expect(configs().map((config) => config.accounts.length > 0)).toEqual(expected);
+  });
+
+  it("a stop removes the held subscriptions and the window listeners", async () => {
+    const { shell, bridge } = setUp();
+    bridge.startDesktopBridge();
+    shell.settleAll();
+    await flush();
+    window.dispatchEvent(new Event("focus"));
+    bridge.stopDesktopBridge();
+    window.dispatchEvent(new Event("focus"));
+    await flush();
+    expect(shell.live()).toHaveLength(0);
+    expect(shell.argsOf("watcher_poll_now")).toHaveLength(1);
+  });
+
+  it("a subscription the host refuses is left out and the others work", async () => {
+    const { shell, bridge, configs } = setUp();
+    bridge.startDesktopBridge();
+    shell.subscriptions[0].fail();
+    shell.subscriptions.slice(1).forEach((subscription) => subscription.settle());
+    await flush();
+    expect(configs()).toHaveLength(1);
+    bridge.stopDesktopBridge();
+    expect(shell.subscriptions.slice(1).every((subscription) => subscription.removed)).toBe(true);
+  });
+});
+
+describe("the configuration sent", () => {
+  it("carries every session, the switches, the interval and the labels", async () => {
+    const { shell, bridge, configs, deps } = setUp();
+    deps.checkIntervalMinutes = () => 5;
+    localStorage.setItem("orvanta.desktop.notifications.enabled", "0");
+    setAccountNotify("b", false);
+    bridge.startDesktopBridge();
+    shell.settleAll();
+    await flush();
+    expect(configs().at(-1)).toEqual({
+      baseUrl: "http://127.0.0.1:9",
+      enabled: false,
+      intervalSecs: 300,
+      accounts: [
+        { accountId: "a", email: "a@mail.test", token: "token-a", notify: true },
+        { accountId: "b", email: "b@mail.test", token: "token-b", notify: false },
+      ],
+      labels: { newMessage: "New message", noSubject: "(no subject)", summary: "{count} new messages" },
+    });
+  });
+
+  it("is sent again on the account switches and the check interval, with the interval read afresh", async () => {
+    const { shell, bridge, configs, deps } = setUp();
+    bridge.startDesktopBridge();
+    shell.settleAll();
+    await flush();
+    deps.checkIntervalMinutes = () => 10;
+    window.dispatchEvent(new CustomEvent("orvanta:check-interval", { detail: { minutes: 1 } }));
+    setAccountNotify("a", false);
+    await flush();
+    expect(configs().slice(1).map((config) => [config.intervalSecs, config.accounts[0].notify])).toEqual([
+      [600, true],
+      [600, false],
+    ]);
+  });
+
+  it("a global switch that cannot be read sends nothing", async () => {
+    const { shell, bridge, configs } = setUp();
+    bridge.startDesktopBridge();
+    const getItem = Storage.prototype.getItem;
+    Storage.prototype.getItem = () => {
+      throw new Error("storage refused");
+    };
+    try {
+      shell.settleAll();
+      await flush();
+    } finally {
+      Storage.prototype.getItem = getItem;
+    }
+    expect(configs()).toHaveLength(0);
+  });
+});
+
+describe("the watcher's events", () => {
+  async function started(active = "a", accounts = [account("a"), account("b")]) {
+    const setup = setUp(accounts, active);
+    setup.bridge.startDesktopBridge();
+    setup.shell.settleAll();
+    await flush();
+    return setup;
+  }
+
+  it("a folder tree is cached, counted and announced", async () => {
+    const { shell, fake } = await started();
+    const updated: unknown[] = [];
+    window.addEventListener("orvanta:accounts-updated", (event) => updated.push((event as CustomEvent).detail));
+    shell.emit("orvanta://folders", { accountId: "b", folders: [{ name: "INBOX", unreadCount: 4 }] });
+    shell.emit("orvanta://folders", { accountId: "b", folders: "not a tree" });
+    expect(fake.state.folders.b).toEqual([{ name: "INBOX", unreadCount: 4 }]);
+    expect(shell.argsOf("watcher_set_unread")).toEqual([{ accountId: "b", count: 4 }]);
+    expect(updated).toEqual([{ accountId: "b" }]);
+  });
+
+  it("a page is cached for another account only, with the members it lacks filled in", async () => {
+    const { shell, fake } = await started();
+    shell.emit("orvanta://messages", { accountId: "a", folder: "INBOX", list: { messages: [{ uid: 1 }] } });
+    shell.emit("orvanta://messages", { accountId: "b", folder: "INBOX", list: { messages: [{ uid: 1 }, { uid: 2 }] } });
+    shell.emit("orvanta://messages", { accountId: "b", folder: "", list: { messages: [] } });
+    expect(fake.state.lists).toEqual([
+      { accountId: "b", folder: "INBOX", filter: "all", page: { messages: [{ uid: 1 }, { uid: 2 }], totalPages: 1, total: 2, unreadCount: 0 } },
+    ]);
+  });
+
+  it("new mail is announced to the view and asks for attention", async () => {
+    const { shell } = await started();
+    const announced: unknown[] = [];
+    window.addEventListener("orvanta:new-mail", (event) => announced.push((event as CustomEvent).detail));
+    shell.emit("orvanta://new-mail", { accountId: "b", email: "b@mail.test" });
+    expect(announced).toEqual([{ accountId: "b", email: "b@mail.test", folder: "INBOX", count: 0 }]);
+    expect(shell.argsOf("window.request_user_attention")).toEqual([{ kind: "informational" }]);
+  });
+
+  const lost = [
+    { name: "another account: removed, watcher reconfigured, no reload", lose: "b", left: ["a"], loads: [], authLost: 0 },
+    { name: "the active account with others left: a new page at /inbox", lose: "a", left: ["b"], loads: ["/inbox"], authLost: 0 },
+    { name: "an account no longer signed in: nothing", lose: "gone", left: ["a", "b"], loads: [], authLost: 0 },
+    { name: "no account id: nothing", lose: "", left: ["a", "b"], loads: [], authLost: 0 },
+  ];
+  it.each(lost)("a lost session of $name", async ({ lose, left, loads }) => {
+    const { shell, fake, location, configs } = await started();
+    shell.emit("orvanta://session-lost", { accountId: lose });
+    await flush();
+    expect(fake.state.accounts.map((entry) => entry.accountId)).toEqual(left);
+    expect(location.loads).toEqual(loads);
+    const reconfigured = configs().slice(1);
+    expect(reconfigured.map((config) => config.accounts.map((entry) => entry.accountId))).toEqual(
+      left.length < 2 ? [left] : [],
+    );
+  });
+
+  it("the last account's lost session signs the interface out", async () => {
+    const { shell, location } = await started("a", [account("a")]);
+    let authLost = 0;
+    window.addEventListener("orvanta:auth-lost", () => (authLost += 1));
+    shell.emit("orvanta://session-lost", { accountId: "a" });
+    expect(authLost).toBe(1);
+    expect(location.loads).toEqual([]);
+  });
+});
+
+it("sends the labels in the interface language of the moment, the count placeholder untouched", async () => {
+  const { shell, bridge, configs, deps } = setUp();
+  bridge.startDesktopBridge();
+  deps.translate = (key, params) => `ru:${key}${params ? "+params" : ""}`;
+  shell.settleAll();
+  await flush();
+  expect(configs()[0].labels).toEqual({ newMessage: "ru:New message", noSubject: "ru:(no subject)", summary: "ru:{count} new messages" });
+});
