@@ -57,9 +57,10 @@ const cases = reads.flatMap((read) => {
 
 const clearFaults = () => fetch(`http://127.0.0.1:${servicePort}/__control/faults`, { method: "DELETE" });
 
+/** A fresh page at `path`: the old one is marked, so its rows never pass for the new page's. */
 async function goTo(path: string): Promise<void> {
-  await window.run(`location.assign(${JSON.stringify(path)})`).catch(() => undefined);
-  await window.waitFor("return document.readyState === 'complete' && document.querySelector('.app-shell') !== null");
+  await window.run(`window.__leaving = true; location.assign(${JSON.stringify(path)})`).catch(() => undefined);
+  await window.waitFor("return !window.__leaving && document.readyState === 'complete' && document.querySelector('.app-shell') !== null");
 }
 
 /** Makes the pane named by `reach` ask for what it reads. */
