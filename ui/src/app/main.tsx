@@ -20,6 +20,7 @@ import {
   useUpdatePrompt,
   windowDesktopDeps,
 } from "../desktop";
+import { PaneBoundary } from "../kit/PaneBoundary";
 import { DesktopRoot } from "./root/DesktopRoot";
 import type { MailViewParts } from "./root/mail-view-parts";
 // After the components, whose own style sheets come first in the built sheet.
@@ -60,6 +61,8 @@ const container = document.getElementById("root");
 if (!container) throw new Error("The entry page has no #root element");
 createRoot(container).render(
   <StrictMode>
-    <DesktopRoot parts={parts} />
+    <PaneBoundary className="pane-failed--window">
+      <DesktopRoot parts={parts} />
+    </PaneBoundary>
   </StrictMode>,
 );

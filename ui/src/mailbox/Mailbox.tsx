@@ -3,6 +3,7 @@
 import { useState } from "react";
 import { translate } from "../i18n";
 import { ConfirmDialog } from "../kit/ConfirmDialog";
+import { PaneBoundary } from "../kit/PaneBoundary";
 import { useStore } from "../base";
 import { openAbout } from "../page/page-events";
 import { createMailboxController, type MailboxController } from "./controller";
@@ -47,6 +48,7 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
       return (
         <div className="panel panel--main">
           {SettingsPane && (
+            <PaneBoundary className="pane-failed--fill">
             <SettingsPane
               user={state.user}
               folders={state.folders}
@@ -55,6 +57,7 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
               onClose={ops.leaveSecondaryView}
               onSave={ops.saveUser}
             />
+            </PaneBoundary>
           )}
         </div>
       );
@@ -63,6 +66,7 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
       return (
         <div className="panel panel--main">
           {HelpCenter && (
+            <PaneBoundary className="pane-failed--fill">
             <HelpCenter
               user={state.user}
               onClose={ops.leaveSecondaryView}
@@ -70,12 +74,14 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
               onOpenSettings={ops.openSettings}
               onOpenAbout={openAbout}
             />
+            </PaneBoundary>
           )}
         </div>
       );
     }
     return (
       <>
+        <PaneBoundary className="panel panel--list" resetKey={state.currentFolder}>
         <MessageList
           messages={state.messages}
           page={state.page}
@@ -110,9 +116,11 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
           onEditDraft={ops.editDraft}
           {...kind}
         />
+        </PaneBoundary>
         <div className="panel panel--main">
           {ComposeRestore && <ComposeRestore user={state.user} onRestore={(draft) => ops.openComposer("draft", draft)} />}
           {state.composer && Composer ? (
+            <PaneBoundary className="pane-failed--fill" resetKey={state.composer.mode}>
             <Composer
               // Another kind of task is another composer; a second draft only brings its body.
               key={state.composer.mode}
@@ -124,8 +132,10 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
               onDiscard={ops.closeComposer}
               onLateSend={ops.refreshAfterSend}
             />
+            </PaneBoundary>
           ) : (
             ReadingPane && (
+            <PaneBoundary className="pane-failed--fill" resetKey={state.selectedUid}>
             <ReadingPane
               message={state.currentMessage}
               loading={state.messageLoading}
@@ -149,6 +159,7 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
               onLabelsChanged={ops.reloadLabelView}
               onNavigate={ops.navigate}
             />
+            </PaneBoundary>
             )
           )}
         </div>

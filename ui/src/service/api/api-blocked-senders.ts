@@ -1,8 +1,9 @@
 // The blocked-sender methods of `api`.
 import { getJson, sendJson } from "../request/request-core";
+import { AnyListSchema } from "../records";
 
 export const blockedSenderEndpoints = {
   blockSender: (email: string, reason = "") => sendJson("POST", "/action/block-sender", { email, reason }),
   unblockSender: (email: string) => sendJson("POST", "/action/unblock-sender", { email }),
-  getBlockedSenders: () => getJson<unknown[]>("/blocked-senders"),
+  getBlockedSenders: () => getJson("/blocked-senders", AnyListSchema),
 };

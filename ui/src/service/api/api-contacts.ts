@@ -1,5 +1,7 @@
 // The contact methods of `api`: saved contacts and the recipient suggestions.
+import * as v from "valibot";
 import { encoded, getJson, sendJson } from "../request/request-core";
+import { RecipientSuggestionSchema } from "../records";
 
 type Id = number | string;
 
@@ -8,9 +10,9 @@ function prefixedQuery(path: string, text: string): string {
 }
 
 export const contactEndpoints = {
-  getContacts: (text = "") => getJson<unknown>(prefixedQuery("/contacts", text)),
+  getContacts: (text = "") => getJson(prefixedQuery("/contacts", text), v.unknown()),
   createContact: ({ email, name }: { email: string; name?: string }) => sendJson("POST", "/contacts", { email, name }),
   deleteContact: (id: Id) => sendJson("DELETE", `/contacts/${id}`),
   getRecipientSuggestions: (text = "") =>
-    getJson<{ name: string; email: string; source: string }[]>(prefixedQuery("/recipient-suggestions", text)),
+    getJson(prefixedQuery("/recipient-suggestions", text), v.array(RecipientSuggestionSchema)),
 };

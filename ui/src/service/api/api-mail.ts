@@ -4,14 +4,22 @@ import { getActiveAccountId } from "../accounts/accounts";
 import { encoded, getJson, sendJson } from "../request/request-core";
 import { cacheBody, cacheFolders, cacheList, dropBodies, invalidateLists } from "../cache/cache-mail";
 import { callDesktopHook } from "../desktop-hooks";
-import type { Folder, MessageDetail, MessageListAnswer, MessageSummary } from "../records";
+import * as v from "valibot";
+import {
+  FolderSchema,
+  LargeMessagesSchema,
+  MessageAnswerSchema,
+  MessageLabelLinkSchema,
+  MessageListAnswerSchema,
+  MessageSummarySchema,
+  SavedDraftSchema,
+  SearchResultSchema,
+  type Folder,
+  type MessageDetail,
+  type MessageListAnswer,
+} from "../records";
 
 type Uid = number | string;
-
-export interface SearchResult {
-  messages: MessageSummary[];
-  total: number;
-}
 
 export interface DraftPayload {
   id: number | string | null;
@@ -29,7 +37,7 @@ const safeFlag = (safe: boolean): string => (safe ? "1" : "0");
 export const mailEndpoints = {
   async getFolders(): Promise<Folder[] | null> {
     const account = getActiveAccountId();
-    const folders = await getJson<Folder[]>("/folders");
+    const folders = await getJson("/folders", v.array(FolderSchema));
     if (Array.isArray(folders)) {
       cacheFolders(folders, account);
       if (account) callDesktopHook("setAccountUnreadFromFolders", account, folders);
@@ -40,7 +48,7 @@ export const mailEndpoints = {
   async getMessages(folder = "INBOX", page: number | string = 1, filter = ""): Promise<MessageListAnswer | null> {
     const account = getActiveAccountId();
     const query = `/messages?folder=${encoded(folder)}&page=${page}${filter ? `&filter=${filter}` : ""}`;
-    const answer = await getJson<MessageListAnswer>(query);
+    const answer = await getJson(query, MessageListAnswerSchema);
     if (page === 1 && Array.isArray(answer?.messages)) cacheList(folder, filter || "all", answer, account);
     return answer;
   },
@@ -48,13 +56,13 @@ export const mailEndpoints = {
   syncMessages: (folder = "INBOX") => sendJson("POST", "/sync", { folder }),
 
   search: (text: string, folder = "INBOX") =>
-    getJson<SearchResult>(`/search?q=${encoded(text)}&folder=${encoded(folder)}`),
+    getJson(`/search?q=${encoded(text)}&folder=${encoded(folder)}`, SearchResultSchema),
 
-  getLargeMessages: (limit = 20) => getJson<{ messages: unknown[] }>(`/large-messages?limit=${limit}`),
+  getLargeMessages: (limit = 20) => getJson(`/large-messages?limit=${limit}`, LargeMessagesSchema),
 
   async getMessage(uid: Uid, folder = "INBOX", safe = true): Promise<MessageDetail | null> {
     const account = getActiveAccountId();
-    const message = await getJson<MessageDetail>(`/message/${uid}?folder=${encoded(folder)}&safe=${safeFlag(safe)}`);
+    const message = await getJson(`/message/${uid}?folder=${encoded(folder)}&safe=${safeFlag(safe)}`, MessageAnswerSchema);
     if (message && !message.error) cacheBody(folder, uid, message, account);
     return message;
   },
@@ -62,7 +70,7 @@ export const mailEndpoints = {
   async getMessageByUuid(uuid: string, folder = "", safe = true): Promise<MessageDetail | null> {
     const account = getActiveAccountId();
     const folderQuery = folder ? `&folder=${encoded(folder)}` : "";
-    const message = await getJson<MessageDetail>(`/message/uuid/${encoded(uuid)}?safe=${safeFlag(safe)}${folderQuery}`);
+    const message = await getJson(`/message/uuid/${encoded(uuid)}?safe=${safeFlag(safe)}${folderQuery}`, MessageAnswerSchema);
     if (message && !message.error) {
       const cachedFolder = (typeof message.folder === "string" && message.folder) || folder;
       if (cachedFolder && message.uid !== undefined && message.uid !== null) {
@@ -73,7 +81,7 @@ export const mailEndpoints = {
   },
 
   getThread: (uid: Uid, folder = "INBOX") =>
-    getJson<MessageSummary[]>(`/message/${uid}/thread?folder=${encoded(folder)}`),
+    getJson(`/message/${uid}/thread?folder=${encoded(folder)}`, v.array(MessageSummarySchema)),
 
   async moveMessages(folder: string, uids: Uid[], target: string): Promise<unknown> {
     const answer = await sendJson("POST", "/action/move", { folder, uids, target });
@@ -105,12 +113,12 @@ export const mailEndpoints = {
 
   markRead: (folder: string, uids: Uid[], read = true) => sendJson("POST", "/action/read", { folder, uids, read }),
 
-  saveDraft: (draft: DraftPayload) => sendJson<{ id: number | string }>("POST", "/draft", draft),
+  saveDraft: (draft: DraftPayload) => sendJson("POST", "/draft", draft, SavedDraftSchema),
 
   deleteDraft: (id: number | string) => sendJson("DELETE", `/draft/${id}`),
 
   getMessageLabels: (folder: string, uid: Uid) =>
-    getJson<{ id: number | string; label: unknown }[]>(`/message-labels?folder=${encoded(folder)}&uid=${uid}`),
+    getJson(`/message-labels?folder=${encoded(folder)}&uid=${uid}`, v.array(MessageLabelLinkSchema)),
 
   addMessageLabel: ({ labelId, folder, uid }: MessageLabelRequest) =>
     sendJson("POST", "/message-labels", { labelId, folder, uid }),

@@ -12,7 +12,7 @@ import {
   type SignatureDefaultIds,
 } from "../cache/cache-profile";
 import { cacheRecordFor, dropAccountCache } from "../cache/cache-store";
-import type { Preferences, Quota, UserProfile } from "../records";
+import { PreferencesSchema, QuotaAnswerSchema, UserProfileSchema, type Preferences, type QuotaAnswer, type UserProfile } from "../records";
 import { bumpSignatureGeneration } from "../cache/signature-generation";
 
 type JsonObject = Record<string, unknown>;
@@ -46,7 +46,7 @@ export interface ProfileUpdate {
 export const profileEndpoints = {
   async getUser(): Promise<UserProfile | null> {
     const account = getActiveAccountId();
-    const user = await getJson<UserProfile>("/user");
+    const user = await getJson("/user", UserProfileSchema);
     if (user) cacheUserAnswer(user, account);
     return user;
   },
@@ -63,7 +63,7 @@ export const profileEndpoints = {
 
   async getPreferences(): Promise<Preferences | null> {
     const account = getActiveAccountId();
-    const preferences = await getJson<Preferences>("/preferences");
+    const preferences = await getJson("/preferences", PreferencesSchema);
     if (isPlainObject(preferences)) {
       cachePreferences(preferences, account);
       cacheSignatureDefaults(signatureDefaultsOf(preferences), account);
@@ -91,9 +91,9 @@ export const profileEndpoints = {
     return answer;
   },
 
-  async getQuota(): Promise<{ quota?: Quota | null } | null> {
+  async getQuota(): Promise<QuotaAnswer | null> {
     const account = getActiveAccountId();
-    const answer = await getJson<{ quota?: Quota | null }>("/quota");
+    const answer = await getJson("/quota", QuotaAnswerSchema);
     cacheQuota(answer?.quota ?? null, account);
     return answer;
   },

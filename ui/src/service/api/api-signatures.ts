@@ -6,7 +6,8 @@ import { getJson, sendJson } from "../request/request-core";
 import { cacheSignatures, getCachedSignatures, removeCachedSignature, upsertCachedSignature } from "../cache/cache-profile";
 import { cacheRecordFor } from "../cache/cache-store";
 import { resolveComposeSignature } from "../cache/compose-signature";
-import type { Signature } from "../records";
+import * as v from "valibot";
+import { SignatureSchema, UserProfileSchema, type Signature } from "../records";
 import { cacheUserAnswer } from "./api-profile";
 import { signatureGeneration } from "../cache/signature-generation";
 
@@ -52,7 +53,7 @@ export const signatureEndpoints = {
   async getSignatures(): Promise<Signature[] | null> {
     const generation = signatureGeneration();
     const account = getActiveAccountId();
-    const answer = await getJson<Signature[]>("/signatures");
+    const answer = await getJson("/signatures", v.array(SignatureSchema));
     return cachedAfter(generation, () => {
       if (Array.isArray(answer)) cacheSignatures(answer, account);
       return answer;
@@ -76,8 +77,8 @@ export const signatureEndpoints = {
     const generation = signatureGeneration();
     const account = getActiveAccountId();
     const [signatures, user] = await Promise.all([
-      getJson<Signature[]>("/signatures"),
-      getJson("/user").catch(() => null),
+      getJson("/signatures", v.array(SignatureSchema)),
+      getJson("/user", UserProfileSchema).catch(() => null),
     ]);
     return cachedAfter(generation, () => {
       if (Array.isArray(signatures)) cacheSignatures(signatures, account);
@@ -87,10 +88,10 @@ export const signatureEndpoints = {
   },
 
   createSignature: ({ name, body, isDefault }: { name: string; body: string; isDefault?: boolean }) =>
-    storedSignature(sendJson<Signature>("POST", "/signatures", { name, body, isDefault })),
+    storedSignature(sendJson("POST", "/signatures", { name, body, isDefault }, SignatureSchema)),
 
   updateSignature: (id: Id, signature: Partial<Signature>) =>
-    storedSignature(sendJson<Signature>("PUT", `/signatures/${id}`, signature)),
+    storedSignature(sendJson("PUT", `/signatures/${id}`, signature, SignatureSchema)),
 
   async deleteSignature(id: Id): Promise<unknown> {
     const answer = await sendJson("DELETE", `/signatures/${id}`);

@@ -215,7 +215,7 @@ describe("settings and signatures", () => {
 
   it("sends the documented requests", async () => {
     signInAccounts("a");
-    const service = serveService(() => json({}));
+    const service = serveService((request) => json(pathOf(request.url) === "/labels" ? { id: 1, name: "Work" } : {}));
     await api.getContacts();
     await api.getContacts("an na");
     await api.createLabel({ name: "Work", color: "#0485F7", extra: 1 } as { name: string; color: string });

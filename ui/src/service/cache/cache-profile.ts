@@ -24,7 +24,7 @@ export function cacheUser(user: unknown, accountKey?: string | null): void {
   if (!profile) return;
   updateCache((record) => {
     record.user = { ...record.user, ...profile };
-    record.profileSignature = profile.signature;
+    record.profileSignature = profile.signature ?? "";
   }, accountKey);
 }
 

@@ -1,11 +1,18 @@
 // The single road from the interface to the mail service: every request goes through the shell's
 // HTTP client (never the web view's own network stack) with the same headers, no redirect followed,
 // one text per failure, and 401/302 as the end of the session of the account whose token it carried.
+import * as v from "valibot";
 import { serviceOrigin } from "../../page/build-settings";
 import { hostFetch, UnusableStatusError, type HostFetchInit } from "../../host";
 import { translate } from "../../i18n";
 import { currentReadSignal } from "./read-cancellation";
-import { cancelledError, isCancelledError, sessionExpiredError, transportFailure } from "./request-errors";
+import {
+  cancelledError,
+  isCancelledError,
+  sessionExpiredError,
+  transportFailure,
+  unreadableAnswerError,
+} from "./request-errors";
 import { isShowableBody, serviceErrorMember } from "./service-error-member";
 import { withTimeBound } from "./time-bound";
 
@@ -117,7 +124,10 @@ export async function serviceFetch(url: string, request: ServiceRequest): Promis
   return response;
 }
 
-export interface ApiRequestOptions {
+/** The record an answer must be: its schema, whose type is the request's result. */
+export type AnswerSchema<T> = v.GenericSchema<unknown, T>;
+
+export interface ApiRequestOptions<T = unknown> {
   method?: string;
   headers?: HeaderMap;
   /** As a rule a JSON text; an empty text sends no body. */
@@ -125,6 +135,11 @@ export interface ApiRequestOptions {
   /** A GET without one carries the shared read signal, which an account switch aborts. */
   signal?: AbortSignal;
   connectTimeout?: number;
+  /**
+   * The record the answer must be. A JSON answer of another shape fails the request rather than
+   * reaching a caller that would break on it; no answer at all (null) is left to the caller.
+   */
+  answer?: AnswerSchema<T>;
 }
 
 async function failureDetail(response: Response): Promise<string> {
@@ -139,8 +154,8 @@ async function failureDetail(response: Response): Promise<string> {
 }
 
 /** A request to the mail API (`apiBaseUrl` + path) as the active account; its JSON answer or null. */
-export async function apiRequest<T = unknown>(path: string, options: ApiRequestOptions = {}): Promise<T | null> {
-  const { method: givenMethod, headers: extraHeaders = {}, body, signal, connectTimeout } = options;
+export async function apiRequest<T = unknown>(path: string, options: ApiRequestOptions<T> = {}): Promise<T | null> {
+  const { method: givenMethod, headers: extraHeaders = {}, body, signal, connectTimeout, answer } = options;
   const method = (givenMethod ?? "GET").toUpperCase();
   const hasBody = body !== undefined && body !== null && body !== "";
   const headers =
@@ -162,18 +177,28 @@ export async function apiRequest<T = unknown>(path: string, options: ApiRequestO
   if (!contentType.includes("application/json")) {
     throw new Error(`Expected JSON from ${path}, got ${contentType || "unknown"}`);
   }
+  let parsed: unknown;
   try {
-    return JSON.parse(text) as T;
+    parsed = JSON.parse(text);
   } catch {
     throw new Error(`Invalid JSON from ${path}`);
   }
+  if (parsed === null || !answer) return parsed as T | null;
+  // Checked, not parsed into a copy: the caller gets the answer as received, extra members and all.
+  if (!v.is(answer, parsed)) throw unreadableAnswerError();
+  return parsed as T;
 }
 
 /** A path value: folder names, search texts and uuids travel percent-encoded. */
 export const encoded = (value: string | number): string => encodeURIComponent(String(value));
 
-export const getJson = <T = unknown>(path: string): Promise<T | null> => apiRequest<T>(path);
+/** A read whose answer must be the given record. */
+export const getJson = <T>(path: string, answer: AnswerSchema<T>): Promise<T | null> => apiRequest(path, { answer });
 
-/** A change with a JSON body, or without a body when none is given. */
-export const sendJson = <T = unknown>(method: "POST" | "PUT" | "DELETE", path: string, body?: unknown): Promise<T | null> =>
-  apiRequest<T>(path, { method, body: body === undefined ? undefined : JSON.stringify(body) });
+/** A change with a JSON body, or without a body when none is given; its answer checked when a record is given. */
+export const sendJson = <T = unknown>(
+  method: "POST" | "PUT" | "DELETE",
+  path: string,
+  body?: unknown,
+  answer?: AnswerSchema<T>,
+): Promise<T | null> => apiRequest(path, { method, body: body === undefined ? undefined : JSON.stringify(body), answer });

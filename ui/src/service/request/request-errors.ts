@@ -13,6 +13,10 @@ export function isCancelledError(error: unknown): boolean {
   return name === "AbortError" || (typeof message === "string" && message.includes("Request cancelled"));
 }
 
+/** A 2xx answer whose shape is not the record the request promises (the service or a proxy between). */
+export const unreadableAnswerError = (): Error =>
+  new Error(translate("The mail server sent an answer this app cannot read."));
+
 /** Made afresh at each use, in the language current at that moment. */
 export const sessionExpiredError = (): Error => new Error(translate("Session expired. Please log in again."));
 

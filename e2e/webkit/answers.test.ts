@@ -1,0 +1,124 @@
+// Answers of the wrong shape in the real window: for every read the mail view, reader, composer
+// and settings make, the stand-in answers a list for an object (or the reverse), a record without
+// a member callers read, a member of the wrong type, or null, and the window stays usable: the
+// mail view is drawn and the composer still opens. Leaves screenshots in e2e/artifacts/webkit.
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { resolve } from "node:path";
+import { after, before, describe, it } from "node:test";
+import type { Json } from "../shared/app-window.ts";
+import { MailService } from "../shared/mail-service.ts";
+import { buildServiceProbe } from "../shared/service-probe.ts";
+import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
+import { ProgramWindow } from "./program-window.ts";
+
+const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
+const artifacts = resolve("e2e/artifacts/webkit");
+
+let service: MailService;
+let window: ProgramWindow;
+
+type Reach = "mail view" | "reader" | "composer" | `settings/${string}`;
+
+interface Read {
+  path: string;
+  reach: Reach;
+  /** Whether the record is a list (the wrong container is then an object, else a list). */
+  list: boolean;
+  /** The record without a member callers read; none where every member is optional. */
+  missing?: Json;
+  wrongType?: Json;
+}
+
+const reads: Read[] = [
+  { path: "/api/mail/folders", reach: "mail view", list: true, missing: [{ unreadCount: 1 }], wrongType: [{ name: 5 }] },
+  { path: "/api/mail/messages", reach: "mail view", list: false, missing: { messages: [{ subject: "No uid" }] }, wrongType: { messages: [{ uid: 1, from: "Ann" }] } },
+  { path: "/api/mail/labels", reach: "mail view", list: true, missing: [{ id: 1 }], wrongType: [{ id: 1, name: 2 }] },
+  { path: "/api/mail/user", reach: "mail view", list: false, missing: { name: "Anna" }, wrongType: { email: anna.email, name: 5 } },
+  { path: "/api/mail/quota", reach: "mail view", list: false, wrongType: { quota: { usedBytes: "1" } } },
+  { path: "/api/mail/message/*", reach: "reader", list: false, missing: { subject: "No uid" }, wrongType: { uid: 1, attachments: {} } },
+  { path: "/api/mail/message-labels", reach: "reader", list: true, missing: [{ id: 1 }], wrongType: [{ id: 1, label: { id: 1, name: 3 } }] },
+  { path: "/api/mail/recipient-suggestions", reach: "composer", list: true, missing: [{ name: "Ann" }], wrongType: [{ email: 5 }] },
+  { path: "/api/mail/signatures", reach: "composer", list: true, missing: [{ name: "Work" }], wrongType: [{ id: 1, isDefault: "yes" }] },
+  { path: "/api/mail/two-factor", reach: "settings/security", list: false, missing: { recoveryCodesRemaining: 1 }, wrongType: { enabled: "yes" } },
+  { path: "/api/mail/filters", reach: "settings/rules", list: true },
+  { path: "/api/mail/blocked-senders", reach: "settings/blocked", list: true },
+  { path: "/api/mail/auto-reply", reach: "settings/autoreply", list: false },
+  { path: "/api/mail/templates", reach: "settings/templates", list: true },
+];
+
+const cases = reads.flatMap((read) => {
+  const shapes: [string, Json][] = [[read.list ? "an object for the list" : "a list for the record", read.list ? {} : []]];
+  if (read.missing !== undefined) shapes.push(["a missing member", read.missing]);
+  if (read.wrongType !== undefined) shapes.push(["a member of the wrong type", read.wrongType]);
+  shapes.push(["null", null]);
+  return shapes.map(([shape, body]) => ({ ...read, shape, body }));
+});
+
+const clearFaults = () => fetch(`http://127.0.0.1:${servicePort}/__control/faults`, { method: "DELETE" });
+
+/** A fresh page at `path`: the old one is marked, so its rows never pass for the new page's. */
+async function goTo(path: string): Promise<void> {
+  await window.run(`window.__leaving = true; location.assign(${JSON.stringify(path)})`).catch(() => undefined);
+  await window.waitFor("return !window.__leaving && document.readyState === 'complete' && document.querySelector('.app-shell') !== null");
+}
+
+/** Makes the pane named by `reach` ask for what it reads. */
+async function reachPane(reach: Reach): Promise<void> {
+  if (reach === "mail view") return goTo("/inbox");
+  if (reach.startsWith("settings/")) return goTo(`/${reach}`);
+  if (reach === "reader") {
+    await window.click(".email-row");
+    return;
+  }
+  await window.click(".btn-compose");
+  await window.waitFor("return document.querySelector('.recipient__input') !== null");
+  await window.type(".recipient__input", "an");
+}
+
+const settle = (ms: number) => new Promise((done) => setTimeout(done, ms));
+
+before(async () => {
+  mkdirSync(artifacts, { recursive: true });
+  let probe: string;
+  [service, probe] = await Promise.all([MailService.start(servicePort), buildServiceProbe()]);
+  await service.reset();
+  await service.deliver({ to: anna.email, from: "answers-check@example.net", subject: "Answers check", text: "Hello." });
+  window = await ProgramWindow.open(probe, artifacts);
+  await waitForSignInScreen(window);
+  await signIn(window, anna);
+  await window.waitFor("return document.querySelector('.email-row') !== null");
+});
+
+after(async () => {
+  await window?.stop();
+  await service?.stop();
+});
+
+describe("answers of the wrong shape in the real window", () => {
+  for (const { path, reach, shape, body } of cases) {
+    it(`${path} answered with ${shape} leaves the window usable (${reach})`, async () => {
+      await clearFaults();
+      await goTo("/inbox");
+      await window.waitFor("return document.querySelector('.email-row') !== null");
+      const logged = async () => (await service.requests(path.replace("*", ""))).length;
+      const before = await logged();
+      await service.fault({ path, method: "GET", body });
+
+      await reachPane(reach);
+      // The wrong answer has arrived once the service logged the read; then let the page render it.
+      for (let tries = 0; tries < 50 && (await logged()) === before; tries += 1) await settle(100);
+      assert.ok((await logged()) > before, `the ${reach} did not read ${path}`);
+      await settle(800);
+
+      const look = await window.run<{ shell: boolean; windowFailed: boolean }>(
+        "return { shell: document.querySelector('.app-shell .btn-compose') !== null, windowFailed: document.querySelector('.pane-failed--window') !== null }",
+      );
+      assert.deepEqual(look, { shell: true, windowFailed: false }, "the window is blank");
+      await window.click(".btn-compose");
+      await window.waitFor("return document.querySelector('.compose') !== null");
+      if (shape === "an object for the list" && path.endsWith("message-labels")) await window.screenshot("answers-message-labels-object");
+      await clearFaults();
+    });
+  }
+});
