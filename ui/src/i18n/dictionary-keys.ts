@@ -778,6 +778,10 @@ export const textsBeyondTheList: readonly string[] = [
   "The original message's attachments are not included in this forward.",
   "Your earlier message was sent.",
   "Your earlier message could not be sent: {error}",
+  // An answer of the wrong shape, and a pane that failed while drawing.
+  "The mail server sent an answer this app cannot read.",
+  "This part of the window could not be shown.",
+  "Try again",
 ];
 
 // Texts handed to `translate` that deliberately have no entry, so they show in English in every
