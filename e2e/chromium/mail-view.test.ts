@@ -42,7 +42,11 @@ async function signIn(page: Page, account: { email: string; password: string }):
 async function signedIn(): Promise<Page> {
   const page = await browser.newPage();
   await page.goto(`${app.origin}/favicon.png`);
-  await page.evaluate(() => localStorage.clear());
+  // A user who has dealt with the first-run notification prompt, so that it covers nothing.
+  await page.evaluate(() => {
+    localStorage.clear();
+    localStorage.setItem("orvanta.desktop.notifications.onboarded", "1");
+  });
   await page.goto(`${app.origin}/`);
   await signIn(page, anna);
   await page.locator(".email-row").first().waitFor();

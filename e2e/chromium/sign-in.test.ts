@@ -46,7 +46,11 @@ class ChromiumWindow implements AppWindow {
   static async open(): Promise<ChromiumWindow> {
     const page = await browser.newPage();
     await page.goto(`${app.origin}/favicon.png`);
-    await page.evaluate(() => localStorage.clear());
+    // A user who has dealt with the first-run notification prompt, so that it covers nothing.
+    await page.evaluate(() => {
+      localStorage.clear();
+      localStorage.setItem("orvanta.desktop.notifications.onboarded", "1");
+    });
     await page.goto(`${app.origin}/`);
     return new ChromiumWindow(page);
   }

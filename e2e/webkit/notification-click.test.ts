@@ -25,7 +25,9 @@ before(async () => {
   let probe: string;
   [service, probe] = await Promise.all([MailService.start(servicePort), buildServiceProbe()]);
   await service.reset();
-  window = await ProgramWindow.open(probe, artifacts, mkdtempSync(join(tmpdir(), "orvanta-notify-")));
+  window = await ProgramWindow.open(probe, artifacts, mkdtempSync(join(tmpdir(), "orvanta-notify-")), undefined, {
+    firstRunPrompt: true,
+  });
   await waitForSignInScreen(window);
 });
 after(async () => {

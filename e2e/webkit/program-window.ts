@@ -13,14 +13,21 @@ export class ProgramWindow implements AppWindow {
     private readonly probe: string,
     private readonly artifacts: string,
     private readonly executable: string,
+    private readonly options: { firstRunPrompt?: boolean } = {},
   ) {}
 
   /**
    * The program with empty storage (in `dataHome` when given); `probe` is the service probe's
    * script, screenshots go to `artifacts`. `executable` is the development build unless given.
    */
-  static async open(probe: string, artifacts: string, dataHome?: string, executable = binary): Promise<ProgramWindow> {
-    return new ProgramWindow(await Program.start(executable, { dataHome }), probe, artifacts, executable);
+  static async open(
+    probe: string,
+    artifacts: string,
+    dataHome?: string,
+    executable = binary,
+    options: { firstRunPrompt?: boolean } = {},
+  ): Promise<ProgramWindow> {
+    return new ProgramWindow(await Program.start(executable, { dataHome, ...options }), probe, artifacts, executable, options);
   }
 
   private get page() {
@@ -55,7 +62,7 @@ export class ProgramWindow implements AppWindow {
 
   async restart() {
     await this.program.stop();
-    this.program = await Program.start(this.executable, { dataHome: this.program.dataHome });
+    this.program = await Program.start(this.executable, { dataHome: this.program.dataHome, ...this.options });
   }
 
   async installProbe() {

@@ -132,6 +132,12 @@ export class Session {
   }
 }
 
+/** Marks the first-run notification prompt as dealt with, once the entry page is there. */
+async function promptDealtWith(session: Session): Promise<void> {
+  await session.waitFor("return location.protocol === 'orvanta:'", 60_000);
+  await session.execute("localStorage.setItem('orvanta.desktop.notifications.onboarded', '1')");
+}
+
 /** The real executable under WebKitWebDriver, with a private data home. Needs a display. */
 export class Program {
   private constructor(
@@ -140,7 +146,11 @@ export class Program {
     readonly dataHome: string,
   ) {}
 
-  static async start(binary: string, options: { dataHome?: string } = {}): Promise<Program> {
+  /**
+   * `firstRunPrompt`: leave the notification prompt of a first run to come; otherwise the program
+   * starts as one whose user has dealt with it, so the prompt does not cover what a test clicks.
+   */
+  static async start(binary: string, options: { dataHome?: string; firstRunPrompt?: boolean } = {}): Promise<Program> {
     const port = await freePort();
     const dataHome = options.dataHome ?? mkdtempSync(join(tmpdir(), "orvanta-e2e-"));
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
@@ -167,7 +177,9 @@ export class Program {
         });
         const answer = (await response.json()) as { value: { sessionId?: string; message?: string } };
         if (!answer.value.sessionId) throw new WebDriverError(`no session: ${answer.value.message}`);
-        return new Program(driver, new Session(base, answer.value.sessionId), dataHome);
+        const session = new Session(base, answer.value.sessionId);
+        if (!options.firstRunPrompt) await promptDealtWith(session);
+        return new Program(driver, session, dataHome);
       } catch (error) {
         if (error instanceof WebDriverError || Date.now() > deadline) {
           driver.kill();
