@@ -6,7 +6,7 @@
 import { translate } from "../../i18n";
 import { errorText, type Signature } from "../../service";
 import { createStateStore } from "../../base";
-import { loadFailedText, type LoadStatus } from "../page-load";
+import { joinedLoads, loadFailedText, type LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
 import {
   defaultIdOf,
@@ -75,27 +75,22 @@ export function createSignaturesOps(api: SignaturesApi) {
   return {
     state,
     load() {
-      let waiting = 2;
-      const arrived = () => {
-        waiting -= 1;
-        if (waiting === 0 && get().load === "loading") set({ load: "loaded" });
-      };
-      const failed = (error: unknown) => {
-        logFailure("Could not load the signatures", error);
-        set({ load: "failed", error: loadFailedText() });
-      };
+      const loads = joinedLoads(2, (load, error) => {
+        if (load === "failed") logFailure("Could not load the signatures", error);
+        set(load === "failed" ? { load, error: loadFailedText() } : { load });
+      });
       api.getSignatures().then((answer) => {
         set({ list: signatureList(answer) });
         // A fresh form follows the list it will join: the first signature becomes the default.
         if (get().editedId === null && get().form.name === "" && get().form.body === "") {
           set({ form: freshSignatureForm(get().list.length) });
         }
-        arrived();
-      }, failed);
+        loads.arrived();
+      }, loads.failed);
       api.getPreferences().then((preferences) => {
         set({ defaults: defaultPairOf(preferences as Record<string, unknown> | null) });
-        arrived();
-      }, failed);
+        loads.arrived();
+      }, loads.failed);
     },
     async changeDefault(kind: DefaultKind, value: string) {
       if (!changeable()) return;
