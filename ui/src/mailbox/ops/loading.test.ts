@@ -59,10 +59,10 @@ describe("the first paint and the list loader", () => {
   });
 
   it.each([
-    ["nothing is cached", {}, {}, true],
-    ["the page is cached", { [inboxKey]: page([row(1)]) }, {}, false],
-    ["the load runs in the background", {}, { background: true }, false],
-  ])("a load while %s spins: %s", async (_case, lists, options, spins) => {
+    ["nothing is cached", true, {}, {}],
+    ["the page is cached", false, { [inboxKey]: page([row(1)]) }, {}],
+    ["the load runs in the background", false, {}, { background: true }],
+  ])("a load while %s spins: %s", async (_case, spins, lists, options) => {
     const box = testMailbox({ api: { hydratePersistentCache: () => cachedWith(lists) } });
     box.ctx.set({ listLoading: false });
     const load = loadList(box.ctx, options);
