@@ -30,8 +30,9 @@ export async function press(window: AppWindow, label: string, scope = "body"): P
   await window.run(`${buttonIn(scope, label)}.click()`);
 }
 
-/** Picks an option of a select the way a user's choice reaches React. */
+/** Picks an option of a select the way a user's choice reaches React, once the select takes one. */
 export async function choose(window: AppWindow, selector: string, value: string): Promise<void> {
+  await window.waitFor(`return document.querySelector(${JSON.stringify(selector)})?.disabled === false`);
   await window.run(
     `const select = document.querySelector(arguments[0]);
      select.value = arguments[1];

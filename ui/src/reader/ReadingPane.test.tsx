@@ -78,6 +78,15 @@ describe("what the reading pane draws", () => {
     expect(frame.srcdoc).toContain("a &lt; b &amp; c<br>second line");
   });
 
+  it("writes the Cc line in the entries' short form, the address where there is none", () => {
+    const cc = [
+      { name: "Bob Stone", address: "bob@home.test", display: "Bob Stone <bob@home.test>", displayShort: "Bob" },
+      { address: "carl@home.test", display: "Carl <carl@home.test>" },
+    ];
+    const { container } = render(<ReadingPane {...props({ message: message({ cc }) })} />);
+    expect(container.querySelector(".reading-recipients")?.textContent).toBe("To: Me Cc: Bob, carl@home.test");
+  });
+
   it("shows '?' for a sender without name or address, and no position outside the loaded list", () => {
     const { container } = render(<ReadingPane {...props({ message: message({ from: null }), selectedIndex: -1 })} />);
     expect(container.querySelector(".reading-sender__name")?.textContent).toBe("?");
@@ -159,6 +168,18 @@ describe("the reading pane's popovers", () => {
       ["Signed by", "Not signed"],
       ["Security", "Standard encryption (TLS)"],
     ]);
+  });
+
+  it.each([
+    ["another message opened", false, { uid: 8 }],
+    ["the same uid opened from another folder", false, { folder: "Archive" }],
+    ["the same message drew again", true, {}],
+  ])("once %s the labels popover is still open: %s", (_case, staysOpen, next) => {
+    const { container, rerender } = render(<ReadingPane {...props()} />);
+    fireEvent.click(button("Add label"));
+    expect(container.querySelector(".popover--labels")).not.toBeNull();
+    rerender(<ReadingPane {...props({ message: message(next) })} />);
+    expect(container.querySelector(".popover--labels") !== null).toBe(staysOpen);
   });
 
   it("marks read or unread from the more menu and closes it", () => {

@@ -33,11 +33,13 @@ export function RowButton({
   icon,
   title,
   danger = false,
+  disabled = false,
   onClick,
 }: {
   icon: string;
   title: string;
   danger?: boolean;
+  disabled?: boolean;
   onClick: () => void;
 }) {
   return (
@@ -46,6 +48,7 @@ export function RowButton({
       className={`icon-btn${danger ? " icon-btn--danger" : ""}`}
       title={title}
       aria-label={title}
+      disabled={disabled}
       onClick={onClick}
     >
       <SettingsIcon name={icon} />

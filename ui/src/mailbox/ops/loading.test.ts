@@ -58,6 +58,20 @@ describe("the first paint and the list loader", () => {
     expect(box.ctx.get()).toMatchObject({ messages: [row(1)], listLoading: false });
   });
 
+  it.each([
+    ["nothing is cached", true, {}, {}],
+    ["the page is cached", false, { [inboxKey]: page([row(1)]) }, {}],
+    ["the load runs in the background", false, {}, { background: true }],
+  ])("a load while %s spins: %s", async (_case, spins, lists, options) => {
+    const box = testMailbox({ api: { hydratePersistentCache: () => cachedWith(lists) } });
+    box.ctx.set({ listLoading: false });
+    const load = loadList(box.ctx, options);
+    expect(box.ctx.get().listLoading).toBe(spins);
+    box.fake.next("getMessages").resolve(page([row(2)]));
+    await load;
+    expect(box.ctx.get().listLoading).toBe(false);
+  });
+
   it("clears the spinner when a background load overtakes the load that turned it on", async () => {
     const box = testMailbox();
     const foreground = loadList(box.ctx);
@@ -183,6 +197,13 @@ describe("search", () => {
     expect(box.fake.next("getMessages").args).toEqual(["INBOX", 1, ""]);
     box.fake.next("getMessages").resolve(page([row(1)]));
     await cleared;
+  });
+
+  it("keeps its results when a change shows the cached page while it is applied", () => {
+    const box = testMailbox({ api: { hydratePersistentCache: () => cachedWith({ [inboxKey]: page([row(1)]) }) } });
+    box.ctx.set({ searchQuery: "abc", messages: [row(9)], listLoading: false });
+    showCachedList(box.ctx);
+    expect(box.ctx.get()).toMatchObject({ messages: [row(9)], listLoading: false });
   });
 
   it("keeps the rows and stops the spinner when it fails, logging it", async () => {

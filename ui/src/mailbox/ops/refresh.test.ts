@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { unreadOfFolder } from "../model/folder-tree";
 import { page, row, settle, testFolders, testMailbox, useTestClock } from "../mailbox.fake";
-import { loadFolders } from "./loading";
+import { loadFolders, loadList } from "./loading";
 import { adjustFolderUnread, checkNewMail, manualRefresh, refreshTick } from "./refresh";
 
 beforeEach(useTestClock);
@@ -78,6 +78,22 @@ describe("unread holds", () => {
     box.fake.next("getFolders").resolve(foldersWithInbox(serviceCount));
     await load;
     expect(unreadOfFolder(box.ctx.get().folders, "INBOX")).toBe(shown);
+  });
+
+  it.each([
+    ["the list loader", 1, 7999, 4],
+    ["the list loader", 1, 8001, 5],
+    ["the new-mail check on a later page", 2, 7999, 4],
+    ["the new-mail check on a later page", 2, 8001, 5],
+  ])("%s (page %i) shows the held unread count %i ms after the shift: %i", async (_name, onPage, wait, shown) => {
+    const box = testMailbox();
+    box.ctx.set({ folders: foldersWithInbox(5), page: onPage, messages: [row(1)], unreadCount: 5 });
+    adjustFolderUnread(box.ctx, "INBOX", -1);
+    await vi.advanceTimersByTimeAsync(wait);
+    const load = onPage === 1 ? loadList(box.ctx) : checkNewMail(box.ctx);
+    box.fake.next("getMessages").resolve(page([row(1)], { unreadCount: 5, totalPages: 2 }));
+    await load;
+    expect(box.ctx.get().unreadCount).toBe(shown);
   });
 
   it("never lowers a count below 0", () => {

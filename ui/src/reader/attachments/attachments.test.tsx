@@ -1,6 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { act, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen } from "@testing-library/react";
 import { installFakeShell, removeShell } from "../../host/shell.fake";
+import { serviceReaderApi } from "../reader-api";
+import { AttachmentList } from "./AttachmentList";
 import { saveAttachment, safeDownloadName } from "./save-attachment";
 import { createSaveFailures, downloadFailedEvent } from "./save-failures";
 import { SaveFailureNotice, useFailedSaveListener } from "./SaveFailureNotice";
@@ -61,6 +63,28 @@ describe("saveAttachment", () => {
     );
     expect(clicked).toEqual([]);
     expect(failures.store.get().failures).toEqual([{ name: "x.pdf", reason: "Attachment not found." }]);
+  });
+});
+
+describe("Download all", () => {
+  afterEach(() => vi.restoreAllMocks());
+
+  it("saves every file of the message, each under its own name, one after another", async () => {
+    const saved: string[] = [];
+    vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (this: HTMLAnchorElement) {
+      saved.push(this.download);
+    });
+    URL.createObjectURL = vi.fn(() => "blob:https://app.local/1234");
+    URL.revokeObjectURL = vi.fn();
+    const fetched = vi.spyOn(serviceReaderApi, "getAttachment").mockImplementation(async () => new Blob(["x"]));
+    const attachments = ["a.pdf", "b.txt", "c.png"].map((filename, i) => ({ partId: String(i + 2), filename, size: 10, isImage: false }));
+    render(<AttachmentList attachments={attachments} folder="INBOX" uid={7} />);
+    fireEvent.click(screen.getByRole("button", { name: "Download all" }));
+    await vi.waitFor(() => expect(saved).toHaveLength(3));
+    expect(saved).toEqual(["a.pdf", "b.txt", "c.png"]);
+    expect(fetched.mock.calls.map(([url]) => url)).toEqual(
+      ["2", "3", "4"].map((part) => expect.stringContaining(`/api/mail/attachment/7/${part}?folder=INBOX`)),
+    );
   });
 });
 

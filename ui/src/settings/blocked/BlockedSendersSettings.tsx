@@ -29,7 +29,8 @@ export function BlockedSendersSettings({ api }: { api: SettingsApi }) {
       ) : null}
       <ListBody
         empty={
-          count === 0
+          // After a failed load the list is unknown, not empty: the failure text stands alone.
+          count === 0 && state.load !== "failed"
             ? {
                 icon: "no-symbol",
                 title: translate("Nobody is blocked"),

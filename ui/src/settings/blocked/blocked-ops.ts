@@ -2,7 +2,8 @@
 import { translate } from "../../i18n";
 import { localizeError } from "../../service";
 import { createStateStore } from "../../base";
-import type { SettingsApi } from "../settings-api";
+import { loadFailedText, type LoadStatus } from "../page-load";
+import { logFailure, type SettingsApi } from "../settings-api";
 import { messageOf, warningOf } from "../service-warning";
 
 export interface BlockedSender {
@@ -12,6 +13,7 @@ export interface BlockedSender {
 }
 
 export interface BlockedState {
+  load: LoadStatus;
   list: BlockedSender[];
   error: string;
 }
@@ -19,17 +21,21 @@ export interface BlockedState {
 type BlockedApi = Pick<SettingsApi, "getBlockedSenders" | "unblockSender">;
 
 export function createBlockedOps(api: BlockedApi) {
-  const state = createStateStore<BlockedState>({ list: [], error: "" });
+  const state = createStateStore<BlockedState>({ load: "loading", list: [], error: "" });
   const { get, set } = state;
   return {
     state,
     load() {
       api.getBlockedSenders().then(
-        (answer) => set({ list: Array.isArray(answer) ? (answer as BlockedSender[]) : [] }),
-        () => undefined,
+        (answer) => set({ load: "loaded", list: Array.isArray(answer) ? (answer as BlockedSender[]) : [] }),
+        (error) => {
+          logFailure("Could not load the blocked senders", error);
+          set({ load: "failed", error: loadFailedText() });
+        },
       );
     },
     async unblock(email: string) {
+      if (get().load !== "loaded") return;
       set({ error: "" });
       try {
         const answer = await api.unblockSender(email);

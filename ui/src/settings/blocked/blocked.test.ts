@@ -1,5 +1,5 @@
-import { afterEach, describe, expect, it } from "vitest";
-import { fakeApi } from "../settings-api.fake";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { fakeApi, settle } from "../settings-api.fake";
 import { blockedDay, createBlockedOps } from "./blocked-ops";
 
 const spam = { id: 1, email: "spam@x.test", createdAt: "2026-01-02T03:04:05Z" };
@@ -33,16 +33,24 @@ describe("unblocking", () => {
     ],
   ])("after %s leaves the right entries and note", async (_case, answer, list, error) => {
     const ops = createBlockedOps(fakeApi({ unblockSender: answer }));
-    ops.state.set({ list: [spam, twice, other], error: "an older note" });
+    ops.state.set({ load: "loaded", list: [spam, twice, other], error: "an older note" });
     await ops.unblock("spam@x.test");
-    expect(ops.state.get()).toEqual({ list, error });
+    expect(ops.state.get()).toEqual({ load: "loaded", list, error });
   });
 
   it("a load answer that is not a list shows nobody", async () => {
     const ops = createBlockedOps(fakeApi({ getBlockedSenders: async () => ({ blocked: [spam] }) }));
     ops.load();
-    await new Promise((resolve) => setTimeout(resolve, 0));
-    expect(ops.state.get().list).toEqual([]);
+    await settle();
+    expect(ops.state.get()).toMatchObject({ load: "loaded", list: [] });
+  });
+
+  it("a failed load says so", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    const ops = createBlockedOps(fakeApi({ getBlockedSenders: async () => Promise.reject(new Error("HTTP 500")) }));
+    ops.load();
+    await settle();
+    expect(ops.state.get()).toMatchObject({ load: "failed", error: "Could not load these settings. Please try again." });
   });
 });
 

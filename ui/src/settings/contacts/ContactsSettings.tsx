@@ -48,7 +48,7 @@ export function ContactsSettings({ api }: { api: SettingsApi }) {
             value={state.name}
             onChange={(event) => ops.setName(event.target.value)}
           />
-          <button type="submit" className="btn btn--primary btn--sm" disabled={state.adding}>
+          <button type="submit" className="btn btn--primary btn--sm" disabled={state.load !== "loaded" || state.adding}>
             {state.adding ? translate("Saving…") : translate("Add contact")}
           </button>
         </form>
@@ -62,7 +62,8 @@ export function ContactsSettings({ api }: { api: SettingsApi }) {
       </div>
       <ListBody
         empty={
-          state.list.length === 0
+          // After a failed load the list is unknown, not empty: the failure text stands alone.
+          state.list.length === 0 && state.load !== "failed"
             ? {
                 icon: "user-circle",
                 title: translate("No contacts yet"),

@@ -4,7 +4,8 @@ import { translate } from "../../i18n";
 import { isEmailAddress } from "../../kit/mail-text";
 import { localizeError } from "../../service";
 import { createStateStore } from "../../base";
-import type { SettingsApi } from "../settings-api";
+import { loadFailedText, type LoadStatus } from "../page-load";
+import { logFailure, type SettingsApi } from "../settings-api";
 import { messageOf } from "../service-warning";
 
 export interface Contact {
@@ -14,6 +15,8 @@ export interface Contact {
 }
 
 export interface ContactsState {
+  /** How the answer to the newest search went: adding waits for a list that loaded. */
+  load: LoadStatus;
   list: Contact[];
   email: string;
   name: string;
@@ -32,20 +35,23 @@ export function contactList(answer: unknown): Contact[] {
 }
 
 export function createContactsOps(api: ContactsApi) {
-  const state = createStateStore<ContactsState>({ list: [], email: "", name: "", adding: false, error: "", search: "" });
+  const state = createStateStore<ContactsState>({ load: "loading", list: [], email: "", name: "", adding: false, error: "", search: "" });
   const { get, set } = state;
   // Searches overlap; only the answer to the newest request may fill the list.
   let latest = 0;
 
   async function load(): Promise<void> {
     const request = ++latest;
-    let list: Contact[];
     try {
-      list = contactList(await api.getContacts(get().search.trim()));
-    } catch {
-      list = [];
+      const list = contactList(await api.getContacts(get().search.trim()));
+      if (request !== latest) return;
+      // A list that loaded again takes back the failure text of the search before it.
+      set(get().load === "failed" ? { load: "loaded", list, error: "" } : { load: "loaded", list });
+    } catch (error) {
+      if (request !== latest) return;
+      logFailure("Could not load the contacts", error);
+      set({ load: "failed", list: [], error: loadFailedText() });
     }
-    if (request === latest) set({ list });
   }
 
   const failed = (failure: unknown, fallback: string) =>
@@ -62,7 +68,7 @@ export function createContactsOps(api: ContactsApi) {
     },
     async add() {
       const email = get().email.trim();
-      if (email === "" || get().adding) return;
+      if (get().load !== "loaded" || email === "" || get().adding) return;
       if (!isEmailAddress(email)) {
         set({ error: translate("Enter a valid email address.") });
         return;

@@ -1,9 +1,19 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { deferred, fakeApi } from "../settings-api.fake";
 import { contactList, createContactsOps } from "./contacts-ops";
 
 const ann = { id: 1, email: "ann@x.test", name: "Ann" };
 const bob = { id: 2, email: "bob@x.test", name: "" };
+
+afterEach(() => vi.restoreAllMocks());
+
+/** The page once its first list has arrived. */
+async function loadedPage(methods: Parameters<typeof fakeApi>[0]) {
+  const api = fakeApi({ getContacts: async () => [], ...methods });
+  const ops = createContactsOps(api);
+  await ops.load();
+  return { api, ops };
+}
 
 describe("the contact list answer", () => {
   it.each([
@@ -33,23 +43,25 @@ describe("searching", () => {
     expect(ops.state.get().list).toEqual([ann]);
   });
 
-  it("a failed search empties the list", async () => {
-    const api = fakeApi({
-      getContacts: async () => {
-        throw new Error("HTTP 500");
-      },
-    });
-    const ops = createContactsOps(api);
-    ops.state.set({ list: [ann] });
+  it("a failed search empties the list, says so and adds nothing until a search loads again", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    const { api, ops } = await loadedPage({ getContacts: async () => [ann], createContact: async () => null });
+    vi.mocked(api.getContacts).mockRejectedValueOnce(new Error("HTTP 500"));
     await ops.load();
-    expect(ops.state.get().list).toEqual([]);
+    ops.setEmail("bob@x.test");
+    await ops.add();
+    expect(api.createContact).not.toHaveBeenCalled();
+    expect(ops.state.get()).toMatchObject({ load: "failed", list: [], error: "Could not load these settings. Please try again." });
+    await ops.load();
+    expect(ops.state.get()).toMatchObject({ load: "loaded", list: [ann], error: "" });
+    await ops.add();
+    expect(api.createContact).toHaveBeenCalledWith({ email: "bob@x.test", name: "" });
   });
 });
 
 describe("adding", () => {
   it("sends the address trimmed and a name of spaces as empty, then loads again with the search", async () => {
-    const api = fakeApi({ createContact: async () => null, getContacts: async () => [bob] });
-    const ops = createContactsOps(api);
+    const { api, ops } = await loadedPage({ createContact: async () => null, getContacts: async () => [bob] });
     ops.state.set({ search: " bo " });
     ops.setEmail("  bob@x.test ");
     ops.setName("   ");
@@ -67,12 +79,11 @@ describe("adding", () => {
     ],
     ["the page's own text without one", {}, "Could not add contact."],
   ])("a refusal shows %s and keeps the inputs", async (_case, failure, text) => {
-    const api = fakeApi({
+    const { ops } = await loadedPage({
       createContact: async () => {
         throw failure;
       },
     });
-    const ops = createContactsOps(api);
     ops.setEmail("ann@x.test");
     await ops.add();
     expect(ops.state.get()).toMatchObject({ email: "ann@x.test", error: text, adding: false });
@@ -83,8 +94,7 @@ describe("adding", () => {
     ["no at sign", "ann.x.test"],
     ["a blank inside", "ann b@x.test"],
   ])("an address with %s is refused on the page and sends nothing", async (_case, email) => {
-    const api = fakeApi({ createContact: async () => null });
-    const ops = createContactsOps(api);
+    const { api, ops } = await loadedPage({ createContact: async () => null });
     ops.setEmail(email);
     await ops.add();
     expect(api.createContact).not.toHaveBeenCalled();

@@ -143,7 +143,7 @@ export function RulesSettings({ api, folders }: { api: SettingsApi; folders: Fol
             <button
               type="button"
               className="btn btn--primary btn--md"
-              disabled={state.saving || !isValidRule(form)}
+              disabled={state.load !== "loaded" || state.saving || !isValidRule(form)}
               onClick={() => void ops.save()}
             >
               {editing ? translate("Update rule") : translate("Create rule")}

@@ -7,11 +7,14 @@ import { errorText, localizeError } from "../../service";
 import { labelList } from "../labels/label-rules";
 import { confirmedDeletion } from "../confirmed-deletion";
 import { createStateStore } from "../../base";
+import { joinedLoads, loadFailedText, type LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { warningOf } from "../service-warning";
 import { consistentTarget, defaultRule, filterList, isValidRule, ruleOf, withAction, type Filter, type Rule } from "./rule-form";
 
 export interface RulesState {
+  /** Whether the rules and the labels they name have both arrived. */
+  load: LoadStatus;
   list: Filter[];
   labels: Label[];
   targets: Folder[];
@@ -28,6 +31,7 @@ type RulesApi = Pick<SettingsApi, "getFilters" | "getLabels" | "createFilter" | 
 
 export function createRulesOps(api: RulesApi, targets: Folder[]) {
   const state = createStateStore<RulesState>({
+    load: "loading",
     list: [],
     labels: [],
     targets,
@@ -49,17 +53,19 @@ export function createRulesOps(api: RulesApi, targets: Folder[]) {
   return {
     state,
     load() {
-      api.getFilters().then(
-        (answer) => set({ list: filterList(answer) }),
-        () => undefined,
-      );
-      api.getLabels().then(
-        (answer) => {
-          set({ labels: labelList(answer) });
-          setForm(get().form);
-        },
-        () => undefined,
-      );
+      const loads = joinedLoads(2, (load, error) => {
+        if (load === "failed") logFailure("Could not load the rules", error);
+        set(load === "failed" ? { load, error: loadFailedText() } : { load });
+      });
+      api.getFilters().then((answer) => {
+        set({ list: filterList(answer) });
+        loads.arrived();
+      }, loads.failed);
+      api.getLabels().then((answer) => {
+        set({ labels: labelList(answer) });
+        setForm(get().form);
+        loads.arrived();
+      }, loads.failed);
     },
     setTargets(next: Folder[]) {
       set({ targets: next });
@@ -74,7 +80,7 @@ export function createRulesOps(api: RulesApi, targets: Folder[]) {
     cancel: reset,
     async save() {
       const { form, editedId, saving } = get();
-      if (saving || !isValidRule(form)) return;
+      if (get().load !== "loaded" || saving || !isValidRule(form)) return;
       if (form.action === "forward" && form.actionValue.trim() !== "" && !isEmailAddress(form.actionValue)) {
         set({ error: translate("Enter a valid forwarding address.") });
         return;

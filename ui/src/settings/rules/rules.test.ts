@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { Folder } from "../../service";
-import { fakeApi } from "../settings-api.fake";
+import { fakeApi, settle } from "../settings-api.fake";
 import { consistentTarget, defaultRule, isValidRule, moveTargets, withAction, type Rule } from "./rule-form";
 import { ruleSentence } from "./rule-sentence";
 import { createRulesOps } from "./rules-ops";
@@ -95,17 +95,21 @@ describe("the rule sentence", () => {
 });
 
 describe("saving a rule", () => {
-  const opsWith = (methods: Parameters<typeof fakeApi>[0]) => {
+  /** The page once its rules and labels have arrived. */
+  const opsWith = async (methods: Parameters<typeof fakeApi>[0]) => {
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     const api = fakeApi({ getFilters: async () => [], getLabels: async () => labels, ...methods });
-    return { api, ops: createRulesOps(api, targets) };
+    const ops = createRulesOps(api, targets);
+    ops.load();
+    await settle();
+    return { api, ops };
   };
 
   it.each([
     ["lacks a domain is refused on the page", "boss@work", false],
     ["is whole goes out", "boss@work.example", true],
   ])("a forwarding address that %s (%s)", async (_case, address, sent) => {
-    const { api, ops } = opsWith({ createFilter: async (f: never) => ({ id: 3, ...(f as object) }) });
+    const { api, ops } = await opsWith({ createFilter: async (f: never) => ({ id: 3, ...(f as object) }) });
     ops.editForm({ name: "Fwd" });
     ops.chooseAction("forward");
     ops.editForm({ actionValue: address });
@@ -116,7 +120,7 @@ describe("saving a rule", () => {
 
   it("a second press while the first save is on its way creates nothing more", async () => {
     let finish!: (answer: unknown) => void;
-    const { api, ops } = opsWith({ createFilter: () => new Promise((resolve) => (finish = resolve)) });
+    const { api, ops } = await opsWith({ createFilter: () => new Promise((resolve) => (finish = resolve)) });
     ops.editForm({ name: "Once" });
     const first = ops.save();
     await ops.save();
@@ -128,19 +132,17 @@ describe("saving a rule", () => {
 
   it("a legacy label rule opened and saved goes out with label: and its id", async () => {
     const legacy = { id: 7, ...rule({ action: "label", actionValue: "Work", enabled: false }) };
-    const { api, ops } = opsWith({
+    const { api, ops } = await opsWith({
       getFilters: async () => [legacy],
       updateFilter: async (_id: never, f: never) => ({ id: 7, ...(f as object) }),
     });
-    ops.load();
-    await vi.waitFor(() => expect(ops.state.get().labels).toHaveLength(2));
     ops.edit(legacy);
     await ops.save();
     expect(api.updateFilter).toHaveBeenCalledWith(7, { ...rule({ action: "label", actionValue: "label:3" }), enabled: false });
   });
 
   it("a warning still adds the rule, resets the form and shows in place of the hint", async () => {
-    const { ops } = opsWith({
+    const { ops } = await opsWith({
       createFilter: async (f: never) => ({
         id: 8,
         ...(f as object),
@@ -163,7 +165,7 @@ describe("saving a rule", () => {
     ["the service's own text", new Error("Request failed: Forwarding address is not valid."), "Request failed: Forwarding address is not valid."],
     ["the page's text when the service gave none", new Error(""), "Could not save the rule. Please try again."],
   ])("a failed save keeps the form and shows %s", async (_case, failure, text) => {
-    const { ops } = opsWith({
+    const { ops } = await opsWith({
       createFilter: async () => {
         throw failure;
       },
@@ -171,6 +173,30 @@ describe("saving a rule", () => {
     ops.editForm({ name: "Keep" });
     await ops.save();
     expect(ops.state.get()).toMatchObject({ form: { name: "Keep" }, saving: false, error: text });
+  });
+
+  it.each([
+    ["the rules", { getFilters: async () => Promise.reject(new Error("HTTP 500")) }],
+    ["the labels", { getLabels: async () => Promise.reject(new Error("HTTP 500")) }],
+  ])("a page that could not load %s says so and saves nothing", async (_case, failing) => {
+    const { api, ops } = await opsWith({ ...failing, createFilter: async () => ({ id: 3 }) });
+    ops.editForm({ name: "Star it" });
+    ops.chooseAction("star");
+    await ops.save();
+    expect(api.createFilter).not.toHaveBeenCalled();
+    expect(ops.state.get()).toMatchObject({ load: "failed", error: "Could not load these settings. Please try again." });
+  });
+
+  it("saves nothing while the rules are still on their way", async () => {
+    const api = fakeApi({ getFilters: () => new Promise(() => undefined), getLabels: async () => labels, createFilter: async () => ({ id: 3 }) });
+    const ops = createRulesOps(api, targets);
+    ops.load();
+    await settle();
+    ops.editForm({ name: "Star it" });
+    ops.chooseAction("star");
+    await ops.save();
+    expect(api.createFilter).not.toHaveBeenCalled();
+    expect(ops.state.get().load).toBe("loading");
   });
 });
 

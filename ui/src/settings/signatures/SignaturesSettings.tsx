@@ -31,6 +31,7 @@ function DefaultSelect({
         id={id}
         className="input"
         value={value === null ? "" : String(value)}
+        disabled={state.load !== "loaded"}
         onChange={(event) => void ops.changeDefault(kind, event.target.value)}
       >
         <option value="">{translate("Use the default signature")}</option>
@@ -125,7 +126,7 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
             <button
               type="button"
               className="btn btn--primary btn--md"
-              disabled={state.saving || state.form.name.trim() === ""}
+              disabled={state.load !== "loaded" || state.saving || state.form.name.trim() === ""}
               onClick={() => void ops.save()}
             >
               {editing ? translate("Update") : translate("Add signature")}
@@ -164,6 +165,7 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
                   icon="x-mark"
                   title={translate("Delete signature")}
                   danger
+                  disabled={state.load !== "loaded"}
                   onClick={() => void ops.remove(signature)}
                 />
               </div>

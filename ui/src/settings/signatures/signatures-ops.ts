@@ -1,8 +1,12 @@
 // The signatures page: the cached list and defaults at once, then the service's; the default pair
 // changed optimistically; the list refreshed after every change, with a local list as fallback.
+// Every change waits for both of the service's answers: the cache may be older than the service,
+// and a change made from it (a first signature made the default, an edit of an older text) would
+// write over what the page never showed.
 import { translate } from "../../i18n";
 import { errorText, type Signature } from "../../service";
 import { createStateStore } from "../../base";
+import { joinedLoads, loadFailedText, type LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
 import {
   defaultIdOf,
@@ -18,6 +22,8 @@ import {
 } from "./signature-form";
 
 export interface SignaturesState {
+  /** Whether the service's list and default pair have both arrived; until then the cache shows. */
+  load: LoadStatus;
   list: Signature[];
   form: SignatureForm;
   editedId: Signature["id"] | null;
@@ -45,6 +51,7 @@ type SignaturesApi = Pick<
 export function createSignaturesOps(api: SignaturesApi) {
   const list = signatureList(api.peekSignatures());
   const state = createStateStore<SignaturesState>({
+    load: "loading",
     list,
     form: freshSignatureForm(list.length),
     editedId: null,
@@ -54,6 +61,7 @@ export function createSignaturesOps(api: SignaturesApi) {
     formError: "",
   });
   const { get, set } = state;
+  const changeable = () => get().load === "loaded";
 
   async function refresh(local: Signature[]): Promise<void> {
     try {
@@ -67,16 +75,25 @@ export function createSignaturesOps(api: SignaturesApi) {
   return {
     state,
     load() {
-      api.getSignatures().then(
-        (answer) => set({ list: signatureList(answer) }),
-        () => undefined,
-      );
-      api.getPreferences().then(
-        (preferences) => set({ defaults: defaultPairOf(preferences as Record<string, unknown> | null) }),
-        () => undefined,
-      );
+      const loads = joinedLoads(2, (load, error) => {
+        if (load === "failed") logFailure("Could not load the signatures", error);
+        set(load === "failed" ? { load, error: loadFailedText() } : { load });
+      });
+      api.getSignatures().then((answer) => {
+        set({ list: signatureList(answer) });
+        // A fresh form follows the list it will join: the first signature becomes the default.
+        if (get().editedId === null && get().form.name === "" && get().form.body === "") {
+          set({ form: freshSignatureForm(get().list.length) });
+        }
+        loads.arrived();
+      }, loads.failed);
+      api.getPreferences().then((preferences) => {
+        set({ defaults: defaultPairOf(preferences as Record<string, unknown> | null) });
+        loads.arrived();
+      }, loads.failed);
     },
     async changeDefault(kind: DefaultKind, value: string) {
+      if (!changeable()) return;
       const tried = defaultIdOf(value);
       const before = get().defaults[kind];
       set({ defaults: { ...get().defaults, [kind]: tried }, error: "" });
@@ -100,7 +117,7 @@ export function createSignaturesOps(api: SignaturesApi) {
     cancel: () => set({ editedId: null, form: freshSignatureForm(get().list.length) }),
     async save() {
       const { form, editedId, list: current, saving } = get();
-      if (saving || form.name.trim() === "") return;
+      if (!changeable() || saving || form.name.trim() === "") return;
       set({ saving: true, formError: "" });
       let local: Signature[];
       try {
@@ -120,6 +137,7 @@ export function createSignaturesOps(api: SignaturesApi) {
       set({ form: freshSignatureForm(local.length) });
     },
     async remove(signature: Signature) {
+      if (!changeable()) return;
       set({ formError: "" });
       try {
         await api.deleteSignature(signature.id);

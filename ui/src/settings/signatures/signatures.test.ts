@@ -47,10 +47,20 @@ function opsWith(methods: Parameters<typeof fakeApi>[0], cached = [work, home]) 
   return { api, ops: createSignaturesOps(api) };
 }
 
+/** The page once both of the service's answers have arrived. */
+async function loadedOpsWith(methods: Parameters<typeof fakeApi>[0], cached = [work, home]) {
+  const page = opsWith(methods, cached);
+  page.ops.load();
+  await settle();
+  return page;
+}
+
 describe("the default pair", () => {
   it("starts from the cache and sends null or a number for one member", async () => {
     const { api, ops } = opsWith({});
     expect(ops.state.get().defaults).toEqual({ internalId: 1, externalId: null });
+    ops.load();
+    await settle();
     await ops.changeDefault("externalId", "2");
     await ops.changeDefault("internalId", "");
     expect(vi.mocked(api.updatePreferences).mock.calls).toEqual([
@@ -62,7 +72,7 @@ describe("the default pair", () => {
 
   it("a failed change undoes only its own member, never a later one that succeeded", async () => {
     const first = deferred<unknown>();
-    const { api, ops } = opsWith({});
+    const { api, ops } = await loadedOpsWith({});
     vi.mocked(api.updatePreferences)
       .mockImplementationOnce(() => first.promise)
       .mockImplementationOnce(async () => null);
@@ -78,7 +88,7 @@ describe("the default pair", () => {
 
   it("a failed change overtaken by another of the same member leaves the newer value", async () => {
     const first = deferred<unknown>();
-    const { api, ops } = opsWith({});
+    const { api, ops } = await loadedOpsWith({});
     vi.mocked(api.updatePreferences)
       .mockImplementationOnce(() => first.promise)
       .mockImplementationOnce(async () => null);
@@ -92,14 +102,14 @@ describe("the default pair", () => {
 
 describe("changing the list", () => {
   it("deleting the internal default resets its select without a preferences request", async () => {
-    const { api, ops } = opsWith({ deleteSignature: async () => null, refreshSignatures: async () => [home] });
+    const { api, ops } = await loadedOpsWith({ deleteSignature: async () => null, refreshSignatures: async () => [home] });
     await ops.remove(work);
     expect(api.updatePreferences).not.toHaveBeenCalled();
     expect(ops.state.get()).toMatchObject({ defaults: { internalId: null }, list: [home] });
   });
 
   it("deleting the signature being edited returns to a new one", async () => {
-    const { ops } = opsWith({ deleteSignature: async () => null, refreshSignatures: async () => [home] });
+    const { ops } = await loadedOpsWith({ deleteSignature: async () => null, refreshSignatures: async () => [home] });
     ops.edit(work);
     await ops.remove(work);
     expect(ops.state.get()).toMatchObject({ editedId: null, form: { name: "", isDefault: false } });
@@ -107,7 +117,7 @@ describe("changing the list", () => {
 
   it("the first signature added makes the next fresh form a plain one; a failed refresh keeps the local list", async () => {
     const added = { id: 9, name: "First", body: "", isDefault: true };
-    const { api, ops } = opsWith(
+    const { api, ops } = await loadedOpsWith(
       {
         getSignatures: async () => [],
         createSignature: async () => added,
@@ -126,7 +136,7 @@ describe("changing the list", () => {
 
   it("an update replaces its entry; the refreshed list wins over the local one", async () => {
     const renamed = { ...home, name: "House" };
-    const { ops } = opsWith({ updateSignature: async () => renamed, refreshSignatures: async () => [renamed] });
+    const { ops } = await loadedOpsWith({ updateSignature: async () => renamed, refreshSignatures: async () => [renamed] });
     ops.edit(home);
     ops.editForm({ name: "House" });
     await ops.save();
@@ -134,7 +144,7 @@ describe("changing the list", () => {
   });
 
   it("a name of spaces saves nothing; a failed save keeps the form and says why", async () => {
-    const { api, ops } = opsWith({
+    const { api, ops } = await loadedOpsWith({
       createSignature: async () => {
         throw new Error("Request failed: Signature name is too long.");
       },
@@ -154,7 +164,7 @@ describe("changing the list", () => {
   });
 
   it("a failed delete keeps the signature and says so", async () => {
-    const { ops } = opsWith({
+    const { ops } = await loadedOpsWith({
       deleteSignature: async () => {
         throw new Error("HTTP 500");
       },
@@ -165,12 +175,60 @@ describe("changing the list", () => {
 
   it("a second press while the first save is on its way creates nothing more", async () => {
     const answer = deferred<unknown>();
-    const { api, ops } = opsWith({ createSignature: () => answer.promise });
+    const { api, ops } = await loadedOpsWith({ createSignature: () => answer.promise });
     ops.editForm({ name: "New" });
     const first = ops.save();
     await ops.save();
     answer.resolve({ id: 9, name: "New", body: "" });
     await first;
     expect(api.createSignature).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("a page whose load failed", () => {
+  const refused = new Error("HTTP 500");
+  it.each([
+    ["the list", { getSignatures: async () => Promise.reject(refused) }],
+    ["the default pair", { getPreferences: async () => Promise.reject(refused) }],
+  ])("keeps showing the cache when %s did not load, says so and changes nothing", async (_case, failing) => {
+    const { api, ops } = await loadedOpsWith({
+      ...failing,
+      createSignature: async () => ({ id: 9 }),
+      updateSignature: async () => ({ id: 1 }),
+      deleteSignature: async () => null,
+    });
+    ops.editForm({ name: "New" });
+    await ops.save();
+    ops.edit(work);
+    await ops.save();
+    await ops.remove(home);
+    await ops.changeDefault("externalId", "2");
+    for (const change of [api.createSignature, api.updateSignature, api.deleteSignature, api.updatePreferences]) {
+      expect(change).not.toHaveBeenCalled();
+    }
+    expect(ops.state.get()).toMatchObject({
+      load: "failed",
+      list: [work, home],
+      defaults: { internalId: 1, externalId: null },
+      error: "Could not load these settings. Please try again.",
+    });
+  });
+
+  it("changes nothing while the service has not answered yet", async () => {
+    const { api, ops } = opsWith({ getSignatures: () => new Promise(() => undefined), createSignature: async () => ({ id: 9 }) });
+    ops.load();
+    await settle();
+    ops.editForm({ name: "New" });
+    await ops.save();
+    expect(api.createSignature).not.toHaveBeenCalled();
+    expect(ops.state.get().load).toBe("loading");
+  });
+
+  it("an empty cache does not make a new signature the default over the service's own ones", async () => {
+    const { ops } = opsWith({ getSignatures: async () => [work, home] }, []);
+    expect(ops.state.get().form.isDefault).toBe(true);
+    ops.load();
+    await settle();
+    expect(ops.state.get()).toMatchObject({ load: "loaded", list: [work, home], form: { isDefault: false } });
   });
 });
