@@ -111,7 +111,9 @@ it("the notification settings card follows the page's own cards, light and dark"
   const order = await window.run<boolean>(`
     const column = document.querySelector('.settings-col');
     const cards = [...column.querySelectorAll('.set-card')];
-    return cards.at(-1).hasAttribute('data-desktop-notifications') && cards.length > 1;`);
+    // The page's own cards, then the notification card, then the updates card.
+    const notifications = cards.findIndex((card) => card.hasAttribute('data-desktop-notifications'));
+    return notifications > 0 && cards.length === notifications + 2 && cards.at(-1).hasAttribute('data-desktop-updates');`);
   assert.equal(order, true);
   // Scrolls the settings column, not the window's frame, down to the card.
   await window.run(`
