@@ -24,3 +24,4 @@ export type {
   Signature,
   UserProfile,
 } from "./records";
+export { isFolderList, isMessageDetail, isMessageList } from "./records";

@@ -202,3 +202,9 @@ export const AnyRecordSchema = record({});
 
 /** A list whose entries only its screen reads. */
 export const AnyListSchema = v.array(v.unknown());
+
+/** What the watcher hands over from the service meets the same records as the interface's own reads. */
+export const isFolderList = (value: unknown): value is Folder[] => v.is(v.array(FolderSchema), value);
+export const isMessageList = (value: unknown): value is NonNullable<MessageListAnswer["messages"]> =>
+  v.is(v.array(MessageSummarySchema), value);
+export const isMessageDetail = (value: unknown): value is MessageDetail => v.is(MessageDetailSchema, value);

@@ -1,7 +1,7 @@
 // What the bridge does with each of the watcher's host events: caches, unread counts, and the
 // window events by which the mail view and the root follow.
 import { accountsUpdatedEvent, authLostEvent, newMailEvent } from "../../page/page-events";
-import type { MessageDetail, MessageListAnswer } from "../../service";
+import { isFolderList, isMessageDetail, isMessageList, type MessageListAnswer } from "../../service";
 import type { DesktopDeps } from "../desktop-deps";
 import type { UnreadBadge } from "../badge/unread-badge";
 import { inboxUnread } from "../badge/inbox-unread";
@@ -31,7 +31,8 @@ export function applyFolders(context: HostEventContext, payload: unknown): void 
   const body = record(payload);
   const accountId = textOf(body?.accountId);
   const folders = body?.folders;
-  if (!accountId || !Array.isArray(folders)) return;
+  // A list of the wrong shape would be kept and drawn at the next start: it is dropped here.
+  if (!accountId || !isFolderList(folders)) return;
   context.deps.api.storeAccountFolders(accountId, folders);
   context.badge.setAccountUnread(accountId, inboxUnread(folders));
   window.dispatchEvent(new CustomEvent(accountsUpdatedEvent, { detail: { accountId } }));
@@ -42,10 +43,10 @@ export function applyMessages(context: HostEventContext, payload: unknown): void
   const accountId = textOf(body?.accountId);
   const folder = textOf(body?.folder);
   const list = record(body?.list);
-  if (!accountId || !folder || !list || !Array.isArray(list.messages)) return;
+  if (!accountId || !folder || !list || !isMessageList(list.messages)) return;
   // The mail view loads the active account's lists itself.
   if (accountId === context.deps.api.activeAccountId()) return;
-  const messages = list.messages as NonNullable<MessageListAnswer["messages"]>;
+  const messages = list.messages;
   const count = (value: unknown, fallback: number) => (typeof value === "number" ? value : fallback);
   const page: MessageListAnswer = {
     messages,
@@ -61,9 +62,9 @@ export function applyMessagePrefetched(context: HostEventContext, payload: unkno
   const accountId = textOf(body?.accountId);
   const folder = textOf(body?.folder);
   const uid = body?.uid;
-  const message = record(body?.message);
-  if (!accountId || !folder || !message || (typeof uid !== "number" && typeof uid !== "string")) return;
-  context.deps.api.storeAccountBody(accountId, folder, uid, message as unknown as MessageDetail);
+  const message = body?.message;
+  if (!accountId || !folder || !isMessageDetail(message) || (typeof uid !== "number" && typeof uid !== "string")) return;
+  context.deps.api.storeAccountBody(accountId, folder, uid, message);
 }
 
 export function applyNewMail(context: HostEventContext, payload: unknown): void {

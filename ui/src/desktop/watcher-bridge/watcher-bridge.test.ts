@@ -140,6 +140,8 @@ describe("the watcher's events", () => {
     window.addEventListener("orvanta:accounts-updated", (event) => updated.push((event as CustomEvent).detail));
     shell.emit("orvanta://folders", { accountId: "b", folders: [{ name: "INBOX", unreadCount: 4 }] });
     shell.emit("orvanta://folders", { accountId: "b", folders: "not a tree" });
+    // A folder of the wrong shape would be kept and drawn at the next start.
+    shell.emit("orvanta://folders", { accountId: "b", folders: [{ name: 5, unreadCount: "many" }] });
     expect(fake.state.folders.b).toEqual([{ name: "INBOX", unreadCount: 4 }]);
     expect(shell.argsOf("watcher_set_unread")).toEqual([{ accountId: "b", count: 4 }]);
     expect(updated).toEqual([{ accountId: "b" }]);
