@@ -1,3 +1,4 @@
+import "./entry-start-mark";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { initLocale } from "../i18n";
