@@ -15,6 +15,7 @@
 #include "host/program_updater.hpp"
 #include "host/program/program_wiring.hpp"
 #include "host/program/setup.hpp"
+#include "shell/core/compositing_choice.hpp"
 #include "shell/gtk/app_builder.hpp"
 
 namespace orvanta::host {
@@ -78,6 +79,17 @@ std::filesystem::path running_executable() {
   return path;
 }
 
+// The web views' compositing policy: asked for on the command line or in the environment, else
+// chosen by whether a hardware GPU is there.
+CompositingChoice choose_program_compositing(const StartOptions& options) {
+  CompositingRequest request{options.compositing, std::nullopt};
+  if (const char* value = std::getenv(kCompositingVariable)) request.environment = value;
+  const CompositingDecision decision =
+      choose_compositing(request, find_hardware_render_node("/dev/dri", "/sys/class/drm"));
+  if (decision.error) std::fprintf(stderr, "orvanta-mail: %s\n", decision.error->c_str());
+  return decision.choice;
+}
+
 shell::ShellConfig shell_config_from(AppContext context, const StartOptions& options) {
   const std::filesystem::path executable = running_executable();
   auto updater = make_program_updater(context, executable);
@@ -95,6 +107,7 @@ shell::ShellConfig shell_config_from(AppContext context, const StartOptions& opt
       .default_icon_size = context.default_window_icon.width,
       .development = context.development,
       .automation = options.automation,
+      .compositing = choose_program_compositing(options),
       .updater = std::move(updater).value(),
       .restart_command = std::move(restart_command),
   };
@@ -117,6 +130,8 @@ int process_main(int argc, char** argv) {
     }
     if (argument == "--automation") {
       options.automation = true;
+    } else if (argument.starts_with(kCompositingOption)) {
+      options.compositing = std::string(argument.substr(kCompositingOption.size()));
     } else {
       std::fprintf(stderr, "orvanta-mail: ignoring unknown argument %s\n", argv[i]);
     }

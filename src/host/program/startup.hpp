@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@ namespace orvanta::host {
 // Command-line options of the program.
 struct StartOptions {
   bool automation = false;  // may be driven by WebKitWebDriver (--automation, or started by it)
-  std::vector<std::string> arguments;  // as given, for a restart with the same ones
+  std::optional<std::string> compositing;  // --compositing=<default|on-demand|never>
+  std::vector<std::string> arguments;      // as given, for a restart with the same ones
 };
 
 // The process entry: handles --version, then runs `app_main` and returns its exit code.

@@ -7,6 +7,7 @@
 
 #include "shell/core/asset_server.hpp"
 #include "shell/core/authority.hpp"
+#include "shell/core/compositing_choice.hpp"
 #include "shell/core/window_config.hpp"
 #include "updater/updater.hpp"
 
@@ -22,8 +23,9 @@ struct ShellConfig {
   Authority authority;
   std::vector<std::uint8_t> default_icon_rgba;  // square, 8-bit RGBA
   int default_icon_size = 32;
-  bool development = false;  // developer tools on
-  bool automation = false;   // may be driven by WebKitWebDriver
+  bool development = false;                   // developer tools on
+  bool automation = false;                    // may be driven by WebKitWebDriver
+  CompositingChoice compositing;              // given to every web view
   std::shared_ptr<updater::Updater> updater;  // none: the updater.* commands are not supported
   // What process.restart runs in place of this process: the executable, then its arguments.
   std::vector<std::string> restart_command;

@@ -41,11 +41,19 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, GtkWindow* wind
   gtk_widget_queue_draw(GTK_WIDGET(view));
 }
 
+bool tracing() { return std::getenv("ORVANTA_TRACE_STARTUP") != nullptr; }
+
 }  // namespace
 
 void trace_first_paint(GtkWindow* window, WebKitWebView* view) {
-  if (std::getenv("ORVANTA_TRACE_STARTUP") == nullptr) return;
+  if (!tracing()) return;
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), window);
+}
+
+void trace_compositing(const CompositingChoice& in_effect) {
+  if (!tracing()) return;
+  std::fprintf(stderr, "compositing %s (%s)\n",
+               std::string(compositing_policy_name(in_effect.policy)).c_str(), in_effect.reason.c_str());
 }
 
 }  // namespace orvanta::shell

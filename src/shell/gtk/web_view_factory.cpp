@@ -6,9 +6,43 @@
 #include "shell/gtk/download_policy.hpp"
 #include "shell/gtk/navigation_policy.hpp"
 #include "shell/gtk/print_dialog.hpp"
+#include "shell/gtk/startup_trace.hpp"
 #include "shell/gtk/website_data_dirs.hpp"
 
 namespace orvanta::shell {
+namespace {
+
+EngineCompositing engine_compositing(WebKitHardwareAccelerationPolicy policy) {
+  switch (policy) {
+    case WEBKIT_HARDWARE_ACCELERATION_POLICY_ON_DEMAND:
+      return EngineCompositing::on_demand;
+    case WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER:
+      return EngineCompositing::never;
+    case WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS:
+      break;
+  }
+  return EngineCompositing::always;
+}
+
+// Sets the chosen policy (WebKit's default is left alone) and returns the one in effect: WebKit
+// may keep its own, so the setting is read back.
+CompositingChoice apply_compositing(WebKitSettings* settings, const CompositingChoice& choice) {
+  switch (choice.policy) {
+    case CompositingPolicy::on_demand:
+      webkit_settings_set_hardware_acceleration_policy(settings,
+                                                       WEBKIT_HARDWARE_ACCELERATION_POLICY_ON_DEMAND);
+      break;
+    case CompositingPolicy::never:
+      webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+      break;
+    case CompositingPolicy::webkit_default:
+      break;
+  }
+  return compositing_in_effect(
+      choice, engine_compositing(webkit_settings_get_hardware_acceleration_policy(settings)));
+}
+
+}  // namespace
 
 WebKitWebContext* create_web_context(AppState& app) {
   const WebsiteDataDirs dirs = prepare_website_data_dirs(app.config().identifier);
@@ -33,6 +67,7 @@ WebKitWebView* create_web_view(AppState& app, WebKitUserContentManager* content_
       "javascript-can-open-windows-automatically", FALSE, "enable-back-forward-navigation-gestures", FALSE,
       "enable-page-cache", FALSE, "enable-dns-prefetching", FALSE, "allow-file-access-from-file-urls", FALSE,
       "allow-universal-access-from-file-urls", FALSE, "enable-javascript-markup", TRUE, nullptr);
+  trace_compositing(apply_compositing(settings, app.config().compositing));
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web_context(),
                                             "user-content-manager", content_manager, "settings", settings,
                                             "is-controlled-by-automation", app.config().automation, nullptr));
