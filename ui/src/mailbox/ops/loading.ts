@@ -41,7 +41,8 @@ export function showCachedList(ctx: MailboxContext): void {
   ctx.rt.gen.list += 1;
   const entry = cachedPage(ctx, currentFolder, activeFilter);
   if (entry) ctx.set({ ...shownFromPage(entry), listLoading: false });
-  else ctx.set({ messages: [], listLoading: true });
+  // An empty list stays the same object: nothing renders again for it.
+  else ctx.set((state) => ({ messages: state.messages.length === 0 ? state.messages : [], listLoading: true }));
 }
 
 /** The list effect: a change of folder, page, filter or reload clears the checked rows and loads. */
