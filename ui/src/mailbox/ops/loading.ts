@@ -11,6 +11,7 @@ import {
   shownFromPage,
   writeListCache,
 } from "../model/list-cache";
+import { keepEqualRows } from "../model/kept-rows";
 import { isLoadedMessage, rowFromMessage, rowMatches, rowsNotIn } from "../model/rows";
 import type { ListFilter } from "../model/types";
 
@@ -111,8 +112,10 @@ export async function loadList(ctx: MailboxContext, options: LoadListOptions = {
   if (page > 1) ctx.rt.pagingTicket = ticket;
   try {
     const answer = (await ctx.deps.api.getMessages(folder, page, filter === "unread" ? "unread" : "")) ?? {};
-    const rows = answer.messages ?? [];
     const counts = countsOf(answer);
+    // A page 1 as cached keeps the cached rows' objects, and with them the rows on screen.
+    const cachedRows = page === 1 ? cachedPage(ctx, folder, filter)?.messages : undefined;
+    const rows = cachedRows ? keepEqualRows(cachedRows, answer.messages ?? [], folder) : (answer.messages ?? []);
     // An old account's answer must not land in the cache of the account shown now.
     if (ctx.rt.gen.account !== accountTicket) return;
     if (page === 1) writeListCache(ctx, folder, filter, { messages: rows, ...counts });
@@ -128,7 +131,7 @@ export async function loadList(ctx: MailboxContext, options: LoadListOptions = {
     const now = ctx.get();
     const shown = now.currentFolder === folder && now.activeFilter === filter;
     if (shown && page === 1) {
-      ctx.set({ messages: keepSelectedOnTop(ctx, rows, folder) });
+      ctx.set({ messages: keepEqualRows(now.messages, keepSelectedOnTop(ctx, rows, folder), folder) });
       applyCounts(ctx, folder, { messages: rows, ...counts }, countTicket);
     } else if (shown && now.page === page) {
       const combined = appended(now.messages, rows, folder);
