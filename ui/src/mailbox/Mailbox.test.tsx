@@ -54,6 +54,15 @@ describe("the first render", () => {
     expect(drawn.querySelector(".email-list__loading") !== null).toBe(spinner);
     expect(drawn.querySelector(".list-header__count")?.textContent).toBe(count);
   });
+
+  it("reads the persistent cache and the account summaries once while it mounts", async () => {
+    const snapshot = cachedWith({ [listCacheKey("INBOX", "all")]: page([dated(1)]) });
+    const box = testMailbox({ api: { hydratePersistentCache: vi.fn(() => snapshot), peekWebmailAccounts: vi.fn(() => []) } });
+    render(<Mailbox controller={box} />);
+    await act(microtasks);
+    expect(box.fake.api.hydratePersistentCache).toHaveBeenCalledTimes(1);
+    expect(box.fake.api.peekWebmailAccounts).toHaveBeenCalledTimes(1);
+  });
 });
 
 describe("the mail view's wiring", () => {

@@ -3,7 +3,6 @@
 import type { MessageListPage, MessageSummary } from "../../service";
 import { type MailboxContext, isCancellation, logFailure } from "../model/context";
 import { applyHolds, clampToHold } from "../model/holds";
-import { peekAccounts } from "../model/initial";
 import {
   cachedPage,
   dropListEntry,
@@ -16,24 +15,6 @@ import { isLoadedMessage, rowFromMessage, rowMatches, rowsNotIn } from "../model
 import type { ListFilter } from "../model/types";
 
 const isBlank = (text: string): boolean => text.trim() === "";
-
-/** Mount, before the first paint: what the persistent cache holds for the active account. */
-export function rehydrate(ctx: MailboxContext): void {
-  const { api, folderDefaults } = ctx.deps;
-  if (!api.hydratePersistentCache) return;
-  const snapshot = api.hydratePersistentCache();
-  if (snapshot) {
-    ctx.set((state) => ({
-      folders: snapshot.folders.length > 0 ? folderDefaults.withDefaultFolders(snapshot.folders) : state.folders,
-      labels: Array.isArray(snapshot.labels) ? snapshot.labels : state.labels,
-      user: snapshot.user ?? state.user,
-      quota: "quota" in snapshot ? (snapshot.quota ?? null) : state.quota,
-    }));
-    for (const [key, page] of Object.entries(snapshot.lists ?? {})) ctx.rt.listCache.set(key, page);
-  }
-  const accounts = peekAccounts(api);
-  if (accounts.length > 0) ctx.set({ accounts });
-}
 
 /** A folder or filter change, before paint: the cached page at once, or an empty list with a spinner. */
 export function showCachedList(ctx: MailboxContext): void {
