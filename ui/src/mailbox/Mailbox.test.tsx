@@ -1,4 +1,5 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
+import { renderToStaticMarkup } from "react-dom/server";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setCheckInterval } from "../page/check-interval";
 import { listCacheKey } from "./model/list-cache";
@@ -28,6 +29,41 @@ const cached = () =>
         ),
     },
   });
+
+/** What the first render draws, before any effect runs: the markup a server render gives. */
+function firstRender(box: ReturnType<typeof testMailbox>): HTMLElement {
+  const drawn = document.createElement("div");
+  drawn.innerHTML = renderToStaticMarkup(<Mailbox controller={box} />);
+  return drawn;
+}
+
+describe("the first render", () => {
+  it.each([
+    { start: "a cached inbox", box: cached, rows: 2, spinner: false, count: "2 messages" },
+    { start: "nothing cached", box: () => testMailbox(), rows: 0, spinner: true, count: "0 messages" },
+    {
+      start: "a cache without the route's folder",
+      box: () => testMailbox({ path: "/sent", api: { hydratePersistentCache: () => cachedWith({ [listCacheKey("INBOX", "all")]: page([dated(1)]) }) } }),
+      rows: 0,
+      spinner: true,
+      count: "0 messages",
+    },
+  ])("with $start shows $rows rows, the spinner: $spinner", ({ box, rows, spinner, count }) => {
+    const drawn = firstRender(box());
+    expect(drawn.querySelectorAll(".email-row")).toHaveLength(rows);
+    expect(drawn.querySelector(".email-list__loading") !== null).toBe(spinner);
+    expect(drawn.querySelector(".list-header__count")?.textContent).toBe(count);
+  });
+
+  it("reads the persistent cache and the account summaries once while it mounts", async () => {
+    const snapshot = cachedWith({ [listCacheKey("INBOX", "all")]: page([dated(1)]) });
+    const box = testMailbox({ api: { hydratePersistentCache: vi.fn(() => snapshot), peekWebmailAccounts: vi.fn(() => []) } });
+    render(<Mailbox controller={box} />);
+    await act(microtasks);
+    expect(box.fake.api.hydratePersistentCache).toHaveBeenCalledTimes(1);
+    expect(box.fake.api.peekWebmailAccounts).toHaveBeenCalledTimes(1);
+  });
+});
 
 describe("the mail view's wiring", () => {
   it("paints the cached inbox, then loads it, the tree and the user once", async () => {

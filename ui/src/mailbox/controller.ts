@@ -4,7 +4,7 @@ import { createStateStore, type StateStore } from "../base";
 import type { MessageSummary } from "../service";
 import type { MailboxContext } from "./model/context";
 import type { MailboxDeps } from "./model/deps";
-import { hydrateCache, initialRuntime, initialState } from "./model/initial";
+import { hydrateCache, initialRuntime, initialState, listCacheFrom } from "./model/initial";
 import { parseLocation } from "./model/route-grammar";
 import type { ComposeMode, ConfirmKind, ListFilter, MailboxState, MailUser, SettingsTab, Uid } from "./model/types";
 import * as accounts from "./ops/accounts";
@@ -67,9 +67,11 @@ export interface MailboxController {
   ops: MailboxOperations;
 }
 
+/** The persistent cache is read here, once: the first state and the list cache both come from it. */
 export function createMailboxController(deps: MailboxDeps): MailboxController {
   const snapshot = hydrateCache(deps.api);
-  const store = createStateStore(initialState(parseLocation(deps.location.path()), snapshot, deps));
-  const ctx: MailboxContext = { deps, rt: initialRuntime(snapshot), get: store.get, set: store.set };
+  const listCache = listCacheFrom(snapshot);
+  const store = createStateStore(initialState(parseLocation(deps.location.path()), snapshot, listCache, deps));
+  const ctx: MailboxContext = { deps, rt: initialRuntime(listCache), get: store.get, set: store.set };
   return { store, ctx, ops: mailboxOperations(ctx) };
 }

@@ -1,5 +1,6 @@
-// When the loaders run: the cache before the first paint and on every folder or filter change, the
-// mount loaders after it, and the list and uuid loads on the position they depend on.
+// When the loaders run: the cached list before the first paint and on every folder or filter change,
+// the mount loaders after it, and the list and uuid loads on the position they depend on. The
+// persistent cache itself was read once, when the controller was made.
 import { useEffect, useLayoutEffect } from "react";
 import { useStore } from "../../base";
 import type { MailboxController } from "../controller";
@@ -15,7 +16,6 @@ export function useLoaders({ store, ctx }: MailboxController): void {
   const folders = useStore(store, (state) => state.folders);
   const pendingUuid = useStore(store, (state) => state.pendingUuid);
 
-  useLayoutEffect(() => loading.rehydrate(ctx), [ctx]);
   useLayoutEffect(() => loading.showCachedList(ctx), [ctx, currentFolder, activeFilter]);
 
   useEffect(() => {

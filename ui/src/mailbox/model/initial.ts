@@ -1,6 +1,7 @@
 // The view's first state: the position from the address, the mailbox from the persistent cache.
 import type { HydratedCache, MessageListPage } from "../../service";
 import type { MailApi, MailboxDeps } from "./deps";
+import { listCacheKey, shownFromPage } from "./list-cache";
 import type { MailboxRuntime, MailboxState, RouteState } from "./types";
 
 /** The active account's cached mailbox, or null (also when the cache cannot be read). */
@@ -39,20 +40,32 @@ export function listCacheFrom(snapshot: HydratedCache | null): Map<string, Messa
   return new Map(lists && typeof lists === "object" ? Object.entries(lists) : []);
 }
 
-export function initialState(route: RouteState, snapshot: HydratedCache | null, deps: MailboxDeps): MailboxState {
+/** The list of the first render: the cached page of the route's folder, else an empty list that spins. */
+function firstList(route: RouteState, listCache: ReadonlyMap<string, MessageListPage>) {
+  const cached = listCache.get(listCacheKey(route.folder, "all"));
+  if (cached) return { ...shownFromPage(cached), listLoading: false };
+  return { messages: [], totalPages: 1, total: 0, unreadCount: 0, listLoading: true };
+}
+
+/**
+ * The state of the first render. It already holds the cached rows, so the first frame shows them;
+ * the cache show before the first paint then finds nothing to change.
+ */
+export function initialState(
+  route: RouteState,
+  snapshot: HydratedCache | null,
+  listCache: ReadonlyMap<string, MessageListPage>,
+  deps: MailboxDeps,
+): MailboxState {
   return {
     ...stateFromSnapshot(snapshot, deps),
     currentFolder: route.folder,
-    messages: [],
+    ...firstList(route, listCache),
     page: 1,
-    totalPages: 1,
-    total: 0,
-    unreadCount: 0,
     selectedUid: null,
     selectedFolder: null,
     currentMessage: null,
     messageLoading: false,
-    listLoading: true,
     user: snapshot?.user ?? null,
     accounts: peekAccounts(deps.api),
     searchQuery: "",
@@ -71,9 +84,9 @@ export function initialState(route: RouteState, snapshot: HydratedCache | null, 
   };
 }
 
-export function initialRuntime(snapshot: HydratedCache | null): MailboxRuntime {
+export function initialRuntime(listCache: Map<string, MessageListPage>): MailboxRuntime {
   return {
-    listCache: listCacheFrom(snapshot),
+    listCache,
     gen: { list: 0, open: 0, count: 0, account: 0 },
     holds: new Map(),
     lastRefreshAt: 0,

@@ -48,5 +48,5 @@ describe("the keyboard shortcuts", () => {
 
 it("starts from the address: the composer on /compose", () => {
   const box = testMailbox({ path: "/compose" });
-  expect(initialState(parseLocation("/compose"), null, box.ctx.deps).composer).toEqual({ mode: "new", prefill: {} });
+  expect(initialState(parseLocation("/compose"), null, new Map(), box.ctx.deps).composer).toEqual({ mode: "new", prefill: {} });
 });

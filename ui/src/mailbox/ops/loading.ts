@@ -3,7 +3,6 @@
 import type { MessageListPage, MessageSummary } from "../../service";
 import { type MailboxContext, isCancellation, logFailure } from "../model/context";
 import { applyHolds, clampToHold } from "../model/holds";
-import { peekAccounts } from "../model/initial";
 import {
   cachedPage,
   dropListEntry,
@@ -11,28 +10,11 @@ import {
   shownFromPage,
   writeListCache,
 } from "../model/list-cache";
+import { keepEqualRows } from "../model/kept-rows";
 import { isLoadedMessage, rowFromMessage, rowMatches, rowsNotIn } from "../model/rows";
 import type { ListFilter } from "../model/types";
 
 const isBlank = (text: string): boolean => text.trim() === "";
-
-/** Mount, before the first paint: what the persistent cache holds for the active account. */
-export function rehydrate(ctx: MailboxContext): void {
-  const { api, folderDefaults } = ctx.deps;
-  if (!api.hydratePersistentCache) return;
-  const snapshot = api.hydratePersistentCache();
-  if (snapshot) {
-    ctx.set((state) => ({
-      folders: snapshot.folders.length > 0 ? folderDefaults.withDefaultFolders(snapshot.folders) : state.folders,
-      labels: Array.isArray(snapshot.labels) ? snapshot.labels : state.labels,
-      user: snapshot.user ?? state.user,
-      quota: "quota" in snapshot ? (snapshot.quota ?? null) : state.quota,
-    }));
-    for (const [key, page] of Object.entries(snapshot.lists ?? {})) ctx.rt.listCache.set(key, page);
-  }
-  const accounts = peekAccounts(api);
-  if (accounts.length > 0) ctx.set({ accounts });
-}
 
 /** A folder or filter change, before paint: the cached page at once, or an empty list with a spinner. */
 export function showCachedList(ctx: MailboxContext): void {
@@ -41,7 +23,8 @@ export function showCachedList(ctx: MailboxContext): void {
   ctx.rt.gen.list += 1;
   const entry = cachedPage(ctx, currentFolder, activeFilter);
   if (entry) ctx.set({ ...shownFromPage(entry), listLoading: false });
-  else ctx.set({ messages: [], listLoading: true });
+  // An empty list stays the same object: nothing renders again for it.
+  else ctx.set((state) => ({ messages: state.messages.length === 0 ? state.messages : [], listLoading: true }));
 }
 
 /** The list effect: a change of folder, page, filter or reload clears the checked rows and loads. */
@@ -110,8 +93,10 @@ export async function loadList(ctx: MailboxContext, options: LoadListOptions = {
   if (page > 1) ctx.rt.pagingTicket = ticket;
   try {
     const answer = (await ctx.deps.api.getMessages(folder, page, filter === "unread" ? "unread" : "")) ?? {};
-    const rows = answer.messages ?? [];
     const counts = countsOf(answer);
+    // A page 1 as cached keeps the cached rows' objects, and with them the rows on screen.
+    const cachedRows = page === 1 ? cachedPage(ctx, folder, filter)?.messages : undefined;
+    const rows = cachedRows ? keepEqualRows(cachedRows, answer.messages ?? [], folder) : (answer.messages ?? []);
     // An old account's answer must not land in the cache of the account shown now.
     if (ctx.rt.gen.account !== accountTicket) return;
     if (page === 1) writeListCache(ctx, folder, filter, { messages: rows, ...counts });
@@ -127,7 +112,7 @@ export async function loadList(ctx: MailboxContext, options: LoadListOptions = {
     const now = ctx.get();
     const shown = now.currentFolder === folder && now.activeFilter === filter;
     if (shown && page === 1) {
-      ctx.set({ messages: keepSelectedOnTop(ctx, rows, folder) });
+      ctx.set({ messages: keepEqualRows(now.messages, keepSelectedOnTop(ctx, rows, folder), folder) });
       applyCounts(ctx, folder, { messages: rows, ...counts }, countTicket);
     } else if (shown && now.page === page) {
       const combined = appended(now.messages, rows, folder);

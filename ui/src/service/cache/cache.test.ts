@@ -5,7 +5,7 @@ import { bodyKey, emptyCacheRecord, labelFolderName, listKey, readCacheRecord, t
 import { cacheBody, cacheLabels, cacheList, getCachedBody, removeCachedLabel } from "./cache-mail";
 import { cacheUser } from "./cache-profile";
 import { cacheRecordKey } from "./cache-storage";
-import { cacheBudgetChars, dropAllCaches, flushCache, loadCacheRecord, updateCache } from "./cache-store";
+import { cacheBudgetChars, cacheRecordFor, dropAllCaches, flushCache, loadCacheRecord, updateCache } from "./cache-store";
 import { trimCacheRecord } from "./cache-trim";
 import { resolveComposeSignature } from "./compose-signature";
 import type { Signature } from "../records";
@@ -89,6 +89,23 @@ describe("bounds", () => {
     trimCacheRecord(record, 2_600_000);
     expect(Object.keys(record.lists)).toHaveLength(8);
     expect(record.user.photo).toBe("");
+  });
+});
+
+describe("a start", () => {
+  it("reads each stored record once: the mail view's snapshot, the rail's summaries and the first write-back", () => {
+    for (const id of ["a", "b"]) {
+      localStorage.setItem(cacheRecordKey(id), JSON.stringify({ folders: [{ name: "INBOX", unreadCount: 2 }], lists: {} }));
+    }
+    signInAccounts("a", "b");
+    const getItem = vi.spyOn(Storage.prototype, "getItem");
+    expect(cacheRecordFor()?.folders).toHaveLength(1);
+    expect(listAccountSummaries().map((summary) => summary.unreadCount)).toEqual([2, 2]);
+    cacheList("INBOX", "all", page(1));
+    flushCache();
+    const reads = (id: string) => getItem.mock.calls.filter(([key]) => key === cacheRecordKey(id)).length;
+    expect([reads("a"), reads("b")]).toEqual([1, 1]);
+    expect(Object.keys(stored("b").lists)).toEqual([listKey("INBOX", "all")]);
   });
 });
 

@@ -1,0 +1,40 @@
+// A page the service sends again mostly repeats the rows already shown. Rows are memoized on their
+// objects, so a repeated row keeps the shown object and a repeated page keeps the shown list: only
+// what really changed renders again.
+import type { MessageSummary } from "../../service";
+import { rowKey } from "./rows";
+
+/** Whether two values read from JSON hold the same data (members in any order). */
+export function sameData(a: unknown, b: unknown): boolean {
+  if (Object.is(a, b)) return true;
+  if (typeof a !== "object" || typeof b !== "object" || a === null || b === null) return false;
+  if (Array.isArray(a) !== Array.isArray(b)) return false;
+  if (Array.isArray(a) && Array.isArray(b)) {
+    return a.length === b.length && a.every((item, index) => sameData(item, b[index]));
+  }
+  const left = a as Record<string, unknown>;
+  const right = b as Record<string, unknown>;
+  const names = Object.keys(left);
+  return (
+    names.length === Object.keys(right).length &&
+    names.every((name) => Object.hasOwn(right, name) && sameData(left[name], right[name]))
+  );
+}
+
+/**
+ * `incoming` with every row that equals a shown row of the same key replaced by the shown object;
+ * `shown` itself when the result would hold exactly its rows in its order.
+ */
+export function keepEqualRows(
+  shown: MessageSummary[],
+  incoming: readonly MessageSummary[],
+  listFolder: string,
+): MessageSummary[] {
+  const byKey = new Map(shown.map((row) => [rowKey(row, listFolder), row]));
+  const kept = incoming.map((row) => {
+    const previous = byKey.get(rowKey(row, listFolder));
+    return previous !== undefined && sameData(previous, row) ? previous : row;
+  });
+  const unchanged = kept.length === shown.length && kept.every((row, index) => row === shown[index]);
+  return unchanged ? shown : kept;
+}
