@@ -35,7 +35,8 @@ document.documentElement.classList.add("desktop-app");
 installExternalLinks();
 installLocationChanges();
 
-// The interface is one script, so the service client is there anyway: no lazy import to make.
+// The service client is part of the entry script (the first screen needs it), so the theme store is
+// handed it directly.
 connectThemeSync((theme) => api.updatePreferences({ theme }));
 
 // The desktop integration, one per page: the service layer reaches it through its hooks, the mail
