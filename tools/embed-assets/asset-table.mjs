@@ -1,5 +1,5 @@
 // Turns a built interface folder into the C++ source of the compiled-in asset table:
-// every file brotli-compressed, plus the CSP script hashes computed from the very bytes embedded.
+// every file brotli-compressed, plus the CSP hashes of every script file, computed from the very bytes embedded.
 import { createHash } from "node:crypto";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join, relative, sep } from "node:path";
@@ -27,6 +27,8 @@ export function collectAssets(dist) {
   walk(dist);
   return files;
 }
+
+const isScriptFile = (path) => /\.m?js$/i.test(path);
 
 const SCRIPT_ELEMENT = /<script\b([^>]*)>([\s\S]*?)<\/script\s*>/gi;
 // An event-handler attribute inside any tag, such as onclick="..." or onload=...
@@ -71,9 +73,15 @@ export function buildTable(assets, { required = [] } = {}) {
   const script = byPath.get(moduleScript);
   if (!script) throw new EmbedError(`the entry page names ${moduleScript}, which was not built`);
 
-  const scriptFileHashes = [cspHash(script.bytes)];
+  // Every script file of the assets is listed: the entry script, the frame script, then every other
+  // one (the chunks the entry script loads on demand) in path order.
   const frame = byPath.get(FRAME_SCRIPT);
-  if (frame) scriptFileHashes.push(cspHash(frame.bytes));
+  const chunks = assets
+    .filter((asset) => isScriptFile(asset.path) && asset !== script && asset !== frame)
+    .sort((a, b) => (a.path < b.path ? -1 : 1));
+  const scriptFileHashes = [
+    ...new Set([script, ...(frame ? [frame] : []), ...chunks].map((asset) => cspHash(asset.bytes))),
+  ];
 
   return {
     assets: assets.map((asset) => ({

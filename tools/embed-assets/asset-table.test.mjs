@@ -40,6 +40,24 @@ describe("asset table", () => {
     assert.equal(brotliDecompressSync(table.assets[1].compressed).toString(), "console.log(1)");
   });
 
+  it("lists every script file after the entry and frame scripts, and no other file", () => {
+    const table = built(page(`<script>${boot}</script>`), [
+      asset("/assets/composer-3.js", "composer()"),
+      asset("/assets/style-4.css", "body{}"),
+      asset("/assets/ru-5.mjs", "ru()"),
+      asset("/email-frame.js", "frame()"),
+      asset("/img/logotype.svg", "<svg/>"),
+      // Two chunks of the same bytes need their hash once.
+      asset("/assets/az-6.js", "composer()"),
+    ]);
+    assert.deepEqual(
+      table.scriptFileHashes,
+      ["console.log(1)", "frame()", "composer()", "ru()"].map((text) => cspHash(Buffer.from(text))),
+    );
+    const hashLine = renderCpp(table).split("\n").find((line) => line.includes("script_file_hashes[]"));
+    assert.ok(hashLine.includes(`"${cspHash(Buffer.from("ru()"))}"sv`), hashLine);
+  });
+
   it("changes a hash when a script changes", () => {
     const before = built(page(`<script>${boot}</script>`)).pageHashes[0].scriptHashes[0];
     const after = built(page(`<script>${boot} </script>`)).pageHashes[0].scriptHashes[0];

@@ -28,14 +28,16 @@ import type { MailViewParts } from "./root/mail-view-parts";
 import "../styles/index.css";
 
 // Start-up order matters: language and theme settle before anything renders; the document is
-// marked as the desktop program before the first component asks `isDesktopApp`.
-initLocale();
+// marked as the desktop program before the first component asks `isDesktopApp`. A language other
+// than English has its texts in a chunk of their own: the first render waits for them (below).
+const languageReady = initLocale();
 initTheme();
 document.documentElement.classList.add("desktop-app");
 installExternalLinks();
 installLocationChanges();
 
-// The interface is one script, so the service client is there anyway: no lazy import to make.
+// The service client is part of the entry script (the first screen needs it), so the theme store is
+// handed it directly.
 connectThemeSync((theme) => api.updatePreferences({ theme }));
 
 // The desktop integration, one per page: the service layer reaches it through its hooks, the mail
@@ -60,10 +62,14 @@ const parts: MailViewParts = { Mailbox: MailView, desktop: desktop.root, MailVie
 
 const container = document.getElementById("root");
 if (!container) throw new Error("The entry page has no #root element");
-createRoot(container).render(
-  <StrictMode>
-    <PaneBoundary className="pane-failed--window">
-      <DesktopRoot parts={parts} />
-    </PaneBoundary>
-  </StrictMode>,
+// Not a top-level await: the entry script finishes evaluating first, so no chunk it loads ever waits
+// for it (and the bundler keeps the modules the entry shares with its chunks in the entry script).
+void languageReady.then(() =>
+  createRoot(container).render(
+    <StrictMode>
+      <PaneBoundary className="pane-failed--window">
+        <DesktopRoot parts={parts} />
+      </PaneBoundary>
+    </StrictMode>,
+  ),
 );

@@ -1,2 +1,3 @@
-// The help center, as the entry hands it to the mail view.
-export { HelpCenter, type HelpCenterProps } from "./HelpCenter";
+// The help center, as the entry hands it to the mail view: loaded the first time help opens.
+export { HelpCenter } from "./help-on-demand";
+export type { HelpCenterProps } from "./HelpCenter";

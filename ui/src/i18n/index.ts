@@ -3,5 +3,4 @@ export type { Locale } from "./locales";
 export { detectLocale, getLocale, initLocale, setLocale, subscribeLocale, useLocale } from "./locale-store";
 export { translate } from "./translate";
 export type { TranslateParams } from "./translate";
-export { translations } from "./translations";
 export type { Dictionary } from "./dictionary";

@@ -36,11 +36,11 @@ describe("detectLocale and initLocale", () => {
     expect(detectLocale()).toBe(expected);
   });
 
-  it("settles the attribute and the storage key without writing the cookie or notifying", () => {
+  it("settles the attribute and the storage key without writing the cookie or notifying", async () => {
     const subscriber = vi.fn();
     const unsubscribe = subscribeLocale(subscriber);
     cookieWrites.length = 0;
-    initLocale();
+    await initLocale();
     expect(root.lang).toBe("en");
     expect(localStorage.getItem("orvanta-locale")).toBe("en");
     expect(cookieWrites).toEqual([]);
@@ -104,5 +104,92 @@ describe("setLocale", () => {
     render(<Shown />);
     act(() => setLocale("ru"));
     expect(screen.getByText("ru")).toBeInTheDocument();
+  });
+});
+
+// A fresh copy of the language modules, whose dictionaries have not been loaded: `az` arrives when
+// the test lets it, `ru` cannot be loaded.
+async function freshLanguage() {
+  vi.resetModules();
+  let deliverAz!: () => void;
+  const azArrives = new Promise<void>((resolve) => (deliverAz = resolve));
+  vi.doMock("./dictionaries/az", async () => {
+    await azArrives;
+    return { az: { Inbox: "Gələnlər" } };
+  });
+  vi.doMock("./dictionaries/ru", () => {
+    throw new TypeError("Importing a module script failed.");
+  });
+  const store = await import("./locale-store");
+  const { translate } = await import("./translate");
+  const { loadDictionary } = await import("./loaded-dictionaries");
+  return { ...store, translate, loadDictionary, deliverAz };
+}
+
+describe("a language whose texts have not arrived", () => {
+  beforeEach(() => vi.spyOn(console, "warn").mockImplementation(() => undefined));
+  afterEach(() => {
+    vi.doUnmock("./dictionaries/az");
+    vi.doUnmock("./dictionaries/ru");
+  });
+
+  it("is switched to once its texts are loaded, and not before", async () => {
+    const language = await freshLanguage();
+    const subscriber = vi.fn();
+    language.subscribeLocale(subscriber);
+    language.setLocale("az");
+    expect(language.getLocale()).toBe("en");
+    expect(localStorage.getItem("orvanta-locale")).toBeNull();
+    expect(subscriber).not.toHaveBeenCalled();
+
+    language.deliverAz();
+    await language.loadDictionary("az");
+    expect(language.getLocale()).toBe("az");
+    expect(language.translate("Inbox")).toBe("Gələnlər");
+    expect(localStorage.getItem("orvanta-locale")).toBe("az");
+    expect(subscriber).toHaveBeenCalledTimes(1);
+  });
+
+  it("keeps the current language when its texts cannot be loaded, and tries again on the next change", async () => {
+    const language = await freshLanguage();
+    const subscriber = vi.fn();
+    language.subscribeLocale(subscriber);
+    language.setLocale("ru");
+    await expect(language.loadDictionary("ru")).rejects.toThrow();
+    expect(language.getLocale()).toBe("en");
+    expect(localStorage.getItem("orvanta-locale")).toBeNull();
+    expect(cookieWrites).toEqual([]);
+    expect(subscriber).not.toHaveBeenCalled();
+    expect(console.warn).toHaveBeenCalledWith("The ru texts could not be loaded; the language stays en.", expect.any(Error));
+
+    vi.doMock("./dictionaries/ru", () => ({ ru: { Inbox: "Входящие" } }));
+    language.setLocale("ru");
+    await language.loadDictionary("ru");
+    expect(language.getLocale()).toBe("ru");
+    expect(language.translate("Inbox")).toBe("Входящие");
+  });
+
+  it("is not switched to when another language was chosen while its texts were on their way", async () => {
+    const language = await freshLanguage();
+    language.setLocale("az");
+    language.setLocale("en");
+    expect(language.getLocale()).toBe("en");
+    language.deliverAz();
+    await language.loadDictionary("az");
+    expect(language.getLocale()).toBe("en");
+    expect(localStorage.getItem("orvanta-locale")).toBe("en");
+  });
+
+  it.each([
+    ["arrive", "az", "az", "Gələnlər"],
+    ["cannot be loaded", "ru", "en", "Inbox"],
+  ])("at start, the stored language's texts that %s give the first render its language", async (_name, stored, shown, inbox) => {
+    const language = await freshLanguage();
+    localStorage.setItem("orvanta-locale", stored);
+    language.deliverAz();
+    await language.initLocale();
+    expect(language.getLocale()).toBe(shown);
+    expect(language.translate("Inbox")).toBe(inbox);
+    expect(localStorage.getItem("orvanta-locale")).toBe(stored);
   });
 });

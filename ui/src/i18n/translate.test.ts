@@ -1,15 +1,16 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { translate } from "./translate";
 
-vi.mock("./translations", () => ({
-  translations: {
-    az: {},
-    ru: {
-      "{count} new messages": "Новых писем: {count}",
-      Empty: "",
-      "Ready {name}": "Готово {name}",
-    },
-  },
+vi.mock("./loaded-dictionaries", () => ({
+  loadedDictionary: (locale: string) =>
+    ({
+      az: {},
+      ru: {
+        "{count} new messages": "Новых писем: {count}",
+        Empty: "",
+        "Ready {name}": "Готово {name}",
+      },
+    })[locale],
 }));
 
 afterEach(() => {

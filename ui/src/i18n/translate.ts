@@ -1,5 +1,5 @@
+import { loadedDictionary } from "./loaded-dictionaries";
 import { getLocale } from "./locale-store";
-import { translations } from "./translations";
 
 /** Values for the named placeholders of a text, such as `{ count: 3 }` for "{count}". */
 export type TranslateParams = Readonly<Record<string, string | number>>;
@@ -10,8 +10,7 @@ export type TranslateParams = Readonly<Record<string, string | number>>;
  * parameter stay as they are. Values go in literally (split/join, so "$&" in a subject stays "$&").
  */
 export function translate(key: string, params: TranslateParams = {}): string {
-  const locale = getLocale();
-  const dictionary = locale === "en" ? undefined : translations[locale];
+  const dictionary = loadedDictionary(getLocale());
   const entry = dictionary && Object.hasOwn(dictionary, key) ? dictionary[key] : "";
   let text = entry || key;
   for (const [name, value] of Object.entries(params)) {

@@ -1,5 +1,5 @@
-import { act, fireEvent, render, screen, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { ReadingPaneProps } from "../mailbox";
 import type { MessageDetail } from "../service";
 import type { MessageLabelApi } from "./labels/use-message-labels";
@@ -52,8 +52,31 @@ function props(more: Partial<ReadingPaneProps> = {}): ReadingPaneProps & { label
 
 const button = (name: string) => screen.getByRole("button", { name });
 
+// The open message is a chunk of its own. It arrives once, before the tests, so that every render
+// below draws it at once, as the program does once its first message was shown.
+// A loaded machine may take seconds to prepare the chunk's modules for the first time.
+const chunkWait = { timeout: 20_000 };
+
+beforeAll(async () => {
+  render(<ReadingPane {...props()} />);
+  await screen.findByRole("heading", { level: 1 }, chunkWait);
+  cleanup();
+});
+
 beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());
+
+describe("the open message's code", () => {
+  it("is loaded the first time a message is shown, the pane keeping its loading look meanwhile", async () => {
+    vi.useRealTimers();
+    vi.resetModules();
+    const { ReadingPane: FirstPane } = await import("./ReadingPane");
+    const { container } = render(<FirstPane {...props()} />);
+    expect(container.querySelector(".reading-loading .spinner.spinner--md")).not.toBeNull();
+    expect(await screen.findByRole("heading", { level: 1 }, chunkWait)).toHaveTextContent("Quarterly numbers");
+    expect(container.querySelector(".reading-loading")).toBeNull();
+  });
+});
 
 describe("what the reading pane draws", () => {
   it.each([
