@@ -14,13 +14,13 @@ import { anna, team } from "../../e2e/shared/sign-in-scenarios.ts";
 import { NotificationDaemon } from "../../e2e/webkit/notification-daemon.ts";
 import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
 import { processTree, treeMemory } from "../startup/process-memory.mjs";
-import { median } from "../startup/trace-startup.mjs";
 import { programPid, signInThroughForm } from "../mail-view/driven-program.ts";
+import { servicePort } from "../mail-view/service-port.ts";
+import { median } from "../startup/series.mjs";
 
 const [program = "build/orvanta-mail", clicksText = "5", pollsText = "1000"] = process.argv.slice(2);
 const clicks = Number(clicksText);
 const polls = Number(pollsText);
-const port = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const EARLY_POLLS = 50;
 
 async function until(page: Session, script: string, timeoutMs = 30_000): Promise<number> {
@@ -60,7 +60,7 @@ function cpuTicks(pid: number): number {
   }, 0);
 }
 
-const service = await MailService.start(port);
+const service = await MailService.start(servicePort);
 await service.reset();
 const daemon = await NotificationDaemon.start();
 const driven = await Program.start(resolve(program));

@@ -4,7 +4,8 @@
 // the memory of all processes (host, web and network processes; PSS and distinct physical pages)
 // as ratios over several runs. Reading page frame numbers needs root.
 // Needs a display and a session bus: run it under `xvfb-run -a dbus-run-session --`.
-import { measure, median, warmUp } from "./trace-startup.mjs";
+import { median } from "./series.mjs";
+import { measure, warmUp } from "./trace-startup.mjs";
 
 const [program = "build/orvanta-mail", bare = "build/bench/bare-webview", runs = "7"] = process.argv.slice(2);
 

@@ -66,12 +66,3 @@ export function measure(binary, { settleMs = 1500 } = {}) {
     });
   });
 }
-
-export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-/** Median, lowest and highest of a series, and its spread (highest over lowest; null from 0). */
-export function describe(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const [low, high] = [sorted[0], sorted[sorted.length - 1]];
-  return { median: median(values), low, high, spread: low > 0 ? high / low : null };
-}
