@@ -1,5 +1,6 @@
 // Cold starts of the real program to its cached inbox, against the bare web view's start to its
-// first paint: the time and the memory of all processes with the inbox shown. The team account shows 50 rows a page. One sign-in through
+// first paint: the time, the CPU time of each process at that moment, and the memory of all
+// processes with the inbox shown. The team account shows 50 rows a page. One sign-in through
 // WebDriver fills a fresh data home's mailbox cache; each measured start reuses that data home. The
 // program runs under WebDriver (the only way into its page): the frame that shows the rows is timed
 // in the page and counted from the program's process start (read from /proc, 10 ms steps); the
@@ -10,6 +11,7 @@ import { MailService } from "../../e2e/shared/mail-service.ts";
 import { team } from "../../e2e/shared/sign-in-scenarios.ts";
 import { Program } from "../../e2e/webkit/webdriver.ts";
 import { whenInDocument } from "../page/document-wait.ts";
+import { treeCpu } from "../startup/process-cpu.mjs";
 import { treeMemory } from "../startup/process-memory.mjs";
 import { measure, warmUp } from "../startup/trace-startup.mjs";
 import { programPid, signInThroughForm } from "./driven-program.ts";
@@ -93,6 +95,7 @@ async function fillCache(binary: string): Promise<string> {
   return driven.dataHome;
 }
 
+type CpuSample = Record<string, number>;
 interface ProcessShare {
   name: string;
   distinctKiB: number;
@@ -109,6 +112,8 @@ export interface InboxStarts {
   upperBounds: number;
   phaseMs: Map<string, number[]>;
   contentfulPaintMs: number[];
+  /** CPU time by process at the painted inbox (program) or at the first paint (bare). */
+  cpu: { program: CpuSample[]; bare: CpuSample[] };
   memory: { program: number[]; bare: number[]; programPss: number[]; barePss: number[] };
   lastProcesses: { program: ProcessShare[]; bare: ProcessShare[] };
 }
@@ -125,6 +130,7 @@ export async function measureInboxStarts(binary: string, bare: string | null, ru
     upperBounds: 0,
     phaseMs: new Map(Object.keys(phases).map((name) => [name, []])),
     contentfulPaintMs: [],
+    cpu: { program: [], bare: [] },
     memory: { program: [], bare: [], programPss: [], barePss: [] },
     lastProcesses: { program: [], bare: [] },
   };
@@ -142,6 +148,7 @@ export async function measureInboxStarts(binary: string, bare: string | null, ru
         const startEpoch = processStartEpochMs(pid);
         const painted = await driven.session.executeAsync<InboxPaint | null>(inboxPaint, INBOX_ROWS);
         if (painted === null) throw new Error("the cached inbox did not show within 30 s");
+        const cpu = treeCpu(pid);
         await new Promise((done) => setTimeout(done, SETTLE_MS));
         const used = treeMemory(pid);
         if (run === 0) continue; // the first start warms the shader and file caches of the program
@@ -152,12 +159,14 @@ export async function measureInboxStarts(binary: string, bare: string | null, ru
         }
         if (painted.firstContentfulPaintMs !== null) result.contentfulPaintMs.push(painted.firstContentfulPaintMs);
         if (painted.alreadyShown) result.upperBounds += 1;
+        result.cpu.program.push(cpu);
         result.memory.program.push(used.distinctKiB);
         result.memory.programPss.push(used.pssKiB);
         result.lastProcesses.program = used.processes;
         if (base) {
           result.startMs.bare.push(base.firstPaintMs);
           result.bareLoadStartMs.push(base.loadStartedMs);
+          result.cpu.bare.push(base.cpu);
           result.memory.bare.push(base.distinctKiB);
           result.memory.barePss.push(base.pssKiB);
           result.lastProcesses.bare = base.processes;
