@@ -23,7 +23,7 @@ console.log(
   `cold start to the painted cached inbox (${INBOX_ROWS} rows) / bare start to first paint = ${ratio(startMs.program, startMs.bare)}` +
     ` (medians ${median(startMs.program).toFixed(0)} ms / ${median(startMs.bare).toFixed(0)} ms; rows already shown when first looked at: ${starts.upperBounds} of ${runs})`,
 );
-console.log("CPU time (utime+stime, 10 ms ticks) at the painted inbox / at the bare first paint, program/bare, medians (lowest to highest):");
+console.log("CPU time (utime+stime, 10 ms ticks) at the painted inbox / at the bare first paint, program/bare, medians [lowest to highest]:");
 console.log("  (the program's host also answers WebDriver; the bare window runs without it)");
 for (const line of compareCpu(starts.cpu.program, starts.cpu.bare)) console.log(`  ${line}`);
 console.log(`memory with the inbox shown, distinct physical pages: program/bare = ${ratio(memory.program, memory.bare)} (${mib(memory.program)} / ${mib(memory.bare)})`);

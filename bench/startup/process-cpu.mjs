@@ -86,13 +86,13 @@ function rolesOf(...sampleLists) {
   return [...known, ...[...seen].filter((role) => !known.includes(role)).sort()];
 }
 
-const ms = (value) => `${Math.round(value).toLocaleString("en")} ms`;
+const number = (value) => Math.round(value).toLocaleString("en");
 
-/** "median ms (lowest–highest, spread s)" of one role over samples; a role a sample lacks counts 0. */
+/** "median ms [lowest to highest, spread s]" of one role over samples; a role a sample lacks counts 0. */
 export function describeCpu(samples, role) {
   const { median, low, high, spread } = describe(samples.map((sample) => sample[role] ?? 0));
   const spreadText = spread === null ? "" : `, spread ${spread.toFixed(2)}`;
-  return `${ms(median)} (${ms(low)} to ${ms(high)}${spreadText})`;
+  return `${number(median)} ms [${number(low)} to ${number(high)}${spreadText}]`;
 }
 
 /** One line per role: the medians of both sides, their spreads and the ratio program/baseline. */

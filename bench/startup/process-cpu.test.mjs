@@ -66,6 +66,6 @@ describe("compareCpu", () => {
   const bare = [{ total: 200, host: 50 }, { total: 210, host: 55 }, { total: 100, host: 45 }];
   const lines = compareCpu(program, bare);
   it("gives the total first, then the roles", () => assert.deepEqual(lines.map((line) => line.split(":")[0]), ["total", "host"]));
-  it("divides the medians, so one slow run does not move the ratio", () => assert.match(lines[0], /^total: 1\.55 \(310 ms \(300 ms to 900 ms, spread 3\.00\)/));
+  it("divides the medians, so one slow run does not move the ratio", () => assert.match(lines[0], /^total: 1\.55 \(310 ms \[300 to 900, spread 3\.00\] \/ 200 ms \[100 to 210, spread 2\.10\]\)$/));
   it("has no ratio for a role the baseline lacks", () => assert.match(compareCpu([{ bwrap: 20 }], [{}])[0], /^bwrap: n\/a/));
 });
