@@ -81,6 +81,8 @@ test-fuzz:
 test-node:
 	node --test tools/embed-assets/ src/shell/gtk/page_scripts/
 	npm run --silent test:mail-service
+	npx tsc -p bench/tsconfig.json --noEmit
+	node --import tsx --test $(wildcard bench/*/*.test.ts bench/*/*.test.mjs)
 
 test-ui:
 	npm run --silent typecheck

@@ -13,14 +13,16 @@ import { MailService } from "../../e2e/shared/mail-service.ts";
 import { anna, team } from "../../e2e/shared/sign-in-scenarios.ts";
 import { NotificationDaemon } from "../../e2e/webkit/notification-daemon.ts";
 import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
-import { processTree, treeMemory } from "../startup/process-memory.mjs";
-import { median } from "../startup/trace-startup.mjs";
 import { programPid, signInThroughForm } from "../mail-view/driven-program.ts";
+import { servicePort } from "../mail-view/service-port.ts";
+import { cpuBetween, treeCpu } from "../startup/process-cpu.mjs";
+import { treeMemory } from "../startup/process-memory.mjs";
+import { median } from "../startup/series.mjs";
 
 const [program = "build/orvanta-mail", clicksText = "5", pollsText = "1000"] = process.argv.slice(2);
 const clicks = Number(clicksText);
 const polls = Number(pollsText);
-const port = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
+const binary = resolve(program);
 const EARLY_POLLS = 50;
 
 async function until(page: Session, script: string, timeoutMs = 30_000): Promise<number> {
@@ -49,21 +51,10 @@ async function pollOnce(page: Session, accountId: string): Promise<void> {
   );
 }
 
-function cpuTicks(pid: number): number {
-  return processTree(pid).reduce((sum, member) => {
-    try {
-      const fields = readFileSync(`/proc/${member}/stat`, "utf8").split(") ")[1].split(" ");
-      return sum + Number(fields[11]) + Number(fields[12]);
-    } catch {
-      return sum;
-    }
-  }, 0);
-}
-
-const service = await MailService.start(port);
+const service = await MailService.start(servicePort);
 await service.reset();
 const daemon = await NotificationDaemon.start();
-const driven = await Program.start(resolve(program));
+const driven = await Program.start(binary);
 const page = driven.session;
 try {
   await page.execute("localStorage.setItem('orvanta.desktop.notifications.onboarded', '1')");
@@ -125,12 +116,13 @@ try {
   const late = treeMemory(pid).distinctKiB;
   console.log(`memory of all processes, minimized: after ${EARLY_POLLS} polls ${(early / 1024).toFixed(1)} MiB, after ${polls} ${(late / 1024).toFixed(1)} MiB, ratio ${(late / early).toFixed(3)}`);
 
-  const ticksPerSecond = 100;
   const idleSecs = 30;
-  const before = cpuTicks(pid);
+  const before = treeCpu(pid);
   await new Promise((settle) => setTimeout(settle, idleSecs * 1000));
-  const used = (cpuTicks(pid) - before) / ticksPerSecond;
-  console.log(`idle CPU minimized over ${idleSecs} s: ${((used / idleSecs) * 100).toFixed(2)} % of one core`);
+  const used = cpuBetween(before, treeCpu(pid));
+  const share = (ms: number) => `${((ms / (idleSecs * 1000)) * 100).toFixed(2)} %`;
+  const byProcess = Object.entries(used).filter(([role]) => role !== "total").map(([role, ms]) => `${role} ${share(ms)}`);
+  console.log(`idle CPU minimized over ${idleSecs} s: ${share(used.total ?? 0)} of one core (${byProcess.join("; ")})`);
   console.log(`load average: ${readFileSync("/proc/loadavg", "utf8").trim()}`);
 } finally {
   await driven.stop();

@@ -1,5 +1,6 @@
 // The mail view at work in the real program, against the stand-in with a 10,000-message inbox
-// (the first demo account). Run under a display and a session bus, from the repository root:
+// (the first demo account), on the port the program is built for. Run under a display and a
+// session bus, from the repository root:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
 //     node --import tsx bench/mail-view/churn.ts [program] [operations]
 // 1. Folder click to the frame that shows the folder's rows, the first visit of each folder
@@ -13,16 +14,18 @@ import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { anna } from "../../e2e/shared/sign-in-scenarios.ts";
 import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
+import { whenInDocument } from "../page/document-wait.ts";
 import { describeProcesses, treeMemory } from "../startup/process-memory.mjs";
-import { median } from "../startup/trace-startup.mjs";
+import { FRAME_BUDGET_MS, frameStats, median } from "../startup/series.mjs";
 import { programPid, signInThroughForm } from "./driven-program.ts";
+import { scrollFrames } from "./scroll-frames.ts";
+import { servicePort } from "./service-port.ts";
 
 const [program = "build/orvanta-mail", operationsText = "200"] = process.argv.slice(2);
 const operations = Number(operationsText);
 const binary = resolve(program);
 const BULK = Number(process.env.BULK ?? 10_000);
 const PAGES_SCROLLED = 5;
-const FRAME_BUDGET_MS = 16;
 
 // Clicks folder item `index` and answers the ms from the click to the frame after the folder's
 // rows (or its empty list) are in the document; null when it does not show within 10 s.
@@ -36,52 +39,22 @@ const folderClick = `
   const before = document.querySelector(".email-row")?.textContent ?? null;
   const started = performance.now();
   item.click();
-  const check = () => {
-    if (performance.now() - started > 10000) return done(null);
+  const shown = () => {
     const active = item.classList.contains("is-active");
     const first = document.querySelector(".email-row")?.textContent ?? null;
     const empty = first === null && document.querySelector(".list-header__count")?.textContent;
-    if (!active || (first === before && !empty)) return setTimeout(check, 1);
-    requestAnimationFrame(() => done(performance.now() - started));
+    return active && !(first === before && !empty);
   };
-  check();`;
-
-// Scrolls the list 120 px a frame until `pages` more pages of rows have been added and shown, and
-// answers the animation frame deltas meanwhile.
-const scrollPages = `
-  const [pages] = arguments;
-  const row = document.querySelector(".email-row");
-  let list = row.parentElement;
-  while (list && !(list.scrollHeight > list.clientHeight && getComputedStyle(list).overflowY !== "visible")) list = list.parentElement;
-  const perPage = document.querySelectorAll(".email-row").length;
-  const wanted = perPage * (pages + 1);
-  const deltas = [];
-  let last = performance.now();
-  const started = last;
-  const frame = (now) => {
-    deltas.push(now - last);
-    last = now;
-    const rows = document.querySelectorAll(".email-row").length;
-    if ((rows >= wanted && list.scrollTop + list.clientHeight >= list.scrollHeight - 1) || now - started > 90000) {
-      return done({ deltas, rows, perPage });
-    }
-    list.scrollTop += 120;
-    requestAnimationFrame(frame);
-  };
-  requestAnimationFrame(frame);`;
+  whenInDocument(shown, (ok) => (ok ? requestAnimationFrame(() => done(performance.now() - started)) : done(null)), 10000);
+  ${whenInDocument}`;
 
 const openMessage = `
   const [index] = arguments;
   const rows = document.querySelectorAll(".email-row");
   if (rows.length === 0) return done(false);
   rows[index % rows.length].click();
-  const started = performance.now();
-  const check = () => {
-    if (document.querySelector(".reading-subject")) return done(true);
-    if (performance.now() - started > 10000) return done(false);
-    setTimeout(check, 5);
-  };
-  check();`;
+  whenInDocument(() => document.querySelector(".reading-subject") !== null, done, 10000);
+  ${whenInDocument}`;
 
 const memoryOf = (driven: Program) => treeMemory(programPid(driven));
 const CHECK_POINT_EVERY = 100;
@@ -106,7 +79,7 @@ const clickFolder = (page: Session, index: number) =>
 const settle = () => new Promise((done) => setTimeout(done, Number(process.env.SETTLE_MS ?? 1500)));
 const mib = (kib: number) => `${(kib / 1024).toFixed(0)} MiB`;
 
-const service = await MailService.start(8731, ["--bulk-folder", "INBOX", "--bulk-count", String(BULK)]);
+const service = await MailService.start(servicePort, ["--bulk-folder", "INBOX", "--bulk-count", String(BULK)]);
 const driven = await Program.start(binary);
 try {
   const page = driven.session;
@@ -131,10 +104,10 @@ try {
   if (failedClicks > 0) console.log(`  ${failedClicks} clicks not answered by the driver`);
   console.log(`  uncached/cached = ${(median(uncached) / median(cached)).toFixed(2)} (medians ${median(uncached).toFixed(0)} ms / ${median(cached).toFixed(0)} ms)`);
 
-  const scrolled = await page.executeAsync<{ deltas: number[]; rows: number; perPage: number }>(scrollPages, PAGES_SCROLLED);
-  const slow = scrolled.deltas.filter((delta) => delta > FRAME_BUDGET_MS).length;
+  const scrolled = await scrollFrames(page, PAGES_SCROLLED);
+  const frames = frameStats(scrolled.deltas);
   console.log(`scrolling ${PAGES_SCROLLED} pages of the ${BULK}-message inbox (${scrolled.perPage} rows a page, ${scrolled.rows} rows shown at the end):`);
-  console.log(`  ${scrolled.deltas.length} frames, ${slow} over ${FRAME_BUDGET_MS} ms (${((100 * slow) / scrolled.deltas.length).toFixed(0)} %), median frame ${median(scrolled.deltas).toFixed(1)} ms`);
+  console.log(`  ${frames.frames} frames, ${frames.slow} over ${FRAME_BUDGET_MS} ms (${(100 * frames.slowShare).toFixed(0)} %), median frame ${frames.medianMs.toFixed(1)} ms`);
 
   let opened = 0;
   const churn = async (from: number, to: number) => {

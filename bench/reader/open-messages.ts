@@ -14,12 +14,12 @@ import { MailService } from "../../e2e/shared/mail-service.ts";
 import { team } from "../../e2e/shared/sign-in-scenarios.ts";
 import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
 import { describeProcesses, treeMemory } from "../startup/process-memory.mjs";
-import { median } from "../startup/trace-startup.mjs";
 import { programPid, signInThroughForm } from "../mail-view/driven-program.ts";
+import { servicePort } from "../mail-view/service-port.ts";
+import { median } from "../startup/series.mjs";
 
 const [program = "build/orvanta-mail", clicksText = "15", openedText = "200"] = process.argv.slice(2);
 const clicks = Number(clicksText);
-const port = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const OPENED = Number(openedText);
 const CHECK_POINT_EVERY = 50;
 const EARLY = 20;
@@ -60,17 +60,20 @@ const clickAndTime = `
     frames += 1;
     if (listMs === null && row.classList.contains("is-selected")) listMs = performance.now() - start;
     if (bodyMs === null || listMs === null) requestAnimationFrame(tick);
+    else finish();
   };
+  // Both the list's frame (tick) and the body's (after the height report) may come last: each
+  // tries to finish, the later one does.
+  let finished = false;
   const finish = () => {
-    if (listMs === null || bodyMs === null) return;
+    if (finished || listMs === null || bodyMs === null) return;
+    finished = true;
     window.removeEventListener("message", onMessage);
     document.removeEventListener("load", onLoad, true);
     done({ listMs, bodyMs, bodyFrames, reportFrames, loadMs });
   };
   requestAnimationFrame(tick);
-  row.click();
-  const poll = () => (listMs !== null && bodyMs !== null ? finish() : setTimeout(poll, 5));
-  poll();`;
+  row.click();`;
 
 /** Scrolls the list until at least `wanted` rows are loaded. */
 async function loadRows(page: Session, wanted: number): Promise<number> {
@@ -89,7 +92,7 @@ async function openRow(page: Session, index: number): Promise<ClickPaint> {
   return page.executeAsync<ClickPaint>(clickAndTime, index);
 }
 
-const service = await MailService.start(port);
+const service = await MailService.start(servicePort);
 const driven = await Program.start(resolve(program));
 try {
   const page = driven.session;

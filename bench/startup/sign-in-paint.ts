@@ -13,7 +13,9 @@ import { resolve } from "node:path";
 import { buildServiceProbe } from "../../e2e/shared/service-probe.ts";
 import type { HydrationTiming, SeedSizes } from "../../e2e/shared/service-probe-types.ts";
 import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
-import { describe, measure, warmUp } from "./trace-startup.mjs";
+import { whenInDocument } from "../page/document-wait.ts";
+import { describe } from "./series.mjs";
+import { measure, warmUp } from "./trace-startup.mjs";
 
 const [program = "build/orvanta-mail", bare = "build/bench/bare-webview", runsText = "7"] = process.argv.slice(2);
 const runs = Number(runsText);
@@ -39,8 +41,7 @@ interface FormTimes {
 
 const formTimes = `
   const times = {};
-  const check = () => {
-    if (!document.getElementById("desktop-email")) return setTimeout(check, 5);
+  whenInDocument(() => document.getElementById("desktop-email") !== null, () => {
     times.inDocument = performance.now();
     requestAnimationFrame(() => {
       times.drawn = performance.now();
@@ -51,15 +52,16 @@ const formTimes = `
         done(times);
       });
     });
-  };
-  check();`;
+  });
+  ${whenInDocument}`;
 
 async function signInPaint(): Promise<void> {
   const traced = { program: [] as number[], bare: [] as number[] };
   await warmUp([bare, binary, bare, binary]); // file cache and shader cache
   for (let run = 0; run < runs; run++) {
     traced.bare.push((await measure(bare, { settleMs: 0 })).firstPaintMs);
-    traced.program.push((await measure(binary, { settleMs: 0 })).firstPaintMs);
+    const start = await measure(binary, { settleMs: 0 });
+    traced.program.push(start.firstPaintMs);
   }
   console.log(`first painted frame after the page load, from process start (${runs} runs of each, alternating):`);
   const programMedian = series("program", traced.program);

@@ -1,11 +1,12 @@
 // One start of a program that prints "load-started <ms>" and "first-paint <ms>" on standard error
 // when ORVANTA_TRACE_STARTUP is set (the program and the bare web view baseline both do): the time
-// to the page's load start and to the first painted frame after the page load, and the memory of
-// all its processes once it has settled.
+// to the page's load start and to the first painted frame after the page load, the CPU time of its
+// processes at that frame, and the memory of all its processes once it has settled.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { treeCpu } from "./process-cpu.mjs";
 import { treeMemory } from "./process-memory.mjs";
 
 // One shader cache for every start of a benchmark run (both sides), so that after the warm-up runs
@@ -30,48 +31,52 @@ export async function warmUp(binaries) {
 }
 
 /**
- * Starts `binary` with an empty data home; resolves with {firstPaintMs, loadStartedMs, pssKiB, distinctKiB, processes} (memory
- * of its process tree `settleMs` after the first paint) and ends it.
+ * Starts `binary` with an empty data home and its trace on, hands each piece of its standard error
+ * (all of it so far) to `onTrace(stderr, child)`, which answers a promise to end the start with, or
+ * undefined to go on waiting; ends the program then and cleans up.
  */
-export function measure(binary, { settleMs = 1500 } = {}) {
+function tracedStart(binary, onTrace) {
   return new Promise((resolve, reject) => {
     const home = mkdtempSync(join(tmpdir(), "orvanta-bench-"));
-    const child = spawn(binary, [], {
-      stdio: ["ignore", "ignore", "pipe"],
-      env: benchEnvironment(home),
-    });
+    const child = spawn(binary, [], { stdio: ["ignore", "ignore", "pipe"], env: benchEnvironment(home) });
     let stderr = "";
-    let firstPaintMs;
-    let loadStartedMs;
-    const timer = setTimeout(() => {
-      child.kill("SIGKILL");
-      reject(new Error(`${binary}: no first paint within 30 s\n${stderr}`));
-    }, 30_000);
+    let ending;
+    const end = (settle, signal = "SIGTERM") => {
+      clearTimeout(timer);
+      const cleanUp = () => {
+        rmSync(home, { recursive: true, force: true });
+        settle();
+      };
+      if (child.exitCode !== null || child.signalCode !== null) return cleanUp();
+      child.on("exit", cleanUp);
+      child.kill(signal);
+    };
+    const timer = setTimeout(() => end(() => reject(new Error(`${binary}: no first paint within 30 s\n${stderr}`)), "SIGKILL"), 30_000);
     child.stderr.on("data", (chunk) => {
       stderr += chunk;
-      const started = /load-started ([\d.]+)/.exec(stderr);
-      if (started && loadStartedMs === undefined) loadStartedMs = Number(started[1]);
-      const match = /first-paint ([\d.]+)/.exec(stderr);
-      if (!match || firstPaintMs !== undefined) return;
-      firstPaintMs = Number(match[1]);
-      setTimeout(() => {
-        const { pssKiB, distinctKiB, processes } = treeMemory(child.pid);
-        clearTimeout(timer);
-        child.kill("SIGTERM");
-        child.on("exit", () => {
-          rmSync(home, { recursive: true, force: true });
-          resolve({ firstPaintMs, loadStartedMs, pssKiB, distinctKiB, processes });
-        });
-      }, settleMs);
+      if (ending) return;
+      ending = onTrace(stderr, child);
+      ending?.then((value) => end(() => resolve(value)), (error) => end(() => reject(error)));
     });
   });
 }
 
-export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-/** Median, lowest and highest of a series, and its spread (highest over lowest; null from 0). */
-export function describe(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const [low, high] = [sorted[0], sorted[sorted.length - 1]];
-  return { median: median(values), low, high, spread: low > 0 ? high / low : null };
+/**
+ * One measured start: resolves with {firstPaintMs, loadStartedMs, cpu, pssKiB, distinctKiB,
+ * processes}: `cpu` by process at the first paint (read as its trace line arrives),
+ * the memory of its process tree `settleMs` after it.
+ */
+export function measure(binary, { settleMs = 1500 } = {}) {
+  return tracedStart(binary, (stderr, child) => {
+    const match = /first-paint ([\d.]+)/.exec(stderr);
+    if (!match) return undefined;
+    const cpu = treeCpu(child.pid);
+    const firstPaintMs = Number(match[1]);
+    const started = /load-started ([\d.]+)/.exec(stderr);
+    const loadStartedMs = started ? Number(started[1]) : undefined;
+    return new Promise((settled) => setTimeout(settled, settleMs)).then(() => {
+      const { pssKiB, distinctKiB, processes } = treeMemory(child.pid);
+      return { firstPaintMs, loadStartedMs, cpu, pssKiB, distinctKiB, processes };
+    });
+  });
 }
