@@ -231,6 +231,13 @@ describe("the list's header, filters and rows", () => {
     expect(list.scrollTop).toBe(0);
   });
 
+  it("leaves the offset of a list just mounted alone: moving it would lay the page out before its first paint", () => {
+    const setOffset = vi.spyOn(Element.prototype, "scrollTop", "set");
+    render(<MessageList {...props({ messages: [row(1), row(2)] })} />);
+    expect(setOffset).not.toHaveBeenCalled();
+    setOffset.mockRestore();
+  });
+
   it("marks only the open row when another folder's row has the same uid", () => {
     const messages = [row(1, { folder: "Junk", subject: "Junk one" }), row(1, { folder: "Trash", subject: "Trash one" })];
     render(<MessageList {...props({ messages, currentFolder: "__favorites", selectedUid: 1, selectedFolder: "Trash" })} />);

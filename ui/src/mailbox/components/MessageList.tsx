@@ -94,9 +94,16 @@ export function MessageList(props: MessageListProps) {
   const listRef = useRef<HTMLDivElement>(null);
   const [scrolled, setScrolled] = useState(false);
   // Another folder, filter or account is another list: it opens at its top, not at the old offset.
+  // A list just mounted is at its top already: setting its offset would lay the whole page out
+  // before its first paint.
+  const shownList = useRef<string | null>(null);
   useLayoutEffect(() => {
-    if (listRef.current) listRef.current.scrollTop = 0;
-    setScrolled(false);
+    const list = `${currentFolder}\u0000${activeFilter}\u0000${props.account ?? ""}`;
+    if (shownList.current !== null && shownList.current !== list) {
+      if (listRef.current) listRef.current.scrollTop = 0;
+      setScrolled(false);
+    }
+    shownList.current = list;
   }, [currentFolder, activeFilter, props.account]);
 
   // Row callbacks stay the same across renders, so a row re-renders only when its own data changes.
