@@ -105,10 +105,13 @@ export function Composer(props: ComposerOwnProps) {
 
   useEffect(() => signing.applySignature(signature), [signing, signature]);
 
+  // The subject has the focus as soon as the composer is on screen, also when it appears after its
+  // chunk arrived (outside the key press or click that opened it, whose effects would run at once).
+  useLayoutEffect(() => subjectRef.current?.focus(), []);
+
   useEffect(() => {
     compose.open();
     signing.open(() => signing.applySignature(signing.currentSignature(externalRef.current)));
-    subjectRef.current?.focus();
     const putAside = () => {
       const { fields, draftId } = compose.store.getSnapshot();
       stashComposed({ email: emailRef.current, fields, draftId, htmlBody: editorRef.current?.innerHTML ?? "" });
