@@ -12,9 +12,9 @@
 import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { team } from "../../e2e/shared/sign-in-scenarios.ts";
-import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
+import { answerLost, Program, type Session } from "../../e2e/webkit/webdriver.ts";
 import { describeProcesses, treeMemory } from "../startup/process-memory.mjs";
-import { programPid, signInThroughForm } from "../mail-view/driven-program.ts";
+import { programPid, signInThroughForm, webProcessPid } from "../mail-view/driven-program.ts";
 import { servicePort } from "../mail-view/service-port.ts";
 import { median } from "../startup/series.mjs";
 
@@ -88,12 +88,43 @@ async function loadRows(page: Session, wanted: number): Promise<number> {
   return page.execute<number>("return document.querySelectorAll('.email-row').length");
 }
 
-async function openRow(page: Session, index: number): Promise<ClickPaint> {
-  return page.executeAsync<ClickPaint>(clickAndTime, index);
-}
-
 const service = await MailService.start(servicePort);
 const driven = await Program.start(resolve(program));
+
+// Openings whose answer was lost, and what became of the web process each time: reported at the end.
+const lostAnswers: string[] = [];
+let webProcessReplaced = false;
+let openings = 0;
+
+/**
+ * Clicks row `index` and times it. An answer lost on its way to the driver (the web process may
+ * have ended before answering; the program then loads the page again in a new one) is told apart
+ * by the web process: the same one still runs, or another one does, whose page needs its rows
+ * loaded again. Either way the opening is tried once more and the loss reported.
+ */
+async function openRow(page: Session, index: number): Promise<ClickPaint> {
+  openings += 1;
+  const webBefore = webProcessPid(driven);
+  try {
+    return await page.executeAsync<ClickPaint>(clickAndTime, index);
+  } catch (error) {
+    if (!answerLost(error)) throw error;
+    // A new web process and its page take a moment to come up.
+    await new Promise((settle) => setTimeout(settle, 2000));
+    const webAfter = webProcessPid(driven);
+    if (webAfter === webBefore) {
+      lostAnswers.push(`opening ${openings} (row ${index}): the web process ${webBefore} still ran; opened again`);
+    } else {
+      webProcessReplaced = true;
+      lostAnswers.push(`opening ${openings} (row ${index}): the web process ${webBefore} had ended, ${webAfter ?? "none"} ran; rows loaded again, opened again`);
+      await page.waitFor("return document.querySelectorAll('.email-row').length > 0", 60_000);
+      await loadRows(page, index + 1);
+    }
+    console.log(`answer lost: ${lostAnswers.at(-1)}`);
+    return page.executeAsync<ClickPaint>(clickAndTime, index);
+  }
+}
+
 try {
   const page = driven.session;
   await signInThroughForm(page, team, 50);
@@ -131,6 +162,8 @@ try {
   console.log(`frames from the click to the painted body: first opening ${median(first.map((p) => p.bodyFrames))}, cached ${median(again.map((p) => p.bodyFrames))}`);
   console.log(`  of which frames before the frame's first height report: first ${median(first.map((p) => p.reportFrames))}, cached ${median(again.map((p) => p.reportFrames))}; click to the frame's load event, cached: ${ms(again.map((p) => p.loadMs ?? NaN))} ms`);
   console.log(`  ${describeProcesses(late.processes).join("; ")}`);
+  if (lostAnswers.length) console.log(`answers lost and openings tried again: ${lostAnswers.length}`);
+  if (webProcessReplaced) console.log("  a web process ended on the way: the memory figures below compare different web processes");
   console.log(`memory after ${OPENED} messages / after ${EARLY}, distinct physical pages = ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`);
   console.log(`memory after ${OPENED} messages / after ${EARLY}, PSS = ${(late.pssKiB / early.pssKiB).toFixed(3)} (${mib(late.pssKiB)} / ${mib(early.pssKiB)})`);
   await new Promise((settle) => setTimeout(settle, REST_MS));
