@@ -22,6 +22,7 @@ import { reportedCompositing } from "../startup/trace-startup.mjs";
 
 const [program = "build/orvanta-mail", clicksText = "15", openedText = "200"] = process.argv.slice(2);
 const clicks = Number(clicksText);
+const binary = resolve(program);
 const OPENED = Number(openedText);
 const CHECK_POINT_EVERY = 50;
 const EARLY = 20;
@@ -90,48 +91,55 @@ async function loadRows(page: Session, wanted: number): Promise<number> {
   return page.execute<number>("return document.querySelectorAll('.email-row').length");
 }
 
-console.log(describeCompositing(await reportedCompositing(resolve(program))));
+console.log(describeCompositing(await reportedCompositing(binary)));
 const service = await MailService.start(servicePort);
-const driven = await Program.start(resolve(program));
+let driven = await Program.start(binary);
 
 // Openings whose answer was lost, and what became of the web process each time: reported at the end.
 const lostAnswers: string[] = [];
-let webProcessReplaced = false;
+let programRestarted = false;
 let openings = 0;
 
 /**
- * Clicks row `index` and times it. An answer lost on its way to the driver (the web process may
- * have ended before answering; the program then loads the page again in a new one) is told apart
- * by the web process: the same one still runs, or another one does, whose page needs its rows
- * loaded again. Either way the opening is tried once more and the loss reported.
+ * Clicks row `index` and times it. An answer lost on its way to the driver is told apart by the web
+ * process: the same one still runs (the answer alone was lost), or it ended before answering. Then
+ * the driver has ended the session too ("page crash or hang"), so the program is started again on
+ * its data home (still signed in) and its rows loaded again. Either way the opening is tried once
+ * more and the loss reported.
  */
-async function openRow(page: Session, index: number): Promise<ClickPaint> {
+async function openRow(index: number): Promise<ClickPaint> {
   openings += 1;
   const webBefore = webProcessPid(driven);
   try {
-    return await page.executeAsync<ClickPaint>(clickAndTime, index);
+    return await driven.session.executeAsync<ClickPaint>(clickAndTime, index);
   } catch (error) {
     if (!answerLost(error)) throw error;
-    // A new web process and its page take a moment to come up.
-    await new Promise((settle) => setTimeout(settle, 2000));
-    const webAfter = webProcessPid(driven);
+    // The program itself may have ended with its web process.
+    const webAfter = (() => {
+      try {
+        return webProcessPid(driven);
+      } catch {
+        return undefined;
+      }
+    })();
     if (webAfter === webBefore) {
       lostAnswers.push(`opening ${openings} (row ${index}): the web process ${webBefore} still ran; opened again`);
     } else {
-      webProcessReplaced = true;
-      lostAnswers.push(`opening ${openings} (row ${index}): the web process ${webBefore} had ended, ${webAfter ?? "none"} ran; rows loaded again, opened again`);
-      await page.waitFor("return document.querySelectorAll('.email-row').length > 0", 60_000);
-      await loadRows(page, index + 1);
+      programRestarted = true;
+      lostAnswers.push(`opening ${openings} (row ${index}): the web process ${webBefore} had ended (now ${webAfter ?? "none"}); the program started again, rows loaded again, opened again`);
+      await driven.stop();
+      driven = await Program.start(binary, { dataHome: driven.dataHome });
+      await driven.session.waitFor("return document.querySelectorAll('.email-row').length > 0", 60_000);
+      await loadRows(driven.session, index + 1);
     }
     console.log(`answer lost: ${lostAnswers.at(-1)}`);
-    return page.executeAsync<ClickPaint>(clickAndTime, index);
+    return driven.session.executeAsync<ClickPaint>(clickAndTime, index);
   }
 }
 
 try {
-  const page = driven.session;
-  await signInThroughForm(page, team, 50);
-  const loaded = await loadRows(page, OPENED + clicks);
+  await signInThroughForm(driven.session, team, 50);
+  const loaded = await loadRows(driven.session, OPENED + clicks);
   if (loaded < OPENED) throw new Error(`only ${loaded} rows loaded`);
 
   // First openings (fetched) of the rows past the ones used for memory, then the same rows again (cached).
@@ -139,23 +147,24 @@ try {
   const first: ClickPaint[] = [];
   const again: ClickPaint[] = [];
   const timed = Array.from({ length: clicks }, (_, i) => OPENED + i).filter((index) => index < loaded);
-  for (const index of timed) first.push(await openRow(page, index));
-  for (const index of timed) again.push(await openRow(page, index));
+  for (const index of timed) first.push(await openRow(index));
+  for (const index of timed) again.push(await openRow(index));
 
-  const pid = programPid(driven);
+  // The program's process, read each time: a lost answer may have started the program again.
+  const memory = () => treeMemory(programPid(driven));
   let early = { distinctKiB: 0, pssKiB: 0 };
   for (let index = 0; index < OPENED; index++) {
-    await openRow(page, index);
+    await openRow(index);
     if (index + 1 === EARLY) {
       await new Promise((settle) => setTimeout(settle, SETTLE_MS));
-      early = treeMemory(pid);
+      early = memory();
     } else if ((index + 1) % CHECK_POINT_EVERY === 0 && index + 1 < OPENED) {
-      const now = treeMemory(pid);
+      const now = memory();
       console.log(`after ${index + 1} messages: ${(now.distinctKiB / early.distinctKiB).toFixed(3)} of after ${EARLY}; ${describeProcesses(now.processes).join("; ")}`);
     }
   }
   await new Promise((settle) => setTimeout(settle, SETTLE_MS));
-  const late = treeMemory(pid);
+  const late = memory();
 
   const ms = (values: number[]) => median(values).toFixed(1);
   const list = first.concat(again).map((paint) => paint.listMs);
@@ -166,19 +175,19 @@ try {
   console.log(`  of which frames before the frame's first height report: first ${median(first.map((p) => p.reportFrames))}, cached ${median(again.map((p) => p.reportFrames))}; click to the frame's load event, cached: ${ms(again.map((p) => p.loadMs ?? NaN))} ms`);
   console.log(`  ${describeProcesses(late.processes).join("; ")}`);
   if (lostAnswers.length) console.log(`answers lost and openings tried again: ${lostAnswers.length}`);
-  if (webProcessReplaced) console.log("  a web process ended on the way: the memory figures below compare different web processes");
+  if (programRestarted) console.log("  a web process ended on the way and the program started again: the memory figures below compare different processes");
   console.log(`memory after ${OPENED} messages / after ${EARLY}, distinct physical pages = ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`);
   console.log(`memory after ${OPENED} messages / after ${EARLY}, PSS = ${(late.pssKiB / early.pssKiB).toFixed(3)} (${mib(late.pssKiB)} / ${mib(early.pssKiB)})`);
   await new Promise((settle) => setTimeout(settle, REST_MS));
-  const rested = treeMemory(pid);
+  const rested = memory();
   console.log(`memory ${REST_MS / 1000} s later / after ${EARLY}, distinct physical pages = ${(rested.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(rested.distinctKiB)}); ${describeProcesses(rested.processes).join("; ")}`);
   // Pressure on the script heap: a burst of short-lived allocations makes the engine collect in
   // full; what memory comes back after it (and the allocator's return of free pages) was garbage.
-  await page.executeAsync(`let sum = 0;
+  await driven.session.executeAsync(`let sum = 0;
     for (let i = 0; i < 64; i++) sum += new Array(1 << 19).fill(i).length;
     setTimeout(() => done(sum), 0);`);
   await new Promise((settle) => setTimeout(settle, REST_MS));
-  const pressed = treeMemory(pid);
+  const pressed = memory();
   console.log(`memory after a burst of garbage and ${REST_MS / 1000} s / after ${EARLY}, distinct physical pages = ${(pressed.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(pressed.distinctKiB)}); ${describeProcesses(pressed.processes).join("; ")}`);
 } finally {
   await driven.stop();
