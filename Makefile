@@ -18,7 +18,7 @@ IN_DESKTOP := xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session --
 
 export CCACHE_DIR := $(CURDIR)/.cache/ccache
 
-.PHONY: bootstrap build build-next run test test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e fuzz bench clean
+.PHONY: bootstrap build build-next run test test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e fuzz bench bench-compositing clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -92,17 +92,29 @@ test-e2e: build build-next
 	npm run --silent test:e2e:chromium
 	$(IN_DESKTOP) node --import tsx --test --test-concurrency=1 e2e/webkit/*.test.ts
 
-# Benchmarks: ratios and counts (see the README for what each measures).
+# Benchmarks: ratios and counts (see the README for what each measures), against the stand-in on
+# the port the program is built for; the load average at the start and the end tells how busy the
+# machine was. Each bench prints the compositing policy in effect.
+IN_BENCH := $(IN_DESKTOP) env ORVANTA_SERVICE_PORT=$(SERVICE_PORT)
 bench: build
-	$(IN_DESKTOP) node bench/startup/run.mjs build/orvanta-mail build/bench/bare-webview 7
-	$(IN_DESKTOP) node --import tsx bench/startup/sign-in-paint.ts build/orvanta-mail build/bench/bare-webview 7
-	$(IN_DESKTOP) node --import tsx bench/mail-view/inbox-start.ts build/orvanta-mail build/bench/bare-webview 5
-	$(IN_DESKTOP) node --import tsx bench/mail-view/churn.ts build/orvanta-mail 400
-	ORVANTA_SERVICE_PORT=$(SERVICE_PORT) $(IN_DESKTOP) node --import tsx bench/composer/typing.ts build/orvanta-mail 40 7
+	@echo "load average at the start: $$(uptime)"
+	$(IN_BENCH) node bench/startup/run.mjs build/orvanta-mail build/bench/bare-webview 7
+	$(IN_BENCH) node --import tsx bench/startup/sign-in-paint.ts build/orvanta-mail build/bench/bare-webview 7
+	$(IN_BENCH) node --import tsx bench/mail-view/inbox-start.ts build/orvanta-mail build/bench/bare-webview 5
+	$(IN_BENCH) node --import tsx bench/mail-view/churn.ts build/orvanta-mail 400
+	$(IN_BENCH) node --import tsx bench/composer/typing.ts build/orvanta-mail 40 7
 	build/bench/watcher/watcher_bench
-	$(IN_DESKTOP) env ORVANTA_SERVICE_PORT=$(SERVICE_PORT) node --import tsx bench/reader/open-messages.ts build/orvanta-mail 15
-	$(IN_DESKTOP) env ORVANTA_SERVICE_PORT=$(SERVICE_PORT) node --import tsx bench/desktop/notification-click.ts build/orvanta-mail 5 1000
+	$(IN_BENCH) node --import tsx bench/reader/open-messages.ts build/orvanta-mail 15
+	$(IN_BENCH) node --import tsx bench/desktop/notification-click.ts build/orvanta-mail 5 1000
 	npx vitest run --config bench/message-list/vite.config.ts
+	@echo "load average at the end: $$(uptime)"
+
+# The program under each compositing policy: scrolling, typing, a dialog's backdrop, the cached
+# inbox start (3 starts, 40 keystrokes, 10 dialog openings per policy).
+bench-compositing: build
+	@echo "load average at the start: $$(uptime)"
+	$(IN_BENCH) node --import tsx bench/compositing/compare.ts build/orvanta-mail 3 40 10
+	@echo "load average at the end: $$(uptime)"
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

@@ -12,14 +12,17 @@
 import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { team } from "../../e2e/shared/sign-in-scenarios.ts";
-import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
+import { answerLost, Program, type Session } from "../../e2e/webkit/webdriver.ts";
+import { describeCompositing } from "../compositing/policy.mjs";
 import { describeProcesses, treeMemory } from "../startup/process-memory.mjs";
-import { programPid, signInThroughForm } from "../mail-view/driven-program.ts";
+import { programPid, signInThroughForm, webProcessPid } from "../mail-view/driven-program.ts";
 import { servicePort } from "../mail-view/service-port.ts";
 import { median } from "../startup/series.mjs";
+import { reportedCompositing } from "../startup/trace-startup.mjs";
 
 const [program = "build/orvanta-mail", clicksText = "15", openedText = "200"] = process.argv.slice(2);
 const clicks = Number(clicksText);
+const binary = resolve(program);
 const OPENED = Number(openedText);
 const CHECK_POINT_EVERY = 50;
 const EARLY = 20;
@@ -88,16 +91,55 @@ async function loadRows(page: Session, wanted: number): Promise<number> {
   return page.execute<number>("return document.querySelectorAll('.email-row').length");
 }
 
-async function openRow(page: Session, index: number): Promise<ClickPaint> {
-  return page.executeAsync<ClickPaint>(clickAndTime, index);
+console.log(describeCompositing(await reportedCompositing(binary)));
+const service = await MailService.start(servicePort);
+let driven = await Program.start(binary);
+
+// Openings whose answer was lost, and what became of the web process each time: reported at the end.
+const lostAnswers: string[] = [];
+let programRestarted = false;
+let openings = 0;
+
+/**
+ * Clicks row `index` and times it. An answer lost on its way to the driver is told apart by the web
+ * process: the same one still runs (the answer alone was lost), or it ended before answering. Then
+ * the driver has ended the session too ("page crash or hang"), so the program is started again on
+ * its data home (still signed in) and its rows loaded again. Either way the opening is tried once
+ * more and the loss reported.
+ */
+async function openRow(index: number): Promise<ClickPaint> {
+  openings += 1;
+  const webBefore = webProcessPid(driven);
+  try {
+    return await driven.session.executeAsync<ClickPaint>(clickAndTime, index);
+  } catch (error) {
+    if (!answerLost(error)) throw error;
+    // The program itself may have ended with its web process.
+    const webAfter = (() => {
+      try {
+        return webProcessPid(driven);
+      } catch {
+        return undefined;
+      }
+    })();
+    if (webAfter === webBefore) {
+      lostAnswers.push(`opening ${openings} (row ${index}): the web process ${webBefore} still ran; opened again`);
+    } else {
+      programRestarted = true;
+      lostAnswers.push(`opening ${openings} (row ${index}): the web process ${webBefore} had ended (now ${webAfter ?? "none"}); the program started again, rows loaded again, opened again`);
+      await driven.stop();
+      driven = await Program.start(binary, { dataHome: driven.dataHome });
+      await driven.session.waitFor("return document.querySelectorAll('.email-row').length > 0", 60_000);
+      await loadRows(driven.session, index + 1);
+    }
+    console.log(`answer lost: ${lostAnswers.at(-1)}`);
+    return driven.session.executeAsync<ClickPaint>(clickAndTime, index);
+  }
 }
 
-const service = await MailService.start(servicePort);
-const driven = await Program.start(resolve(program));
 try {
-  const page = driven.session;
-  await signInThroughForm(page, team, 50);
-  const loaded = await loadRows(page, OPENED + clicks);
+  await signInThroughForm(driven.session, team, 50);
+  const loaded = await loadRows(driven.session, OPENED + clicks);
   if (loaded < OPENED) throw new Error(`only ${loaded} rows loaded`);
 
   // First openings (fetched) of the rows past the ones used for memory, then the same rows again (cached).
@@ -105,23 +147,24 @@ try {
   const first: ClickPaint[] = [];
   const again: ClickPaint[] = [];
   const timed = Array.from({ length: clicks }, (_, i) => OPENED + i).filter((index) => index < loaded);
-  for (const index of timed) first.push(await openRow(page, index));
-  for (const index of timed) again.push(await openRow(page, index));
+  for (const index of timed) first.push(await openRow(index));
+  for (const index of timed) again.push(await openRow(index));
 
-  const pid = programPid(driven);
+  // The program's process, read each time: a lost answer may have started the program again.
+  const memory = () => treeMemory(programPid(driven));
   let early = { distinctKiB: 0, pssKiB: 0 };
   for (let index = 0; index < OPENED; index++) {
-    await openRow(page, index);
+    await openRow(index);
     if (index + 1 === EARLY) {
       await new Promise((settle) => setTimeout(settle, SETTLE_MS));
-      early = treeMemory(pid);
+      early = memory();
     } else if ((index + 1) % CHECK_POINT_EVERY === 0 && index + 1 < OPENED) {
-      const now = treeMemory(pid);
+      const now = memory();
       console.log(`after ${index + 1} messages: ${(now.distinctKiB / early.distinctKiB).toFixed(3)} of after ${EARLY}; ${describeProcesses(now.processes).join("; ")}`);
     }
   }
   await new Promise((settle) => setTimeout(settle, SETTLE_MS));
-  const late = treeMemory(pid);
+  const late = memory();
 
   const ms = (values: number[]) => median(values).toFixed(1);
   const list = first.concat(again).map((paint) => paint.listMs);
@@ -131,18 +174,20 @@ try {
   console.log(`frames from the click to the painted body: first opening ${median(first.map((p) => p.bodyFrames))}, cached ${median(again.map((p) => p.bodyFrames))}`);
   console.log(`  of which frames before the frame's first height report: first ${median(first.map((p) => p.reportFrames))}, cached ${median(again.map((p) => p.reportFrames))}; click to the frame's load event, cached: ${ms(again.map((p) => p.loadMs ?? NaN))} ms`);
   console.log(`  ${describeProcesses(late.processes).join("; ")}`);
+  if (lostAnswers.length) console.log(`answers lost and openings tried again: ${lostAnswers.length}`);
+  if (programRestarted) console.log("  a web process ended on the way and the program started again: the memory figures below compare different processes");
   console.log(`memory after ${OPENED} messages / after ${EARLY}, distinct physical pages = ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`);
   console.log(`memory after ${OPENED} messages / after ${EARLY}, PSS = ${(late.pssKiB / early.pssKiB).toFixed(3)} (${mib(late.pssKiB)} / ${mib(early.pssKiB)})`);
   await new Promise((settle) => setTimeout(settle, REST_MS));
-  const rested = treeMemory(pid);
+  const rested = memory();
   console.log(`memory ${REST_MS / 1000} s later / after ${EARLY}, distinct physical pages = ${(rested.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(rested.distinctKiB)}); ${describeProcesses(rested.processes).join("; ")}`);
   // Pressure on the script heap: a burst of short-lived allocations makes the engine collect in
   // full; what memory comes back after it (and the allocator's return of free pages) was garbage.
-  await page.executeAsync(`let sum = 0;
+  await driven.session.executeAsync(`let sum = 0;
     for (let i = 0; i < 64; i++) sum += new Array(1 << 19).fill(i).length;
     setTimeout(() => done(sum), 0);`);
   await new Promise((settle) => setTimeout(settle, REST_MS));
-  const pressed = treeMemory(pid);
+  const pressed = memory();
   console.log(`memory after a burst of garbage and ${REST_MS / 1000} s / after ${EARLY}, distinct physical pages = ${(pressed.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(pressed.distinctKiB)}); ${describeProcesses(pressed.processes).join("; ")}`);
 } finally {
   await driven.stop();

@@ -52,6 +52,14 @@ function statOf(path) {
   }
 }
 
+/** The processes of the tree under `pid` still running: {pid, role, stat}. */
+export function treeProcesses(pid) {
+  return processTree(pid).flatMap((member) => {
+    const stat = statOf(`/proc/${member}/stat`);
+    return stat === undefined ? [] : [{ pid: member, role: processRole(stat.name, member === pid), stat }];
+  });
+}
+
 /**
  * CPU time in ms by role for the tree under `pid` now, and `total` over its processes (the main
  * thread is part of its web process, not counted twice). Several processes of one role add up.
@@ -59,10 +67,7 @@ function statOf(path) {
 export function treeCpu(pid) {
   const byRole = {};
   let total = 0;
-  for (const member of processTree(pid)) {
-    const stat = statOf(`/proc/${member}/stat`);
-    if (stat === undefined) continue;
-    const role = processRole(stat.name, member === pid);
+  for (const { pid: member, role, stat } of treeProcesses(pid)) {
     const ms = stat.cpuTicks * TICK_MS;
     byRole[role] = (byRole[role] ?? 0) + ms;
     total += ms;

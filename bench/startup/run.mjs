@@ -5,6 +5,7 @@
 // processes; PSS and distinct physical pages) as ratios over several runs. Reading page frame
 // numbers needs root.
 // Needs a display and a session bus: run it under `xvfb-run -a dbus-run-session --`.
+import { describeCompositing } from "../compositing/policy.mjs";
 import { compareCpu } from "./process-cpu.mjs";
 import { median } from "./series.mjs";
 import { measure, warmUp } from "./trace-startup.mjs";
@@ -27,6 +28,7 @@ const time = summary("firstPaintMs");
 const loadStart = summary("loadStartedMs");
 const memory = summary("pssKiB");
 const pages = summary("distinctKiB");
+console.log(describeCompositing(results.program[0].compositing));
 console.log(`runs: ${runs} of each, alternating`);
 console.log(`first painted frame: program/bare = ${time.ratio.toFixed(2)} (medians ${time.programValue.toFixed(0)} ms / ${time.bareValue.toFixed(0)} ms)`);
 console.log(`  of which the host's way to the page's load start: program/bare = ${loadStart.ratio.toFixed(2)} (medians ${loadStart.programValue.toFixed(0)} ms / ${loadStart.bareValue.toFixed(0)} ms)`);

@@ -13,6 +13,7 @@ import { resolve } from "node:path";
 import { buildServiceProbe } from "../../e2e/shared/service-probe.ts";
 import type { HydrationTiming, SeedSizes } from "../../e2e/shared/service-probe-types.ts";
 import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
+import { describeCompositing } from "../compositing/policy.mjs";
 import { whenInDocument } from "../page/document-wait.ts";
 import { describe } from "./series.mjs";
 import { measure, warmUp } from "./trace-startup.mjs";
@@ -61,6 +62,7 @@ async function signInPaint(): Promise<void> {
   for (let run = 0; run < runs; run++) {
     traced.bare.push((await measure(bare, { settleMs: 0 })).firstPaintMs);
     const start = await measure(binary, { settleMs: 0 });
+    if (run === 0) console.log(describeCompositing(start.compositing));
     traced.program.push(start.firstPaintMs);
   }
   console.log(`first painted frame after the page load, from process start (${runs} runs of each, alternating):`);

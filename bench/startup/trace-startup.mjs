@@ -1,11 +1,13 @@
 // One start of a program that prints "load-started <ms>" and "first-paint <ms>" on standard error
 // when ORVANTA_TRACE_STARTUP is set (the program and the bare web view baseline both do): the time
 // to the page's load start and to the first painted frame after the page load, the CPU time of its
-// processes at that frame, and the memory of all its processes once it has settled.
+// processes at that frame, and the memory of all its processes once it has settled. The program
+// also prints its compositing policy there.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { parseCompositingLine } from "../compositing/policy.mjs";
 import { treeCpu } from "./process-cpu.mjs";
 import { treeMemory } from "./process-memory.mjs";
 
@@ -62,8 +64,8 @@ function tracedStart(binary, onTrace) {
 }
 
 /**
- * One measured start: resolves with {firstPaintMs, loadStartedMs, cpu, pssKiB, distinctKiB,
- * processes}: `cpu` by process at the first paint (read as its trace line arrives),
+ * One measured start: resolves with {firstPaintMs, loadStartedMs, cpu, compositing, pssKiB,
+ * distinctKiB, processes}: `cpu` by process at the first paint (read as its trace line arrives),
  * the memory of its process tree `settleMs` after it.
  */
 export function measure(binary, { settleMs = 1500 } = {}) {
@@ -74,9 +76,19 @@ export function measure(binary, { settleMs = 1500 } = {}) {
     const firstPaintMs = Number(match[1]);
     const started = /load-started ([\d.]+)/.exec(stderr);
     const loadStartedMs = started ? Number(started[1]) : undefined;
+    const compositing = parseCompositingLine(stderr);
     return new Promise((settled) => setTimeout(settled, settleMs)).then(() => {
       const { pssKiB, distinctKiB, processes } = treeMemory(child.pid);
-      return { firstPaintMs, loadStartedMs, cpu, pssKiB, distinctKiB, processes };
+      return { firstPaintMs, loadStartedMs, cpu, compositing, pssKiB, distinctKiB, processes };
     });
+  });
+}
+
+/** The compositing policy `binary` reports when it starts in this environment (null: no policy line by its first paint). */
+export function reportedCompositing(binary) {
+  return tracedStart(binary, (stderr) => {
+    const reported = parseCompositingLine(stderr);
+    if (reported || /first-paint /.test(stderr)) return Promise.resolve(reported);
+    return undefined;
   });
 }

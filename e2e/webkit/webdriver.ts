@@ -17,7 +17,44 @@ async function freePort(): Promise<number> {
   });
 }
 
-export class WebDriverError extends Error {}
+/** A failed command; `code` is the driver's error code ("unknown error", "invalid session id"...) when it answered one. */
+export class WebDriverError extends Error {
+  constructor(
+    message: string,
+    readonly code?: string,
+  ) {
+    super(message);
+  }
+}
+
+// WebKitWebDriver says this when a script's answer is not JSON. The page's own answers always are
+// (WebKit serializes them); what is not is the empty answer WebKit hands back when the web process
+// ends before the script answers, or a promise of the script rejected with a bare string.
+const lostAnswer = /Could not parse script result/;
+
+// What WebKitWebDriver's bare texts mean, from how it reaches them.
+const driverErrorMeanings: [RegExp, string][] = [
+  [
+    lostAnswer,
+    "the script's answer was lost: the driver got an empty one, as when the web process ends (a crash, or killed) before the script answers, or the script rejected with a bare string",
+  ],
+  [/page crash or hang/, "the driver lost its connection to the program (it ended, crashed or stopped answering)"],
+];
+
+/** Whether `error` is a script's answer lost on its way to the driver (see `lostAnswer`). */
+export function answerLost(error: unknown): boolean {
+  return error instanceof WebDriverError && lostAnswer.test(error.message);
+}
+
+/** The text of a command's failure: what was asked, the driver's code and text, what that means, and the script's start. */
+export function describeCommandFailure(method: string, path: string, value: { error?: string; message?: string }, body?: Json): string {
+  const meaning = driverErrorMeanings.find(([pattern]) => pattern.test(value.message ?? ""))?.[1];
+  const script = body !== null && typeof body === "object" && !Array.isArray(body) && typeof body.script === "string" ? body.script : undefined;
+  // An async script's own text follows the line that names its callback.
+  const own = script?.replace(/^const done = arguments\[arguments\.length - 1\];/, "");
+  const excerpt = own === undefined ? "" : ` [script: ${own.replace(/\s+/g, " ").trim().slice(0, 120)}]`;
+  return `${method} ${path}: ${value.error}: ${value.message}${meaning ? ` (${meaning})` : ""}${excerpt}`;
+}
 
 export class Session {
   constructor(
@@ -26,13 +63,25 @@ export class Session {
   ) {}
 
   async command<T = Json>(method: string, path: string, body?: Json): Promise<T> {
-    const response = await fetch(`${this.base}/session/${this.id}${path}`, {
-      method,
-      headers: { "content-type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    const answer = (await response.json()) as { value: T & { error?: string; message?: string } };
-    if (!response.ok) throw new WebDriverError(`${method} ${path}: ${answer.value.error}: ${answer.value.message}`);
+    let response: Response;
+    try {
+      response = await fetch(`${this.base}/session/${this.id}${path}`, {
+        method,
+        headers: { "content-type": "application/json" },
+        body: body === undefined ? undefined : JSON.stringify(body),
+      });
+    } catch (error) {
+      const cause = error instanceof Error && error.cause instanceof Error ? error.cause.message : String(error);
+      throw new WebDriverError(`${method} ${path}: no answer from the driver (${cause}): it ended or dropped the connection`);
+    }
+    const text = await response.text();
+    let answer: { value: T & { error?: string; message?: string } };
+    try {
+      answer = JSON.parse(text);
+    } catch {
+      throw new WebDriverError(`${method} ${path}: the driver answered ${response.status} with what is not JSON: ${text.slice(0, 200)}`);
+    }
+    if (!response.ok) throw new WebDriverError(describeCommandFailure(method, path, answer.value, body), answer.value.error);
     return answer.value;
   }
 
