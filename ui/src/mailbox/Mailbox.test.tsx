@@ -1,4 +1,5 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
+import { Profiler } from "react";
 import { renderToStaticMarkup } from "react-dom/server";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setCheckInterval } from "../page/check-interval";
@@ -62,6 +63,42 @@ describe("the first render", () => {
     await act(microtasks);
     expect(box.fake.api.hydratePersistentCache).toHaveBeenCalledTimes(1);
     expect(box.fake.api.peekWebmailAccounts).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("the answers after a cached start", () => {
+  it("commit nothing after the mount when they repeat the cache, and commit what differs", async () => {
+    const user = { email: "ann@example.test", name: "Ann" };
+    const folders = testFolders().map((f) => (f.name === "INBOX" ? { ...f, unreadCount: 2 } : f));
+    const inbox = page([dated(1, { isRead: false }), dated(2, { isRead: false })]);
+    const box = testMailbox({
+      api: { hydratePersistentCache: () => ({ ...cachedWith({ [listCacheKey("INBOX", "all")]: inbox }, folders), user }) },
+    });
+    let commits = 0;
+    render(
+      <Profiler id="mail-view" onRender={() => (commits += 1)}>
+        <Mailbox controller={box} />
+      </Profiler>,
+    );
+    await act(microtasks);
+    // The mount's own commit; its effects change nothing that is shown.
+    expect(commits).toBe(1);
+    await act(async () => {
+      box.fake.next("getMessages").resolve(structuredClone(inbox));
+      box.fake.next("getFolders").resolve(structuredClone(folders));
+      box.fake.next("getLabels").resolve([]);
+      box.fake.next("getUser").resolve({ ...user });
+      box.fake.next("getQuota").resolve({ quota: null });
+    });
+    await act(microtasks);
+    expect(commits).toBe(1);
+    act(() => void box.ops.manualRefresh());
+    commits = 0;
+    await act(async () => box.fake.next("syncMessages").resolve({}));
+    await act(async () => box.fake.next("getMessages").resolve(page([dated(3), ...structuredClone(inbox.messages)])));
+    await act(microtasks);
+    expect(commits).toBeGreaterThan(0);
+    expect(box.ctx.get().messages.map((message) => message.uid)).toEqual([3, 1, 2]);
   });
 });
 

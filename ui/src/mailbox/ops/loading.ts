@@ -10,7 +10,7 @@ import {
   shownFromPage,
   writeListCache,
 } from "../model/list-cache";
-import { keepEqualRows } from "../model/kept-rows";
+import { keepEqualRows, keptPatch } from "../model/kept-answers";
 import { isLoadedMessage, rowFromMessage, rowMatches, rowsNotIn } from "../model/rows";
 import type { ListFilter } from "../model/types";
 
@@ -29,7 +29,8 @@ export function showCachedList(ctx: MailboxContext): void {
 
 /** The list effect: a change of folder, page, filter or reload clears the checked rows and loads. */
 export function reloadForPosition(ctx: MailboxContext): Promise<void> {
-  ctx.set({ selectedUids: new Set() });
+  // No checked rows stays the same set: nothing renders again for it.
+  ctx.set((state) => ({ selectedUids: state.selectedUids.size === 0 ? state.selectedUids : new Set() }));
   return loadList(ctx);
 }
 
@@ -137,7 +138,7 @@ export async function loadFolders(ctx: MailboxContext): Promise<void> {
     const tree = await ctx.deps.api.getFolders();
     if (ctx.rt.gen.count !== count || ctx.rt.gen.account !== account || !Array.isArray(tree)) return;
     const folders = applyHolds(ctx.deps.folderDefaults.withDefaultFolders(tree), ctx.rt.holds, ctx.deps.clock.now());
-    ctx.set({ folders });
+    ctx.set((state) => keptPatch(state, { folders }));
   } catch (error) {
     logFailure(ctx, "Failed to load folders", error);
   }
@@ -147,7 +148,7 @@ export async function loadQuota(ctx: MailboxContext): Promise<void> {
   const account = ctx.rt.gen.account;
   try {
     const answer = await ctx.deps.api.getQuota();
-    if (ctx.rt.gen.account === account) ctx.set({ quota: answer?.quota ?? null });
+    if (ctx.rt.gen.account === account) ctx.set((state) => keptPatch(state, { quota: answer?.quota ?? null }));
   } catch (error) {
     // A cancelled read belongs to a switch: it says nothing about this account's quota.
     if (ctx.rt.gen.account === account && !isCancellation(error)) ctx.set({ quota: null });
@@ -158,7 +159,7 @@ export async function loadLabels(ctx: MailboxContext): Promise<void> {
   const account = ctx.rt.gen.account;
   try {
     const labels = await ctx.deps.api.getLabels();
-    if (ctx.rt.gen.account === account) ctx.set({ labels: Array.isArray(labels) ? labels : [] });
+    if (ctx.rt.gen.account === account) ctx.set((state) => keptPatch(state, { labels: Array.isArray(labels) ? labels : [] }));
   } catch {
     // The labels shown stay as they were.
   }
@@ -171,7 +172,7 @@ export function refreshSignaturesQuietly(ctx: MailboxContext): void {
 export async function loadUser(ctx: MailboxContext): Promise<void> {
   try {
     const user = await ctx.deps.api.getUser();
-    if (user) ctx.set({ user });
+    if (user) ctx.set((state) => keptPatch(state, { user }));
   } catch {
     // The cached user stays.
   }
@@ -180,7 +181,7 @@ export async function loadUser(ctx: MailboxContext): Promise<void> {
 export function loadAccounts(ctx: MailboxContext): void {
   try {
     const view = ctx.deps.api.getWebmailAccounts();
-    if (view) ctx.set({ accounts: view.accounts ?? [] });
+    if (view) ctx.set((state) => keptPatch(state, { accounts: view.accounts ?? [] }));
   } catch {
     // The accounts shown stay.
   }

@@ -5,6 +5,7 @@ import { logFailure } from "../model/context";
 import { shiftFolderUnread, unreadOfFolder } from "../model/folder-tree";
 import { clampToHold, setHold } from "../model/holds";
 import { peekAccounts } from "../model/initial";
+import { keptPatch } from "../model/kept-answers";
 import { cachedPage, writeListCache } from "../model/list-cache";
 import { rowsNotIn } from "../model/rows";
 import { loadFolders, loadList } from "./loading";
@@ -21,7 +22,8 @@ export function refreshTick(ctx: MailboxContext, { force = false }: { force?: bo
 }
 
 export function refreshAccounts(ctx: MailboxContext): void {
-  ctx.set({ accounts: peekAccounts(ctx.deps.api) });
+  const accounts = peekAccounts(ctx.deps.api);
+  ctx.set((state) => keptPatch(state, { accounts }));
 }
 
 export async function checkNewMail(ctx: MailboxContext): Promise<void> {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { keepEqualRows, sameData } from "./kept-rows";
+import { keepEqualRows, keptPatch, sameData } from "./kept-answers";
 import { row } from "../mailbox.fake";
 
 describe("sameData", () => {
@@ -27,5 +27,14 @@ describe("keepEqualRows", () => {
     const changed = keepEqualRows(shown, [row(1, { isRead: false }), row(2, { folder: "Sent" })], "INBOX");
     expect(changed[0]).not.toBe(shown[0]);
     expect(changed[1]).toBe(shown[1]);
+  });
+});
+
+describe("keptPatch", () => {
+  it("keeps each field that holds the shown data and takes the others", () => {
+    const state = { folders: [{ name: "INBOX", unreadCount: 2 }], labels: [{ id: 1, name: "Work" }] };
+    const patch = keptPatch(state, { folders: [{ name: "INBOX", unreadCount: 2 }], labels: [{ id: 1, name: "Home" }] });
+    expect(patch.folders).toBe(state.folders);
+    expect(patch.labels).toEqual([{ id: 1, name: "Home" }]);
   });
 });

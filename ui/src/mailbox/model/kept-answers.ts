@@ -1,6 +1,6 @@
-// A page the service sends again mostly repeats the rows already shown. Rows are memoized on their
-// objects, so a repeated row keeps the shown object and a repeated page keeps the shown list: only
-// what really changed renders again.
+// The service's answers mostly repeat what the view already shows (the cached mailbox at start, the
+// same page at every refresh). Components are memoized on their props' objects, so a repeated value
+// keeps the shown object, a repeated row the shown row: only what really changed renders again.
 import type { MessageSummary } from "../../service";
 import { rowKey } from "./rows";
 
@@ -37,4 +37,14 @@ export function keepEqualRows(
   });
   const unchanged = kept.length === shown.length && kept.every((row, index) => row === shown[index]);
   return unchanged ? shown : kept;
+}
+
+/** The shown value when `incoming` holds the same data, else `incoming`. */
+export const keepIfSame = <Value>(shown: Value, incoming: Value): Value => (sameData(shown, incoming) ? shown : incoming);
+
+/** A patch of answered fields in which each field holding the shown data is the shown value. */
+export function keptPatch<State extends object>(state: State, patch: Partial<State>): Partial<State> {
+  const kept: Partial<State> = {};
+  for (const name of Object.keys(patch) as (keyof State)[]) kept[name] = keepIfSame(state[name], patch[name]) as State[keyof State];
+  return kept;
 }
