@@ -43,6 +43,9 @@ export default defineConfig({
     outDir: process.env.ORVANTA_UI_OUT_DIR ?? "../build/ui-dist",
     emptyOutDir: true,
     assetsInlineLimit: 0,
+    // What the first screen does not need (the open message, composer, settings, help, dictionaries
+    // other than English) comes by dynamic import() as chunks of its own; tools/embed-assets compiles
+    // every one in and lists its hash in the page's policy.
     modulePreload: false,
     cssCodeSplit: false,
   },
