@@ -15,14 +15,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::optional<RenderNode> kNoGpu;
-const std::optional<RenderNode> kGpu = RenderNode{"renderD128", "i915"};
+// The machines the automatic choice is made for.
+const CompositingCircumstances kNoGpu{std::nullopt, false};
+const CompositingCircumstances kGpu{RenderNode{"renderD128", "i915"}, false};
+const CompositingCircumstances kUnknownDriver{RenderNode{"renderD129", ""}, false};
+const CompositingCircumstances kDriven{std::nullopt, true};
+const CompositingCircumstances kDrivenOnGpu{RenderNode{"renderD128", "i915"}, true};
+
+const std::string kGpuReason = "hardware GPU renderD128 (i915)";
+const std::string kUnknownDriverReason = "hardware GPU renderD129 (driver unknown)";
+const std::string kDrivenReason = "no hardware GPU, but WebDriver's screenshots need compositing";
 
 struct ChoiceCase {
   const char* name;
   std::optional<std::string> command_line;
   std::optional<std::string> environment;
-  std::optional<RenderNode> gpu;
+  CompositingCircumstances machine;
   CompositingPolicy policy;
   std::string reason;
   bool error;
@@ -30,45 +38,33 @@ struct ChoiceCase {
 
 TEST(ChooseCompositing, FollowsTheRequestThenTheMachine) {
   using P = CompositingPolicy;
+  // clang-format off: one case a line
   const std::vector<ChoiceCase> cases = {
-      {"automatic without a GPU", {}, {}, kNoGpu, P::never, "no hardware GPU", false},
-      {"automatic with a GPU", {}, {}, kGpu, P::webkit_default, "hardware GPU renderD128 (i915)", false},
-      {"automatic with an unreadable driver",
-       {},
-       {},
-       RenderNode{"renderD129", ""},
-       P::webkit_default,
-       "hardware GPU renderD129 (driver unknown)",
+      {"no GPU", {}, {}, kNoGpu, P::never, "no hardware GPU", false},
+      {"a GPU", {}, {}, kGpu, P::webkit_default, kGpuReason, false},
+      {"unreadable driver", {}, {}, kUnknownDriver, P::webkit_default, kUnknownDriverReason, false},
+      {"WebDriver, no GPU", {}, {}, kDriven, P::webkit_default, kDrivenReason, false},
+      {"WebDriver, a GPU", {}, {}, kDrivenOnGpu, P::webkit_default, kGpuReason, false},
+      {"argument default", "default", {}, kNoGpu, P::webkit_default, "--compositing=default", false},
+      {"argument on-demand", "on-demand", {}, kNoGpu, P::on_demand, "--compositing=on-demand", false},
+      {"argument never", "never", {}, kGpu, P::never, "--compositing=never", false},
+      {"argument never under WebDriver", "never", {}, kDriven, P::never, "--compositing=never", false},
+      {"variable default", {}, "default", kNoGpu, P::webkit_default, "ORVANTA_COMPOSITING=default", false},
+      {"variable on-demand", {}, "on-demand", kNoGpu, P::on_demand, "ORVANTA_COMPOSITING=on-demand", false},
+      {"variable never", {}, "never", kGpu, P::never, "ORVANTA_COMPOSITING=never", false},
+      {"variable never under WebDriver", {}, "never", kDriven, P::never, "ORVANTA_COMPOSITING=never", false},
+      {"argument wins", "never", "default", kGpu, P::never, "--compositing=never", false},
+      {"argument wins either way", "default", "never", kNoGpu, P::webkit_default, "--compositing=default",
        false},
-      {"command line default", "default", {}, kNoGpu, P::webkit_default, "--compositing=default", false},
-      {"command line on-demand", "on-demand", {}, kNoGpu, P::on_demand, "--compositing=on-demand", false},
-      {"command line never", "never", {}, kGpu, P::never, "--compositing=never", false},
-      {"environment default", {}, "default", kNoGpu, P::webkit_default, "ORVANTA_COMPOSITING=default", false},
-      {"environment on-demand",
-       {},
-       "on-demand",
-       kNoGpu,
-       P::on_demand,
-       "ORVANTA_COMPOSITING=on-demand",
-       false},
-      {"environment never", {}, "never", kGpu, P::never, "ORVANTA_COMPOSITING=never", false},
-      {"command line wins", "never", "default", kGpu, P::never, "--compositing=never", false},
-      {"command line wins the other way", "default", "never", kNoGpu, P::webkit_default,
-       "--compositing=default", false},
-      {"unknown on the command line", "fast", {}, kNoGpu, P::never, "no hardware GPU", true},
-      {"unknown command line is not covered by the environment", "fast", "default", kNoGpu, P::never,
-       "no hardware GPU", true},
-      {"unknown in the environment",
-       {},
-       "Never",
-       kGpu,
-       P::webkit_default,
-       "hardware GPU renderD128 (i915)",
-       true},
-      {"empty value", "", {}, kGpu, P::webkit_default, "hardware GPU renderD128 (i915)", true},
+      {"unknown argument", "fast", {}, kNoGpu, P::never, "no hardware GPU", true},
+      {"unknown argument, not the variable", "fast", "default", kNoGpu, P::never, "no hardware GPU", true},
+      {"unknown variable", {}, "Never", kGpu, P::webkit_default, kGpuReason, true},
+      {"unknown variable under WebDriver", {}, "off", kDriven, P::webkit_default, kDrivenReason, true},
+      {"empty value", "", {}, kGpu, P::webkit_default, kGpuReason, true},
   };
+  // clang-format on
   for (const auto& test : cases) {
-    const auto decision = choose_compositing({test.command_line, test.environment}, test.gpu);
+    const auto decision = choose_compositing({test.command_line, test.environment}, test.machine);
     EXPECT_EQ(decision.choice.policy, test.policy) << test.name;
     EXPECT_EQ(decision.choice.reason, test.reason) << test.name;
     EXPECT_EQ(decision.error.has_value(), test.error) << test.name;

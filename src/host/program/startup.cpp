@@ -80,12 +80,13 @@ std::filesystem::path running_executable() {
 }
 
 // The web views' compositing policy: asked for on the command line or in the environment, else
-// chosen by whether a hardware GPU is there.
+// chosen by whether a hardware GPU is there (and whether WebDriver drives the program).
 CompositingChoice choose_program_compositing(const StartOptions& options) {
   CompositingRequest request{options.compositing, std::nullopt};
   if (const char* value = std::getenv(kCompositingVariable)) request.environment = value;
-  const CompositingDecision decision =
-      choose_compositing(request, find_hardware_render_node("/dev/dri", "/sys/class/drm"));
+  const CompositingCircumstances circumstances{find_hardware_render_node("/dev/dri", "/sys/class/drm"),
+                                               options.automation};
+  const CompositingDecision decision = choose_compositing(request, circumstances);
   if (decision.error) std::fprintf(stderr, "orvanta-mail: %s\n", decision.error->c_str());
   return decision.choice;
 }

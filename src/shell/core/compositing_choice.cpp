@@ -3,10 +3,16 @@
 namespace orvanta {
 namespace {
 
-CompositingChoice automatic_choice(const std::optional<RenderNode>& hardware_gpu) {
-  if (!hardware_gpu) return {CompositingPolicy::never, "no hardware GPU"};
-  const std::string driver = hardware_gpu->driver.empty() ? "driver unknown" : hardware_gpu->driver;
-  return {CompositingPolicy::webkit_default, "hardware GPU " + hardware_gpu->name + " (" + driver + ")"};
+CompositingChoice automatic_choice(const CompositingCircumstances& circumstances) {
+  if (const auto& gpu = circumstances.hardware_gpu) {
+    const std::string driver = gpu->driver.empty() ? "driver unknown" : gpu->driver;
+    return {CompositingPolicy::webkit_default, "hardware GPU " + gpu->name + " (" + driver + ")"};
+  }
+  if (circumstances.automation) {
+    return {CompositingPolicy::webkit_default,
+            "no hardware GPU, but WebDriver's screenshots need compositing"};
+  }
+  return {CompositingPolicy::never, "no hardware GPU"};
 }
 
 std::string_view engine_name(EngineCompositing reported) {
@@ -56,15 +62,16 @@ std::optional<CompositingPolicy> parse_compositing_policy(std::string_view name)
 }
 
 CompositingDecision choose_compositing(const CompositingRequest& request,
-                                       const std::optional<RenderNode>& hardware_gpu) {
+                                       const CompositingCircumstances& circumstances) {
   const std::optional<std::string>& value = request.command_line ? request.command_line : request.environment;
-  if (!value) return {automatic_choice(hardware_gpu), std::nullopt};
+  if (!value) return {automatic_choice(circumstances), std::nullopt};
   const std::string asked =
       (request.command_line ? std::string(kCompositingOption) : std::string(kCompositingVariable) + "=") +
       *value;
   if (const auto policy = parse_compositing_policy(*value)) return {{*policy, asked}, std::nullopt};
-  return {automatic_choice(hardware_gpu), "unknown compositing policy in " + asked +
-                                              " (expected default, on-demand or never); choosing by the GPU"};
+  return {automatic_choice(circumstances),
+          "unknown compositing policy in " + asked +
+              " (expected default, on-demand or never); choosing by the GPU"};
 }
 
 CompositingChoice compositing_in_effect(const CompositingChoice& asked, EngineCompositing reported) {

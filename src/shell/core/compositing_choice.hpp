@@ -37,11 +37,21 @@ struct CompositingDecision {
   std::optional<std::string> error;  // an unknown value was asked for; the choice is the automatic one
 };
 
+// What the automatic choice looks at.
+struct CompositingCircumstances {
+  std::optional<RenderNode> hardware_gpu;
+  bool automation = false;  // driven by WebKitWebDriver
+};
+
 // The command line wins over the environment. Without a request (or with an unknown value) the
 // choice follows the machine: with no hardware GPU, WebKit's compositing runs on software GL and
-// only costs memory and CPU, so it is turned off; with one, WebKit keeps its own default.
+// only costs memory and CPU, so it is turned off; with one, WebKit keeps its own default. A program
+// driven by WebDriver keeps the default too: WebKitGTK 2.50 never finishes a WebDriver screenshot of
+// an idle page without compositing (WebKit's own MiniBrowser does the same), and the real-window
+// tests take screenshots. Check again after a WebKitGTK upgrade, and drop that exception once a
+// screenshot under --compositing=never comes back.
 CompositingDecision choose_compositing(const CompositingRequest& request,
-                                       const std::optional<RenderNode>& hardware_gpu);
+                                       const CompositingCircumstances& circumstances);
 
 // What WebKit reports once a policy was set. It may keep one of its own: recent versions ignore
 // on-demand (it reads back as always), and WEBKIT_DISABLE_COMPOSITING_MODE pins never.
