@@ -7,6 +7,9 @@ import type { Session } from "../../e2e/webkit/webdriver.ts";
 import { whenInDocument } from "../page/document-wait.ts";
 
 const FRAMES_AFTER = 10;
+// Under software rendering one frame of the blurred backdrop has taken seconds: the bound stays
+// under the driver's 30 s for a script.
+const BOUND_MS = 25_000;
 
 export interface DialogAppearance {
   /** Click to the end of the frame that painted the dialog (the start of the next one), ms. */
@@ -18,7 +21,7 @@ export interface DialogAppearance {
 }
 
 const openDialog = `
-  const [framesAfter] = arguments;
+  const [framesAfter, boundMs] = arguments;
   const button = [...document.querySelectorAll(".sidebar__bottom button.folder-item")]
     .find((item) => item.textContent.trim() === "Log out all accounts");
   if (!button) return done(null);
@@ -34,7 +37,7 @@ const openDialog = `
       const shownMs = deltas.slice(0, paintingFrame + 1).reduce((sum, delta) => sum + delta, 0);
       return done({ shownMs, framesToShown: paintingFrame, deltas });
     }
-    if (now - started > 10000) return done(null);
+    if (now - started > boundMs) return done(null);
     requestAnimationFrame(frame);
   };
   requestAnimationFrame(frame);
@@ -51,8 +54,10 @@ const cancelDialog = `
 export async function dialogAppearances(page: Session, times: number): Promise<DialogAppearance[]> {
   const appearances: DialogAppearance[] = [];
   for (let time = 0; time < times; time++) {
-    const appearance = await page.executeAsync<DialogAppearance | null>(openDialog, FRAMES_AFTER);
-    if (appearance === null) throw new Error("the sign-out question did not show (no \"Log out all accounts\" in the sidebar, or not within 10 s)");
+    const appearance = await page.executeAsync<DialogAppearance | null>(openDialog, FRAMES_AFTER, BOUND_MS);
+    if (appearance === null) {
+      throw new Error(`the sign-out question did not show, or not ${FRAMES_AFTER} frames after it within ${BOUND_MS / 1000} s (no "Log out all accounts" in the sidebar?)`);
+    }
     appearances.push(appearance);
     if (!(await page.executeAsync<boolean>(cancelDialog))) throw new Error("the sign-out question did not close on Cancel");
   }

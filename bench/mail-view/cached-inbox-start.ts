@@ -11,7 +11,7 @@ import { MailService } from "../../e2e/shared/mail-service.ts";
 import { team } from "../../e2e/shared/sign-in-scenarios.ts";
 import { Program } from "../../e2e/webkit/webdriver.ts";
 import { whenInDocument } from "../page/document-wait.ts";
-import { treeCpu } from "../startup/process-cpu.mjs";
+import { parseStat, TICK_MS, treeCpu } from "../startup/process-cpu.mjs";
 import { treeMemory } from "../startup/process-memory.mjs";
 import { measure, warmUp } from "../startup/trace-startup.mjs";
 import { programPid, signInThroughForm } from "./driven-program.ts";
@@ -19,14 +19,12 @@ import { servicePort } from "./service-port.ts";
 
 export const INBOX_ROWS = 50;
 const SETTLE_MS = 1500;
-const CLOCK_TICKS_PER_SECOND = 100;
 
 /** Wall-clock time (ms since the epoch) at which process `pid` started. */
 function processStartEpochMs(pid: number): number {
-  const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
-  const startTicks = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[19]);
-  const uptimeSeconds = Number(readFileSync("/proc/uptime", "utf8").split(" ")[0]);
-  return Date.now() - (uptimeSeconds - startTicks / CLOCK_TICKS_PER_SECOND) * 1000;
+  const { startTicks } = parseStat(readFileSync(`/proc/${pid}/stat`, "utf8"));
+  const uptimeMs = Number(readFileSync("/proc/uptime", "utf8").split(" ")[0]) * 1000;
+  return Date.now() - (uptimeMs - startTicks * TICK_MS);
 }
 
 interface InboxPaint {

@@ -15,7 +15,8 @@ function clockTicksPerSecond() {
     return 100;
   }
 }
-const TICK_MS = 1000 / clockTicksPerSecond();
+/** The kernel's clock tick (the unit of a stat line's times), in ms. */
+export const TICK_MS = 1000 / clockTicksPerSecond();
 
 /** The fields of one /proc stat line that the benches read; the name may hold blanks and parentheses. */
 export function parseStat(text) {
