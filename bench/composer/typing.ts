@@ -12,11 +12,10 @@ import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { anna } from "../../e2e/shared/sign-in-scenarios.ts";
 import { Program } from "../../e2e/webkit/webdriver.ts";
-import { describeCompositing } from "../compositing/policy.mjs";
 import { signInThroughForm } from "../mail-view/driven-program.ts";
 import { servicePort } from "../mail-view/service-port.ts";
 import { median } from "../startup/series.mjs";
-import { reportedCompositing } from "../startup/trace-startup.mjs";
+import { followUsersCompositing } from "../startup/trace-startup.mjs";
 import { closeComposer, openComposer, openRow, replyAndNewMessageKeystrokes } from "./composer-steps.ts";
 import { serveThreadAndNote, THREAD_MESSAGES } from "./thread-message.ts";
 
@@ -28,7 +27,7 @@ const binary = resolve(program);
 const ms = (value: number) => `${value.toFixed(1)} ms`;
 
 async function main(): Promise<void> {
-  console.log(describeCompositing(await reportedCompositing(binary)));
+  console.log(await followUsersCompositing(binary));
   const service = await MailService.start(servicePort);
   const driven = await Program.start(binary);
   try {

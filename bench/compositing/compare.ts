@@ -13,9 +13,8 @@
 //   painted dialog, the frames of its appearance, and CPU time;
 // - cold starts to the cached inbox (bench/mail-view/cached-inbox-start.ts, `starts` runs): time,
 //   CPU time at the painted inbox, memory of all processes.
-// The program reports the policy it applies ("compositing <policy> (<reason>)" with tracing on).
-// A build that prints no such line does not know the setting; for `never` the run then stands in
-// with WebKit's own WEBKIT_DISABLE_COMPOSITING_MODE=1, and says so.
+// The program reports the policy it applies ("compositing <policy> (<reason>)" with tracing on);
+// WebKitGTK 2.50 keeps "always" when asked for on-demand, and the table's column then says so.
 import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { anna } from "../../e2e/shared/sign-in-scenarios.ts";
@@ -102,18 +101,12 @@ const results = new Map<string, PolicyMeasures>();
 const inEffect = new Map<string, string>();
 for (const policy of POLICIES) {
   process.env.ORVANTA_COMPOSITING = policy;
-  delete process.env.WEBKIT_DISABLE_COMPOSITING_MODE;
-  let reported = await reportedCompositing(binary);
-  if (reported === null && policy === "never") {
-    process.env.WEBKIT_DISABLE_COMPOSITING_MODE = "1";
-    reported = await reportedCompositing(binary);
-  }
+  const reported = await reportedCompositing(binary);
   const line = describeCompositing(reported);
   inEffect.set(policy, line);
   console.log(`${policy}: ${line}`);
   results.set(policy, await measurePolicy());
 }
-delete process.env.WEBKIT_DISABLE_COMPOSITING_MODE;
 
 console.log(`\n${dialogs} dialog openings, ${keystrokes} keystrokes of each kind, ${starts} starts (after a warm-up start) per policy; medians`);
 for (const line of policyTable(results, "default")) console.log(line);

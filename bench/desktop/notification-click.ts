@@ -13,13 +13,12 @@ import { MailService } from "../../e2e/shared/mail-service.ts";
 import { anna, team } from "../../e2e/shared/sign-in-scenarios.ts";
 import { NotificationDaemon } from "../../e2e/webkit/notification-daemon.ts";
 import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
-import { describeCompositing } from "../compositing/policy.mjs";
 import { programPid, signInThroughForm } from "../mail-view/driven-program.ts";
 import { servicePort } from "../mail-view/service-port.ts";
 import { cpuBetween, treeCpu } from "../startup/process-cpu.mjs";
 import { treeMemory } from "../startup/process-memory.mjs";
 import { median } from "../startup/series.mjs";
-import { reportedCompositing } from "../startup/trace-startup.mjs";
+import { followUsersCompositing } from "../startup/trace-startup.mjs";
 
 const [program = "build/orvanta-mail", clicksText = "5", pollsText = "1000"] = process.argv.slice(2);
 const clicks = Number(clicksText);
@@ -53,7 +52,7 @@ async function pollOnce(page: Session, accountId: string): Promise<void> {
   );
 }
 
-console.log(describeCompositing(await reportedCompositing(binary)));
+console.log(await followUsersCompositing(binary));
 const service = await MailService.start(servicePort);
 await service.reset();
 const daemon = await NotificationDaemon.start();

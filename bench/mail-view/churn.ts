@@ -14,11 +14,10 @@ import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { anna } from "../../e2e/shared/sign-in-scenarios.ts";
 import { Program, type Session } from "../../e2e/webkit/webdriver.ts";
-import { describeCompositing } from "../compositing/policy.mjs";
 import { whenInDocument } from "../page/document-wait.ts";
 import { describeProcesses, treeMemory } from "../startup/process-memory.mjs";
 import { FRAME_BUDGET_MS, frameStats, median } from "../startup/series.mjs";
-import { reportedCompositing } from "../startup/trace-startup.mjs";
+import { followUsersCompositing } from "../startup/trace-startup.mjs";
 import { programPid, signInThroughForm } from "./driven-program.ts";
 import { scrollFrames } from "./scroll-frames.ts";
 import { servicePort } from "./service-port.ts";
@@ -81,7 +80,7 @@ const clickFolder = (page: Session, index: number) =>
 const settle = () => new Promise((done) => setTimeout(done, Number(process.env.SETTLE_MS ?? 1500)));
 const mib = (kib: number) => `${(kib / 1024).toFixed(0)} MiB`;
 
-console.log(describeCompositing(await reportedCompositing(binary)));
+console.log(await followUsersCompositing(binary));
 const service = await MailService.start(servicePort, ["--bulk-folder", "INBOX", "--bulk-count", String(BULK)]);
 const driven = await Program.start(binary);
 try {

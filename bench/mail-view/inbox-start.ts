@@ -5,18 +5,17 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
 //     node --import tsx bench/mail-view/inbox-start.ts [program] [bare web view] [runs]
 import { resolve } from "node:path";
-import { describeCompositing } from "../compositing/policy.mjs";
 import { compareCpu } from "../startup/process-cpu.mjs";
 import { describeProcesses } from "../startup/process-memory.mjs";
 import { median } from "../startup/series.mjs";
-import { reportedCompositing } from "../startup/trace-startup.mjs";
+import { followUsersCompositing } from "../startup/trace-startup.mjs";
 import { INBOX_ROWS, measureInboxStarts } from "./cached-inbox-start.ts";
 
 const [program = "build/orvanta-mail", bare = "build/bench/bare-webview", runsText = "5"] = process.argv.slice(2);
 const runs = Number(runsText);
 const binary = resolve(program);
 
-console.log(describeCompositing(await reportedCompositing(binary)));
+console.log(await followUsersCompositing(binary));
 const starts = await measureInboxStarts(binary, bare, runs);
 const ratio = (a: number[], b: number[]) => (median(a) / median(b)).toFixed(2);
 const mib = (kib: number[]) => `${(median(kib) / 1024).toFixed(0)} MiB`;

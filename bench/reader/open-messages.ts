@@ -13,12 +13,11 @@ import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { team } from "../../e2e/shared/sign-in-scenarios.ts";
 import { answerLost, Program, type Session } from "../../e2e/webkit/webdriver.ts";
-import { describeCompositing } from "../compositing/policy.mjs";
 import { describeProcesses, treeMemory } from "../startup/process-memory.mjs";
 import { programPid, signInThroughForm, webProcessPid } from "../mail-view/driven-program.ts";
 import { servicePort } from "../mail-view/service-port.ts";
 import { median } from "../startup/series.mjs";
-import { reportedCompositing } from "../startup/trace-startup.mjs";
+import { followUsersCompositing } from "../startup/trace-startup.mjs";
 
 const [program = "build/orvanta-mail", clicksText = "15", openedText = "200"] = process.argv.slice(2);
 const clicks = Number(clicksText);
@@ -91,7 +90,7 @@ async function loadRows(page: Session, wanted: number): Promise<number> {
   return page.execute<number>("return document.querySelectorAll('.email-row').length");
 }
 
-console.log(describeCompositing(await reportedCompositing(binary)));
+console.log(await followUsersCompositing(binary));
 const service = await MailService.start(servicePort);
 let driven = await Program.start(binary);
 

@@ -7,7 +7,7 @@ import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { parseCompositingLine } from "../compositing/policy.mjs";
+import { describeCompositing, parseCompositingLine } from "../compositing/policy.mjs";
 import { treeCpu } from "./process-cpu.mjs";
 import { treeMemory } from "./process-memory.mjs";
 
@@ -91,4 +91,16 @@ export function reportedCompositing(binary) {
     if (reported || /first-paint /.test(stderr)) return Promise.resolve(reported);
     return undefined;
   });
+}
+
+/**
+ * Makes the programs this bench drives through WebDriver run under the policy a user's start of
+ * `binary` gets on this machine: driven by WebDriver and asked for nothing, the program keeps
+ * WebKit's default (its screenshots need compositing), so the bench asks for the user's policy by
+ * ORVANTA_COMPOSITING, unless that is set already. Answers the line to print.
+ */
+export async function followUsersCompositing(binary) {
+  const reported = await reportedCompositing(binary);
+  if (reported && process.env.ORVANTA_COMPOSITING === undefined) process.env.ORVANTA_COMPOSITING = reported.policy;
+  return `${describeCompositing(reported)}; driven starts ask for ORVANTA_COMPOSITING=${process.env.ORVANTA_COMPOSITING ?? "unset"}`;
 }
