@@ -66,6 +66,27 @@ TEST(SafeDownloadName, KeepsOnePlainNameInsideTheFolder) {
   }
 }
 
+// Under a short limit a stem whose first character is wider than the room beside the extension
+// cannot keep the extension: "é" beside 15 bytes of extension in 16 would leave ".0123456789abcd",
+// which starts with a dot and so is not the name cleaning it again gives.
+TEST(SafeDownloadName, UnderAShortLimitKeepsAStem) {
+  const struct {
+    std::string name;
+    int copy;
+    std::string saved;
+  } table[] = {
+      {"\xC3\xA9.0123456789abcd", 0, "\xC3\xA9.0123456789abc"},
+      {"\xC3\xA9.0123456789a", 1, "\xC3\xA9.012345678 (1)"},
+      {"\xF0\x9F\x93\x8E.0123456789", 1, "\xF0\x9F\x93\x8E.0123456 (1)"},
+  };
+  for (const auto& row : table) {
+    const std::string saved = row.copy == 0 ? safe_download_name(row.name, 16) : numbered_download_name(row.name, row.copy, 16);
+    EXPECT_EQ(saved, row.saved) << row.name << " " << row.copy;
+    EXPECT_LE(saved.size(), 16u);
+    if (row.copy == 0) EXPECT_EQ(safe_download_name(saved, 16), saved) << "not stable: " << row.name;
+  }
+}
+
 TEST(NumberedDownloadName, NumbersTheStemAndStillFits) {
   std::string letters;
   for (int i = 0; i < 130; ++i) letters += "ж";

@@ -68,16 +68,23 @@ std::size_t extension_start(std::string_view name) {
   return dot;
 }
 
-// `stem` + `suffix` + the extension, the stem cut to fit `max_bytes`.
+// The whole name cut to fit `max_bytes` beside `suffix`, no extension kept.
+std::string fitted_whole(std::string_view name, std::string_view suffix, std::size_t max_bytes) {
+  const std::size_t room = max_bytes > suffix.size() ? max_bytes - suffix.size() : 1;
+  return std::string(without_trailing_blanks(whole_characters(name, room))).append(suffix);
+}
+
+// `stem` + `suffix` + the extension, the stem cut to fit `max_bytes`. Under a limit too short for
+// the suffix and the whole extension beside one character of stem, the extension is cut like the
+// rest of the name: the limit holds over the file type. So it is when the stem's first character is
+// wider than the room left, which would leave ".ext" or " (1).ext", a name cleaning again changes.
 std::string fitted(std::string_view name, std::string_view suffix, std::size_t max_bytes) {
-  std::size_t dot = extension_start(name);
-  // Under a limit too short for the suffix and the whole extension beside one character of stem,
-  // the extension is cut like the rest of the name: the limit holds over the file type.
-  if (suffix.size() + (name.size() - dot) >= max_bytes) dot = name.size();
+  const std::size_t dot = extension_start(name);
   const std::string_view extension = name.substr(dot);
   const std::size_t fixed = suffix.size() + extension.size();
-  const std::size_t room = max_bytes > fixed ? max_bytes - fixed : 1;
-  const std::string_view stem = without_trailing_blanks(whole_characters(name.substr(0, dot), room));
+  if (extension.empty() || fixed >= max_bytes) return fitted_whole(name, suffix, max_bytes);
+  const std::string_view stem = without_trailing_blanks(whole_characters(name.substr(0, dot), max_bytes - fixed));
+  if (stem.empty()) return fitted_whole(name, suffix, max_bytes);
   return std::string(stem).append(suffix).append(extension);
 }
 
