@@ -1,5 +1,5 @@
 // The native shell in the real window: size and frame, the content security policy, the asset
-// server's fallback, the command bridge and the page's HTTP service.
+// server's fallback, the command bridge and the page's HTTP service, painting without compositing.
 import assert from "node:assert/strict";
 import { createServer, type IncomingMessage, type Server } from "node:http";
 import { resolve } from "node:path";
@@ -272,6 +272,32 @@ describe("the real window", () => {
       server.close();
     }
   });
+});
+
+describe("painting without compositing", () => {
+  // The blur radius of each layer of the main panel's shadow, and the document's painting mark.
+  const panelShadow = `const panel = document.createElement("div");
+    panel.className = "panel--main";
+    document.body.appendChild(panel);
+    const layers = getComputedStyle(panel).boxShadow.split(/,(?![^(]*\\))/);
+    panel.remove();
+    return { painting: document.documentElement.dataset.painting ?? null,
+      blurs: layers.map((layer) => Number(layer.replace(/rgba?\\([^)]*\\)/, "").trim().split(/\\s+/)[2].replace("px", ""))) };`;
+
+  for (const [policy, painting, blurs] of [
+    ["never", "software", [4, 0, 0]],
+    ["default", null, [4, 2, 1]],
+  ] as const) {
+    it(`under --compositing=${policy} the hairline layers of the panel's shadow are ${blurs[1] ? "blurred" : "drawn unblurred"}`, async () => {
+      const program = await Program.start(binary, { environment: { ORVANTA_COMPOSITING: policy } });
+      try {
+        await program.session.waitFor("return document.readyState === 'complete'");
+        assert.deepEqual(await program.session.execute(panelShadow), { painting, blurs: [...blurs] });
+      } finally {
+        await program.stop();
+      }
+    });
+  }
 });
 
 describe("closing the window", () => {

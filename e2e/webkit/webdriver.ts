@@ -198,8 +198,12 @@ export class Program {
   /**
    * `firstRunPrompt`: leave the notification prompt of a first run to come; otherwise the program
    * starts as one whose user has dealt with it, so the prompt does not cover what a test clicks.
+   * `environment`: variables the program gets besides the test's own (the driver hands its own on).
    */
-  static async start(binary: string, options: { dataHome?: string; firstRunPrompt?: boolean } = {}): Promise<Program> {
+  static async start(
+    binary: string,
+    options: { dataHome?: string; firstRunPrompt?: boolean; environment?: Record<string, string> } = {},
+  ): Promise<Program> {
     const port = await freePort();
     const dataHome = options.dataHome ?? mkdtempSync(join(tmpdir(), "orvanta-e2e-"));
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
@@ -210,6 +214,7 @@ export class Program {
         XDG_DATA_HOME: join(dataHome, "data"),
         XDG_CACHE_HOME: join(dataHome, "cache"),
         XDG_CONFIG_HOME: join(dataHome, "config"),
+        ...options.environment,
       },
     });
     const base = `http://127.0.0.1:${port}`;

@@ -7,6 +7,7 @@
 #include "shell/core/local_origin.hpp"
 #include "shell/gtk/app_state.hpp"
 #include "shell/gtk/bridge_reply.hpp"
+#include "shell/gtk/local_page_scripts.hpp"
 #include "shell/gtk/main_window.hpp"
 #include "shell/gtk/page_scripts.hpp"
 #include "shell/gtk/shell_commands.hpp"
@@ -16,30 +17,16 @@ namespace {
 
 constexpr const char* kWorld = "orvanta-shell";
 constexpr const char* kHandler = "orvanta";
-const char* const kLocalPages[] = {"orvanta://localhost/*", nullptr};
-
-void add_script(WebKitUserContentManager* manager, std::string_view source, const char* world) {
-  const std::string text(source);
-  WebKitUserScript* script =
-      world != nullptr
-          ? webkit_user_script_new_for_world(text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world, kLocalPages,
-                                             nullptr)
-          : webkit_user_script_new(text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kLocalPages, nullptr);
-  webkit_user_content_manager_add_script(manager, script);
-  webkit_user_script_unref(script);
-}
 
 }  // namespace
 
 CommandBridge::CommandBridge(AppState& app, MainWindow& window)
     : app_(app), window_(window), content_manager_(webkit_user_content_manager_new()) {
-  add_script(content_manager_, page_scripts::command_bridge(), kWorld);
-  add_script(content_manager_, page_scripts::shell_api(), nullptr);
+  add_local_page_script(content_manager_, page_scripts::command_bridge(), kWorld);
+  add_local_page_script(content_manager_, page_scripts::shell_api());
   if (app.has_service(ShellService::link_opener))
-    add_script(content_manager_, page_scripts::link_opener(), nullptr);
-  add_script(content_manager_, page_scripts::drag_regions(), nullptr);
+    add_local_page_script(content_manager_, page_scripts::link_opener());
+  add_local_page_script(content_manager_, page_scripts::drag_regions());
   g_signal_connect(content_manager_, "script-message-with-reply-received::orvanta", G_CALLBACK(on_message),
                    this);
   webkit_user_content_manager_register_script_message_handler_with_reply(content_manager_, kHandler, kWorld);

@@ -4,7 +4,9 @@
 #include "shell/gtk/asset_scheme.hpp"
 #include "shell/gtk/automation.hpp"
 #include "shell/gtk/download_policy.hpp"
+#include "shell/gtk/local_page_scripts.hpp"
 #include "shell/gtk/navigation_policy.hpp"
+#include "shell/gtk/page_scripts.hpp"
 #include "shell/gtk/print_dialog.hpp"
 #include "shell/gtk/startup_trace.hpp"
 #include "shell/gtk/website_data_dirs.hpp"
@@ -67,7 +69,10 @@ WebKitWebView* create_web_view(AppState& app, WebKitUserContentManager* content_
       "javascript-can-open-windows-automatically", FALSE, "enable-back-forward-navigation-gestures", FALSE,
       "enable-page-cache", FALSE, "enable-dns-prefetching", FALSE, "allow-file-access-from-file-urls", FALSE,
       "allow-universal-access-from-file-urls", FALSE, "enable-javascript-markup", TRUE, nullptr);
-  trace_compositing(apply_compositing(settings, app.config().compositing));
+  const CompositingChoice compositing = apply_compositing(settings, app.config().compositing);
+  trace_compositing(compositing);
+  if (compositing.policy == CompositingPolicy::never)
+    add_local_page_script(content_manager, page_scripts::software_painting());
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web_context(),
                                             "user-content-manager", content_manager, "settings", settings,
                                             "is-controlled-by-automation", app.config().automation, nullptr));
