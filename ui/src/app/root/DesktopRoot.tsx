@@ -7,7 +7,8 @@ import { loadPage, replacePath } from "../../page/navigation";
 import { getAccountToken, listAccounts, signOutAll } from "../../service";
 import { SignInScreen } from "../../sign-in";
 import type { MailViewParts } from "./mail-view-parts";
-import { useAboutListeners, useBodyClass, useDesktopIntegration, useSessionEvents } from "./root-effects";
+import { useBodyClass } from "../../kit/use-body-class";
+import { useAboutListeners, useDesktopIntegration, useSessionEvents } from "./root-effects";
 
 const noUpdatePrompt = (): void => undefined;
 

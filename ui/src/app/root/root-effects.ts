@@ -5,14 +5,6 @@ import { authLostEvent, logoutEvent, menuAboutHostEvent, notificationsPrefEvent,
 import { linkOf } from "../../page/external-links";
 import type { RootDesktopIntegration } from "./mail-view-parts";
 
-export function useBodyClass(name: string, present: boolean): void {
-  useEffect(() => {
-    if (!present) return undefined;
-    document.body.classList.add(name);
-    return () => document.body.classList.remove(name);
-  }, [name, present]);
-}
-
 /** The About dialog opens from the window event and from the application menu's host event. */
 export function useAboutListeners(open: () => void): void {
   useEffect(() => {

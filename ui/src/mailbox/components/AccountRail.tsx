@@ -1,9 +1,10 @@
-import { useEffect, type MouseEvent } from "react";
+import type { MouseEvent } from "react";
 import { translate } from "../../i18n";
 import type { GlyphName } from "../../kit/glyphs";
 import type { AccountSummary } from "../../service";
 import { badgeText, initialOf, maxRailAccounts, unreadOf } from "../presentation";
 import { Glyph } from "../../kit/Glyph";
+import { useBodyClass } from "../../kit/use-body-class";
 import "./account-rail.css";
 
 /** The link the interface root intercepts to sign in one more account. */
@@ -87,17 +88,10 @@ function RailButton({ icon, label, isActive, onClick }: RailButtonProps) {
   );
 }
 
-/** Marks the body while the rail is shown; the window chrome narrows its drag region to match. */
-function useRailBodyClass(): void {
-  useEffect(() => {
-    document.body.classList.add("has-account-rail");
-    return () => document.body.classList.remove("has-account-rail");
-  }, []);
-}
-
 /** The narrow column of signed-in accounts left of the sidebar. */
 export function AccountRail({ accounts, activeAddress, activeView, onSelect, onRemove, onOpenHelp, onOpenSettings }: AccountRailProps) {
-  useRailBodyClass();
+  // The window chrome narrows its drag region to match the rail.
+  useBodyClass("has-account-rail");
   const shown = accounts.slice(0, maxRailAccounts);
   return (
     <nav className="account-rail" aria-label={translate("Accounts")}>
