@@ -101,6 +101,7 @@ bench: build
 	$(IN_BENCH) node bench/startup/run.mjs build/orvanta-mail build/bench/bare-webview 7
 	$(IN_BENCH) node --import tsx bench/startup/sign-in-paint.ts build/orvanta-mail build/bench/bare-webview 7
 	$(IN_BENCH) node --import tsx bench/mail-view/inbox-start.ts build/orvanta-mail build/bench/bare-webview 5
+	$(IN_DESKTOP) node bench/paint/shadow-repaint.mjs build/bench/shadow-repaint 3
 	$(IN_BENCH) node --import tsx bench/mail-view/churn.ts build/orvanta-mail 400
 	$(IN_BENCH) node --import tsx bench/composer/typing.ts build/orvanta-mail 40 7
 	build/bench/watcher/watcher_bench
