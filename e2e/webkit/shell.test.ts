@@ -288,7 +288,7 @@ describe("painting without compositing", () => {
     ["never", "software", [4, 0, 0]],
     ["default", null, [4, 2, 1]],
   ] as const) {
-    it(`under --compositing=${policy} the hairline layers of the panel's shadow are ${blurs[1] ? "blurred" : "drawn unblurred"}`, async () => {
+    it(`under ORVANTA_COMPOSITING=${policy} the hairline layers of the panel's shadow are ${blurs[1] ? "blurred" : "drawn unblurred"}`, async () => {
       const program = await Program.start(binary, { environment: { ORVANTA_COMPOSITING: policy } });
       try {
         await program.session.waitFor("return document.readyState === 'complete'");
