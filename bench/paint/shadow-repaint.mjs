@@ -1,6 +1,6 @@
 // The main panel's full repaint without compositing: with its shadow as the style sheet gives it
 // (the look under compositing), as the style sheet draws it when the page is painted in software,
-// and with no shadow at all. Both shadows are read from the style sheet, so the bench follows it.
+// and with no shadow at all. Both shadows are read from the design tokens, so the bench follows them.
 // Run under a display, from the repository root:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" node bench/paint/shadow-repaint.mjs [shadow-repaint] [runs]
 import { execFileSync } from "node:child_process";
@@ -10,18 +10,18 @@ import { median } from "../startup/series.mjs";
 const [binary = "build/bench/shadow-repaint", runsText = "3"] = process.argv.slice(2);
 const runs = Number(runsText);
 
-/** The box-shadow of the last rule in `css` whose selector is exactly `selector`. */
+/** The card shadow token as the rule with exactly `selector` sets it in `css`. */
 function shadowOf(css, selector) {
-  const rules = [...css.matchAll(/([^{}]+)\{([^{}]*)\}/g)].filter(([, head]) => head.trim() === selector);
-  const shadow = rules.at(-1)?.[2].match(/box-shadow:\s*([^;]+);/)?.[1];
-  if (!shadow) throw new Error(`no box-shadow for ${selector} in the style sheet`);
+  const rule = [...css.matchAll(/([^{}]+)\{([^{}]*)\}/g)].find(([, head]) => head.trim() === selector);
+  const shadow = rule?.[2].match(/--shadow-card:\s*([^;]+);/)?.[1];
+  if (!shadow) throw new Error(`no --shadow-card for ${selector} in the style sheet`);
   return shadow.trim();
 }
 
-const css = readFileSync("ui/src/styles/layout.css", "utf8").replace(/\/\*[\s\S]*?\*\//g, "");
+const css = readFileSync("ui/src/styles/tokens.css", "utf8").replace(/\/\*[\s\S]*?\*\//g, "");
 const shadows = {
-  "as specified (blurred hairlines)": shadowOf(css, ".panel--main"),
-  "painted in software (unblurred hairlines)": shadowOf(css, ':root[data-painting="software"] .panel--main'),
+  "as specified (blurred hairlines)": shadowOf(css, ":root"),
+  "painted in software (unblurred hairlines)": shadowOf(css, ':root[data-painting="software"]'),
   "no shadow": "none",
 };
 
