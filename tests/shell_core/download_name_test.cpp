@@ -83,7 +83,9 @@ TEST(SafeDownloadName, UnderAShortLimitKeepsAStem) {
     const std::string saved = row.copy == 0 ? safe_download_name(row.name, 16) : numbered_download_name(row.name, row.copy, 16);
     EXPECT_EQ(saved, row.saved) << row.name << " " << row.copy;
     EXPECT_LE(saved.size(), 16u);
-    if (row.copy == 0) EXPECT_EQ(safe_download_name(saved, 16), saved) << "not stable: " << row.name;
+    if (row.copy == 0) {
+      EXPECT_EQ(safe_download_name(saved, 16), saved) << "not stable: " << row.name;
+    }
   }
 }
 
