@@ -14,7 +14,6 @@ async function main(): Promise<void> {
     process.exit(2);
   }
   const service = await startMailService(options);
-  console.log(`local mail service listening on ${service.origin}`);
   let stopping = false;
   const stop = () => {
     if (stopping) return;
@@ -23,6 +22,8 @@ async function main(): Promise<void> {
   };
   process.on("SIGINT", stop);
   process.on("SIGTERM", stop);
+  // Ready only once a signal is handled: a caller may stop the service as soon as it reads this.
+  console.log(`local mail service listening on ${service.origin}`);
 }
 
 main().catch((err: unknown) => {
