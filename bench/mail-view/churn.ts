@@ -33,6 +33,19 @@ const PAGES_SCROLLED = 5;
 // The folders and labels of the sidebar (not its help, settings, sign-out and external links).
 const folderItems = `[...document.querySelectorAll("button.folder-item")].filter((item) => !item.closest(".sidebar__bottom"))`;
 
+/** The sidebar's folders and labels arrive after the rows: their count once it held for half a second. */
+async function settledFolderCount(page: Session): Promise<number> {
+  const deadline = Date.now() + 10_000;
+  let count = -1;
+  let since = Date.now();
+  for (;;) {
+    const now = await page.execute<number>(`return ${folderItems}.length`);
+    if (now !== count) [count, since] = [now, Date.now()];
+    else if (Date.now() - since >= 500 || Date.now() > deadline) return count;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 const folderClick = `
   const [index] = arguments;
   const item = ${folderItems}[index];
@@ -86,7 +99,7 @@ const driven = await Program.start(binary);
 try {
   const page = driven.session;
   await signInThroughForm(page, anna);
-  const folders = await page.execute<number>(`return ${folderItems}.length`);
+  const folders = await settledFolderCount(page);
   const inboxIndex = await page.execute<number>(`return ${folderItems}.findIndex((item) => item.classList.contains("is-active"))`);
   if (process.env.ORVANTA_E2E_VERBOSE) console.log(await page.execute(`return ${folderItems}.map((item, index) => index + " " + item.textContent)`));
   const others = [...Array(folders).keys()].filter((index) => index !== inboxIndex);
