@@ -32,7 +32,8 @@ setTimeout(repaint, 300);
 </script></body></html>)";
 
 void on_title(WebKitWebView* view, GParamSpec*, gpointer) {
-  const std::string title = webkit_web_view_get_title(view) != nullptr ? webkit_web_view_get_title(view) : "";
+  const char* raw = webkit_web_view_get_title(view);
+  const std::string title = raw != nullptr ? raw : "";
   if (title.rfind("repaint ", 0) != 0) return;
   std::printf("%s\n", title.substr(8).c_str());
   gtk_main_quit();
