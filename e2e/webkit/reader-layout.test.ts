@@ -138,30 +138,38 @@ async function screenPoint(x: number, y: number): Promise<[number, number]> {
   return [Math.round(rect.x + x), Math.round(rect.y + y)];
 }
 
-/** Real wheel steps down from the display server at a point of the page, until the page stops moving. */
-async function wheelDown(x: number, y: number, steps: number, region: string): Promise<void> {
+/**
+ * Real wheel steps down from the display server at a point of the page, until the region stops moving. A region
+ * whose end is still loading (the message list's next page, shown by its spinner) is not at its end however long it
+ * stands still, so the wheel goes on until that is gone.
+ */
+async function wheelDown(x: number, y: number, steps: number, region: string, loading?: string): Promise<void> {
   const [sx, sy] = await screenPoint(x, y);
   await run("xdotool", ["mousemove", String(sx), String(sy)]);
   let previous = -1;
   let still = 0;
-  for (let round = 0; round < 60 && still < 3; round++) {
+  for (let round = 0; round < 120 && still < 3; round++) {
     await run("xdotool", ["click", "--repeat", String(steps), "--delay", "15", "5"]);
     await settle(150);
-    const top = await window.run<number>(`return document.querySelector(arguments[0]).scrollTop`, region);
-    still = top === previous ? still + 1 : 0;
+    const { top, more } = await window.run<{ top: number; more: boolean }>(
+      `return { top: document.querySelector(arguments[0]).scrollTop, more: !!arguments[1] && document.querySelector(arguments[1]) !== null }`,
+      region,
+      loading ?? "",
+    );
+    still = top === previous && !more ? still + 1 : 0;
     previous = top;
   }
 }
 
 /** Scrolls a region with the wheel over its middle and tells whether its last content shows in the window. */
-async function scrollsToItsEnd(region: string, last: string): Promise<{ moved: boolean; lastShown: boolean; detail: string }> {
+async function scrollsToItsEnd(region: string, last: string, loading?: string): Promise<{ moved: boolean; lastShown: boolean; detail: string }> {
   const box = await window.run<{ x: number; y: number; top: number }>(
     `const r = document.querySelector(arguments[0]); const b = r.getBoundingClientRect();
      r.scrollTop = 0;
      return { x: b.left + b.width / 2, y: Math.min(b.top + b.height / 2, innerHeight / 2), top: r.scrollTop };`,
     region,
   );
-  await wheelDown(box.x, box.y, 5, region);
+  await wheelDown(box.x, box.y, 5, region, loading);
   return window.run(
     `const r = document.querySelector(arguments[0]); const l = document.querySelector(arguments[1]);
      const rb = r.getBoundingClientRect(); const lb = l.getBoundingClientRect();
@@ -311,7 +319,7 @@ describe("the reader's layout in the real window", () => {
     await resizeWindow(960, 640);
     await setTheme("light");
     await openMessage(shapes[0].subject);
-    const list = await scrollsToItsEnd(".email-list", ".email-list > :last-child");
+    const list = await scrollsToItsEnd(".email-list", ".email-list > :last-child", ".email-list__more");
     assert.ok(list.moved && list.lastShown, `the message list: ${list.detail}`);
 
     await window.click(".reading-toolbar button[aria-label='Reply']");
