@@ -14,18 +14,22 @@ export function useGravatar(address: string | null | undefined, lookup: AvatarLo
   }));
 
   useEffect(() => {
+    // An answer the state already holds (the first render's, mostly) keeps the state as it is: the
+    // list's rows mount together, and each would render again for nothing.
+    const settle = (picture: string | null) =>
+      setAnswer((held) => (held.key === key && held.picture === picture ? held : { key, picture }));
     if (key === null) {
-      setAnswer({ key, picture: null });
+      settle(null);
       return undefined;
     }
     const known = lookup.cached(key);
     if (known !== undefined) {
-      setAnswer({ key, picture: known });
+      settle(known);
       return undefined;
     }
     let live = true;
     void lookup.lookup(key).then((picture) => {
-      if (live) setAnswer({ key, picture });
+      if (live) settle(picture);
     });
     return () => {
       live = false;
