@@ -41,7 +41,7 @@ async function settledFolderCount(page: Session): Promise<number> {
   for (;;) {
     const now = await page.execute<number>(`return ${folderItems}.length`);
     if (now !== count) [count, since] = [now, Date.now()];
-    else if (Date.now() - since >= 500 || Date.now() > deadline) return count;
+    if (Date.now() - since >= 500 || Date.now() > deadline) return count;
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
 }
