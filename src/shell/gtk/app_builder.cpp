@@ -7,6 +7,7 @@
 #include "shell/gtk/app_state.hpp"
 #include "shell/gtk/main_window.hpp"
 #include "shell/gtk/process_restart.hpp"
+#include "shell/gtk/web_view_factory.hpp"
 
 namespace orvanta::shell {
 namespace {
@@ -106,6 +107,7 @@ Result<App> AppBuilder::build(ShellConfig config) && {
     return Error{"invalid application identifier \"" + config.identifier + "\""};
   }
   if (config.windows.empty()) return Error{"no window is configured"};
+  prepare_engine_for(config.compositing);
   if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open a display"};
   g_set_prgname(config.identifier.c_str());
   g_set_application_name(config.product_name.c_str());

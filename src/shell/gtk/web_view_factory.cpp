@@ -1,5 +1,7 @@
 #include "shell/gtk/web_view_factory.hpp"
 
+#include <cstdlib>
+
 #include "shell/gtk/app_state.hpp"
 #include "shell/gtk/asset_scheme.hpp"
 #include "shell/gtk/automation.hpp"
@@ -45,6 +47,11 @@ CompositingChoice apply_compositing(WebKitSettings* settings, const CompositingC
 }
 
 }  // namespace
+
+void prepare_engine_for(const CompositingChoice& choice) {
+  if (choice.policy != CompositingPolicy::never) return;
+  setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
+}
 
 WebKitWebContext* create_web_context(AppState& app) {
   const WebsiteDataDirs dirs = prepare_website_data_dirs(app.config().identifier);

@@ -2,6 +2,8 @@
 
 #include <webkit2/webkit2.h>
 
+#include "shell/core/compositing_choice.hpp"
+
 namespace orvanta::shell {
 
 class AppState;
@@ -11,5 +13,11 @@ class AppState;
 // page's mark of painting without compositing, navigation policy).
 WebKitWebContext* create_web_context(AppState& app);
 WebKitWebView* create_web_view(AppState& app, WebKitUserContentManager* content_manager);
+
+// Readies WebKit's environment for the chosen policy; call before GTK or WebKit start (WebKit's
+// processes read it once, and inherit it). Without compositing there are no composited frames for
+// the DMA-BUF renderer to hand to the window, and with it on the page's load started 100 to 150 ms
+// later on a machine without a GPU. A value the user set stays.
+void prepare_engine_for(const CompositingChoice& choice);
 
 }  // namespace orvanta::shell
