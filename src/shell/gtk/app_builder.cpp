@@ -27,9 +27,9 @@ void fail(RunContext& run, const std::string& message) {
   g_application_quit(G_APPLICATION(run.state->application()));
 }
 
-// The loop is ready: create the configured windows, run the set-up step, then show them. Showing
-// is posted behind whatever the set-up step posted (such as removing the system frame), so the
-// window appears in its final form.
+// The loop is ready: create the configured windows and run the set-up step. The visible windows
+// are shown once their pages commit (MainWindow::show_when_page_commits), behind whatever the
+// set-up step posted (such as removing the system frame), so they appear in their final form.
 void on_activate(GtkApplication*, RunContext* run) {
   if (run->ready) return;  // "activate" may come again; the program starts once
   run->ready = true;
@@ -43,18 +43,10 @@ void on_activate(GtkApplication*, RunContext* run) {
     Status done = setup(AppHandle(run->state));
     if (!done) return fail(*run, "error while running the set-up step: " + done.error().message);
   }
-  std::vector<std::string> visible;
   for (const WindowConfig& spec : state.config().windows) {
-    if (spec.visible) visible.push_back(spec.label);
+    MainWindow* window = state.window(spec.label);
+    if (spec.visible && window != nullptr) window->show_when_page_commits();
   }
-  std::weak_ptr<AppState> weak = run->state;
-  state.queue().post([weak, visible] {
-    if (auto app = weak.lock()) {
-      for (const auto& label : visible) {
-        if (MainWindow* window = app->window(label)) gtk_widget_show(GTK_WIDGET(window->gtk_window()));
-      }
-    }
-  });
 }
 
 }  // namespace

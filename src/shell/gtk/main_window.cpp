@@ -11,6 +11,8 @@ namespace {
 
 // Width of the band along the borders of a frameless window that resizes it.
 constexpr double kResizeBorder = 5;
+// The longest a window waits for its page to commit before it is shown.
+constexpr unsigned kRevealDeadlineMs = 1500;
 
 GdkPixbuf* icon_from_rgba(const ShellConfig& config) {
   const int size = config.default_icon_size;
@@ -65,6 +67,7 @@ MainWindow::MainWindow(AppState& app, const WindowConfig& spec)
 }
 
 MainWindow::~MainWindow() {
+  if (reveal_deadline_ != 0) g_source_remove(reveal_deadline_);
   if (window_ != nullptr) {
     g_signal_handlers_disconnect_by_data(window_, this);
     if (view_ != nullptr) g_signal_handlers_disconnect_by_data(view_, this);
@@ -82,6 +85,33 @@ void MainWindow::load() {
   // The entry page is loaded as "/" (not "/index.html"): the interface reads its route from the URL.
   const std::string path = url_ == "index.html" ? "/" : "/" + url_;
   webkit_web_view_load_uri(view_, (std::string(kLocalOrigin) + path).c_str());
+}
+
+void MainWindow::show_when_page_commits() {
+  if (reveal_pending_) return;
+  reveal_pending_ = true;
+  reveal_deadline_ = g_timeout_add(kRevealDeadlineMs, on_reveal_deadline, this);
+}
+
+gboolean MainWindow::on_reveal_deadline(gpointer self) {
+  auto* window = static_cast<MainWindow*>(self);
+  window->reveal_deadline_ = 0;
+  window->reveal();
+  return G_SOURCE_REMOVE;
+}
+
+// Posted, so that the window appears behind whatever was posted before it (the set-up step's
+// removal of the system frame, for one) and in its final form.
+void MainWindow::reveal() {
+  if (!reveal_pending_) return;
+  reveal_pending_ = false;
+  if (reveal_deadline_ != 0) {
+    g_source_remove(reveal_deadline_);
+    reveal_deadline_ = 0;
+  }
+  app_.queue().post([&app = app_, label = label_] {
+    if (MainWindow* window = app.window(label)) window->show();
+  });
 }
 
 void MainWindow::minimize() {
@@ -224,7 +254,10 @@ gboolean MainWindow::on_delete(GtkWidget*, GdkEvent*, MainWindow* self) {
 }
 
 void MainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, MainWindow* self) {
-  if (event == WEBKIT_LOAD_FINISHED) return;
+  if (event == WEBKIT_LOAD_FINISHED) {
+    self->reveal();  // a load that failed before committing ends here too
+    return;
+  }
   // The window shows only the program's own pages. The navigation policy lets about:, blob: and
   // data: documents through for the reader's frames and cannot tell which frame navigates, so the
   // top frame's own load is checked when it starts, is redirected and commits: anything else is
@@ -235,6 +268,7 @@ void MainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, MainWind
     return;
   }
   if (event == WEBKIT_LOAD_COMMITTED) {
+    self->reveal();
     // A new document starts with no listeners, and nobody is left to read the old one's answers.
     self->listened_events_.clear();
     self->app_.drop_page_transfers(self->label_);

@@ -30,6 +30,11 @@ class MainWindow {
   // The page's URL now (empty before the first load).
   std::string page_url() const;
   void load();
+  // Shows the window once its page has committed, so that its first frames are the page's and
+  // not a blank view's: while the web process starts, a shown view has it paint an empty page
+  // and the main loop draw it, and the page's first requests wait behind that. Shown anyway when
+  // the load ends without committing, and after kRevealDeadlineMs in any case.
+  void show_when_page_commits();
 
   void minimize();
   void unminimize();
@@ -60,6 +65,8 @@ class MainWindow {
   static gboolean on_focus_out(GtkWidget*, GdkEvent*, MainWindow* self);
   static gboolean on_delete(GtkWidget*, GdkEvent*, MainWindow* self);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, MainWindow* self);
+  static gboolean on_reveal_deadline(gpointer self);
+  void reveal();
   static void on_destroy(GtkWidget*, MainWindow* self);
   std::optional<GdkWindowEdge> resize_edge_at(double x, double y) const;
   bool maximized() const;
@@ -75,6 +82,8 @@ class MainWindow {
   UnmanagedWindow unmanaged_;
   bool edge_cursor_ = false;
   std::map<std::string, int, std::less<>> listened_events_;
+  bool reveal_pending_ = false;
+  unsigned reveal_deadline_ = 0;  // the deadline's timeout source, 0 when none
 };
 
 }  // namespace orvanta::shell
