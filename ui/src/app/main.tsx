@@ -23,6 +23,7 @@ import {
 } from "../desktop";
 import { PaneBoundary } from "../kit/PaneBoundary";
 import { DesktopRoot } from "./root/DesktopRoot";
+import { FirstScreenLayout } from "./root/FirstScreenLayout";
 import type { MailViewParts } from "./root/mail-view-parts";
 // After the components, whose own style sheets come first in the built sheet.
 import "../styles/index.css";
@@ -69,6 +70,7 @@ void languageReady.then(() =>
     <StrictMode>
       <PaneBoundary className="pane-failed--window">
         <DesktopRoot parts={parts} />
+        <FirstScreenLayout />
       </PaneBoundary>
     </StrictMode>,
   ),
