@@ -46,7 +46,9 @@ function tracedStart(binary, onTrace) {
     const end = (settle, signal = "SIGTERM") => {
       clearTimeout(timer);
       const cleanUp = () => {
-        rmSync(home, { recursive: true, force: true });
+        // The web and network processes outlive the program by a moment and may still be writing
+        // its website data: removing the folder then meets new entries, so it is tried again.
+        rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
         settle();
       };
       if (child.exitCode !== null || child.signalCode !== null) return cleanUp();
