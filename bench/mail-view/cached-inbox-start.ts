@@ -110,6 +110,12 @@ export interface InboxStarts {
   upperBounds: number;
   phaseMs: Map<string, number[]>;
   contentfulPaintMs: number[];
+  /**
+   * Process start to the page's first contentful paint, ms. The first render holds the cached rows
+   * and nothing before it draws content, so this is the frame with the rows, timed by WebKit itself
+   * rather than from WebDriver's first look.
+   */
+  contentfulStartMs: number[];
   /** CPU time by process at the painted inbox (program) or at the first paint (bare). */
   cpu: { program: CpuSample[]; bare: CpuSample[] };
   memory: { program: number[]; bare: number[]; programPss: number[]; barePss: number[] };
@@ -128,6 +134,7 @@ export async function measureInboxStarts(binary: string, bare: string | null, ru
     upperBounds: 0,
     phaseMs: new Map(Object.keys(phases).map((name) => [name, []])),
     contentfulPaintMs: [],
+    contentfulStartMs: [],
     cpu: { program: [], bare: [] },
     memory: { program: [], bare: [], programPss: [], barePss: [] },
     lastProcesses: { program: [], bare: [] },
@@ -155,7 +162,10 @@ export async function measureInboxStarts(binary: string, bare: string | null, ru
           const ms = phase(painted, startEpoch);
           if (ms !== null) result.phaseMs.get(name)!.push(ms);
         }
-        if (painted.firstContentfulPaintMs !== null) result.contentfulPaintMs.push(painted.firstContentfulPaintMs);
+        if (painted.firstContentfulPaintMs !== null) {
+          result.contentfulPaintMs.push(painted.firstContentfulPaintMs);
+          result.contentfulStartMs.push(painted.timeOriginEpochMs - startEpoch + painted.firstContentfulPaintMs);
+        }
         if (painted.alreadyShown) result.upperBounds += 1;
         result.cpu.program.push(cpu);
         result.memory.program.push(used.distinctKiB);

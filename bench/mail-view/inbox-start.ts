@@ -25,6 +25,13 @@ console.log(
   `cold start to the painted cached inbox (${INBOX_ROWS} rows) / bare start to first paint = ${ratio(startMs.program, startMs.bare)}` +
     ` (medians ${median(startMs.program).toFixed(0)} ms / ${median(startMs.bare).toFixed(0)} ms; rows already shown when first looked at: ${starts.upperBounds} of ${runs})`,
 );
+const contentfulStart = starts.contentfulStartMs;
+console.log(
+  contentfulStart.length
+    ? `cold start to the page's first contentful paint, the frame with the cached rows / bare start to first paint = ${ratio(contentfulStart, startMs.bare)}` +
+        ` (medians ${median(contentfulStart).toFixed(0)} ms / ${median(startMs.bare).toFixed(0)} ms; ${contentfulStart.length} of ${runs} runs recorded it)`
+    : "cold start to the page's first contentful paint: not recorded",
+);
 console.log("CPU time (utime+stime, 10 ms ticks) at the painted inbox / at the bare first paint, program/bare, medians [lowest to highest]:");
 console.log("  (the program's host also answers WebDriver; the bare window runs without it)");
 for (const line of compareCpu(starts.cpu.program, starts.cpu.bare)) console.log(`  ${line}`);
