@@ -33,7 +33,7 @@ export const accountsUpdatedEvent = "orvanta:accounts-updated";
 export const openMailEvent = "orvanta:open-mail";
 
 /**
- * A session is about to end and the interface may reload (no detail): open work that lives only
- * in the page, such as a message being written, is put aside now.
+ * The page is about to go away or hand the user over (detail: the request of `open-work.ts`): open
+ * work that lives only in the page, such as a message being written, is kept now.
  */
 export const sessionEndingEvent = "orvanta:session-ending";
