@@ -2,6 +2,8 @@ import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { createUnreadBadge } from "../badge/unread-badge";
 import { account, fakeDesktopApi, fakeDesktopDeps, flush, heldShell } from "../desktop.fake";
 import { setAccountNotify } from "../notifications/notification-prefs";
+import { setLocale, translate } from "../../i18n";
+import { loadDictionary } from "../../i18n/loaded-dictionaries";
 import { createWatcherBridge } from "./watcher-bridge";
 import type { WatchConfig } from "./watch-config";
 
@@ -112,8 +114,10 @@ describe("the configuration sent", () => {
     const { shell, bridge, configs } = setUp();
     bridge.startDesktopBridge();
     const getItem = Storage.prototype.getItem;
-    Storage.prototype.getItem = () => {
-      throw new Error("storage refused");
+    // Only the global switch: every other read works, so nothing else can stop the send.
+    Storage.prototype.getItem = function (this: Storage, key: string) {
+      if (key === "orvanta.desktop.notifications.enabled") throw new Error("storage refused");
+      return getItem.call(this, key);
     };
     try {
       shell.settleAll();
@@ -166,22 +170,39 @@ describe("the watcher's events", () => {
     expect(shell.argsOf("window.request_user_attention")).toEqual([{ kind: "informational" }]);
   });
 
+  // The account with an empty id is signed in, so only the payload's own check keeps it when the
+  // event names no account.
   const lost = [
-    { name: "another account: removed, watcher reconfigured, no reload", lose: "b", left: ["a"], loads: [], authLost: 0 },
-    { name: "the active account with others left: a new page at /inbox", lose: "a", left: ["b"], loads: ["/inbox"], authLost: 0 },
-    { name: "an account no longer signed in: nothing", lose: "gone", left: ["a", "b"], loads: [], authLost: 0 },
-    { name: "no account id: nothing", lose: "", left: ["a", "b"], loads: [], authLost: 0 },
+    { name: "another account: removed, unread cleared, watcher reconfigured, no reload", payload: { accountId: "b" }, left: ["a", ""], loads: [] },
+    { name: "the active account with others left: a new page at /inbox", payload: { accountId: "a" }, left: ["b", ""], loads: ["/inbox"] },
+    { name: "an account no longer signed in: nothing", payload: { accountId: "gone" }, left: ["a", "b", ""], loads: [] },
+    { name: "no account id: nothing", payload: {}, left: ["a", "b", ""], loads: [] },
+    { name: "an account id that is no text: nothing", payload: { accountId: 7 }, left: ["a", "b", ""], loads: [] },
   ];
-  it.each(lost)("a lost session of $name", async ({ lose, left, loads }) => {
-    const { shell, fake, location, configs } = await started();
-    shell.emit("orvanta://session-lost", { accountId: lose });
+  it.each(lost)("a lost session of $name", async ({ payload, left, loads }) => {
+    const { shell, fake, location, configs, badge } = await started("a", [account("a"), account("b"), account("")]);
+    badge.setAccountUnread("a", 2);
+    badge.setAccountUnread("b", 2);
+    shell.emit("orvanta://session-lost", payload);
     await flush();
     expect(fake.state.accounts.map((entry) => entry.accountId)).toEqual(left);
     expect(location.loads).toEqual(loads);
+    const removed = left.length < 3;
+    expect(Object.keys(badge.store.get().counts)).toEqual(removed ? left.filter(Boolean) : ["a", "b"]);
+    expect(shell.argsOf("watcher_clear_unread")).toEqual(removed ? [payload] : []);
     const reconfigured = configs().slice(1);
-    expect(reconfigured.map((config) => config.accounts.map((entry) => entry.accountId))).toEqual(
-      left.length < 2 ? [left] : [],
-    );
+    expect(reconfigured.map((config) => config.accounts.map((entry) => entry.accountId))).toEqual(removed ? [left] : []);
+  });
+
+  it("a prefetched message is cached under its folder and uid; an incomplete one is dropped", async () => {
+    const { shell, fake } = await started();
+    const message = { uid: 9, subject: "Hi" };
+    shell.emit("orvanta://message-prefetched", { accountId: "b", folder: "INBOX", uid: 9, message });
+    shell.emit("orvanta://message-prefetched", { accountId: "b", folder: "INBOX", message });
+    shell.emit("orvanta://message-prefetched", { accountId: "b", uid: 9, message });
+    shell.emit("orvanta://message-prefetched", { folder: "INBOX", uid: 9, message });
+    shell.emit("orvanta://message-prefetched", { accountId: "b", folder: "INBOX", uid: 9 });
+    expect(fake.state.bodies).toEqual([{ accountId: "b", folder: "INBOX", uid: 9, message }]);
   });
 
   it("the last account's lost session signs the interface out", async () => {
@@ -191,6 +212,29 @@ describe("the watcher's events", () => {
     shell.emit("orvanta://session-lost", { accountId: "a" });
     expect(authLost).toBe(1);
     expect(location.loads).toEqual([]);
+  });
+});
+
+describe("the interface language", () => {
+  afterEach(() => setLocale("en"));
+
+  it("a change while running sends the labels again in the new language; stopped, nothing is sent", async () => {
+    await loadDictionary("ru");
+    const { shell, bridge, configs, deps } = setUp();
+    deps.translate = translate;
+    bridge.startDesktopBridge();
+    shell.settleAll();
+    await flush();
+    setLocale("ru");
+    await flush();
+    expect(configs().map((config) => config.labels)).toEqual([
+      { newMessage: "New message", noSubject: "(no subject)", summary: "{count} new messages" },
+      { newMessage: "Новое письмо", noSubject: "(без темы)", summary: "Новых писем: {count}" },
+    ]);
+    bridge.stopDesktopBridge();
+    setLocale("en");
+    await flush();
+    expect(configs()).toHaveLength(3);
   });
 });
 

@@ -3,6 +3,7 @@
 // accounts. A stop (or a stop and a new start) while a start still waits for its subscriptions is
 // resolved by the start's ticket: only the current start keeps its subscriptions and configures.
 import { currentWindow, invoke, listen } from "../../host";
+import { subscribeLocale } from "../../i18n";
 import { checkIntervalEvent } from "../../page/page-events";
 import type { UnreadBadge } from "../badge/unread-badge";
 import type { DesktopDeps } from "../desktop-deps";
@@ -40,6 +41,8 @@ export function createWatcherBridge(deps: DesktopDeps, badge: UnreadBadge): Watc
   let ticket = 0;
   let held: (() => void)[] = [];
   let windowListenersInstalled = false;
+  // The toasts' labels are translated when the configuration is built: a new language needs a new one.
+  let stopFollowingLocale: (() => void) | null = null;
 
   async function configureWatcher(): Promise<void> {
     try {
@@ -99,6 +102,7 @@ export function createWatcherBridge(deps: DesktopDeps, badge: UnreadBadge): Watc
         window.addEventListener("focus", onFocus);
         windowListenersInstalled = true;
       }
+      stopFollowingLocale ??= subscribeLocale(reconfigure);
     },
     stopDesktopBridge() {
       if (!started) return;
@@ -112,6 +116,8 @@ export function createWatcherBridge(deps: DesktopDeps, badge: UnreadBadge): Watc
         window.removeEventListener("focus", onFocus);
         windowListenersInstalled = false;
       }
+      stopFollowingLocale?.();
+      stopFollowingLocale = null;
       void configureWatcher();
     },
     configureWatcher,
