@@ -26,7 +26,11 @@ export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
   useDesktopIntegration(desktop, mailActive);
 
   const signOut = useCallback(() => {
+    // The watcher stops first: it still polls with the tokens being ended, and its report of the
+    // active account's lost session would reload the page into another account mid-sign-out.
     void Promise.resolve()
+      .then(() => desktop?.stopDesktopBridge())
+      .catch(() => undefined)
       .then(() => signOutAll())
       .catch(() => undefined)
       .then(() => {
