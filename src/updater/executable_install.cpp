@@ -65,16 +65,17 @@ void sync_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+bool can_replace_executable(const std::filesystem::path& executable) {
+  return ::access(executable.parent_path().c_str(), W_OK) == 0;
+}
+
 Status install_executable(const std::filesystem::path& executable, std::span<const std::uint8_t> bytes) {
   struct stat old_file{};
   if (::stat(executable.c_str(), &old_file) != 0) {
     return Error{"cannot install the update: " + executable.string() + ": " + reason()};
   }
   const std::filesystem::path folder = executable.parent_path();
-  if (::access(folder.c_str(), W_OK) != 0) {
-    return Error{"cannot install the update: the folder " + folder.string() +
-                 " is not writable; this copy must be updated by whoever installed it (" + reason() + ")"};
-  }
+  if (!can_replace_executable(executable)) return Error{std::string(kFolderNotWritable)};
 
   std::string name_template = (folder / ("." + executable.filename().string() + ".update-XXXXXX")).string();
   std::vector<char> name(name_template.begin(), name_template.end());

@@ -69,9 +69,9 @@ Result<std::optional<AvailableUpdate>> Updater::check() {
     const std::lock_guard lock(mutex_);
     found_ = Found{manifest->version, package->second};
   }
-  return std::optional<AvailableUpdate>(AvailableUpdate{manifest->version.text(), std::move(manifest->notes),
-                                                        std::move(manifest->date),
-                                                        settings_.running_version.text()});
+  return std::optional<AvailableUpdate>(
+      AvailableUpdate{manifest->version.text(), std::move(manifest->notes), std::move(manifest->date),
+                      settings_.running_version.text(), can_replace_executable(settings_.executable)});
 }
 
 Status Updater::download_and_install(std::string_view version) {
@@ -85,6 +85,8 @@ Status Updater::download_and_install(std::string_view version) {
   if (!release || release->version.text() != version) {
     return Error{"no update " + std::string(version) + " was found; check for updates again"};
   }
+  // A package of up to hundreds of megabytes is not fetched only to learn that it cannot be put in place.
+  if (!can_replace_executable(settings_.executable)) return Error{std::string(kFolderNotWritable)};
   auto package = download(*release);
   if (!package) return package.error();
   if (Status verified = verify(*release, *package); !verified) return verified;

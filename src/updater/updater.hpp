@@ -36,6 +36,9 @@ struct AvailableUpdate {
   std::string body;  // the release notes
   std::string date;
   std::string current_version;
+  // False when this copy's folder cannot be written: whoever installed it must update it, and
+  // download_and_install() refuses.
+  bool installable = true;
 };
 
 // The most a manifest or a package may hold.
@@ -62,7 +65,8 @@ class Updater {
 
   // Downloads the release `version` that the last check found, verifies its signature and installs it
   // over the executable. Anything short of a package signed by the key for exactly this program,
-  // version and platform is refused before the executable is touched. One install at a time.
+  // version and platform is refused before the executable is touched; a folder this copy cannot
+  // write is refused before anything is downloaded. One install at a time.
   Status download_and_install(std::string_view version);
 
  private:

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "test_release.hpp"
+#include "unprivileged_run.hpp"
 
 namespace orvanta::updater {
 namespace {
@@ -68,38 +69,22 @@ TEST(InstallExecutable, AWriteFailingPartWayChangesNothing) {
   EXPECT_EQ(entries_in(folder.path()), 1u);
 }
 
-// A folder the user cannot write (a copy installed by the system) is refused with a clear error and
-// nothing changes. The install runs as an unprivileged user: root may write anywhere.
-TEST(InstallExecutable, AFolderThatIsNotWritableIsRefusedClearly) {
+// A folder the user cannot write (a copy installed by the system) is refused with the text the page
+// knows, and nothing changes.
+TEST(InstallExecutable, AFolderThatIsNotWritableIsRefusedWithTheKnownText) {
   TempFolder folder;
   const auto executable = folder.path() / "orvanta-mail";
   testing::write_file(executable, "old");
   ::chmod(executable.c_str(), 0755);
   ::chmod(folder.path().c_str(), 0555);
 
-  int pipe_ends[2];
-  ASSERT_EQ(::pipe(pipe_ends), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipe_ends[0]);
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+  const std::string outcome = testing::run_unprivileged([&] {
+    const std::string replaceable = can_replace_executable(executable) ? "replaceable" : "not replaceable";
     const Status installed = install_executable(executable, bytes_of("new"));
-    const std::string message = installed ? "installed" : installed.error().message;
-    (void)!::write(pipe_ends[1], message.data(), message.size());
-    ::_exit(0);
-  }
-  ::close(pipe_ends[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
-  ::close(pipe_ends[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return replaceable + "; " + (installed ? "installed" : installed.error().message);
+  });
 
-  EXPECT_NE(message.find("is not writable"), std::string::npos) << message;
-  EXPECT_NE(message.find(folder.path().string()), std::string::npos) << message;
+  EXPECT_EQ(outcome, "not replaceable; " + std::string(kFolderNotWritable));
   EXPECT_EQ(testing::read_file(executable), "old");
   EXPECT_EQ(entries_in(folder.path()), 1u);
 }

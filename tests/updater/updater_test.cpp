@@ -14,7 +14,9 @@
 #include "shell/core/bridge_message.hpp"
 #include "shell/core/url_scope.hpp"
 #include "test_release.hpp"
+#include "unprivileged_run.hpp"
 #include "update_server.hpp"
+#include "updater/executable_install.hpp"
 
 namespace orvanta::updater {
 namespace {
@@ -226,6 +228,7 @@ TEST_P(UpdaterCase, InstallsOnlyWhatTheKeySignedForThisProgramVersionAndPlatform
       EXPECT_EQ((*found)->version, "1.0.3");
       EXPECT_EQ((*found)->current_version, "1.0.2");
       EXPECT_EQ((*found)->body, "Faster start.");
+      EXPECT_TRUE((*found)->installable);
       const Status installed = updater.download_and_install("1.0.3");
       if (row.outcome == Outcome::installed) {
         EXPECT_TRUE(installed) << installed.error().message;
@@ -263,6 +266,52 @@ INSTANTIATE_TEST_SUITE_P(Releases, UpdaterCase, ::testing::ValuesIn(kCases),
                            }
                            return name;
                          });
+
+// A copy in a folder its user cannot write: the check still names the release, but says that this copy
+// cannot install it, and an install asked for anyway is refused with the text the page knows before
+// the package is fetched.
+TEST(Updater, ACopyInAFolderItCannotWriteIsToldSoAndDownloadsNothing) {
+  TempFolder folder;
+  const auto executable = folder.path() / "orvanta-mail";
+  testing::write_file(executable, kOldExecutable);
+  ::chmod(executable.c_str(), 0755);
+  const auto signed_package = folder.path() / "signed-package";
+  testing::write_file(signed_package, kNewExecutable);
+  const std::string signature = testing::minisign_signature(signed_package, "test-update-key",
+                                                            "orvanta-mail 1.0.3 " + this_platform(), false);
+  auto key = read_minisign_public_key(testing::read_file(testing::test_key_path("test-update-key", ".pub")));
+  ASSERT_TRUE(key) << key.error().message;
+  ::chmod(folder.path().c_str(), 0555);
+
+  const std::string outcome = testing::run_unprivileged([&] {
+    UpdateServer server;
+    server.serve("/desktop/package", kNewExecutable);
+    const nlohmann::json manifest = {
+        {"version", "1.0.3"},
+        {"platforms",
+         {{this_platform(),
+           {{"url", server.origin() + "/desktop/package"}, {"signature", base64(signature)}}}}}};
+    server.serve("/desktop/latest.json", manifest.dump(), "application/json");
+    Updater updater(UpdaterSettings{"orvanta-mail", {1, 0, 2}, this_platform(),
+                                    server.origin() + "/desktop/latest.json", *key, executable},
+                    [](std::string url, std::size_t max_body) {
+                      return net::get_and_wait(
+                          std::move(url), [](std::string_view) { return true; }, max_body,
+                          std::chrono::seconds(60));
+                    });
+    auto found = updater.check();
+    if (!found) return "check failed: " + found.error().message;
+    if (!found->has_value()) return std::string("up to date");
+    const Status installed = updater.download_and_install("1.0.3");
+    return (*found)->version + ((*found)->installable ? " installable; " : " not installable; ") +
+           (installed ? std::string("installed") : installed.error().message) + "; requests " +
+           std::to_string(server.requests());
+  });
+
+  // The one request is the manifest's.
+  EXPECT_EQ(outcome, "1.0.3 not installable; " + std::string(kFolderNotWritable) + "; requests 1");
+  EXPECT_EQ(testing::read_file(executable), kOldExecutable);
+}
 
 }  // namespace
 }  // namespace orvanta::updater

@@ -13,7 +13,8 @@ json update_record(const updater::AvailableUpdate& update) {
   return {{"version", update.version},
           {"body", update.body},
           {"date", update.date.empty() ? json(nullptr) : json(update.date)},
-          {"currentVersion", update.current_version}};
+          {"currentVersion", update.current_version},
+          {"installable", update.installable}};
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class UpdaterService {
   UpdaterService(const UpdaterService&) = delete;
   UpdaterService& operator=(const UpdaterService&) = delete;
 
-  // Answers null (up to date) or {version, body, date, currentVersion}.
+  // Answers null (up to date) or {version, body, date, currentVersion, installable}.
   void check(BridgeReply& reply);
   // args {version}: the version the check offered. Answers null once it is installed.
   void download_and_install(const nlohmann::json& args, BridgeReply& reply);

@@ -1,7 +1,9 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { getLocale, setLocale } from "../i18n";
 import { UpdatesCard } from "./UpdatesCard";
-import { fakeUpdater, release, shellRefusal } from "./updater-host.fake";
+import { folderNotWritableRefusal } from "./update-texts";
+import { fakeUpdater, release, releaseForReadOnlyCopy, shellRefusal } from "./updater-host.fake";
 import type { AvailableUpdate } from "../host";
 
 const show = (updater: ReturnType<typeof fakeUpdater>) => render(<UpdatesCard updater={updater} />);
@@ -26,6 +28,12 @@ describe("the updates card", () => {
     ["an update with notes", release("1.0.3"), "Version 1.0.3 is available: Faster start.", "set-note set-note--success"],
     ["an update without notes", release("1.0.3", ""), "Version 1.0.3 is available.", "set-note set-note--success"],
     ["a failed check", shellRefusal("updater.check", "the update server answered HTTP 404"), "the update server answered HTTP 404", "set-note set-note--error"],
+    [
+      "an update this copy cannot install",
+      releaseForReadOnlyCopy("1.0.3"),
+      "Version 1.0.3 is available. This copy is in a folder you cannot change: update it through your system's package manager, or ask your administrator.",
+      "set-note",
+    ],
   ])("after a check finding %s says so", async (_case, answer, text, classes) => {
     const updater = fakeUpdater();
     updater.checkUpdate.mockImplementation(async () => {
@@ -38,6 +46,10 @@ describe("the updates card", () => {
     await settle();
     expect(note()).toHaveTextContent(text);
     expect(note()).toHaveAttribute("class", classes);
+    // Only a release this copy can put in place is offered; otherwise the check can be run again.
+    const offered = answer !== null && !(answer instanceof Error) && answer.installable;
+    expect(screen.queryByRole("button", { name: "Install 1.0.3" }) !== null).toBe(offered);
+    expect(screen.queryByRole("button", { name: "Check for updates" }) !== null).toBe(!offered);
   });
 
   it("installs the update it found, staying busy until the restart", async () => {
@@ -67,5 +79,40 @@ describe("the updates card", () => {
     expect(note()).toHaveTextContent("the update's signature does not match the package");
     expect(note()).toHaveAttribute("class", "set-note set-note--error");
     expect(screen.getByRole("button", { name: "Install 1.0.3" })).toBeEnabled();
+  });
+
+  describe("when the shell refuses because this copy's folder cannot be written", () => {
+    afterEach(() => act(() => setLocale("en")));
+
+    const refuseFolder = async () => {
+      const updater = fakeUpdater(release("1.0.3"));
+      updater.downloadAndInstallUpdate.mockRejectedValueOnce(
+        shellRefusal("updater.download_and_install", folderNotWritableRefusal),
+      );
+      show(updater);
+      // The card's one button, whatever the language: the check, then the install it offers.
+      fireEvent.click(screen.getByRole("button"));
+      await settle();
+      fireEvent.click(screen.getByRole("button"));
+      await settle();
+      expect(updater.downloadAndInstallUpdate).toHaveBeenCalled();
+    };
+
+    it("says who must update it and offers the install no more", async () => {
+      await refuseFolder();
+      expect(note()).toHaveTextContent(folderNotWritableRefusal);
+      expect(note()).toHaveAttribute("class", "set-note set-note--error");
+      expect(screen.queryByRole("button", { name: "Install 1.0.3" })).toBeNull();
+      expect(screen.getByRole("button", { name: "Check for updates" })).toBeEnabled();
+    });
+
+    it("says it in the user's language", async () => {
+      setLocale("ru");
+      await vi.waitFor(() => expect(getLocale()).toBe("ru"));
+      await refuseFolder();
+      expect(note()).toHaveTextContent(
+        "Эта копия Orvanta Mail находится в папке, которую вы не можете изменять. Обновите её через менеджер пакетов системы или обратитесь к администратору.",
+      );
+    });
   });
 });

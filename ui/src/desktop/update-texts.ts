@@ -6,6 +6,10 @@ import type { UpdateCheckResult } from "./updater-ops";
 
 export const installFailedFallback = "Could not install the update. Try again from Settings → Advanced.";
 
+/** The shell's refusal to install into a folder this copy cannot write; the dictionaries translate it. */
+export const folderNotWritableRefusal =
+  "This copy of Orvanta Mail is in a folder you cannot change. Update it through your system's package manager, or ask your administrator.";
+
 /** Release notes of only white space count as none. */
 export const releaseNotes = (update: AvailableUpdate): string => (update.body ?? "").trim();
 
@@ -27,8 +31,15 @@ export function statusLine(result: UpdateCheckResult | null, runningVersion: str
     return { text: translate("You're on the latest version ({version}).", { version: runningVersion }), tone: "success" };
   }
   if (result.status === "available") {
-    const notes = releaseNotes(result.update);
     const version = result.update.version;
+    if (!result.update.installable) {
+      const text = translate(
+        "Version {version} is available. This copy is in a folder you cannot change: update it through your system's package manager, or ask your administrator.",
+        { version },
+      );
+      return { text, tone: "none" };
+    }
+    const notes = releaseNotes(result.update);
     const text = notes
       ? translate("Version {version} is available: {notes}", { version, notes })
       : translate("Version {version} is available.", { version });

@@ -8,7 +8,11 @@ export const release = (version: string, body: string | null = "Faster start."):
   body,
   date: "2026-12-01T12:00:00Z",
   currentVersion: "1.0.2",
+  installable: true,
 });
+
+/** A release this copy cannot install: its folder is not writable. */
+export const releaseForReadOnlyCopy = (version: string): AvailableUpdate => ({ ...release(version), installable: false });
 
 /** What the shell says when one of its commands fails. */
 export const shellRefusal = (command: string, text: string) => new HostCommandError(command, text);

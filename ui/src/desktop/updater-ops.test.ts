@@ -1,6 +1,8 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { checkForUpdate, installUpdate } from "./updater-ops";
 import { fakeUpdater, release, shellRefusal } from "./updater-host.fake";
+import { openWorkRequest, type HandOverReason } from "../page/open-work";
+import { sessionEndingEvent } from "../page/page-events";
 
 describe("checkForUpdate", () => {
   it.each([
@@ -28,6 +30,53 @@ describe("installUpdate", () => {
     await installUpdate(release("1.0.3"), updater);
     expect(updater.downloadAndInstallUpdate).toHaveBeenCalledWith(release("1.0.3"));
     expect(order).toEqual(["install", "restart"]);
+  });
+
+  describe("with work open in the page", () => {
+    let stopKeeping: () => void = () => undefined;
+    afterEach(() => stopKeeping());
+
+    /** A composer that is still saving its draft: it holds the hand-over until `finish` is called. */
+    function keeperStillSaving(order: string[]) {
+      let finish: () => void = () => undefined;
+      const saved = new Promise<void>((resolve) => (finish = resolve));
+      const reasons: HandOverReason[] = [];
+      const keep = (event: Event) => {
+        const request = openWorkRequest(event);
+        reasons.push(request.reason);
+        order.push("keep");
+        request.waitUntil(saved.then(() => void order.push("kept")));
+      };
+      window.addEventListener(sessionEndingEvent, keep);
+      stopKeeping = () => window.removeEventListener(sessionEndingEvent, keep);
+      return { reasons, finish: () => finish() };
+    }
+
+    it("restarts only once the open work is kept", async () => {
+      const updater = fakeUpdater();
+      const order: string[] = [];
+      updater.downloadAndInstallUpdate.mockImplementation(async () => void order.push("install"));
+      updater.restartProcess.mockImplementation(async () => void order.push("restart"));
+      const keeper = keeperStillSaving(order);
+
+      const installing = installUpdate(release("1.0.3"), updater);
+      await vi.waitFor(() => expect(order).toEqual(["install", "keep"]));
+      await new Promise((settle) => setTimeout(settle, 0));
+      expect(updater.restartProcess).not.toHaveBeenCalled();
+
+      keeper.finish();
+      await installing;
+      expect(order).toEqual(["install", "keep", "kept", "restart"]);
+      expect(keeper.reasons).toEqual(["leaving"]);
+    });
+
+    it("asks nothing of the open work when the install fails", async () => {
+      const updater = fakeUpdater();
+      updater.downloadAndInstallUpdate.mockRejectedValue(shellRefusal("updater.download_and_install", "refused"));
+      const keeper = keeperStillSaving([]);
+      await expect(installUpdate(release("1.0.3"), updater)).rejects.toThrow("refused");
+      expect(keeper.reasons).toEqual([]);
+    });
   });
 
   it("hands a failed install to the caller and does not restart", async () => {

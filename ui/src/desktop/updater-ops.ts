@@ -1,6 +1,7 @@
 // Checking for and installing a signed release, through the shell's updater.
 import * as host from "../host";
 import type { AvailableUpdate } from "../host";
+import { keepOpenWork } from "../page/open-work";
 
 /** What the updater needs of the host; tests hand in their own. */
 export type UpdaterHost = Pick<typeof host, "checkUpdate" | "downloadAndInstallUpdate" | "restartProcess">;
@@ -22,8 +23,12 @@ export async function checkForUpdate(updater: UpdaterHost = host): Promise<Updat
   }
 }
 
-/** Downloads and installs the release (no progress is shown), then restarts the program. */
+/**
+ * Downloads and installs the release (no progress is shown), then restarts the program once the
+ * work open in the page (a message being written) has been kept: the restart ends the page.
+ */
 export async function installUpdate(update: AvailableUpdate, updater: UpdaterHost = host): Promise<void> {
   await updater.downloadAndInstallUpdate(update);
+  await keepOpenWork("leaving");
   await updater.restartProcess();
 }

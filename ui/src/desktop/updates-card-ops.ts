@@ -3,13 +3,13 @@ import { errorText } from "../service";
 import { createStateStore } from "../base";
 import type { AvailableUpdate } from "../host";
 import { checkForUpdate, installUpdate, type UpdateCheckResult, type UpdaterHost } from "./updater-ops";
-import { installFailedFallback } from "./update-texts";
+import { folderNotWritableRefusal, installFailedFallback } from "./update-texts";
 
 export interface UpdatesCardState {
   busy: boolean;
   /** The last check's or install's outcome; null before the first check. */
   result: UpdateCheckResult | null;
-  /** The release the last check found, which the card offers to install. */
+  /** The release the last check found and this copy can install, which the card offers. */
   update: AvailableUpdate | null;
 }
 
@@ -19,7 +19,8 @@ export function createUpdatesCardOps(updater: UpdaterHost) {
   async function check(): Promise<void> {
     state.set({ busy: true, result: null, update: null });
     const result = await checkForUpdate(updater);
-    state.set({ busy: false, result, update: result.status === "available" ? result.update : null });
+    const installable = result.status === "available" && result.update.installable;
+    state.set({ busy: false, result, update: installable ? result.update : null });
   }
 
   async function install(): Promise<void> {
@@ -30,7 +31,10 @@ export function createUpdatesCardOps(updater: UpdaterHost) {
       await installUpdate(update, updater);
       // The program restarts now; the card stays busy until it is gone.
     } catch (failure) {
-      state.set({ busy: false, result: { status: "error", message: errorText(failure, installFailedFallback) } });
+      const message = errorText(failure, installFailedFallback);
+      // A folder that became read-only since the check: trying again cannot help, so the install goes.
+      const refusedForGood = failure instanceof Error && failure.message === folderNotWritableRefusal;
+      state.set({ busy: false, result: { status: "error", message }, update: refusedForGood ? null : update });
     }
   }
 

@@ -2,7 +2,7 @@ import { act, render } from "@testing-library/react";
 import { StrictMode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { promptDelayMs, promptedKey, useUpdatePrompt, type PromptDialogs } from "./use-update-prompt";
-import { fakeUpdater, release, shellRefusal } from "./updater-host.fake";
+import { fakeUpdater, release, releaseForReadOnlyCopy, shellRefusal } from "./updater-host.fake";
 import type { AvailableUpdate } from "../host";
 
 let dialogs: { confirm: ReturnType<typeof vi.fn<PromptDialogs["confirm"]>>; alert: ReturnType<typeof vi.fn<PromptDialogs["alert"]>> };
@@ -94,22 +94,30 @@ describe("the update prompt", () => {
     expect(updater.checkUpdate).toHaveBeenCalledTimes(1);
   });
 
-  it("is silent when the check fails or finds nothing", async () => {
-    updater.checkUpdate.mockRejectedValueOnce(shellRefusal("updater.check", "offline"));
-    load().unmount();
-    updater.checkUpdate.mockResolvedValue(null);
+  it.each<[string, () => Promise<AvailableUpdate | null>]>([
+    ["the check fails", () => Promise.reject(shellRefusal("updater.check", "offline"))],
+    ["the check finds nothing", async () => null],
+    ["this copy's folder cannot be written", async () => releaseForReadOnlyCopy("1.0.3")],
+  ])("is silent when %s", async (_case, answer) => {
+    updater.checkUpdate.mockImplementation(answer);
     load();
     await wait(promptDelayMs);
+    expect(updater.checkUpdate).toHaveBeenCalledTimes(1);
     expect(dialogs.confirm).not.toHaveBeenCalled();
     expect(dialogs.alert).not.toHaveBeenCalled();
+    expect(updater.downloadAndInstallUpdate).not.toHaveBeenCalled();
   });
 
-  it("does not ask when the mail view went while the check ran", async () => {
+  // An answer that arrives for a mail view that is no longer there is dropped.
+  it.each<[string, (view: ReturnType<typeof load>) => void]>([
+    ["the mail view went", (view) => view.rerender(<Root active={false} />)],
+    ["the root unmounted", (view) => view.unmount()],
+  ])("does not ask when %s while the check ran", async (_case, leave) => {
     let answer: (update: AvailableUpdate) => void = () => undefined;
     updater.checkUpdate.mockImplementation(() => new Promise((resolve) => (answer = resolve)));
     const view = load();
     await wait(promptDelayMs);
-    view.rerender(<Root active={false} />);
+    leave(view);
     await act(async () => answer(release("1.0.3")));
     expect(dialogs.confirm).not.toHaveBeenCalled();
   });

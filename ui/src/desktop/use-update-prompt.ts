@@ -70,7 +70,8 @@ export function useUpdatePrompt(
 
 async function offer(updater: UpdaterHost, dialogs: PromptDialogs, stillActive: () => boolean): Promise<void> {
   const result = await checkForUpdate(updater);
-  if (result.status !== "available" || !stillActive()) return;
+  // A copy that cannot replace itself is not offered what only its installer can put in place.
+  if (result.status !== "available" || !result.update.installable || !stillActive()) return;
   const { update } = result;
   if (readPrompted() === update.version) return;
   writePrompted(update.version);

@@ -6,6 +6,8 @@ export interface AvailableUpdate {
   currentVersion: string;
   body?: string | null;
   date?: string | null;
+  /** False when this copy's folder cannot be written: whoever installed it must update it. */
+  installable: boolean;
 }
 
 /** Asks the shell's updater for a newer signed release; null when the program is up to date. */

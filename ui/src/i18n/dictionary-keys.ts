@@ -434,6 +434,8 @@ export const dictionaryKeys = {
     "You're on the latest version ({version}).",
     "Version {version} is available: {notes}",
     "Version {version} is available.",
+    "Version {version} is available. This copy is in a folder you cannot change: update it through your system's package manager, or ask your administrator.",
+    "This copy of Orvanta Mail is in a folder you cannot change. Update it through your system's package manager, or ask your administrator.",
     "Desktop updates",
     "Installing…",
     "Install {version}",

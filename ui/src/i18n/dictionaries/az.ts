@@ -553,6 +553,8 @@ export const az: Dictionary = {
   "You're on the latest version ({version}).": "Ən son versiyadan istifadə edirsiniz ({version}).",
   "Version {version} is available: {notes}": "{version} versiyası mövcuddur: {notes}",
   "Version {version} is available.": "{version} versiyası mövcuddur.",
+  "Version {version} is available. This copy is in a folder you cannot change: update it through your system's package manager, or ask your administrator.": "{version} versiyası mövcuddur. Bu nüsxə dəyişdirə bilmədiyiniz qovluqdadır: onu sisteminizin paket meneceri ilə yeniləyin və ya administratorunuza müraciət edin.",
+  "This copy of Orvanta Mail is in a folder you cannot change. Update it through your system's package manager, or ask your administrator.": "Orvanta Mail-in bu nüsxəsi dəyişdirə bilmədiyiniz qovluqdadır. Onu sisteminizin paket meneceri ilə yeniləyin və ya administratorunuza müraciət edin.",
   "Desktop updates": "Tətbiq yeniləmələri",
   "Installing…": "Quraşdırılır…",
   "Install {version}": "{version} versiyasını quraşdır",

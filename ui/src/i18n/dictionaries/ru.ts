@@ -554,6 +554,8 @@ export const ru: Dictionary = {
   "You're on the latest version ({version}).": "У вас последняя версия ({version}).",
   "Version {version} is available: {notes}": "Доступна версия {version}: {notes}",
   "Version {version} is available.": "Доступна версия {version}.",
+  "Version {version} is available. This copy is in a folder you cannot change: update it through your system's package manager, or ask your administrator.": "Доступна версия {version}. Эта копия находится в папке, которую вы не можете изменять: обновите её через менеджер пакетов системы или обратитесь к администратору.",
+  "This copy of Orvanta Mail is in a folder you cannot change. Update it through your system's package manager, or ask your administrator.": "Эта копия Orvanta Mail находится в папке, которую вы не можете изменять. Обновите её через менеджер пакетов системы или обратитесь к администратору.",
   "Desktop updates": "Обновления приложения",
   "Installing…": "Установка…",
   "Install {version}": "Установить {version}",
