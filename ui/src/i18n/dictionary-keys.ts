@@ -637,6 +637,7 @@ export const dictionaryKeys = {
     "Contacts",
     "Could not add contact.",
     "Could not remove contact.",
+    "Could not search your contacts.",
     "Used for contacts-only auto-reply and as people you email often.",
     "Name (optional)",
     "Add contact",

@@ -3,7 +3,7 @@
 export { api } from "./api";
 export { attachmentAddress } from "./api/api-attachments";
 export { getAccountToken, isTwoFactorChallenge, listAccounts, signIn, signOutAll, verifyTwoFactor } from "./accounts";
-export { errorText, isCancelledError, localizeError } from "./request";
+export { errorText, isCancelledError, localizeError, ServiceRefusalError } from "./request";
 export { registerDesktopHooks } from "./desktop-hooks";
 export type { DesktopIntegration } from "./desktop-hooks";
 export type { Api } from "./api/api";

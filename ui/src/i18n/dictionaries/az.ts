@@ -247,6 +247,7 @@ export const az: Dictionary = {
   "Remove": "Sil",
   "Could not add contact.": "Kontaktı əlavə etmək mümkün olmadı.",
   "Could not remove contact.": "Kontaktı silmək mümkün olmadı.",
+  "Could not search your contacts.": "Kontaktlarınızda axtarış etmək mümkün olmadı.",
   "Pick a colour": "Rəng seçin",
   "#RRGGBB": "#RRGGBB",
   "Create a label": "Etiket yarat",

@@ -248,6 +248,7 @@ export const ru: Dictionary = {
   "Remove": "Удалить",
   "Could not add contact.": "Не удалось добавить контакт.",
   "Could not remove contact.": "Не удалось удалить контакт.",
+  "Could not search your contacts.": "Не удалось выполнить поиск по контактам.",
   "Pick a colour": "Выберите цвет",
   "#RRGGBB": "#RRGGBB",
   "Create a label": "Создать метку",

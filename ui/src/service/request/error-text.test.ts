@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { setLocale } from "../../i18n";
 import { errorText, localizeError } from "./error-text";
+import { ServiceRefusalError } from "./request-errors";
 
 afterEach(() => setLocale("en"));
 
@@ -71,6 +72,8 @@ describe("errorText", () => {
     ["a number", 42, "Sign-in failed"],
     ["an object without those members", { status: 500 }, "Sign-in failed"],
     ["an error without message", new Error(""), "Sign-in failed"],
+    ["a refusal, by the service's reason", new ServiceRefusalError("Request failed: Mailbox locked", "Mailbox locked"), "Mailbox locked"],
+    ["a refusal that only names its status", new ServiceRefusalError("Request failed: HTTP 500", null), "Sign-in failed"],
   ])("of %s", (_name, failure, expected) => {
     expect(errorText(failure, "Sign-in failed")).toBe(expected);
   });
@@ -79,5 +82,6 @@ describe("errorText", () => {
     setLocale("az");
     expect(errorText({ error: "Request failed (500)" })).toBe("Sorğu uğursuz oldu (500)");
     expect(errorText(null, "Verification failed")).toBe("Doğrulama uğursuz oldu");
+    expect(errorText(new ServiceRefusalError("Request failed: Invalid JSON (200)", "Invalid JSON (200)"))).toBe("Yanlış JSON (200)");
   });
 });

@@ -1,6 +1,7 @@
 // Failures as one line of text in the current language: known English texts of the service and of
 // this client are rebuilt from their translated patterns, wrapped texts are unwrapped.
 import { translate } from "../../i18n";
+import { ServiceRefusalError } from "./request-errors";
 import { isShowableBody, serviceErrorMember } from "./service-error-member";
 
 export interface LocalizeErrorOptions {
@@ -77,6 +78,11 @@ const nonBlankText = (value: unknown): value is string => typeof value === "stri
 
 /** Any failure (an error, a text, an object the service returned) as a message for the user. */
 export function errorText(failure: unknown, fallback = defaultFallback): string {
+  // A refusal shows the service's own words, not the request's failure text around them; one that
+  // only names its status tells the user less than the caller's own text.
+  if (failure instanceof ServiceRefusalError) {
+    return failure.reason === null ? translate(fallback) : localizeError(failure.reason, fallback);
+  }
   if (failure instanceof Error && failure.message) return localizeError(failure.message, fallback);
   if (nonBlankText(failure)) return localizeError(failure, fallback);
   if (typeof failure === "object" && failure !== null) {

@@ -4,6 +4,7 @@ import { installFakeShell, removeShell } from "../../host/shell.fake";
 import { getActiveAccountId, listAccounts } from "../accounts/accounts";
 import { registerDesktopHooks } from "../desktop-hooks";
 import { abortPendingRequests } from "./read-cancellation";
+import { ServiceRefusalError } from "./request-errors";
 import { apiBaseUrl, apiRequest } from "./request-core";
 import { sendMessage } from "../api/send-message";
 import { signIn } from "../accounts/sign-in";
@@ -43,22 +44,26 @@ describe("apiRequest answers", () => {
     await expect(apiRequest(path)).resolves.toEqual(expected);
   });
 
-  it.each<[string, Parameters<typeof serveService>[0], string]>([
-    ["a body not declared JSON", () => ({ headers: html, body: "<p>hi</p>" }), `Expected JSON from ${path}, got text/html; charset=utf-8`],
-    ["a body without content type", () => ({ body: "{}" }), `Expected JSON from ${path}, got unknown`],
-    ["JSON that does not parse", () => ({ headers: [["Content-Type", "application/json"]], body: "{oops" }), `Invalid JSON from ${path}`],
-    ["500 with a padded error", () => json({ error: "  Mailbox locked  " }, 500), "Request failed: Mailbox locked"],
-    ["500 with a message", () => json({ message: "Try later" }, 503), "Request failed: Try later"],
-    ["500 with other JSON", () => json({ code: 7 }, 500), 'Request failed: {"code":7}'],
-    ["500 with plain text", () => ({ status: 500, body: " down for maintenance " }), "Request failed: down for maintenance"],
-    ["500 with an HTML page", () => ({ status: 500, headers: html, body: "<html>oops</html>" }), "Request failed: HTTP 500"],
-    ["500 with a long body", () => ({ status: 500, body: "x".repeat(400) }), "Request failed: HTTP 500"],
-    ["500 with a long error", () => json({ error: "y".repeat(400) }, 500), "Request failed: HTTP 500"],
-    ["a redirect other than 302", () => ({ status: 307, headers: [["Location", "/elsewhere"]] }), "Request failed: HTTP 307"],
-  ])("%s fails with its text", async (_name, respond, message) => {
+  // A refusal carries the service's own reason beside its message: that reason is what the user sees.
+  const notRefusal = "not a refusal";
+  it.each<[string, Parameters<typeof serveService>[0], string, string | null]>([
+    ["a body not declared JSON", () => ({ headers: html, body: "<p>hi</p>" }), `Expected JSON from ${path}, got text/html; charset=utf-8`, notRefusal],
+    ["a body without content type", () => ({ body: "{}" }), `Expected JSON from ${path}, got unknown`, notRefusal],
+    ["JSON that does not parse", () => ({ headers: [["Content-Type", "application/json"]], body: "{oops" }), `Invalid JSON from ${path}`, notRefusal],
+    ["500 with a padded error", () => json({ error: "  Mailbox locked  " }, 500), "Request failed: Mailbox locked", "Mailbox locked"],
+    ["500 with a message", () => json({ message: "Try later" }, 503), "Request failed: Try later", "Try later"],
+    ["500 with other JSON", () => json({ code: 7 }, 500), 'Request failed: {"code":7}', '{"code":7}'],
+    ["500 with plain text", () => ({ status: 500, body: " down for maintenance " }), "Request failed: down for maintenance", "down for maintenance"],
+    ["500 with an HTML page", () => ({ status: 500, headers: html, body: "<html>oops</html>" }), "Request failed: HTTP 500", null],
+    ["500 with a long body", () => ({ status: 500, body: "x".repeat(400) }), "Request failed: HTTP 500", null],
+    ["500 with a long error", () => json({ error: "y".repeat(400) }, 500), "Request failed: HTTP 500", null],
+    ["a redirect other than 302", () => ({ status: 307, headers: [["Location", "/elsewhere"]] }), "Request failed: HTTP 307", null],
+  ])("%s fails with its text", async (_name, respond, message, reason) => {
     signInAccounts("a");
     serveService(respond);
-    expect((await failureOf(apiRequest(path))).message).toBe(message);
+    const failure = await failureOf(apiRequest(path));
+    expect(failure.message).toBe(message);
+    expect(failure instanceof ServiceRefusalError ? failure.reason : notRefusal).toBe(reason);
   });
 });
 

@@ -9,6 +9,7 @@ import { currentReadSignal } from "./read-cancellation";
 import {
   cancelledError,
   isCancelledError,
+  ServiceRefusalError,
   sessionExpiredError,
   transportFailure,
   unreadableAnswerError,
@@ -89,7 +90,9 @@ function serviceHeaders(extra: HeaderMap, token: string | null): HeaderMap {
   return headers;
 }
 
-const requestFailed = (detail: string): Error => new Error(translate("Request failed: {detail}", { detail }));
+/** Without a reason of the service's own, the status stands in as the detail. */
+const requestFailed = (reason: string | null, status: number): Error =>
+  new ServiceRefusalError(translate("Request failed: {detail}", { detail: reason ?? `HTTP ${status}` }), reason);
 
 /**
  * Sends one request to the mail service and resolves with its answer, whatever the status except a
@@ -113,7 +116,7 @@ export async function serviceFetch(url: string, request: ServiceRequest): Promis
     response = request.timeBound === undefined ? await send() : await withTimeBound(request.timeBound, signal, send);
   } catch (failure) {
     if (isCancelledError(failure) || signal?.aborted) throw cancelledError();
-    if (failure instanceof UnusableStatusError) throw requestFailed(`HTTP ${failure.status}`);
+    if (failure instanceof UnusableStatusError) throw requestFailed(null, failure.status);
     throw transportFailure(failure, { namesScopeRefusal: request.namesScopeRefusal === true });
   }
 
@@ -142,7 +145,8 @@ export interface ApiRequestOptions<T = unknown> {
   answer?: AnswerSchema<T>;
 }
 
-async function failureDetail(response: Response): Promise<string> {
+/** The service's own reason in a refusal's body, when it gave one short and plain enough to show. */
+async function refusalReason(response: Response): Promise<string | null> {
   let text = "";
   try {
     text = (await response.text()).trim();
@@ -150,7 +154,7 @@ async function failureDetail(response: Response): Promise<string> {
     text = "";
   }
   const detail = text ? (serviceErrorMember(text) ?? text) : "";
-  return detail && isShowableBody(detail) ? detail : `HTTP ${response.status}`;
+  return detail && isShowableBody(detail) ? detail : null;
 }
 
 /** A request to the mail API (`apiBaseUrl` + path) as the active account; its JSON answer or null. */
@@ -169,7 +173,7 @@ export async function apiRequest<T = unknown>(path: string, options: ApiRequestO
     signal: signal ?? (method === "GET" ? currentReadSignal() : undefined),
     connectTimeout,
   });
-  if (!response.ok) throw requestFailed(await failureDetail(response));
+  if (!response.ok) throw requestFailed(await refusalReason(response), response.status);
   if (response.status === 204) return null;
   const contentType = response.headers.get("Content-Type") ?? "";
   const text = await response.text();

@@ -13,6 +13,21 @@ export function isCancelledError(error: unknown): boolean {
   return name === "AbortError" || (typeof message === "string" && message.includes("Request cancelled"));
 }
 
+/**
+ * The service answered, and not with success. The message is the request's failure text; `reason`
+ * is the service's own words from it, which is what a user is shown (null when the answer carried
+ * none fit to show and the message only names the status).
+ */
+export class ServiceRefusalError extends Error {
+  constructor(
+    message: string,
+    readonly reason: string | null,
+  ) {
+    super(message);
+    this.name = "ServiceRefusalError";
+  }
+}
+
 /** A 2xx answer whose shape is not the record the request promises (the service or a proxy between). */
 export const unreadableAnswerError = (): Error =>
   new Error(translate("The mail server sent an answer this app cannot read."));

@@ -6,15 +6,20 @@ import { ToggleSwitch } from "../ToggleSwitch";
 import { createAutoReplyOps } from "./auto-reply-ops";
 import { dateValue } from "./auto-reply-form";
 import { CardHead, Field } from "../card-parts";
+import { LoadFailedNote } from "../LoadFailedNote";
+import { loadFailedText } from "../page-load";
 
 export function AutoReplySettings({ api }: { api: SettingsApi }) {
   useLocale();
   const [state, ops] = usePage(() => createAutoReplyOps(api));
   useEffect(() => ops.load(), [ops]);
   const { form } = state;
+  // Until the stored reply is in, the form holds defaults: edits to them would be lost or saved over it.
+  const locked = state.load !== "loaded";
 
   let note = <span className="set-card__hint">{translate("Leave the dates empty to run indefinitely.")}</span>;
-  if (state.error) note = <span className="set-note set-note--error">{state.error}</span>;
+  if (state.load === "failed") note = <LoadFailedNote text={loadFailedText()} onRetry={ops.load} />;
+  else if (state.error) note = <span className="set-note set-note--error">{state.error}</span>;
   else if (state.saved) note = <span className="set-note set-note--success">{translate("Auto-reply saved")}</span>;
 
   return (
@@ -23,6 +28,7 @@ export function AutoReplySettings({ api }: { api: SettingsApi }) {
       <div className="set-card__body">
         <ToggleSwitch
           checked={form.enabled === true}
+          disabled={locked}
           onChange={(event) => ops.edit({ enabled: event.target.checked })}
           title={translate("Enable auto-reply")}
           desc={translate("Incoming mail receives your away message automatically.")}
@@ -31,6 +37,7 @@ export function AutoReplySettings({ api }: { api: SettingsApi }) {
           <input
             type="text"
             className="input"
+            disabled={locked}
             placeholder={translate("Out of Office")}
             value={typeof form.subject === "string" ? form.subject : ""}
             onChange={(event) => ops.edit({ subject: event.target.value })}
@@ -39,6 +46,7 @@ export function AutoReplySettings({ api }: { api: SettingsApi }) {
         <Field label={translate("Message")}>
           <textarea
             className="input input--textarea"
+            disabled={locked}
             rows={5}
             placeholder={translate("Thanks for your note — I'm away until…")}
             value={typeof form.body === "string" ? form.body : ""}
@@ -50,6 +58,7 @@ export function AutoReplySettings({ api }: { api: SettingsApi }) {
             <input
               type="date"
               className="input"
+              disabled={locked}
               value={dateValue(form.startDate)}
               onChange={(event) => ops.edit({ startDate: event.target.value })}
             />
@@ -58,6 +67,7 @@ export function AutoReplySettings({ api }: { api: SettingsApi }) {
             <input
               type="date"
               className="input"
+              disabled={locked}
               value={dateValue(form.endDate)}
               onChange={(event) => ops.edit({ endDate: event.target.value })}
             />
@@ -65,6 +75,7 @@ export function AutoReplySettings({ api }: { api: SettingsApi }) {
         </div>
         <ToggleSwitch
           checked={form.contactsOnly === true}
+          disabled={locked}
           onChange={(event) => ops.edit({ contactsOnly: event.target.checked })}
           title={translate("Only reply to contacts")}
           desc={translate("Strangers and mailing lists will not get a response. Add people under Settings → Contacts.")}

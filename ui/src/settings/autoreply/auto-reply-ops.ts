@@ -1,9 +1,9 @@
 // The auto-reply page: load the stored settings, edit them in one form, save them in one request.
 import { translate } from "../../i18n";
-import { StallError, stallBoundMs, withinStallBound } from "../../kit/stall-bound";
-import { localizeError } from "../../service";
+import { stallBoundMs, withinStallBound } from "../../kit/stall-bound";
+import { errorText, localizeError } from "../../service";
 import { createStateStore } from "../../base";
-import { loadFailedText, type LoadStatus } from "../page-load";
+import type { LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { warningOf } from "../service-warning";
 import { endsBeforeStart, initialAutoReply, withStoredAutoReply, type AutoReply } from "./auto-reply-form";
@@ -29,18 +29,21 @@ export function createAutoReplyOps(
   return {
     state,
     load() {
+      set({ load: "loading" });
       api.getAutoReply().then(
         (answer) => set({ load: "loaded", form: withStoredAutoReply(get().form, answer) }),
         (error) => {
           logFailure("Could not load the auto-reply", error);
-          set({ load: "failed", error: loadFailedText() });
+          set({ load: "failed" });
         },
       );
     },
-    edit: (changes: Partial<AutoReply>) => set({ form: { ...get().form, ...changes } }),
+    // The refusal was about the form as it stood; once it changes, the text no longer applies.
+    edit: (changes: Partial<AutoReply>) => set({ form: { ...get().form, ...changes }, error: "" }),
     async save() {
       if (get().load !== "loaded" || get().saving) return;
-      if (endsBeforeStart(get().form)) {
+      // Dates only matter to a reply that runs: one switched off is saved whatever they are.
+      if (get().form.enabled === true && endsBeforeStart(get().form)) {
         set({ saved: false, error: translate("The end date is before the start date, so the auto-reply will not be sent.") });
         return;
       }
@@ -54,7 +57,7 @@ export function createAutoReplyOps(
         }
       } catch (error) {
         logFailure("Could not save the auto-reply", error);
-        set({ error: error instanceof StallError ? error.message : translate("Could not save your auto-reply. Please try again.") });
+        set({ error: errorText(error, "Could not save your auto-reply. Please try again.") });
       } finally {
         set({ saving: false });
       }

@@ -1,4 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
+import { ServiceRefusalError } from "../../service";
 import { fakeApi, settle } from "../settings-api.fake";
 import { createAutoReplyOps } from "./auto-reply-ops";
 import { initialAutoReply, withStoredAutoReply } from "./auto-reply-form";
@@ -42,9 +43,16 @@ describe("saving", () => {
       "The end date is before the start date, so the auto-reply will not be sent.",
     ],
     [
-      "a failure",
+      "a refusal with the service's reason",
       async () => {
-        throw new Error("HTTP 500");
+        throw new ServiceRefusalError("Request failed: Subject is too long", "Subject is too long");
+      },
+      "Subject is too long",
+    ],
+    [
+      "a refusal that only names its status",
+      async () => {
+        throw new ServiceRefusalError("Request failed: HTTP 500", null);
       },
       "Could not save your auto-reply. Please try again.",
     ],
@@ -87,7 +95,7 @@ describe("saving", () => {
     expect(ops.state.get()).toMatchObject({ saving: false, form: { body: "Away" }, error: "The service did not answer in time. Please try again." });
   });
 
-  it("a page whose load failed says so and never writes its defaults over the stored reply", async () => {
+  it("a page whose load failed never writes its defaults over the stored reply, and loads again when asked", async () => {
     const api = fakeApi({
       getAutoReply: async () => {
         throw new Error("HTTP 500");
@@ -102,20 +110,43 @@ describe("saving", () => {
     console.error = original;
     await ops.save();
     expect(api.updateAutoReply).not.toHaveBeenCalled();
-    expect(ops.state.get()).toMatchObject({ load: "failed", saved: false, error: "Could not load these settings. Please try again." });
+    expect(ops.state.get()).toMatchObject({ load: "failed", saved: false });
+    vi.mocked(api.getAutoReply).mockResolvedValueOnce({ body: "Away" });
+    ops.load();
+    expect(ops.state.get().load).toBe("loading");
+    await settle();
+    expect(ops.state.get()).toMatchObject({ load: "loaded", form: { body: "Away" } });
   });
 
   it.each([
-    ["an end before the start is refused on the page", "2026-05-10", "2026-05-09", false],
-    ["an end on the start day is sent", "2026-05-10", "2026-05-10", true],
-    ["an end without a start is sent", "", "2026-05-09", true],
-  ])("%s", async (_case, startDate, endDate, sent) => {
-    const api = fakeApi({ getAutoReply: async () => ({ startDate, endDate }), updateAutoReply: async () => null });
+    ["an end before the start of a reply that runs is refused on the page", true, "2026-05-10", "2026-05-09", false],
+    ["an end before the start of a reply switched off is sent", false, "2026-05-10", "2026-05-09", true],
+    ["an end on the start day is sent", true, "2026-05-10", "2026-05-10", true],
+    ["an end without a start is sent", true, "", "2026-05-09", true],
+  ])("%s", async (_case, enabled, startDate, endDate, sent) => {
+    const api = fakeApi({ getAutoReply: async () => ({ enabled, startDate, endDate }), updateAutoReply: async () => null });
     const ops = createAutoReplyOps(api, () => undefined);
     ops.load();
     await settle();
     await ops.save();
     expect(vi.mocked(api.updateAutoReply).mock.calls.length).toBe(sent ? 1 : 0);
     expect(ops.state.get().error).toBe(sent ? "" : "The end date is before the start date, so the auto-reply will not be sent.");
+  });
+
+  it("the page's refusal goes once the form is edited, and the mended form saves", async () => {
+    const api = fakeApi({
+      getAutoReply: async () => ({ enabled: true, startDate: "2026-05-10", endDate: "2026-05-09" }),
+      updateAutoReply: async () => null,
+    });
+    const ops = createAutoReplyOps(api, () => undefined);
+    ops.load();
+    await settle();
+    await ops.save();
+    expect(ops.state.get().error).not.toBe("");
+    ops.edit({ endDate: "2026-05-12" });
+    expect(ops.state.get().error).toBe("");
+    await ops.save();
+    expect(api.updateAutoReply).toHaveBeenCalledTimes(1);
+    expect(ops.state.get()).toMatchObject({ saved: true, error: "" });
   });
 });

@@ -4,7 +4,8 @@ import { usePage } from "../page-state";
 import type { SettingsApi } from "../settings-api";
 import { blockedDay, createBlockedOps } from "./blocked-ops";
 import { CardHead, ListBody } from "../card-parts";
-
+import { LoadFailedNote } from "../LoadFailedNote";
+import { loadFailedText } from "../page-load";
 
 export function BlockedSendersSettings({ api }: { api: SettingsApi }) {
   useLocale();
@@ -23,10 +24,11 @@ export function BlockedSendersSettings({ api }: { api: SettingsApi }) {
         }
       />
       {state.error ? (
-        <p className="form-error" role="alert">
+        <p className="form-error set-card__alert set-note set-note--error" role="alert">
           {state.error}
         </p>
       ) : null}
+      {state.load === "failed" ? <LoadFailedNote className="set-card__alert" text={loadFailedText()} onRetry={ops.load} /> : null}
       <ListBody
         empty={
           // After a failed load the list is unknown, not empty: the failure text stands alone.

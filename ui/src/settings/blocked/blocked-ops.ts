@@ -1,10 +1,9 @@
 // The blocked senders page: the list and lifting a block.
-import { translate } from "../../i18n";
-import { localizeError } from "../../service";
+import { errorText, localizeError } from "../../service";
 import { createStateStore } from "../../base";
-import { loadFailedText, type LoadStatus } from "../page-load";
+import type { LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
-import { messageOf, warningOf } from "../service-warning";
+import { warningOf } from "../service-warning";
 
 export interface BlockedSender {
   id: number | string;
@@ -26,11 +25,12 @@ export function createBlockedOps(api: BlockedApi) {
   return {
     state,
     load() {
+      set({ load: "loading" });
       api.getBlockedSenders().then(
         (answer) => set({ load: "loaded", list: Array.isArray(answer) ? (answer as BlockedSender[]) : [] }),
         (error) => {
           logFailure("Could not load the blocked senders", error);
-          set({ load: "failed", error: loadFailedText() });
+          set({ load: "failed" });
         },
       );
     },
@@ -43,7 +43,7 @@ export function createBlockedOps(api: BlockedApi) {
         const warning = warningOf(answer);
         if (warning) set({ error: localizeError(warning) });
       } catch (failure) {
-        set({ error: localizeError(messageOf(failure), translate("Could not unblock sender"), { fallbackTranslated: true }) });
+        set({ error: errorText(failure, "Could not unblock sender") });
       }
     },
   };

@@ -4,6 +4,8 @@ import { usePage } from "../page-state";
 import type { SettingsApi } from "../settings-api";
 import { createContactsOps } from "./contacts-ops";
 import { CardHead, ListBody } from "../card-parts";
+import { LoadFailedNote } from "../LoadFailedNote";
+import { loadFailedText } from "../page-load";
 import "../../kit/form.css";
 import "./contacts.css";
 
@@ -13,6 +15,8 @@ export function ContactsSettings({ api }: { api: SettingsApi }) {
   useEffect(() => {
     void ops.load();
   }, [ops]);
+  const locked = state.load !== "loaded";
+  const retry = () => void ops.load();
 
   return (
     <section className="set-card">
@@ -21,13 +25,18 @@ export function ContactsSettings({ api }: { api: SettingsApi }) {
         desc={translate("Used for contacts-only auto-reply and as people you email often.")}
       />
       {state.error ? (
-        <p className="form-error" role="alert">
+        <p className="form-error set-card__alert set-note set-note--error" role="alert">
           {state.error}
         </p>
+      ) : null}
+      {state.load === "failed" ? <LoadFailedNote className="set-card__alert" text={loadFailedText()} onRetry={retry} /> : null}
+      {state.searchFailed ? (
+        <LoadFailedNote className="set-card__alert" text={translate("Could not search your contacts.")} onRetry={retry} />
       ) : null}
       <div className="set-card__body">
         <form
           className="set-form-row"
+          noValidate
           onSubmit={(event) => {
             event.preventDefault();
             void ops.add();
@@ -37,6 +46,7 @@ export function ContactsSettings({ api }: { api: SettingsApi }) {
             type="email"
             className="admin-input"
             required
+            disabled={locked}
             placeholder={translate("Email")}
             value={state.email}
             onChange={(event) => ops.setEmail(event.target.value)}
@@ -44,11 +54,12 @@ export function ContactsSettings({ api }: { api: SettingsApi }) {
           <input
             type="text"
             className="admin-input"
+            disabled={locked}
             placeholder={translate("Name (optional)")}
             value={state.name}
             onChange={(event) => ops.setName(event.target.value)}
           />
-          <button type="submit" className="btn btn--primary btn--sm" disabled={state.load !== "loaded" || state.adding}>
+          <button type="submit" className="btn btn--primary btn--sm" disabled={locked || state.adding}>
             {state.adding ? translate("Saving…") : translate("Add contact")}
           </button>
         </form>
@@ -62,8 +73,8 @@ export function ContactsSettings({ api }: { api: SettingsApi }) {
       </div>
       <ListBody
         empty={
-          // After a failed load the list is unknown, not empty: the failure text stands alone.
-          state.list.length === 0 && state.load !== "failed"
+          // After a failed load or search the list is unknown, not empty: the failure text stands alone.
+          state.list.length === 0 && state.load !== "failed" && !state.searchFailed
             ? {
                 icon: "user-circle",
                 title: translate("No contacts yet"),

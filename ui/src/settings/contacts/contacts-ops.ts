@@ -2,11 +2,10 @@
 // and remove.
 import { translate } from "../../i18n";
 import { isEmailAddress } from "../../kit/mail-text";
-import { localizeError } from "../../service";
+import { errorText } from "../../service";
 import { createStateStore } from "../../base";
-import { loadFailedText, type LoadStatus } from "../page-load";
+import type { LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
-import { messageOf } from "../service-warning";
 
 export interface Contact {
   id: number | string;
@@ -15,8 +14,10 @@ export interface Contact {
 }
 
 export interface ContactsState {
-  /** How the answer to the newest search went: adding waits for a list that loaded. */
+  /** Whether a list has arrived since the page opened: adding waits for one. */
   load: LoadStatus;
+  /** The newest search failed once the page had loaded: its list is unknown, not empty. */
+  searchFailed: boolean;
   list: Contact[];
   email: string;
   name: string;
@@ -35,27 +36,34 @@ export function contactList(answer: unknown): Contact[] {
 }
 
 export function createContactsOps(api: ContactsApi) {
-  const state = createStateStore<ContactsState>({ load: "loading", list: [], email: "", name: "", adding: false, error: "", search: "" });
+  const state = createStateStore<ContactsState>({
+    load: "loading",
+    searchFailed: false,
+    list: [],
+    email: "",
+    name: "",
+    adding: false,
+    error: "",
+    search: "",
+  });
   const { get, set } = state;
   // Searches overlap; only the answer to the newest request may fill the list.
   let latest = 0;
 
   async function load(): Promise<void> {
     const request = ++latest;
+    if (get().load === "failed") set({ load: "loading" });
     try {
       const list = contactList(await api.getContacts(get().search.trim()));
       if (request !== latest) return;
-      // A list that loaded again takes back the failure text of the search before it.
-      set(get().load === "failed" ? { load: "loaded", list, error: "" } : { load: "loaded", list });
+      set({ load: "loaded", searchFailed: false, list });
     } catch (error) {
       if (request !== latest) return;
       logFailure("Could not load the contacts", error);
-      set({ load: "failed", list: [], error: loadFailedText() });
+      // One failed search says nothing about the page: what it loaded before still lets it add.
+      set(get().load === "loaded" ? { searchFailed: true, list: [] } : { load: "failed", list: [] });
     }
   }
-
-  const failed = (failure: unknown, fallback: string) =>
-    set({ error: localizeError(messageOf(failure), fallback, { fallbackTranslated: true }) });
 
   return {
     state,
@@ -68,7 +76,8 @@ export function createContactsOps(api: ContactsApi) {
     },
     async add() {
       const email = get().email.trim();
-      if (get().load !== "loaded" || email === "" || get().adding) return;
+      if (get().load !== "loaded" || get().adding) return;
+      // The form leaves the check to the page, so an empty or malformed address gets this hint.
       if (!isEmailAddress(email)) {
         set({ error: translate("Enter a valid email address.") });
         return;
@@ -79,7 +88,7 @@ export function createContactsOps(api: ContactsApi) {
         set({ email: "", name: "" });
         await load();
       } catch (failure) {
-        failed(failure, translate("Could not add contact."));
+        set({ error: errorText(failure, "Could not add contact.") });
       } finally {
         set({ adding: false });
       }
@@ -90,7 +99,7 @@ export function createContactsOps(api: ContactsApi) {
         await api.deleteContact(contact.id);
         set({ list: get().list.filter((c) => c.id !== contact.id) });
       } catch (failure) {
-        failed(failure, translate("Could not remove contact."));
+        set({ error: errorText(failure, "Could not remove contact.") });
       }
     },
   };

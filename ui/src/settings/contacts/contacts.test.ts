@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { deferred, fakeApi } from "../settings-api.fake";
+import { ServiceRefusalError } from "../../service";
+import { deferred, fakeApi, settle } from "../settings-api.fake";
 import { contactList, createContactsOps } from "./contacts-ops";
 
 const ann = { id: 1, email: "ann@x.test", name: "Ann" };
@@ -43,17 +44,31 @@ describe("searching", () => {
     expect(ops.state.get().list).toEqual([ann]);
   });
 
-  it("a failed search empties the list, says so and adds nothing until a search loads again", async () => {
+  it("a failed search after the page loaded is the search's failure: the list is unknown, adding still works", async () => {
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     const { api, ops } = await loadedPage({ getContacts: async () => [ann], createContact: async () => null });
     vi.mocked(api.getContacts).mockRejectedValueOnce(new Error("HTTP 500"));
+    ops.search("zz");
+    await settle();
+    expect(ops.state.get()).toMatchObject({ load: "loaded", searchFailed: true, list: [] });
+    ops.setEmail("bob@x.test");
+    await ops.add();
+    expect(api.createContact).toHaveBeenCalledWith({ email: "bob@x.test", name: "" });
+    expect(ops.state.get()).toMatchObject({ searchFailed: false, list: [ann] });
+  });
+
+  it("a page whose first list failed adds nothing until a list arrives", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    const api = fakeApi({ getContacts: async () => [ann], createContact: async () => null });
+    vi.mocked(api.getContacts).mockRejectedValueOnce(new Error("HTTP 500"));
+    const ops = createContactsOps(api);
     await ops.load();
     ops.setEmail("bob@x.test");
     await ops.add();
     expect(api.createContact).not.toHaveBeenCalled();
-    expect(ops.state.get()).toMatchObject({ load: "failed", list: [], error: "Could not load these settings. Please try again." });
+    expect(ops.state.get()).toMatchObject({ load: "failed", searchFailed: false, list: [] });
     await ops.load();
-    expect(ops.state.get()).toMatchObject({ load: "loaded", list: [ann], error: "" });
+    expect(ops.state.get()).toMatchObject({ load: "loaded", list: [ann] });
     await ops.add();
     expect(api.createContact).toHaveBeenCalledWith({ email: "bob@x.test", name: "" });
   });
@@ -73,9 +88,9 @@ describe("adding", () => {
 
   it.each([
     [
-      "the service's text",
-      new Error("Request failed: A contact with this email already exists."),
-      "Request failed: A contact with this email already exists.",
+      "the service's own text",
+      new ServiceRefusalError("Request failed: A contact with this email already exists.", "A contact with this email already exists."),
+      "A contact with this email already exists.",
     ],
     ["the page's own text without one", {}, "Could not add contact."],
   ])("a refusal shows %s and keeps the inputs", async (_case, failure, text) => {
@@ -90,6 +105,7 @@ describe("adding", () => {
   });
 
   it.each([
+    ["nothing but blanks", "  "],
     ["no domain", "ann@x"],
     ["no at sign", "ann.x.test"],
     ["a blank inside", "ann b@x.test"],

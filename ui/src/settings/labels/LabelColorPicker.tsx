@@ -7,7 +7,15 @@ import { clampedLeft, isHexColor, sameColor, withHash } from "./label-rules";
 /** How far below its swatch the popover opens, in pixels. */
 const popoverGap = 6;
 
-export function LabelColorPicker({ value, onChange }: { value: string; onChange: (color: string) => void }) {
+export function LabelColorPicker({
+  value,
+  disabled = false,
+  onChange,
+}: {
+  value: string;
+  disabled?: boolean;
+  onChange: (color: string) => void;
+}) {
   const [open, setOpen] = useState(false);
   const [typed, setTyped] = useState(value);
   const [position, setPosition] = useState({ top: 0, left: 0 });
@@ -48,6 +56,7 @@ export function LabelColorPicker({ value, onChange }: { value: string; onChange:
         style={{ background: value }}
         title={translate("Pick a colour")}
         aria-label={translate("Pick a colour")}
+        disabled={disabled}
         onClick={toggle}
       />
       {open

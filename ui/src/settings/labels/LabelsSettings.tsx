@@ -6,6 +6,8 @@ import { LabelColorPicker } from "./LabelColorPicker";
 import { atLabelLimit, canAddLabel, labelNameMaxLength, maxLabels } from "./label-rules";
 import { createLabelsOps } from "./labels-ops";
 import { CardHead, ListBody, RowButton } from "../card-parts";
+import { LoadFailedNote } from "../LoadFailedNote";
+import { loadFailedText } from "../page-load";
 import "./labels.css";
 
 export function LabelsSettings({ api }: { api: SettingsApi }) {
@@ -14,6 +16,7 @@ export function LabelsSettings({ api }: { api: SettingsApi }) {
   useEffect(() => ops.load(), [ops]);
   const full = atLabelLimit(state.list);
   const count = state.list.length;
+  const locked = state.load !== "loaded";
 
   return (
     <>
@@ -29,18 +32,18 @@ export function LabelsSettings({ api }: { api: SettingsApi }) {
               className="input field-row__grow"
               placeholder={translate("Label name")}
               maxLength={labelNameMaxLength}
-              disabled={full}
+              disabled={locked || full}
               value={state.name}
               onChange={(event) => ops.setName(event.target.value)}
               onKeyDown={(event) => {
                 if (event.key === "Enter") void ops.add();
               }}
             />
-            <LabelColorPicker value={state.color} onChange={ops.setColor} />
+            <LabelColorPicker value={state.color} disabled={locked} onChange={ops.setColor} />
             <button
               type="button"
               className="btn btn--primary btn--md"
-              disabled={state.load !== "loaded" || state.adding || !canAddLabel(state.name, state.list)}
+              disabled={locked || state.adding || !canAddLabel(state.name, state.list)}
               onClick={() => void ops.add()}
             >
               {translate("Add label")}
@@ -51,6 +54,7 @@ export function LabelsSettings({ api }: { api: SettingsApi }) {
               {translate("You’ve reached the maximum of {max} labels. Delete one to add another.", { max: maxLabels })}
             </p>
           ) : null}
+          {state.load === "failed" ? <LoadFailedNote text={loadFailedText()} onRetry={ops.load} /> : null}
           {state.error ? <p className="set-note set-note--error">{state.error}</p> : null}
         </div>
       </section>

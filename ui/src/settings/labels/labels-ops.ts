@@ -1,7 +1,7 @@
 // The labels page: add (within the limit) and delete; a label keeps its name and colour.
 import { errorText, type Label } from "../../service";
 import { createStateStore } from "../../base";
-import { loadFailedText, type LoadStatus } from "../page-load";
+import type { LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { canAddLabel, labelList, newLabelColor } from "./label-rules";
 
@@ -23,11 +23,12 @@ export function createLabelsOps(api: LabelsApi) {
   return {
     state,
     load() {
+      set({ load: "loading" });
       api.getLabels().then(
         (answer) => set({ load: "loaded", list: labelList(answer) }),
         (error) => {
           logFailure("Could not load the labels", error);
-          set({ load: "failed", error: loadFailedText() });
+          set({ load: "failed" });
         },
       );
     },

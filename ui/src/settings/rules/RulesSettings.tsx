@@ -9,6 +9,8 @@ import { isValidRule, labelActionValue, moveTargets, ruleActions, ruleFields, ru
 import { ruleSentence } from "./rule-sentence";
 import { createRulesOps, type RulesOps, type RulesState } from "./rules-ops";
 import { CardHead, EditorActions, Field, ListBody, RowButton } from "../card-parts";
+import { LoadFailedNote } from "../LoadFailedNote";
+import { loadFailedText } from "../page-load";
 
 const choices = (table: readonly { value: string; label: string }[]) =>
   table.map((entry) => (
@@ -19,10 +21,11 @@ const choices = (table: readonly { value: string; label: string }[]) =>
 
 function TargetControl({ state, ops }: { state: RulesState; ops: RulesOps }) {
   const { form } = state;
+  const locked = state.load !== "loaded";
   const pick = (actionValue: string) => ops.editForm({ actionValue });
   if (form.action === "move") {
     return (
-      <select className="input" value={form.actionValue} onChange={(event) => pick(event.target.value)}>
+      <select className="input" disabled={locked} value={form.actionValue} onChange={(event) => pick(event.target.value)}>
         {state.targets.length === 0 ? <option value="">{translate("No folders available")}</option> : null}
         {state.targets.map((folder) => (
           <option key={folder.name} value={folder.name}>
@@ -34,7 +37,7 @@ function TargetControl({ state, ops }: { state: RulesState; ops: RulesOps }) {
   }
   if (form.action === "label") {
     return (
-      <select className="input" value={form.actionValue} onChange={(event) => pick(event.target.value)}>
+      <select className="input" disabled={locked} value={form.actionValue} onChange={(event) => pick(event.target.value)}>
         {state.labels.length === 0 ? <option value="">{translate("No labels available")}</option> : null}
         {state.labels.map((label) => (
           <option key={label.id} value={labelActionValue(label)}>
@@ -49,6 +52,7 @@ function TargetControl({ state, ops }: { state: RulesState; ops: RulesOps }) {
       <input
         type="text"
         className="input"
+        disabled={locked}
         placeholder={translate("Email")}
         value={form.actionValue}
         onChange={(event) => pick(event.target.value)}
@@ -79,6 +83,8 @@ export function RulesSettings({ api, folders }: { api: SettingsApi; folders: Fol
   const editing = state.editedId !== null;
   const count = state.list.length;
   const { form } = state;
+  // Before the labels are in, the form's choices are not the ones it can save.
+  const locked = state.load !== "loaded";
 
   return (
     <>
@@ -92,6 +98,7 @@ export function RulesSettings({ api, folders }: { api: SettingsApi; folders: Fol
             <input
               type="text"
               className="input"
+              disabled={locked}
               placeholder={translate("e.g. Invoices to Finance")}
               value={form.name}
               onChange={(event) => ops.editForm({ name: event.target.value })}
@@ -102,6 +109,7 @@ export function RulesSettings({ api, folders }: { api: SettingsApi; folders: Fol
             <div className="field-grid-3">
               <select
                 className="input"
+                disabled={locked}
                 value={form.matchField}
                 onChange={(event) => ops.editForm({ matchField: event.target.value })}
               >
@@ -109,6 +117,7 @@ export function RulesSettings({ api, folders }: { api: SettingsApi; folders: Fol
               </select>
               <select
                 className="input"
+                disabled={locked}
                 value={form.matchType}
                 onChange={(event) => ops.editForm({ matchType: event.target.value })}
               >
@@ -117,6 +126,7 @@ export function RulesSettings({ api, folders }: { api: SettingsApi; folders: Fol
               <input
                 type="text"
                 className="input"
+                disabled={locked}
                 placeholder={translate("Value")}
                 value={form.matchValue}
                 onChange={(event) => ops.editForm({ matchValue: event.target.value })}
@@ -126,7 +136,12 @@ export function RulesSettings({ api, folders }: { api: SettingsApi; folders: Fol
           <div className="field">
             <span className="field__label">{translate("Then")}</span>
             <div className="field-grid-2">
-              <select className="input" value={form.action} onChange={(event) => ops.chooseAction(event.target.value)}>
+              <select
+                className="input"
+                disabled={locked}
+                value={form.action}
+                onChange={(event) => ops.chooseAction(event.target.value)}
+              >
                 {choices(ruleActions)}
               </select>
               <TargetControl state={state} ops={ops} />
@@ -134,7 +149,9 @@ export function RulesSettings({ api, folders }: { api: SettingsApi; folders: Fol
           </div>
         </div>
         <div className="set-card__foot">
-          {state.error ? (
+          {state.load === "failed" ? (
+            <LoadFailedNote text={loadFailedText()} onRetry={ops.load} />
+          ) : state.error ? (
             <span className="set-note set-note--error">{state.error}</span>
           ) : (
             <span className="set-card__hint">{translate("Rules run in order, top to bottom.")}</span>
@@ -143,7 +160,7 @@ export function RulesSettings({ api, folders }: { api: SettingsApi; folders: Fol
             <button
               type="button"
               className="btn btn--primary btn--md"
-              disabled={state.load !== "loaded" || state.saving || !isValidRule(form)}
+              disabled={locked || state.saving || !isValidRule(form)}
               onClick={() => void ops.save()}
             >
               {editing ? translate("Update rule") : translate("Create rule")}

@@ -7,7 +7,7 @@ import { errorText, localizeError } from "../../service";
 import { labelList } from "../labels/label-rules";
 import { confirmedDeletion } from "../confirmed-deletion";
 import { createStateStore } from "../../base";
-import { joinedLoads, loadFailedText, type LoadStatus } from "../page-load";
+import { joinedLoads, type LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { warningOf } from "../service-warning";
 import { consistentTarget, defaultRule, filterList, isValidRule, ruleOf, withAction, type Filter, type Rule } from "./rule-form";
@@ -53,9 +53,10 @@ export function createRulesOps(api: RulesApi, targets: Folder[]) {
   return {
     state,
     load() {
+      set({ load: "loading" });
       const loads = joinedLoads(2, (load, error) => {
         if (load === "failed") logFailure("Could not load the rules", error);
-        set(load === "failed" ? { load, error: loadFailedText() } : { load });
+        set({ load });
       });
       api.getFilters().then((answer) => {
         set({ list: filterList(answer) });

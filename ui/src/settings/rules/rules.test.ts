@@ -184,7 +184,7 @@ describe("saving a rule", () => {
     ops.chooseAction("star");
     await ops.save();
     expect(api.createFilter).not.toHaveBeenCalled();
-    expect(ops.state.get()).toMatchObject({ load: "failed", error: "Could not load these settings. Please try again." });
+    expect(ops.state.get().load).toBe("failed");
   });
 
   it("saves nothing while the rules are still on their way", async () => {

@@ -6,6 +6,8 @@ import { ToggleSwitch } from "../ToggleSwitch";
 import { createSignaturesOps, type SignaturesOps, type SignaturesState } from "./signatures-ops";
 import { signatureNameMaxLength, type DefaultKind } from "./signature-form";
 import { CardHead, EditorActions, Field, ListBody, RowButton } from "../card-parts";
+import { LoadFailedNote } from "../LoadFailedNote";
+import { loadFailedText } from "../page-load";
 
 function DefaultSelect({
   kind,
@@ -52,6 +54,7 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
   useEffect(() => ops.load(), [ops]);
   const editing = state.editedId !== null;
   const count = state.list.length;
+  const locked = state.load !== "loaded";
 
   return (
     <>
@@ -77,6 +80,7 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
             state={state}
             ops={ops}
           />
+          {state.load === "failed" ? <LoadFailedNote text={loadFailedText()} onRetry={ops.load} /> : null}
           {state.error ? <span className="set-note set-note--error">{state.error}</span> : null}
         </div>
       </section>
@@ -93,6 +97,7 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
               className="input"
               placeholder={translate("e.g. Client-facing")}
               maxLength={signatureNameMaxLength}
+              disabled={locked}
               value={state.form.name}
               onChange={(event) => ops.editForm({ name: event.target.value })}
             />
@@ -100,6 +105,7 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
           <Field label={translate("Content")}>
             <textarea
               className="input input--textarea"
+              disabled={locked}
               rows={4}
               placeholder={translate("Best regards,\nYour Name")}
               value={state.form.body}
@@ -108,6 +114,7 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
           </Field>
           <ToggleSwitch
             checked={state.form.isDefault}
+            disabled={locked}
             onChange={(event) => ops.editForm({ isDefault: event.target.checked })}
             title={translate("Use as default")}
             desc={translate("Added automatically unless an internal or external default above applies.")}
@@ -126,7 +133,7 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
             <button
               type="button"
               className="btn btn--primary btn--md"
-              disabled={state.load !== "loaded" || state.saving || state.form.name.trim() === ""}
+              disabled={locked || state.saving || state.form.name.trim() === ""}
               onClick={() => void ops.save()}
             >
               {editing ? translate("Update") : translate("Add signature")}

@@ -6,7 +6,7 @@
 import { translate } from "../../i18n";
 import { errorText, type Signature } from "../../service";
 import { createStateStore } from "../../base";
-import { joinedLoads, loadFailedText, type LoadStatus } from "../page-load";
+import { joinedLoads, type LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
 import {
   defaultIdOf,
@@ -75,9 +75,10 @@ export function createSignaturesOps(api: SignaturesApi) {
   return {
     state,
     load() {
+      set({ load: "loading" });
       const loads = joinedLoads(2, (load, error) => {
         if (load === "failed") logFailure("Could not load the signatures", error);
-        set(load === "failed" ? { load, error: loadFailedText() } : { load });
+        set({ load });
       });
       api.getSignatures().then((answer) => {
         set({ list: signatureList(answer) });

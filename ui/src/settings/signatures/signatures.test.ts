@@ -210,7 +210,6 @@ describe("a page whose load failed", () => {
       load: "failed",
       list: [work, home],
       defaults: { internalId: 1, externalId: null },
-      error: "Could not load these settings. Please try again.",
     });
   });
 
