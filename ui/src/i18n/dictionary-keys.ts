@@ -758,6 +758,9 @@ export const textsBeyondTheList: readonly string[] = [
   "No answer from the mail server within {seconds} s",
   "Attachments are too large (limit 25 MB).",
   "The message you were writing when your session ended was kept.",
+  "The message you were writing was kept.",
+  "The service has not confirmed the send yet. Checking Sent…",
+  "The service has not confirmed the send. The message may still be sent: look in Sent before you send it again.",
   "Restore",
   "Discard",
   // A failed save of an attachment, told in the reader.

@@ -56,6 +56,7 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
               onTabChange={ops.changeSettingsTab}
               onClose={ops.leaveSecondaryView}
               onSave={ops.saveUser}
+              provideLeaveCheck={ops.provideSettingsLeaveCheck}
             />
             </PaneBoundary>
           )}
@@ -118,7 +119,7 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
         />
         </PaneBoundary>
         <div className="panel panel--main">
-          {ComposeRestore && <ComposeRestore user={state.user} onRestore={(draft) => ops.openComposer("draft", draft)} />}
+          {ComposeRestore && <ComposeRestore user={state.user} composing={state.composer !== null} onRestore={(draft) => ops.openComposer("draft", draft)} />}
           {state.composer && Composer ? (
             <PaneBoundary className="pane-failed--fill" resetKey={state.composer.mode}>
             <Composer
@@ -183,6 +184,7 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
         accounts={railAccounts(state)}
         onSwitchAccount={ops.switchAccount}
         onRemoveAccount={ops.removeSignedInAccount}
+        mayLeaveView={ops.mayLeaveView}
         activeView={state.view}
       />
       <StorageCleanupDialog

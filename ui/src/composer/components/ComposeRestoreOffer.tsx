@@ -1,45 +1,47 @@
-import { useState } from "react";
+import { useStore } from "../../base";
 import { translate } from "../../i18n";
 import type { ComposeRestoreProps } from "../../mailbox";
-import { clearComposeStash, readComposeStash, stashAsDraft } from "../model/session-stash";
+import { forgetKeptMessage, keptAsDraft, keptMessageOf, keptMessages } from "../model/kept-messages";
 import { LateSendNotice } from "./LateSendNotice";
 
 /**
  * Above the mail pane: what became of a send whose composer was closed, and the offer of the
- * message that was being written when this mailbox's session ended.
+ * message that was being written when its composer went without Send or Cancel.
  */
 export function ComposeRestoreOffer(props: ComposeRestoreProps) {
   return (
     <>
-      <LateSendNotice />
+      <LateSendNotice email={props.user?.email} />
       <RestoreOffer {...props} />
     </>
   );
 }
 
-function RestoreOffer({ user, onRestore }: ComposeRestoreProps) {
-  // Read on each render: the user's profile may arrive after the mail view first paints.
-  const [settled, setSettled] = useState(false);
-  const stash = settled ? null : readComposeStash(user?.email);
-  if (!stash) return null;
-  const settle = () => {
-    clearComposeStash();
-    setSettled(true);
-  };
+function RestoreOffer({ user, composing, onRestore }: ComposeRestoreProps) {
+  const { kept } = useStore(keptMessages);
+  // The profile may arrive after the mail view first paints; while a message is being written the
+  // offer waits, so it never stands above the very message it would restore.
+  const message = composing ? null : keptMessageOf(kept, user?.email);
+  if (!message) return null;
+  const forget = () => forgetKeptMessage(message.accountId, message.keptAt);
+  const text =
+    message.reason === "session-ended"
+      ? translate("The message you were writing when your session ended was kept.")
+      : translate("The message you were writing was kept.");
   return (
     <div className="compose-restore" role="status">
-      <span className="compose-restore__text">{translate("The message you were writing when your session ended was kept.")}</span>
+      <span className="compose-restore__text">{text}</span>
       <button
         type="button"
         className="btn btn--primary btn--sm"
         onClick={() => {
-          settle();
-          onRestore(stashAsDraft(stash));
+          forget();
+          onRestore(keptAsDraft(message));
         }}
       >
         {translate("Restore")}
       </button>
-      <button type="button" className="btn btn--secondary btn--sm" onClick={settle}>
+      <button type="button" className="btn btn--secondary btn--sm" onClick={forget}>
         {translate("Discard")}
       </button>
     </div>

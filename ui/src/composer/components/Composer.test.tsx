@@ -1,10 +1,13 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { ComposeMode } from "../../mailbox";
+import { keepOpenWork } from "../../page/open-work";
 import { sessionEndingEvent } from "../../page/page-events";
+import { keptMessagesStorageKey } from "../../service";
 import { runEditorCommand } from "../editor/editor-commands";
 import { scriptedApi } from "../model/composer-api.fake";
-import { composeStashKey } from "../model/session-stash";
+import { keptMessages } from "../model/kept-messages";
+import { lateSends } from "../model/late-sends";
 import { ComposeRestoreOffer } from "./ComposeRestoreOffer";
 import { Composer } from "./Composer";
 
@@ -25,8 +28,11 @@ const source = {
   plainBody: "See you",
 };
 
+let activeAccount = "a";
+
 function renderComposer(mode: ComposeMode, prefill: object = {}, signatures: { internal?: string; external?: string } = {}) {
   const scripted = scriptedApi({
+    activeAccountId: () => activeAccount,
     peekSignatures: () => [
       { id: 1, name: "Team", body: signatures.internal ?? "Team" },
       { id: 2, name: "Formal", body: signatures.external ?? "Formal" },
@@ -57,9 +63,15 @@ const flush = () => act(() => vi.advanceTimersByTimeAsync(0));
 
 beforeEach(() => {
   vi.useFakeTimers();
-  sessionStorage.clear();
+  localStorage.clear();
+  keptMessages.set({ kept: {} });
+  lateSends.set({ outcome: null });
+  activeAccount = "a";
   vi.mocked(runEditorCommand).mockClear();
 });
+
+const offer = (email = "me@me.az", onRestore = vi.fn()) =>
+  render(<ComposeRestoreOffer user={{ email }} composing={false} onRestore={onRestore} />);
 afterEach(() => {
   vi.useRealTimers();
 });
@@ -77,7 +89,7 @@ describe("Composer", () => {
     expect(editor.querySelector("blockquote.email-quote")?.textContent).toBe("See you");
   });
 
-  it("inserts pasted HTML sanitized, and leaves a paste of plain text to the editor", () => {
+  it("inserts pasted HTML sanitized, its plain text where nothing is left to see, and leaves a paste of plain text to the editor", () => {
     const { editor } = renderComposer("new");
     const paste = (data: Record<string, string>) => {
       const event = new Event("paste", { bubbles: true, cancelable: true });
@@ -90,6 +102,12 @@ describe("Composer", () => {
     expect(vi.mocked(runEditorCommand).mock.calls).toEqual([["insertHTML", "<p>hi</p><div>over</div>"]]);
     expect(paste({ "text/plain": "just text" }).defaultPrevented).toBe(false);
     expect(vi.mocked(runEditorCommand)).toHaveBeenCalledTimes(1);
+    // Copied from a page's controls: the sanitizer keeps none of it, the clipboard's text stands in.
+    for (const html of ['<button type="button">Archive all</button>', '<form><input value="x"></form>', "<svg><text>Chart label</text></svg>"]) {
+      vi.mocked(runEditorCommand).mockClear();
+      expect(paste({ "text/html": html, "text/plain": "copied words" }).defaultPrevented).toBe(true);
+      expect(vi.mocked(runEditorCommand).mock.calls).toEqual([["insertText", "copied words"]]);
+    }
   });
 
   it.each([
@@ -161,7 +179,7 @@ describe("Composer", () => {
     await flush();
     expect(onDone).not.toHaveBeenCalled();
     expect(onLateSend).toHaveBeenCalledWith({ removedDraftId: 4 });
-    render(<ComposeRestoreOffer user={{ email: "me@me.az" }} onRestore={vi.fn()} />);
+    offer();
     expect(screen.getByRole("status").textContent).toContain("Your earlier message was sent.");
     fireEvent.click(screen.getByText("Dismiss"));
     expect(screen.queryByRole("status")).toBeNull();
@@ -232,30 +250,105 @@ describe("Composer", () => {
   });
 });
 
-describe("a session ending while composing", () => {
-  it("keeps the fields and the body, and offers them back to the same mailbox only", () => {
-    const { input, editor } = renderComposer("reply", source);
+describe("a composer that goes without Send or Cancel", () => {
+  const typeSomething = ({ input, editor }: ReturnType<typeof renderComposer>) => {
     fireEvent.change(input("Subject"), { target: { value: "Re: Plans (v2)" } });
     editor.innerHTML = "<p>Half a thought</p>";
-    act(() => {
-      window.dispatchEvent(new Event(sessionEndingEvent));
-    });
-    expect(sessionStorage.getItem(composeStashKey)).not.toBeNull();
+    fireEvent.input(editor);
+  };
 
-    const other = render(<ComposeRestoreOffer user={{ email: "someone@else.az" }} onRestore={vi.fn()} />);
-    expect(other.container.textContent).toBe("");
-    other.unmount();
+  it("is saved as a draft of the mailbox that wrote it and offered back to that mailbox only", async () => {
+    const composer = renderComposer("reply", source);
+    typeSomething(composer);
+    // The user opens a row, or switches to another mailbox: the mail view closes the composer.
+    activeAccount = "b";
+    composer.view.unmount();
+    await flush();
+    const save = composer.scripted.open("saveDraft")[0]!;
+    expect(save.args).toEqual([expect.objectContaining({ subject: "Re: Plans (v2)", htmlBody: "<p>Half a thought</p>", syncImap: true }), "a"]);
+    save.resolve({ id: 31 });
+    await flush();
+    expect(JSON.parse(localStorage.getItem(keptMessagesStorageKey)!).a).toMatchObject({ draftId: 31, reason: "leaving" });
 
+    expect(offer("someone@else.az").container.textContent).toBe("");
     const onRestore = vi.fn();
-    render(<ComposeRestoreOffer user={{ email: "me@me.az" }} onRestore={onRestore} />);
+    offer("me@me.az", onRestore);
+    expect(screen.getByRole("status").textContent).toContain("The message you were writing was kept.");
     fireEvent.click(screen.getByText("Restore"));
     expect(onRestore).toHaveBeenCalledWith({
+      id: 31,
       toRecipients: "ann@x.az",
       ccRecipients: "",
       bccRecipients: "",
       subject: "Re: Plans (v2)",
       htmlBody: "<p>Half a thought</p>",
     });
-    expect(sessionStorage.getItem(composeStashKey)).toBeNull();
+    expect(localStorage.getItem(keptMessagesStorageKey)).toBeNull();
+  });
+
+  it.each([
+    ["nothing was written", (_composer: ReturnType<typeof renderComposer>) => undefined],
+    ["Cancel was pressed", (_composer: ReturnType<typeof renderComposer>) => fireEvent.click(screen.getByText("Cancel"))],
+  ])("keeps nothing when %s", async (_case, before) => {
+    const composer = renderComposer("reply", source);
+    if (_case !== "nothing was written") typeSomething(composer);
+    before(composer);
+    composer.view.unmount();
+    await flush();
+    expect(composer.scripted.open("saveDraft")).toHaveLength(0);
+    expect(localStorage.getItem(keptMessagesStorageKey)).toBeNull();
+  });
+
+  it("holds a reload until the draft is saved, and keeps it locally before that", async () => {
+    const composer = renderComposer("new");
+    typeSomething(composer);
+    let handedOver = false;
+    void keepOpenWork("leaving").then(() => (handedOver = true));
+    expect(JSON.parse(localStorage.getItem(keptMessagesStorageKey)!).a.fields.subject).toBe("Re: Plans (v2)");
+    await flush();
+    expect(handedOver).toBe(false);
+    composer.scripted.open("saveDraft")[0]!.resolve({ id: 8 });
+    await flush();
+    expect(handedOver).toBe(true);
+  });
+
+  it("is only put aside when its session ended, and offered as such", () => {
+    const composer = renderComposer("reply", source);
+    typeSomething(composer);
+    act(() => {
+      void keepOpenWork("session-ended");
+    });
+    expect(composer.scripted.open("saveDraft")).toHaveLength(0);
+    offer();
+    expect(screen.getByRole("status").textContent).toContain("The message you were writing when your session ended was kept.");
+  });
+
+  it("takes an older dispatcher's bare event as a session that ended", () => {
+    const composer = renderComposer("reply", source);
+    typeSomething(composer);
+    act(() => {
+      window.dispatchEvent(new Event(sessionEndingEvent));
+    });
+    expect(JSON.parse(localStorage.getItem(keptMessagesStorageKey)!).a.reason).toBe("session-ended");
+  });
+});
+
+describe("a send answered after the account was switched", () => {
+  it("goes as the mailbox that wrote it and leaves the lists shown alone, its notice staying with that mailbox", async () => {
+    const { scripted, onLateSend, view } = renderComposer("draft", { id: 4, toRecipients: "a@x.az" });
+    fireEvent.click(screen.getByText("Send"));
+    await flush();
+    expect(scripted.open("sendMessage")[0]!.args[1]).toBe("a");
+    activeAccount = "b";
+    view.unmount();
+    scripted.open("sendMessage")[0]!.resolve({ ok: true });
+    await flush();
+    expect(scripted.open("deleteDraft")[0]!.args).toEqual([4, "a"]);
+    scripted.open("deleteDraft")[0]!.resolve(null);
+    await flush();
+    expect(onLateSend).not.toHaveBeenCalled();
+    expect(offer("b@other.az").container.textContent).toBe("");
+    offer("me@me.az");
+    expect(screen.getByRole("status").textContent).toContain("Your earlier message was sent.");
   });
 });

@@ -5,16 +5,17 @@ import { formatFileSize } from "../../kit/size-text";
 import { useStore } from "../../base";
 import { Glyph, GlyphMask } from "../../kit/Glyph";
 import type { ComposerProps } from "../../mailbox";
+import { openWorkRequest } from "../../page/open-work";
 import { sessionEndingEvent } from "../../page/page-events";
 import { api, type MessageDetail } from "../../service";
 import { caretToStart, editorText, runEditorCommand } from "../editor/editor-commands";
 import type { ComposerApi } from "../model/compose-api";
-import { cleanComposeHtml, pastedHtml } from "../model/compose-html";
+import { cleanComposeHtml, pasteInsertion } from "../model/compose-html";
 import { createComposeSession } from "../model/compose-session";
 import { composeTitle, draftBodyHtml, forwardLeavesAttachments } from "../model/prefill";
 import { buildQuote } from "../model/quote";
 import { reportLateSend } from "../model/late-sends";
-import { clearComposeStash, stashComposed } from "../model/session-stash";
+import { forgetKeptMessage, keepMessage } from "../model/kept-messages";
 import { createSignatureSession } from "../model/signature-session";
 import { EditorToolbar } from "./EditorToolbar";
 import { RecipientField } from "./RecipientField";
@@ -36,27 +37,46 @@ const copyFields = [
   ["bcc", "Bcc", "Blind carbon copy"],
 ] as const;
 
-function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDivElement | null>) {
+function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDivElement | null>, email: () => string) {
   const { mode, folder, onDone, onLateSend, services = composerApi } = props;
   const prefill = props.prefill as Record<string, unknown>;
   const [sessions] = useState(() => {
+    // The mailbox shown when the composer opens writes the message, whichever is shown later.
+    const account = services.activeAccountId() ?? undefined;
+    // One keeping per composer: saving the draft afterwards only adds its id to what was kept.
+    let keptAt: number | null = null;
+    const forgetOwnKeeping = () => {
+      if (account !== undefined && keptAt !== null) forgetKeptMessage(account, keptAt);
+    };
     const compose = createComposeSession({
       api: services,
       log: console,
       mode,
       prefill,
       folder,
+      ...(account === undefined ? {} : { account }),
       readEditor: () => {
         const element = editorRef.current;
         return element ? { html: cleanComposeHtml(element.innerHTML), text: editorText(element) } : { html: "", text: "" };
       },
       onDone: (result) => {
-        clearComposeStash();
+        forgetOwnKeeping();
         onDone(result);
       },
-      onLateOutcome: ({ sent, error, removedDraftId }) => {
-        reportLateSend({ sent, error });
-        if (sent) onLateSend?.(removedDraftId !== undefined ? { removedDraftId } : undefined);
+      onLateOutcome: ({ sent, error, removedDraftId, stillOpen }) => {
+        reportLateSend({ sent, error, email: email() });
+        if (!sent) return;
+        forgetOwnKeeping();
+        // The shown lists are another mailbox's once the account was switched: nothing of theirs
+        // is dropped or reloaded for this send.
+        if (!stillOpen && services.activeAccountId() === (account ?? null)) {
+          onLateSend?.(removedDraftId !== undefined ? { removedDraftId } : undefined);
+        }
+      },
+      putAside: ({ fields, draftId, htmlBody }, reason) => {
+        if (account === undefined) return;
+        keptAt ??= Date.now();
+        keepMessage({ accountId: account, email: email(), reason, keptAt, fields, htmlBody, draftId });
       },
     });
     const signing = createSignatureSession({
@@ -67,7 +87,7 @@ function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDi
       subject: () => compose.store.getSnapshot().fields.subject,
       setSubject: (subject) => compose.setField("subject", subject),
     });
-    return { compose, signing };
+    return { compose, signing, forgetOwnKeeping };
   });
   return sessions;
 }
@@ -78,7 +98,10 @@ export function Composer(props: ComposerOwnProps) {
   const editorRef = useRef<HTMLDivElement>(null);
   const subjectRef = useRef<HTMLInputElement>(null);
   const fileRef = useRef<HTMLInputElement>(null);
-  const { compose, signing } = useComposeSessions(props, editorRef);
+  // Read when the message is kept: the profile may arrive after the composer opened.
+  const emailRef = useRef(user?.email ?? "");
+  emailRef.current = user?.email ?? "";
+  const { compose, signing, forgetOwnKeeping } = useComposeSessions(props, editorRef, () => emailRef.current);
   const state = useStore(compose.store);
   const { signatures, templates } = useStore(signing.store);
   const { to, cc, bcc, subject } = state.fields;
@@ -86,11 +109,6 @@ export function Composer(props: ComposerOwnProps) {
   const signature = signing.currentSignature(external);
   const externalRef = useRef(external);
   externalRef.current = external;
-  // Read when the session ends: the profile may arrive after the composer opened, and the effect
-  // that listens must not run again for it (that would load the lists anew).
-  const emailRef = useRef(user?.email ?? "");
-  emailRef.current = user?.email ?? "";
-
   const filled = useRef(false);
   useLayoutEffect(() => {
     if (filled.current) return;
@@ -112,17 +130,23 @@ export function Composer(props: ComposerOwnProps) {
   useEffect(() => {
     compose.open();
     signing.open(() => signing.applySignature(signing.currentSignature(externalRef.current)));
-    const putAside = () => {
-      const { fields, draftId } = compose.store.getSnapshot();
-      stashComposed({ email: emailRef.current, fields, draftId, htmlBody: editorRef.current?.innerHTML ?? "" });
+    // The page is about to reload or hand the user over: the message is kept before it goes.
+    const keepForHandOver = (event: Event) => {
+      const request = openWorkRequest(event);
+      const work = compose.keep(request.reason);
+      if (work) request.waitUntil(work);
     };
-    window.addEventListener(sessionEndingEvent, putAside);
+    window.addEventListener(sessionEndingEvent, keepForHandOver);
     return () => {
-      window.removeEventListener(sessionEndingEvent, putAside);
+      window.removeEventListener(sessionEndingEvent, keepForHandOver);
       compose.close();
       signing.close();
     };
   }, [compose, signing]);
+
+  // The mail view closes the composer for a row or a toast opened, an account switched, another
+  // view chosen: what was written is kept. A layout clean-up, so the editor is still there to read.
+  useLayoutEffect(() => () => void compose.keep("leaving"), [compose]);
 
   const onEditorKey = (event: KeyboardEvent<HTMLDivElement>) => {
     if (!event.ctrlKey && !event.metaKey) return;
@@ -141,7 +165,8 @@ export function Composer(props: ComposerOwnProps) {
     const html = event.clipboardData.getData("text/html");
     if (!html) return;
     event.preventDefault();
-    runEditorCommand("insertHTML", pastedHtml(html));
+    const insertion = pasteInsertion(html, event.clipboardData.getData("text/plain"));
+    if (insertion) runEditorCommand(insertion.command, insertion.value);
   };
 
   const saveTitle = translate(state.saving ? "Saving…" : "Save draft");
@@ -243,6 +268,7 @@ export function Composer(props: ComposerOwnProps) {
             data-placeholder={translate("Write your message…")}
             onKeyDown={onEditorKey}
             onPaste={onEditorPaste}
+            onInput={compose.noteEdit}
           />
         </div>
       </div>
@@ -290,7 +316,8 @@ export function Composer(props: ComposerOwnProps) {
             type="button"
             className="btn btn--secondary btn--sm compose-cancel"
             onClick={() => {
-              clearComposeStash();
+              compose.discard();
+              forgetOwnKeeping();
               onDiscard();
             }}
           >

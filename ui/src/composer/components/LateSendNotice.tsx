@@ -2,10 +2,10 @@ import { translate } from "../../i18n";
 import { useStore } from "../../base";
 import { dismissLateSend, lateSends } from "../model/late-sends";
 
-/** What became of a message whose composer was closed while it was being sent. */
-export function LateSendNotice() {
+/** What became of a message of this mailbox whose composer was closed while it was being sent. */
+export function LateSendNotice({ email }: { email: string | undefined }) {
   const { outcome } = useStore(lateSends);
-  if (!outcome) return null;
+  if (!outcome || !email || outcome.email !== email) return null;
   return (
     <div className={`compose-restore${outcome.sent ? "" : " compose-restore--error"}`} role="status">
       <span className="compose-restore__text">

@@ -17,6 +17,8 @@ export type ComposerApi = Pick<
   | "saveDraft"
   | "deleteDraft"
   | "sendMessage"
+  | "wasSent"
+  | "activeAccountId"
   | "getTemplates"
   | "useTemplate"
   | "getSignatures"

@@ -43,6 +43,23 @@ function cleanStyle(element: Element): void {
 /** Pasted HTML as the editor takes it: sanitized like a quote. */
 export const pastedHtml = (html: string): string => sanitizeHtml(html, quotePolicy);
 
+/** Whether sanitized HTML still shows anything: text, or a picture. */
+function showsSomething(html: string): boolean {
+  const doc = document.implementation.createHTMLDocument("");
+  doc.body.innerHTML = html;
+  return (doc.body.textContent ?? "").trim() !== "" || doc.body.querySelector("img") !== null;
+}
+
+/**
+ * What a paste with HTML inserts: the sanitized HTML, or, where sanitizing left nothing to see (a
+ * button, a form control, an svg label copied from a page), the clipboard's plain text.
+ */
+export function pasteInsertion(html: string, plain: string): { command: "insertHTML" | "insertText"; value: string } | null {
+  const clean = pastedHtml(html);
+  if (showsSomething(clean)) return { command: "insertHTML", value: clean };
+  return plain ? { command: "insertText", value: plain } : null;
+}
+
 /** The HTML sanitized, without explicit text colours of the stripped list in styles and font elements. */
 export function cleanComposeHtml(html: string): string {
   if (!html.trim()) return html;

@@ -14,6 +14,7 @@ function setup(overrides: Partial<ComposeSessionDeps> = {}, scripted: ScriptedAp
     mode: "new",
     prefill: {},
     folder: "INBOX",
+    account: "a",
     readEditor: () => ({ html: "<p>body</p>", text: "body" }),
     onDone,
     ...overrides,
@@ -130,7 +131,8 @@ describe("sending", () => {
     expect(scripted.open("sendMessage")).toHaveLength(1);
     scripted.open("sendMessage")[0]!.resolve({ ok: true });
     await flush();
-    expect(scripted.open("deleteDraft")[0]!.args).toEqual([5]);
+    expect(scripted.open("sendMessage")).toHaveLength(0);
+    expect(scripted.open("deleteDraft")[0]!.args).toEqual([5, "a"]);
     expect(onDone).not.toHaveBeenCalled();
     scripted.open("deleteDraft")[0]!.resolve(null);
     await send;
@@ -161,7 +163,7 @@ describe("sending", () => {
     await flush();
     scripted.open("deleteDraft")[0]!.resolve(null);
     await send;
-    expect(scripted.calls.filter((call) => call.method === "deleteDraft").map((call) => call.args)).toEqual([[12]]);
+    expect(scripted.calls.filter((call) => call.method === "deleteDraft").map((call) => call.args)).toEqual([[12, "a"]]);
     expect(onDone).toHaveBeenCalledWith({ removedDraftId: 12 });
   });
 
@@ -213,25 +215,121 @@ describe("sending", () => {
   });
 });
 
-describe("a send the service does not answer", () => {
-  it("stops waiting after its bound with a text, keeps everything and sends nothing again", async () => {
-    const { session, state, scripted, onDone } = setup({ prefill: { to: ["a@x.az"], subject: "S" } });
-    const send = session.sendComposed();
+describe("a send the service does not answer in time", () => {
+  async function stalled(found: boolean | Error) {
+    const onLateOutcome = vi.fn();
+    // The automatic save goes on every 30 seconds while the send waits; its drafts answer at once.
+    const answering = scriptedApi({ saveDraft: async () => ({ id: 1 }), deleteDraft: async () => null });
+    const context = setup({ prefill: { to: ["a@x.az"], subject: "S" }, onLateOutcome, now: () => 1_000 }, answering);
+    const send = context.session.sendComposed();
     await flush();
     await vi.advanceTimersByTimeAsync(sendStallBoundMs - 1);
-    expect(state().sending).toBe(true);
+    expect(context.state().sending).toBe(true);
+    expect(context.scripted.open("wasSent")).toHaveLength(0);
     await vi.advanceTimersByTimeAsync(1);
+    const check = context.scripted.open("wasSent")[0]!;
+    expect(check.args).toEqual([{ subject: "S", to: "a@x.az", since: 1_000 }, "a"]);
+    expect(context.state().error).toBe("The service has not confirmed the send yet. Checking Sent…");
+    if (found instanceof Error) check.reject(found);
+    else check.resolve(found);
     await send;
-    expect(state()).toMatchObject({ sending: false, error: "The service did not answer in time. Please try again.", fields: { subject: "S" } });
+    return { ...context, onLateOutcome };
+  }
+
+  it.each([
+    ["Sent does not show it", false],
+    ["Sent cannot be read", new Error("down")],
+  ])("says it may still be sent when %s, and offers Send again without sending by itself", async (_case, found) => {
+    const { state, scripted, onDone } = await stalled(found);
+    expect(state()).toMatchObject({
+      sending: false,
+      error: "The service has not confirmed the send. The message may still be sent: look in Sent before you send it again.",
+      fields: { subject: "S" },
+    });
     expect(scripted.calls.filter((call) => call.method === "sendMessage")).toHaveLength(1);
     expect(onDone).not.toHaveBeenCalled();
+  });
+
+  it("counts the message sent when Sent shows it, and says so as it closes", async () => {
+    const { onDone, onLateOutcome, scripted } = await stalled(true);
+    expect(onDone).toHaveBeenCalledWith({ removedDraftId: 1 });
+    expect(onLateOutcome).toHaveBeenCalledWith({ sent: true, error: "", removedDraftId: 1, stillOpen: true });
+    scripted.open("sendMessage")[0]!.resolve({ ok: true });
+    await flush();
+    expect(onDone).toHaveBeenCalledTimes(1);
+  });
+
+  it("takes the late answer when it comes: a success closes and tells, a refusal is shown", async () => {
+    const sentLate = await stalled(false);
+    sentLate.scripted.open("sendMessage")[0]!.resolve({ ok: true });
+    await flush();
+    expect(sentLate.onDone).toHaveBeenCalledWith({ removedDraftId: 1 });
+    expect(sentLate.onLateOutcome).toHaveBeenCalledWith({ sent: true, error: "", removedDraftId: 1, stillOpen: true });
+
+    const refusedLate = await stalled(false);
+    refusedLate.scripted.open("sendMessage")[0]!.reject(new Error("Mailbox is over quota"));
+    await flush();
+    expect(refusedLate.state().error).toBe("Mailbox is over quota");
+    expect(refusedLate.onDone).not.toHaveBeenCalled();
+  });
+});
+
+describe("keeping what was written when the composer goes without Send or Cancel", () => {
+  it.each([
+    ["nothing written: nothing kept", false, "leaving", 0, null],
+    ["written, leaving: put aside and saved by hand", true, "leaving", 1, "leaving"],
+    ["written, session ended: put aside only", true, "session-ended", 0, "session-ended"],
+  ] as const)("%s", async (_case, write, reason, saves, keptAs) => {
+    const putAside = vi.fn();
+    const { session, saved } = setup({ putAside });
+    if (write) session.setField("subject", "S");
+    const work = session.keep(reason);
+    expect(work !== null).toBe(saves > 0);
+    await flush();
+    expect(saved()).toHaveLength(saves);
+    if (saves) expect(saved()[0]).toMatchObject({ subject: "S", syncImap: true });
+    expect(putAside.mock.calls.map((call) => call[1])).toEqual(keptAs ? [keptAs] : []);
+  });
+
+  it("needs no new save when a draft holds every change, and puts the draft's id with what it kept", async () => {
+    const putAside = vi.fn();
+    const { session, scripted } = setup({ putAside });
+    session.setField("subject", "S");
+    void session.saveDraftNow(true);
+    await flush();
+    scripted.open("saveDraft")[0]!.resolve({ id: 9 });
+    await flush();
+    expect(session.keep("leaving")).toBeNull();
+    expect(putAside).toHaveBeenLastCalledWith(expect.objectContaining({ draftId: 9 }), "leaving");
+
+    session.noteEdit();
+    void session.keep("leaving");
+    await flush();
+    expect(scripted.open("saveDraft")[0]!.args).toEqual([expect.objectContaining({ id: 9 }), "a"]);
+  });
+
+  it("waits for a send under way instead of saving, and keeps nothing after Cancel", async () => {
+    const { session, scripted, saved } = setup({ prefill: { to: ["a@x.az"] } });
+    const send = session.sendComposed();
+    await flush();
+    const work = session.keep("leaving");
+    expect(work).not.toBeNull();
+    scripted.open("sendMessage")[0]!.resolve({ ok: true });
+    await send;
+    await work;
+    expect(saved()).toHaveLength(0);
+
+    const cancelled = setup();
+    cancelled.session.setField("subject", "S");
+    cancelled.session.discard();
+    expect(cancelled.session.keep("leaving")).toBeNull();
   });
 });
 
 describe("a send whose composer was closed before the answer", () => {
   it.each([
-    ["sent", (call: { resolve(v: unknown): void }) => call.resolve({ ok: true }), { sent: true, error: "", removedDraftId: 5 }],
-    ["refused", (call: { reject(f: unknown): void }) => call.reject(new Error("Mailbox is over quota")), { sent: false, error: "Mailbox is over quota" }],
+    ["sent", (call: { resolve(v: unknown): void }) => call.resolve({ ok: true }), { sent: true, error: "", removedDraftId: 5, stillOpen: false }],
+    ["refused", (call: { reject(f: unknown): void }) => call.reject(new Error("Mailbox is over quota")), { sent: false, error: "Mailbox is over quota", stillOpen: false }],
   ])("reports itself as %s and never closes the composer open by then", async (_case, settle, outcome) => {
     const onLateOutcome = vi.fn();
     const { session, scripted, onDone } = setup({ mode: "draft", prefill: { id: 5, toRecipients: "a@x.az" }, onLateOutcome });

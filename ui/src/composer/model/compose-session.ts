@@ -1,7 +1,8 @@
 // One composing task: its fields, files, draft id and the save and send path, as a store the
 // components read. The editor's content is not state here: it is read through `readEditor`.
 import { createStateStore, type StateStore } from "../../base";
-import { withinStallBound } from "../../kit/stall-bound";
+import { StallError, withinStallBound } from "../../kit/stall-bound";
+import type { HandOverReason } from "../../page/open-work";
 import { errorText } from "../../service";
 import { translate } from "../../i18n";
 import type { ComposeMode } from "../../mailbox";
@@ -12,7 +13,8 @@ import { draftRecord, sendForm, type DraftId, type EditorContent } from "./outgo
 export const autosaveIntervalMs = 30_000;
 /**
  * A send carries files and may upload for long on a slow line, so the bound is wide; past it the
- * composer stops waiting and says so (nothing is resent).
+ * composer looks in Sent, says the message may still go out, and keeps listening for the answer
+ * (nothing is resent by itself).
  */
 export const sendStallBoundMs = 600_000;
 /** The service refuses a message whose attachments together pass this size. */
@@ -44,13 +46,36 @@ export interface ComposeSessionDeps {
   prefill: Record<string, unknown>;
   folder: string;
   readEditor: () => EditorContent;
+  /**
+   * The account that writes the message; its drafts, its send and its Sent check go as that
+   * account even when another one is shown by then. The active account's when absent.
+   */
+  account?: string;
   onDone: (result?: { removedDraftId?: DraftId }) => void;
   /**
-   * The answer to a send whose composer was closed meanwhile. `onDone` would close whatever
-   * composer is open by then, so a late answer only reports itself through here.
+   * The answer to a send whose composer was closed meanwhile, or that came after the composer
+   * stopped waiting for it. `onDone` would close whatever composer is open by then, so a closed
+   * composer's answer only reports itself through here (`stillOpen` false).
    */
-  onLateOutcome?: (outcome: { sent: boolean; error: string; removedDraftId?: DraftId }) => void;
+  onLateOutcome?: (outcome: LateOutcome) => void;
+  /** Keeps what was written, locally and at once, when the composer goes without Send or Cancel. */
+  putAside?: (message: PutAsideMessage, reason: HandOverReason) => void;
   timers?: SessionTimers;
+  now?: () => number;
+}
+
+export interface LateOutcome {
+  sent: boolean;
+  error: string;
+  removedDraftId?: DraftId;
+  /** Whether the composer that sent it is still on screen (and has just been closed by `onDone`). */
+  stillOpen: boolean;
+}
+
+export interface PutAsideMessage {
+  fields: ComposeFields;
+  draftId: DraftId | null;
+  htmlBody: string;
 }
 
 export const browserTimers: SessionTimers = {
@@ -69,6 +94,16 @@ export interface ComposeSession {
   removeFile(index: number): void;
   saveDraftNow(automatic: boolean): Promise<void>;
   sendComposed(): Promise<void>;
+  /** The user changed the body (typing, pasting, a template). */
+  noteEdit(): void;
+  /**
+   * The composer is about to go without Send or Cancel: what was written is put aside, and saved as
+   * a draft unless its session ended. The promise (null: nothing to wait for) settles once the
+   * draft, or a send under way, has its answer.
+   */
+  keep(reason: HandOverReason): Promise<unknown> | null;
+  /** Cancel: nothing is kept. */
+  discard(): void;
   /** Starts the automatic save when the composer shows (again: a remount shows it once more). */
   open(): void;
   /** Stops the automatic save for good. */
@@ -82,8 +117,9 @@ export function initialComposeState(mode: ComposeMode, prefill: Record<string, u
 }
 
 export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
-  const { api, log, mode, prefill } = deps;
+  const { api, log, mode, prefill, account } = deps;
   const timers = deps.timers ?? browserTimers;
+  const now = deps.now ?? Date.now;
   const store = createStateStore(initialComposeState(mode, prefill));
   const state = store.get;
   const patch = store.set;
@@ -93,6 +129,14 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
   // Whether the composer is on screen: false once it was closed, until it shows again.
   let shown = false;
   let sent = false;
+  let discarded = false;
+  // Changes the user made, and how many of them the last save that answered holds.
+  let edits = 0;
+  let savedEdits = 0;
+  // What was put aside and why, while it is: a later save puts the draft's id with it. The editor
+  // is read once, when the message is kept: the composer may be gone by the time the save runs.
+  let kept: { reason: HandOverReason; content: EditorContent } | null = null;
+  let sendRun: Promise<void> | null = null;
   // Saves run one after another: a second save waits for the first, so it carries the id the
   // first one was given instead of creating a second draft.
   let saveChain: Promise<void> = Promise.resolve();
@@ -108,15 +152,35 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     autosave = null;
   }
 
-  async function runSave(automatic: boolean): Promise<void> {
+  function putAside(): void {
+    if (!kept) return;
+    const { fields, draftId } = state();
+    deps.putAside?.({ fields, draftId, htmlBody: kept.content.html }, kept.reason);
+  }
+
+  async function runSave(automatic: boolean, keptContent?: EditorContent): Promise<void> {
     // Once the message is sent, a save still waiting would bring its draft back.
-    if ((closed || sent) && automatic) return;
-    const answer = await api.saveDraft(draftRecord(state().draftId, state().fields, deps.readEditor(), !automatic));
+    if (sent || (closed && automatic)) return;
+    const holds = edits;
+    const content = keptContent ?? deps.readEditor();
+    const answer = await api.saveDraft(draftRecord(state().draftId, state().fields, content, !automatic), account);
+    savedEdits = Math.max(savedEdits, holds);
     const id = answer?.id;
     if (id !== undefined && id !== null && state().draftId === null) {
       patch({ draftId: id });
       restartAutosave();
+      if (kept) {
+        // Still on screen (a reload that has not come yet): what this save sent is the newest.
+        if (shown) kept.content = content;
+        putAside();
+      }
     }
+  }
+
+  function queueSave(automatic: boolean, keptContent?: EditorContent): Promise<void> {
+    const run = saveChain.then(() => runSave(automatic, keptContent));
+    saveChain = run.catch(() => undefined);
+    return run;
   }
 
   async function saveDraftNow(automatic: boolean): Promise<void> {
@@ -124,10 +188,8 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
       patch({ saving: true });
       await timers.yieldOnce();
     }
-    const run = saveChain.then(() => runSave(automatic));
-    saveChain = run.catch(() => undefined);
     try {
-      await run;
+      await queueSave(automatic);
     } catch (failure) {
       if (!automatic) log.error("Save draft failed", failure);
     } finally {
@@ -135,7 +197,9 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     }
   }
 
-  async function finishSent(): Promise<void> {
+  /** `confirmedLate`: the composer had stopped waiting, so its closing is said above the pane. */
+  async function finishSent(confirmedLate = false): Promise<void> {
+    if (sent) return;
     sent = true;
     stopAutosave();
     // The draft to delete is only known once a save in flight has answered.
@@ -143,35 +207,75 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     const removed = state().draftId ?? (mode === "draft" ? ((prefill.id as DraftId | undefined) ?? null) : null);
     if (removed !== null) {
       try {
-        await api.deleteDraft(removed);
+        await api.deleteDraft(removed, account);
       } catch (failure) {
         log.error("Failed to delete draft after send", failure);
       }
     }
     const result = removed !== null ? { removedDraftId: removed } : undefined;
-    if (!shown) deps.onLateOutcome?.({ sent: true, error: "", ...result });
-    else if (result) deps.onDone(result);
+    if (!shown) {
+      deps.onLateOutcome?.({ sent: true, error: "", ...result, stillOpen: false });
+      return;
+    }
+    if (result) deps.onDone(result);
     else deps.onDone();
+    if (confirmedLate) deps.onLateOutcome?.({ sent: true, error: "", ...result, stillOpen: true });
   }
 
   function sendFailed(error: string): void {
     if (shown) patch({ error });
-    else deps.onLateOutcome?.({ sent: false, error });
+    else deps.onLateOutcome?.({ sent: false, error, stillOpen: false });
   }
 
-  async function sendComposed(): Promise<void> {
-    if (state().sending) return;
-    if (state().fields.to.trim() === "") {
-      patch({ error: translate("Please specify at least one recipient.") });
+  // The send went on past the bound. Its answer still counts when it comes: a success is the
+  // message sent (said above the pane, since the composer closes), a refusal is shown as usual.
+  function followLateAnswer(request: Promise<{ ok: boolean }>): void {
+    request.then(
+      async (answer) => {
+        if (sent) return;
+        if (!answer.ok) {
+          sendFailed(translate("Failed to send message."));
+          return;
+        }
+        await finishSent(true);
+      },
+      (failure: unknown) => {
+        if (sent) return;
+        log.error("Send failed", failure);
+        sendFailed(errorText(failure, "Failed to send message."));
+      },
+    );
+  }
+
+  // Before Send is offered again, Sent is asked whether the message went out after all.
+  async function checkUnconfirmedSend(since: number): Promise<void> {
+    patch({ error: translate("The service has not confirmed the send yet. Checking Sent…") });
+    const { subject, to } = state().fields;
+    const found = await api.wasSent({ subject, to, since }, account).catch(() => false);
+    if (sent) return;
+    if (found) {
+      await finishSent(true);
       return;
     }
+    sendFailed(translate("The service has not confirmed the send. The message may still be sent: look in Sent before you send it again."));
+  }
+
+  async function runSend(): Promise<void> {
     patch({ error: "", sending: true });
+    const since = now();
     try {
       await timers.yieldOnce();
       const form = sendForm(state().fields, deps.readEditor(), { mode, folder: deps.folder, prefill }, state().files);
-      const answer = await withinStallBound(api.sendMessage(form), sendStallBoundMs, timers.setTimeout);
-      if (answer.ok) await finishSent();
-      else sendFailed(translate("Failed to send message."));
+      const request = api.sendMessage(form, account);
+      try {
+        const answer = await withinStallBound(request, sendStallBoundMs, timers.setTimeout);
+        if (answer.ok) await finishSent();
+        else sendFailed(translate("Failed to send message."));
+      } catch (failure) {
+        if (!(failure instanceof StallError)) throw failure;
+        followLateAnswer(request);
+        await checkUnconfirmedSend(since);
+      }
     } catch (failure) {
       log.error("Send failed", failure);
       sendFailed(errorText(failure, "Failed to send message."));
@@ -180,10 +284,30 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     }
   }
 
+  async function sendComposed(): Promise<void> {
+    if (state().sending || sent) return;
+    if (state().fields.to.trim() === "") {
+      patch({ error: translate("Please specify at least one recipient.") });
+      return;
+    }
+    const run = runSend();
+    sendRun = run;
+    try {
+      await run;
+    } finally {
+      if (sendRun === run) sendRun = null;
+    }
+  }
+
+  function noteEdit(): void {
+    edits += 1;
+  }
+
   return {
     store,
     setField(name, value) {
       if (state().fields[name] === value) return;
+      noteEdit();
       patch({ fields: { ...state().fields, [name]: value }, ...(name === "to" ? { error: "" } : {}) });
       restartAutosave();
     },
@@ -202,6 +326,22 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     removeFile: (index) => patch({ files: state().files.filter((_file, at) => at !== index) }),
     saveDraftNow,
     sendComposed,
+    noteEdit,
+    keep(reason) {
+      if (sent || discarded || (edits === 0 && sendRun === null)) return null;
+      const content = deps.readEditor();
+      kept = { reason, content };
+      putAside();
+      // A send under way decides: once it is answered the message is sent and nothing is kept.
+      if (sendRun !== null) return sendRun;
+      // A session that ended can save nothing; a draft that holds every change needs no new save.
+      if (reason === "session-ended" || edits === savedEdits) return null;
+      return queueSave(false, content).catch((failure: unknown) => log.error("Save draft failed", failure));
+    },
+    discard() {
+      discarded = true;
+      stopAutosave();
+    },
     open() {
       shown = true;
       if (sent) return;

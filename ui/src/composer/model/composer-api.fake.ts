@@ -39,6 +39,8 @@ export function scriptedApi(immediate: Partial<Record<keyof ComposerApi, (...arg
     saveDraft: method("saveDraft"),
     deleteDraft: method("deleteDraft"),
     sendMessage: method("sendMessage"),
+    wasSent: method("wasSent"),
+    activeAccountId: (immediate.activeAccountId as ComposerApi["activeAccountId"] | undefined) ?? vi.fn(() => "a"),
     getTemplates: method("getTemplates"),
     useTemplate: method("useTemplate"),
     getSignatures: method("getSignatures"),

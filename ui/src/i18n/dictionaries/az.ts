@@ -453,6 +453,9 @@ export const az: Dictionary = {
   "Enter link URL:": "Keçidin ünvanını daxil edin:",
   "Enter image URL:": "Şəklin ünvanını daxil edin:",
   "The message you were writing when your session ended was kept.": "Sessiya bitəndə yazdığınız məktub saxlanıldı.",
+  "The message you were writing was kept.": "Yazdığınız məktub saxlanıldı.",
+  "The service has not confirmed the send yet. Checking Sent…": "Xidmət göndərişi hələ təsdiqləməyib. Göndərilənlər yoxlanılır…",
+  "The service has not confirmed the send. The message may still be sent: look in Sent before you send it again.": "Xidmət göndərişi təsdiqləmədi. Məktub yenə də göndərilə bilər: yenidən göndərməzdən əvvəl Göndərilənlərə baxın.",
   "Restore": "Bərpa et",
   "Discard": "İmtina et",
   // The message reader.

@@ -454,6 +454,9 @@ export const ru: Dictionary = {
   "Enter link URL:": "Введите адрес ссылки:",
   "Enter image URL:": "Введите адрес изображения:",
   "The message you were writing when your session ended was kept.": "Письмо, которое вы писали, когда сеанс завершился, сохранено.",
+  "The message you were writing was kept.": "Письмо, которое вы писали, сохранено.",
+  "The service has not confirmed the send yet. Checking Sent…": "Сервис ещё не подтвердил отправку. Проверяем «Отправленные»…",
+  "The service has not confirmed the send. The message may still be sent: look in Sent before you send it again.": "Сервис не подтвердил отправку. Письмо ещё может быть отправлено: загляните в «Отправленные», прежде чем отправлять его снова.",
   "Restore": "Восстановить",
   "Discard": "Отказаться",
   // The message reader.

@@ -2,7 +2,7 @@
 // hands them in (see `Mailbox`), so the mail view never imports the subsystems that draw them.
 import type { ComponentType } from "react";
 import type { Folder, Label, MessageSummary } from "../../service";
-import type { ComposeMode, MailUser, ReaderMessage, SettingsTab, Uid } from "../model/types";
+import type { ComposeMode, MailUser, ReaderMessage, SettingsLeaveCheck, SettingsTab, Uid } from "../model/types";
 
 export interface ReadingPaneProps {
   message: ReaderMessage | null;
@@ -40,9 +40,11 @@ export interface ComposerProps {
   onLateSend?: (result?: { removedDraftId?: number | string }) => void;
 }
 
-/** An offer to reopen a message kept aside when a session ended; `onRestore` opens it as a draft. */
+/** An offer to reopen a message kept aside when its composer went; `onRestore` opens it as a draft. */
 export interface ComposeRestoreProps {
   user: MailUser | null;
+  /** A composer is open: the offer waits until it is gone. */
+  composing: boolean;
   onRestore: (draft: object) => void;
 }
 
@@ -55,6 +57,11 @@ export interface SettingsPaneProps {
   onTabChange: (tab: SettingsTab) => void;
   onClose: () => void;
   onSave: (user: MailUser) => void;
+  /**
+   * The pane hands the mail view the check that every way out of the shown page asks first (it
+   * may ask the user), and null when no page needs one or the pane goes.
+   */
+  provideLeaveCheck?: (mayLeave: SettingsLeaveCheck | null) => void;
 }
 
 export interface HelpCenterProps {

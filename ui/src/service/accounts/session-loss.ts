@@ -1,6 +1,8 @@
-// What happens when the service no longer accepts an account's token (401 or 302).
+// What happens when the service no longer accepts an account's token: a request answered 401 or 302,
+// or the watcher's poll refused. Both roads sign the account out the same way.
 import { loadPage } from "../../page/navigation";
-import { authLostEvent, sessionEndingEvent } from "../../page/page-events";
+import { keepOpenWork } from "../../page/open-work";
+import { authLostEvent } from "../../page/page-events";
 import { getAccountToken, getActiveAccountId, listAccounts, removeAccount } from "./accounts";
 import { dropAccountCache } from "../cache/cache-store";
 import { callDesktopHook } from "../desktop-hooks";
@@ -14,27 +16,45 @@ export function announceNoAccountLeft(): void {
 }
 
 /**
- * Signs out locally the account whose token a failed request carried (null: no account was active).
- * Several answers of one account may arrive together; only the first finds it stored and acts.
+ * Who found the session gone. The service client's answers also cancel the reads still pending and
+ * drop the account's cached mailbox; the watcher's report leaves both, since the page's own
+ * requests have not been refused.
  */
-export function handleSessionExpired(accountId: string | null): void {
-  window.dispatchEvent(new Event(sessionEndingEvent));
-  abortPendingRequests();
-  if (accountId !== null) {
-    if (!listAccounts().some((account) => account.accountId === accountId)) return;
-    dropAccountCache(accountId);
-    callDesktopHook("clearAccountUnread", accountId);
-    const wasActive = getActiveAccountId() === accountId;
-    const { loggedOut } = removeAccount(accountId);
-    callDesktopHook("configureWatcher");
-    if (!loggedOut) {
-      // A fresh page starts the interface with the next active account.
-      if (wasActive) loadPage("/inbox");
-      return;
-    }
+export type SessionLossSource = "service" | "watcher";
+
+/**
+ * Signs out locally an account whose session ended (null: a request was made with no account
+ * active). Several answers of one account may arrive together; only the first finds it stored and
+ * acts, so a late refusal for an account already gone changes nothing more.
+ */
+export function handleSessionLost(accountId: string | null, source: SessionLossSource): void {
+  if (accountId === null) {
+    if (source === "service") abortPendingRequests();
+    announceNoAccountLeft();
+    return;
   }
-  announceNoAccountLeft();
+  if (!listAccounts().some((account) => account.accountId === accountId)) return;
+  const wasActive = getActiveAccountId() === accountId;
+  // What the user was writing belongs to the active account: it is put aside before anything of
+  // that account is forgotten, and offered back when the account signs in again.
+  if (wasActive) void keepOpenWork("session-ended");
+  if (source === "service") {
+    abortPendingRequests();
+    dropAccountCache(accountId);
+  }
+  callDesktopHook("clearAccountUnread", accountId);
+  const { loggedOut } = removeAccount(accountId);
+  callDesktopHook("configureWatcher");
+  if (loggedOut) {
+    if (source === "service") announceNoAccountLeft();
+    else window.dispatchEvent(new Event(authLostEvent));
+    return;
+  }
+  // A fresh page starts the interface with the next active account.
+  if (wasActive) loadPage("/inbox");
 }
+
+export const handleSessionExpired = (accountId: string | null): void => handleSessionLost(accountId, "service");
 
 // The request core reaches the stored tokens and this procedure only through this link, registered
 // as soon as the accounts load: sign-in and sign-out are built on the core, so it cannot import them.
@@ -43,5 +63,6 @@ linkSessions({
     const accountId = getActiveAccountId();
     return { accountId, token: getAccountToken(accountId) };
   },
+  sessionOf: (accountId) => ({ accountId, token: getAccountToken(accountId) }),
   sessionEnded: handleSessionExpired,
 });

@@ -10,3 +10,5 @@ export const legacyAccountStorageKey = "orvanta.desktop.account";
 /** The notification switches; the desktop integration reads and writes them. */
 export const notificationsEnabledStorageKey = "orvanta.desktop.notifications.enabled";
 export const notificationsAccountsStorageKey = "orvanta.desktop.notifications.accounts";
+/** Messages kept when their composer went without Send or Cancel; forgotten with every account. */
+export const keptMessagesStorageKey = "orvanta.desktop.composer.kept";

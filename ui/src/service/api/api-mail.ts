@@ -113,9 +113,10 @@ export const mailEndpoints = {
 
   markRead: (folder: string, uids: Uid[], read = true) => sendJson("POST", "/action/read", { folder, uids, read }),
 
-  saveDraft: (draft: DraftPayload) => sendJson("POST", "/draft", draft, SavedDraftSchema),
+  /** As the named account (the one that wrote the message) when one is given, else the active one. */
+  saveDraft: (draft: DraftPayload, account?: string) => sendJson("POST", "/draft", draft, SavedDraftSchema, account),
 
-  deleteDraft: (id: number | string) => sendJson("DELETE", `/draft/${id}`),
+  deleteDraft: (id: number | string, account?: string) => sendJson("DELETE", `/draft/${encoded(id)}`, undefined, undefined, account),
 
   getMessageLabels: (folder: string, uid: Uid) =>
     getJson(`/message-labels?folder=${encoded(folder)}&uid=${uid}`, v.array(MessageLabelLinkSchema)),

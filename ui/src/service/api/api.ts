@@ -10,6 +10,7 @@ import { filterEndpoints } from "./api-filters";
 import { labelEndpoints } from "./api-labels";
 import { mailEndpoints } from "./api-mail";
 import { profileEndpoints } from "./api-profile";
+import { sentCheckEndpoints } from "./api-sent-check";
 import { signatureEndpoints } from "./api-signatures";
 import { templateEndpoints } from "./api-templates";
 import { twoFactorEndpoints } from "./api-two-factor";
@@ -19,6 +20,7 @@ export const api = {
   ...mailEndpoints,
   ...attachmentEndpoints,
   sendMessage,
+  ...sentCheckEndpoints,
   ...profileEndpoints,
   ...twoFactorEndpoints,
   ...labelEndpoints,

@@ -3,7 +3,7 @@ import { serviceOrigin } from "../../page/build-settings";
 import { translate } from "../../i18n";
 import { invalidateLists } from "../cache/cache-mail";
 import { encodeMultipart, formHasFile, formToObject } from "./form-data";
-import { activeSession, serviceFetch } from "../request/request-core";
+import { activeSession, requestSession, serviceFetch } from "../request/request-core";
 import { sessionExpiredError } from "../request/request-errors";
 import { isShowableBody, serviceErrorMember } from "../request/service-error-member";
 import { handleSessionExpired } from "../accounts/session-loss";
@@ -33,8 +33,9 @@ export async function sendErrorText(response: Response): Promise<string> {
  * No bound on the whole exchange: a large message on a slow line may upload for long, and the
  * shell gives up a transfer only when it stalls.
  */
-export async function sendMessage(form: FormData): Promise<Response> {
-  const session = activeSession();
+export async function sendMessage(form: FormData, account?: string): Promise<Response> {
+  // A message of an account that is no longer signed in fails here and ends nobody's session.
+  const session = account === undefined ? activeSession() : requestSession(account);
   if (!session.token) {
     handleSessionExpired(session.accountId);
     throw sessionExpiredError();
@@ -59,6 +60,6 @@ export async function sendMessage(form: FormData): Promise<Response> {
     namesScopeRefusal: true,
   });
   if (!response.ok) throw new Error(await sendErrorText(response));
-  for (const folder of ["Sent", "INBOX", "Drafts"]) invalidateLists(folder);
+  for (const folder of ["Sent", "INBOX", "Drafts"]) invalidateLists(folder, session.accountId);
   return response;
 }

@@ -72,11 +72,11 @@ export function cacheList(folder: string, filter: string, page: MessageListAnswe
   }, accountKey);
 }
 
-export function invalidateLists(folder: string): void {
+export function invalidateLists(folder: string, accountKey?: string | null): void {
   updateCache((record) => {
     delete record.lists[listKey(folder, "all")];
     delete record.lists[listKey(folder, "unread")];
-  });
+  }, accountKey);
 }
 
 export function invalidateList(folder: string, filter: string): void {

@@ -33,6 +33,8 @@ export interface ActiveSession {
  */
 export interface SessionLink {
   activeSession(): ActiveSession;
+  /** The named account and its token (null when it is no longer signed in on this device). */
+  sessionOf(accountId: string): ActiveSession;
   /** The service no longer accepts the account's token (null: the request was made without one). */
   sessionEnded(accountId: string | null): void;
 }
@@ -49,6 +51,18 @@ function linkedSessions(): SessionLink {
 }
 
 export const activeSession = (): ActiveSession => linkedSessions().activeSession();
+
+/**
+ * The session a request goes with: the named account's when one is named (a message goes with the
+ * account that wrote it, whichever is shown when it is sent), else the active one's.
+ */
+export function requestSession(accountId?: string): ActiveSession {
+  if (accountId === undefined) return activeSession();
+  const session = linkedSessions().sessionOf(accountId);
+  // Never the active account's token in its place: that request would act on another mailbox.
+  if (!session.token) throw sessionExpiredError();
+  return session;
+}
 
 export interface ServiceRequest {
   method: string;
@@ -143,6 +157,8 @@ export interface ApiRequestOptions<T = unknown> {
    * reaching a caller that would break on it; no answer at all (null) is left to the caller.
    */
   answer?: AnswerSchema<T>;
+  /** The account the request goes as; the active one when absent. */
+  account?: string;
 }
 
 /** The service's own reason in a refusal's body, when it gave one short and plain enough to show. */
@@ -159,7 +175,8 @@ async function refusalReason(response: Response): Promise<string | null> {
 
 /** A request to the mail API (`apiBaseUrl` + path) as the active account; its JSON answer or null. */
 export async function apiRequest<T = unknown>(path: string, options: ApiRequestOptions<T> = {}): Promise<T | null> {
-  const { method: givenMethod, headers: extraHeaders = {}, body, signal, connectTimeout, answer } = options;
+  const { method: givenMethod, headers: extraHeaders = {}, body, signal, connectTimeout, answer, account } = options;
+  const session = requestSession(account);
   const method = (givenMethod ?? "GET").toUpperCase();
   const hasBody = body !== undefined && body !== null && body !== "";
   const headers =
@@ -169,7 +186,7 @@ export async function apiRequest<T = unknown>(path: string, options: ApiRequestO
     method,
     headers,
     body: hasBody ? body : undefined,
-    credentials: { session: activeSession() },
+    credentials: { session },
     signal: signal ?? (method === "GET" ? currentReadSignal() : undefined),
     connectTimeout,
   });
@@ -205,4 +222,6 @@ export const sendJson = <T = unknown>(
   path: string,
   body?: unknown,
   answer?: AnswerSchema<T>,
-): Promise<T | null> => apiRequest(path, { method, body: body === undefined ? undefined : JSON.stringify(body), answer });
+  account?: string,
+): Promise<T | null> =>
+  apiRequest(path, { method, body: body === undefined ? undefined : JSON.stringify(body), answer, ...(account === undefined ? {} : { account }) });
