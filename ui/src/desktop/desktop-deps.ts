@@ -11,7 +11,7 @@ export type DesktopApi = Pick<
   | "listSignedInSessions"
   | "activeAccountId"
   | "makeAccountActive"
-  | "forgetAccount"
+  | "signOutLostSession"
   | "peekAccountFolders"
   | "storeAccountFolders"
   | "storeAccountList"

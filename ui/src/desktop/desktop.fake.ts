@@ -34,15 +34,10 @@ export function fakeDesktopApi(accounts: Account[], active: string | null = acco
       state.active = accountId;
       return true;
     }),
-    forgetAccount: vi.fn((accountId: string) => {
+    // The service client's own procedure is tested with the service; here it only removes.
+    signOutLostSession: vi.fn((accountId: string) => {
       state.accounts = state.accounts.filter((account) => account.accountId !== accountId);
       delete state.tokens[accountId];
-      if (state.accounts.length === 0) {
-        state.active = null;
-        return { loggedOut: true, activeEmail: null };
-      }
-      if (state.active === accountId) state.active = state.accounts[0].accountId;
-      return { loggedOut: false, activeEmail: state.accounts[0].email };
     }),
     peekAccountFolders: vi.fn((accountId: string) => state.folders[accountId] ?? null),
     storeAccountFolders: vi.fn((accountId: string, folders: readonly unknown[]) => {

@@ -1,6 +1,6 @@
 // What the bridge does with each of the watcher's host events: caches, unread counts, and the
 // window events by which the mail view and the root follow.
-import { accountsUpdatedEvent, authLostEvent, newMailEvent } from "../../page/page-events";
+import { accountsUpdatedEvent, newMailEvent } from "../../page/page-events";
 import { isFolderList, isMessageDetail, isMessageList, type MessageListAnswer } from "../../service";
 import type { DesktopDeps } from "../desktop-deps";
 import type { UnreadBadge } from "../badge/unread-badge";
@@ -17,7 +17,6 @@ export const watcherHostEvents = {
 export interface HostEventContext {
   deps: DesktopDeps;
   badge: UnreadBadge;
-  configureWatcher(): Promise<void>;
   requestAttention(): Promise<void>;
 }
 
@@ -80,21 +79,11 @@ export function applyNewMail(context: HostEventContext, payload: unknown): void 
 }
 
 /**
- * A poll found the account's session ended. The watcher reports it only while the refused token is
- * still the one configured; an account that is no longer signed in has nothing left to remove.
+ * A poll found the account's session ended. It is signed out as any lost session is, on the
+ * service client's one road: the message being written is kept, the unread count cleared, the
+ * watcher told, and the page reloaded or sign-in shown as the accounts left require.
  */
 export function handleHostSessionLost(context: HostEventContext, payload: unknown): void {
   const accountId = textOf(record(payload)?.accountId);
-  if (!accountId) return;
-  const { api } = context.deps;
-  if (!api.listSignedInAccounts().some((account) => account.accountId === accountId)) return;
-  context.badge.clearAccountUnread(accountId);
-  const wasActive = api.activeAccountId() === accountId;
-  const removal = api.forgetAccount(accountId);
-  void context.configureWatcher();
-  if (removal.loggedOut) {
-    window.dispatchEvent(new Event(authLostEvent));
-    return;
-  }
-  if (wasActive) context.deps.location.load("/inbox");
+  if (accountId) context.deps.api.signOutLostSession(accountId);
 }

@@ -172,26 +172,16 @@ describe("the watcher's events", () => {
 
   // The account with an empty id is signed in, so only the payload's own check keeps it when the
   // event names no account.
-  const lost = [
-    { name: "another account: removed, unread cleared, watcher reconfigured, no reload", payload: { accountId: "b" }, left: ["a", ""], loads: [] },
-    { name: "the active account with others left: a new page at /inbox", payload: { accountId: "a" }, left: ["b", ""], loads: ["/inbox"] },
-    { name: "an account no longer signed in: nothing", payload: { accountId: "gone" }, left: ["a", "b", ""], loads: [] },
-    { name: "no account id: nothing", payload: {}, left: ["a", "b", ""], loads: [] },
-    { name: "an account id that is no text: nothing", payload: { accountId: 7 }, left: ["a", "b", ""], loads: [] },
-  ];
-  it.each(lost)("a lost session of $name", async ({ payload, left, loads }) => {
-    const { shell, fake, location, configs, badge } = await started("a", [account("a"), account("b"), account("")]);
-    badge.setAccountUnread("a", 2);
-    badge.setAccountUnread("b", 2);
+  it.each([
+    ["an account", { accountId: "b" }, ["b"]],
+    ["no account id", {}, []],
+    ["an account id that is no text", { accountId: 7 }, []],
+    ["an empty account id", { accountId: "" }, []],
+  ])("a lost session naming %s goes to the service client's sign-out of lost sessions", async (_case, payload, handed) => {
+    const { shell, fake } = await started("a", [account("a"), account("b"), account("")]);
     shell.emit("orvanta://session-lost", payload);
     await flush();
-    expect(fake.state.accounts.map((entry) => entry.accountId)).toEqual(left);
-    expect(location.loads).toEqual(loads);
-    const removed = left.length < 3;
-    expect(Object.keys(badge.store.get().counts)).toEqual(removed ? left.filter(Boolean) : ["a", "b"]);
-    expect(shell.argsOf("watcher_clear_unread")).toEqual(removed ? [payload] : []);
-    const reconfigured = configs().slice(1);
-    expect(reconfigured.map((config) => config.accounts.map((entry) => entry.accountId))).toEqual(removed ? [left] : []);
+    expect(fake.api.signOutLostSession.mock.calls).toEqual(handed.map((id) => [id]));
   });
 
   it("a prefetched message is cached under its folder and uid; an incomplete one is dropped", async () => {
@@ -205,14 +195,6 @@ describe("the watcher's events", () => {
     expect(fake.state.bodies).toEqual([{ accountId: "b", folder: "INBOX", uid: 9, message }]);
   });
 
-  it("the last account's lost session signs the interface out", async () => {
-    const { shell, location } = await started("a", [account("a")]);
-    let authLost = 0;
-    window.addEventListener("orvanta:auth-lost", () => (authLost += 1));
-    shell.emit("orvanta://session-lost", { accountId: "a" });
-    expect(authLost).toBe(1);
-    expect(location.loads).toEqual([]);
-  });
 });
 
 describe("the interface language", () => {

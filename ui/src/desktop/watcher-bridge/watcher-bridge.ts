@@ -66,7 +66,7 @@ export function createWatcherBridge(deps: DesktopDeps, badge: UnreadBadge): Watc
   const requestAttention = (): Promise<void> =>
     currentWindow.requestUserAttention("informational").catch(() => undefined);
 
-  const context: HostEventContext = { deps, badge, configureWatcher, requestAttention };
+  const context: HostEventContext = { deps, badge, requestAttention };
   const handlers: [string, (payload: unknown) => void][] = [
     [watcherHostEvents.folders, (payload) => applyFolders(context, payload)],
     [watcherHostEvents.newMail, (payload) => applyNewMail(context, payload)],

@@ -6,6 +6,7 @@ import { removeShell } from "../../host/shell.fake";
 import { api } from "../api/api";
 import { cacheList } from "../cache/cache-mail";
 import { dropAllCaches, loadCacheRecord } from "../cache/cache-store";
+import { registerDesktopHooks } from "../desktop-hooks";
 import { getActiveAccountId, listAccounts } from "./accounts";
 import { handleSessionLost } from "./session-loss";
 import { json, serveService, signInAccounts } from "../service.fake";
@@ -39,7 +40,12 @@ describe("one road for a lost session, from the service or from the watcher", ()
   ] as const)("the active account lost as %s says: its message is kept first, then a new page in the next account", (_case, source, cacheKept) => {
     signInAccounts("a", "b");
     cacheList("INBOX", "all", { messages: [] }, "b");
+    const desktop = { clearAccountUnread: vi.fn(), configureWatcher: vi.fn() };
+    const unregister = registerDesktopHooks(desktop);
     handleSessionLost("b", source);
+    unregister();
+    expect(desktop.clearAccountUnread).toHaveBeenCalledWith("b");
+    expect(desktop.configureWatcher).toHaveBeenCalledTimes(1);
     expect(reasons).toEqual(["session-ended"]);
     expect(listAccounts().map((account) => account.accountId)).toEqual(["a"]);
     expect(getActiveAccountId()).toBe("a");

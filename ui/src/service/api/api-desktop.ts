@@ -1,7 +1,8 @@
 // What the desktop integration reads and writes of the signed-in accounts and their cached
 // mailboxes, by account id (the watcher reports on every account, not only the active one).
-import { getActiveAccountId, listAccounts, listSessions, removeAccount, setActiveAccount } from "../accounts/accounts";
-import type { Account, AccountRemoval, AccountSession } from "../accounts/account-types";
+import { getActiveAccountId, listAccounts, listSessions, setActiveAccount } from "../accounts/accounts";
+import type { Account, AccountSession } from "../accounts/account-types";
+import { handleSessionLost } from "../accounts/session-loss";
 import { cacheBody, cacheFolders, cacheList, getCachedFolders } from "../cache/cache-mail";
 import type { Folder, MessageDetail, MessageListAnswer } from "../records";
 
@@ -13,8 +14,8 @@ export const desktopEndpoints = {
   activeAccountId: (): string | null => getActiveAccountId(),
   /** False when the account is not signed in or has no token; nothing changes then. */
   makeAccountActive: (accountId: string): boolean => setActiveAccount(accountId),
-  /** Forgets an account whose session ended outside the page; its cached mailbox stays. */
-  forgetAccount: (accountId: string): AccountRemoval => removeAccount(accountId),
+  /** The watcher found the account's session ended: signed out as any lost session, its cached mailbox kept. */
+  signOutLostSession: (accountId: string): void => handleSessionLost(accountId, "watcher"),
   peekAccountFolders: (accountId: string): Folder[] | null => getCachedFolders(accountId),
   storeAccountFolders: (accountId: string, folders: readonly unknown[]): void => cacheFolders(folders, accountId),
   storeAccountList: (accountId: string, folder: string, filter: string, page: MessageListAnswer): void =>
