@@ -6,7 +6,7 @@ import type { MailboxContext } from "./model/context";
 import type { MailboxDeps } from "./model/deps";
 import { hydrateCache, initialRuntime, initialState, listCacheFrom } from "./model/initial";
 import { parseLocation } from "./model/route-grammar";
-import type { ComposeMode, ConfirmKind, ListFilter, MailboxState, MailUser, SettingsTab, Uid } from "./model/types";
+import type { ComposeMode, ConfirmKind, ListFilter, MailboxState, MailUser, SettingsLeaveCheck, SettingsTab, Uid } from "./model/types";
 import * as accounts from "./ops/accounts";
 import * as actions from "./ops/actions";
 import * as bulk from "./ops/bulk-actions";
@@ -16,10 +16,14 @@ import * as loading from "./ops/loading";
 import * as open from "./ops/open";
 import * as refresh from "./ops/refresh";
 import * as routes from "./ops/routes";
+import { mayLeaveSettingsPage, provideSettingsLeaveCheck } from "./ops/settings-leave";
 
 export function mailboxOperations(ctx: MailboxContext) {
+  const toMail = { view: "mail" } as const;
   return {
-    selectFolder: (name: string) => loading.selectFolder(ctx, name, (folder) => routes.syncUrl(ctx, folder)),
+    selectFolder: (name: string) => {
+      if (mayLeaveSettingsPage(ctx, toMail)) loading.selectFolder(ctx, name, (folder) => routes.syncUrl(ctx, folder));
+    },
     changeFilter: (filter: ListFilter) => loading.changeFilter(ctx, filter),
     setPage: (page: number) => loading.setPage(ctx, page),
     handleSearch: (text: string) => loading.handleSearch(ctx, text),
@@ -46,16 +50,34 @@ export function mailboxOperations(ctx: MailboxContext) {
     bulkMove: (target: string) => bulk.bulkMove(ctx, target),
     finishComposer: (result?: { removedDraftId?: number | string }) => actions.finishComposer(ctx, result),
     refreshAfterSend: (result?: { removedDraftId?: number | string }) => actions.refreshAfterSend(ctx, result),
-    openComposer: (mode?: ComposeMode, prefill?: object) => composer.openComposer(ctx, mode, prefill),
+    openComposer: (mode?: ComposeMode, prefill?: object) => {
+      if (mayLeaveSettingsPage(ctx, toMail)) composer.openComposer(ctx, mode, prefill);
+    },
     editDraft: (row: MessageSummary) => composer.editDraft(ctx, row),
     closeComposer: () => composer.closeComposer(ctx),
     saveUser: (user: MailUser) => composer.saveUser(ctx, user),
-    openSettings: (tab?: SettingsTab) => routes.openSettings(ctx, tab),
-    changeSettingsTab: (tab: SettingsTab) => routes.changeSettingsTab(ctx, tab),
-    openHelp: () => routes.openHelp(ctx),
-    leaveSecondaryView: () => routes.leaveSecondaryView(ctx),
-    switchAccount: async (email: string) => accounts.switchAccount(ctx, email),
-    removeSignedInAccount: async (email: string) => accounts.removeSignedInAccount(ctx, email),
+    openSettings: (tab: SettingsTab = "profile") => {
+      if (mayLeaveSettingsPage(ctx, { view: "settings", settingsTab: tab })) routes.openSettings(ctx, tab);
+    },
+    changeSettingsTab: (tab: SettingsTab) => {
+      if (mayLeaveSettingsPage(ctx, { view: "settings", settingsTab: tab })) routes.changeSettingsTab(ctx, tab);
+    },
+    openHelp: () => {
+      if (mayLeaveSettingsPage(ctx, { view: "help" })) routes.openHelp(ctx);
+    },
+    leaveSecondaryView: () => {
+      if (mayLeaveSettingsPage(ctx, toMail)) routes.leaveSecondaryView(ctx);
+    },
+    provideSettingsLeaveCheck: (check: SettingsLeaveCheck | null) => provideSettingsLeaveCheck(ctx, check),
+    /** For the ways out the root carries out (adding an account): whether the view may be left. */
+    mayLeaveView: () => mayLeaveSettingsPage(ctx),
+    switchAccount: async (email: string) => {
+      if (mayLeaveSettingsPage(ctx, toMail)) accounts.switchAccount(ctx, email);
+    },
+    removeSignedInAccount: async (email: string) => {
+      // Removing the account shown switches to another one (or signs out): a way out of the page.
+      if (email !== ctx.get().user?.email || mayLeaveSettingsPage(ctx)) await accounts.removeSignedInAccount(ctx, email);
+    },
   };
 }
 

@@ -6,6 +6,7 @@ import { findDesktopCardsSlot } from "./desktop-cards-slot";
 import type { SettingsApi } from "./settings-api";
 import { SettingsPane } from "./SettingsPane";
 import { fakeApi } from "./settings-api.fake";
+import { holdRecoveryCodes, releaseRecoveryCodes } from "./security/unconfirmed-codes";
 
 let shell: FakeShell;
 beforeEach(() => {
@@ -18,6 +19,7 @@ afterEach(() => {
 
 const quietApi = () =>
   fakeApi({
+    activeAccountId: () => "a",
     getTwoFactorStatus: () => new Promise(() => undefined),
     getFilters: async () => [
       {
@@ -53,7 +55,7 @@ function show(props: Partial<SettingsPaneProps>, api: SettingsApi = quietApi()) 
     <SettingsPane api={api} user={{ email: "anna@orvanta-demo.test", name: "Anna" }} {...handlers} {...props} {...more} />
   );
   const result = render(view({}));
-  return { ...handlers, rerender: (more: Partial<SettingsPaneProps>) => result.rerender(view(more)) };
+  return { ...handlers, rerender: (more: Partial<SettingsPaneProps>) => result.rerender(view(more)), unmount: result.unmount };
 }
 
 const activeEntry = () => document.querySelector(".settings-nav__item.is-active")?.textContent;
@@ -161,5 +163,37 @@ describe("the settings view", () => {
     link.dispatchEvent(click);
     expect(click.defaultPrevented).toBe(true);
     expect(shell.argsOf("opener.open_url")).toEqual([{ url: "otpauth://totp/Orvanta:a?secret=JBSWY3DP" }]);
+  });
+});
+
+describe("the check the pane hands the mail view", () => {
+  const question = "Your new recovery codes are not confirmed yet. Leave anyway? They are shown again when you come back.";
+  afterEach(() => releaseRecoveryCodes("a"));
+
+  it.each([
+    { name: "the active account's unconfirmed codes: shown, and leaving asks", active: "a", shown: true, asks: true },
+    { name: "another account's codes: none shown, and leaving asks nothing", active: "b", shown: false, asks: false },
+  ])("on the security page with $name", ({ active, shown, asks }) => {
+    holdRecoveryCodes("a", ["RC11-AAAA"]);
+    const confirm = vi.spyOn(window, "confirm").mockReturnValue(false);
+    const api = quietApi();
+    vi.mocked(api.activeAccountId).mockReturnValue(active);
+    const provideLeaveCheck = vi.fn();
+    show({ activeTab: "security", provideLeaveCheck }, api);
+    expect(screen.queryByText("RC11-AAAA") !== null).toBe(shown);
+    const check = provideLeaveCheck.mock.lastCall?.[0] as () => boolean;
+    expect(check()).toBe(!asks);
+    expect(confirm.mock.calls).toEqual(asks ? [[question]] : []);
+  });
+
+  it("is dropped on a page that needs none and when the pane goes", () => {
+    const provideLeaveCheck = vi.fn();
+    const { rerender, unmount } = show({ activeTab: "security", provideLeaveCheck });
+    expect(provideLeaveCheck).toHaveBeenLastCalledWith(expect.any(Function));
+    rerender({ activeTab: "labels" });
+    expect(provideLeaveCheck).toHaveBeenLastCalledWith(null);
+    rerender({ activeTab: "security" });
+    unmount();
+    expect(provideLeaveCheck).toHaveBeenLastCalledWith(null);
   });
 });

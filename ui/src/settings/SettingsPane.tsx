@@ -1,4 +1,4 @@
-import { useLayoutEffect, useRef, type ComponentType } from "react";
+import { useEffect, useLayoutEffect, useRef, type ComponentType } from "react";
 import { translate, useLocale } from "../i18n";
 import type { SettingsPaneProps, SettingsTab } from "../mailbox";
 import type { Folder } from "../service";
@@ -20,6 +20,12 @@ import { TemplatesSettings } from "./templates/TemplatesSettings";
 import "./settings.css";
 
 type PageProps = Required<Pick<SettingsPaneProps, "user" | "onSave" | "folders">> & { api: SettingsApi };
+
+// The pages that may hold what leaving them would lose from sight: the security page with new
+// recovery codes the user has not confirmed.
+const leaveChecks: Partial<Record<SettingsTab, (api: SettingsApi) => boolean>> = {
+  security: (api) => mayLeaveWithCodes(api.activeAccountId()),
+};
 
 const pageComponents: Record<SettingsTab, ComponentType<PageProps>> = {
   profile: ({ api, user, onSave }) => <ProfileSettings api={api} user={user} onSave={onSave} />,
@@ -50,12 +56,20 @@ export function SettingsPane({
   onTabChange,
   onClose,
   onSave,
+  provideLeaveCheck,
   api = serviceSettingsApi,
 }: SettingsPaneOwnProps) {
   useLocale();
   const page = settingsPageOf(activeTab);
   const Page = pageComponents[page.key];
   const scrollRef = useRef<HTMLDivElement>(null);
+  // The mail view owns every way out of the page (this pane's own buttons included), so it asks.
+  useEffect(() => {
+    if (!provideLeaveCheck) return undefined;
+    const check = leaveChecks[page.key];
+    provideLeaveCheck(check ? () => check(api) : null);
+    return () => provideLeaveCheck(null);
+  }, [provideLeaveCheck, page.key, api]);
   // Every page opens at its top, not at the offset the previous page was left at.
   useLayoutEffect(() => {
     if (scrollRef.current) scrollRef.current.scrollTop = 0;
@@ -68,7 +82,7 @@ export function SettingsPane({
           <p className="settings-head__desc">{translate(page.desc)}</p>
         </div>
         <div className="settings-head__actions">
-          <button type="button" className="btn btn--secondary btn--sm" onClick={() => mayLeaveWithCodes() && onClose()}>
+          <button type="button" className="btn btn--secondary btn--sm" onClick={onClose}>
             <SettingsIcon name="arrow-uturn-left" className="icon-sm" />
             {translate("Back to mail")}
           </button>
@@ -83,7 +97,7 @@ export function SettingsPane({
                 key={entry.key}
                 type="button"
                 className={`settings-nav__item${entry.key === page.key ? " is-active" : ""}`}
-                onClick={() => (entry.key === page.key || mayLeaveWithCodes()) && onTabChange(entry.key)}
+                onClick={() => onTabChange(entry.key)}
               >
                 <SettingsIcon name={entry.icon} className="settings-nav__icon" />
                 <span className="settings-nav__text">{translate(entry.label)}</span>

@@ -4,6 +4,7 @@ import { api, type Api } from "../service";
 
 export type SettingsApi = Pick<
   Api,
+  | "activeAccountId"
   | "clearCache"
   | "createContact"
   | "createFilter"

@@ -166,6 +166,17 @@ describe("DesktopRoot transitions", () => {
     expect(screen.getByTestId("mailbox")).toBeInTheDocument();
   });
 
+  it.each(["add account", "log out"])("the %s link does nothing once the view cancelled its click", async (text) => {
+    signedInAs("a");
+    renderRoot();
+    const link = screen.getByText(text);
+    link.addEventListener("click", (event) => event.preventDefault());
+    fireEvent.click(link);
+    await settle();
+    expect(screen.getByTestId("mailbox")).toBeInTheDocument();
+    expect(signOutAll).not.toHaveBeenCalled();
+  });
+
   it("session links do nothing while signed out", async () => {
     renderRoot();
     const link = document.createElement("a");

@@ -72,6 +72,8 @@ export function useSessionEvents(signedIn: boolean, handlers: SessionHandlers): 
     const onLogout = () => latest.current.onLogout();
     // Bubbling phase: the entry module's capture-phase handler has already taken external links.
     const onClick = (event: MouseEvent) => {
+      // A click the view cancelled (the user chose to stay) is no command.
+      if (event.defaultPrevented) return;
       const link = linkOf(event);
       if (!link || isInsideEditable(link)) return;
       const action = sessionLinkAction(link.getAttribute("href") ?? "");

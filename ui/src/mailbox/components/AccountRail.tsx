@@ -22,6 +22,8 @@ export interface AccountRailProps {
   onRemove: (account: AccountSummary) => void;
   onOpenHelp: () => void;
   onOpenSettings: () => void;
+  /** Asked before the add-account link goes to the root; false: the click is cancelled. */
+  mayLeaveView?: () => boolean;
 }
 
 function RailTooltip({ title, subtitle }: { title: string; subtitle?: string }) {
@@ -89,7 +91,16 @@ function RailButton({ icon, label, isActive, onClick }: RailButtonProps) {
 }
 
 /** The narrow column of signed-in accounts left of the sidebar. */
-export function AccountRail({ accounts, activeAddress, activeView, onSelect, onRemove, onOpenHelp, onOpenSettings }: AccountRailProps) {
+export function AccountRail({
+  accounts,
+  activeAddress,
+  activeView,
+  onSelect,
+  onRemove,
+  onOpenHelp,
+  onOpenSettings,
+  mayLeaveView,
+}: AccountRailProps) {
   // The window chrome narrows its drag region to match the rail.
   useBodyClass("has-account-rail");
   const shown = accounts.slice(0, maxRailAccounts);
@@ -106,7 +117,15 @@ export function AccountRail({ accounts, activeAddress, activeView, onSelect, onR
           />
         ))}
         {accounts.length < maxRailAccounts ? (
-          <a className="rail-add" href={addAccountPath} aria-label={translate("Add account")}>
+          <a
+            className="rail-add"
+            href={addAccountPath}
+            aria-label={translate("Add account")}
+            onClick={(event) => {
+              // The root takes the click unless it was cancelled here.
+              if (mayLeaveView && !mayLeaveView()) event.preventDefault();
+            }}
+          >
             <Glyph name="plus" className="icon-md" />
             <RailTooltip title={translate("Add account")} />
           </a>

@@ -41,6 +41,8 @@ export interface SidebarProps {
   /** May return a promise; its failure is shown under the profile button. */
   onSwitchAccount: (email: string) => unknown;
   onRemoveAccount: (email: string) => Promise<unknown>;
+  /** Asked before a way out the root carries out (adding an account); false: stay. Default: always. */
+  mayLeaveView?: () => boolean;
   activeView?: "mail" | "settings" | "help";
 }
 
@@ -111,6 +113,7 @@ export function Sidebar(props: SidebarProps) {
           onRemove={account.askRemoval}
           onOpenHelp={props.onOpenHelp}
           onOpenSettings={props.onOpenSettings}
+          mayLeaveView={props.mayLeaveView}
         />
       )}
       <aside className="panel panel--sidebar">

@@ -93,5 +93,6 @@ export function initialRuntime(listCache: Map<string, MessageListPage>): Mailbox
     openFolderHint: "",
     searchTicket: 0,
     pagingTicket: null,
+    settingsLeaveCheck: null,
   };
 }

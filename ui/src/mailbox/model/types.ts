@@ -105,6 +105,9 @@ export interface Generations {
   account: number;
 }
 
+/** Whether the settings page shown may be left now; false: the user chose to stay. */
+export type SettingsLeaveCheck = () => boolean;
+
 /** What the view keeps besides its state: nothing here re-renders. */
 export interface MailboxRuntime {
   listCache: Map<string, MessageListPage>;
@@ -116,4 +119,6 @@ export interface MailboxRuntime {
   searchTicket: number;
   /** The list ticket of a later page being loaded, or null: no next page is asked for meanwhile. */
   pagingTicket: number | null;
+  /** The shown settings page's check, handed in by the settings pane while it is shown. */
+  settingsLeaveCheck: SettingsLeaveCheck | null;
 }

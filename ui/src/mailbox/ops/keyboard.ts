@@ -6,6 +6,7 @@ import { setRead } from "./actions";
 import { openComposer } from "./composer-slot";
 import { askConfirm } from "./confirm";
 import { closeMessage } from "./open";
+import { mayLeaveSettingsPage } from "./settings-leave";
 
 export type KeyCommand = "close" | "compose" | "reply" | "forward" | "delete" | "toggle-read";
 
@@ -52,7 +53,8 @@ export function runKeyCommand(ctx: MailboxContext, command: KeyCommand): void {
     case "close":
       return closeMessage(ctx);
     case "compose":
-      return openComposer(ctx, "new");
+      if (mayLeaveSettingsPage(ctx, { view: "mail" })) openComposer(ctx, "new");
+      return;
     case "reply":
       if (loaded) openComposer(ctx, "reply", loaded);
       return;

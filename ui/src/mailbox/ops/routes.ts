@@ -5,6 +5,7 @@ import { folderByRole } from "../model/folder-tree";
 import { migrateListCache } from "../model/list-cache";
 import { messagePath, parseLocation, pathSegments, routeFolders, routeRoles, settingsPath, folderRoute } from "../model/route-grammar";
 import type { SettingsTab } from "../model/types";
+import { mayLeaveSettingsPage } from "./settings-leave";
 
 export function syncUrl(ctx: MailboxContext, folder: string, uuid = ""): void {
   const path = messagePath(folder, uuid, ctx.get().folders);
@@ -40,6 +41,11 @@ export function leaveSecondaryView(ctx: MailboxContext): void {
 /** The history listener: the view, the settings page, or a message to open by its uuid. */
 export function applyHistoryStep(ctx: MailboxContext): void {
   const route = parseLocation(ctx.deps.location.path());
+  if (!mayLeaveSettingsPage(ctx, route)) {
+    // The address has moved already: it gets the page that stays shown back.
+    ctx.deps.location.push(settingsPath(ctx.get().settingsTab));
+    return;
+  }
   ctx.set({ view: route.view });
   if (route.view === "settings") ctx.set({ settingsTab: route.settingsTab });
   if (route.view === "mail" && route.uuid) ctx.set({ pendingUuid: route.uuid, currentFolder: route.folder });

@@ -35,7 +35,7 @@ export interface SecurityState {
 
 type TwoFactorApi = Pick<
   SettingsApi,
-  "getTwoFactorStatus" | "setupTwoFactor" | "enableTwoFactor" | "disableTwoFactor" | "regenerateRecoveryCodes"
+  "activeAccountId" | "getTwoFactorStatus" | "setupTwoFactor" | "enableTwoFactor" | "disableTwoFactor" | "regenerateRecoveryCodes"
 >;
 
 const codesOf = (answer: unknown): string[] => {
@@ -44,12 +44,14 @@ const codesOf = (answer: unknown): string[] => {
 };
 
 export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new Date(), later?: Scheduler) {
+  // The page's account: its steps' requests carry its token, as an account switch leaves the page.
+  const accountId = api.activeAccountId();
   const state = createStateStore<SecurityState>({
     status: null,
     setup: null,
     code: "",
     password: "",
-    newCodes: [...heldRecoveryCodes()],
+    newCodes: [...heldRecoveryCodes(accountId)],
     busy: "",
     error: "",
     keyCopied: false,
@@ -99,7 +101,7 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
       if (!setup || !canEnable(code, password)) return;
       await step("enable", translate("The password or verification code is invalid or expired."), async () => {
         const codes = codesOf(await api.enableTwoFactor({ enrollmentToken: setup.enrollmentToken, code, password }));
-        holdRecoveryCodes(codes);
+        holdRecoveryCodes(accountId, codes);
         set({
           newCodes: codes,
           status: { enabled: true, enabledAt: now().toISOString(), recoveryCodesRemaining: codes.length },
@@ -122,7 +124,7 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
       if (!hasCode(code)) return;
       await step("recovery", translate("That verification code or recovery code is invalid."), async () => {
         const codes = codesOf(await api.regenerateRecoveryCodes(code));
-        holdRecoveryCodes(codes);
+        holdRecoveryCodes(accountId, codes);
         const status = get().status;
         set({
           newCodes: codes,
@@ -132,7 +134,7 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
       });
     },
     codesSaved() {
-      releaseRecoveryCodes();
+      releaseRecoveryCodes(accountId);
       set({ newCodes: [] });
     },
   };

@@ -8,9 +8,13 @@ const setup = { secret: "JBSWY3DPEHPK3PXP", otpauthUri: "otpauth://totp/x?secret
 const off = { enabled: false, enabledAt: null, recoveryCodesRemaining: 0 };
 const on = { enabled: true, enabledAt: "2026-01-01T00:00:00.000Z", recoveryCodesRemaining: 7 };
 
+// The account the service client names active; a test switches it as the account rail would.
+let active = "a";
+
 afterEach(() => {
   vi.restoreAllMocks();
-  releaseRecoveryCodes();
+  ["a", "b"].forEach(releaseRecoveryCodes);
+  active = "a";
 });
 
 describe("the code rule", () => {
@@ -44,7 +48,7 @@ describe("the code rule", () => {
 
 function opsWith(methods: Parameters<typeof fakeApi>[0]) {
   vi.spyOn(console, "error").mockImplementation(() => undefined);
-  const api = fakeApi({ getTwoFactorStatus: async () => off, setupTwoFactor: async () => setup, ...methods });
+  const api = fakeApi({ activeAccountId: () => active, getTwoFactorStatus: async () => off, setupTwoFactor: async () => setup, ...methods });
   return { api, ops: createSecurityOps(api, () => new Date("2026-02-03T04:05:06.000Z")) };
 }
 
@@ -132,7 +136,7 @@ describe("steps that are on their way", () => {
 describe("a step the service does not answer", () => {
   it("ends with the step's failure text, the input kept", async () => {
     const clears: Array<() => void> = [];
-    const api = fakeApi({ getTwoFactorStatus: async () => off, setupTwoFactor: async () => setup, enableTwoFactor: () => new Promise(() => undefined) });
+    const api = fakeApi({ activeAccountId: () => active, getTwoFactorStatus: async () => off, setupTwoFactor: async () => setup, enableTwoFactor: () => new Promise(() => undefined) });
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     const ops = createSecurityOps(api, () => new Date(), (run) => clears.push(run));
     await ops.load();
@@ -149,21 +153,40 @@ describe("a step the service does not answer", () => {
 });
 
 describe("new recovery codes not yet confirmed", () => {
+  async function replacedCodes() {
+    const opened = opsWith({ getTwoFactorStatus: async () => on, regenerateRecoveryCodes: async () => ({ recoveryCodes: ["X", "Y"] }) });
+    await opened.ops.load();
+    opened.ops.setCode("123456");
+    await opened.ops.replaceCodes();
+    return opened;
+  }
+
   it("outlive the page, and leaving asks first, until they are confirmed", async () => {
     const ask = vi.fn(() => false);
-    const { api, ops } = opsWith({ getTwoFactorStatus: async () => on, regenerateRecoveryCodes: async () => ({ recoveryCodes: ["X", "Y"] }) });
-    expect(mayLeaveWithCodes(ask)).toBe(true);
-    await ops.load();
-    ops.setCode("123456");
-    await ops.replaceCodes();
-    expect(mayLeaveWithCodes(ask)).toBe(false);
+    expect(mayLeaveWithCodes("a", ask)).toBe(true);
+    const { api } = await replacedCodes();
+    expect(mayLeaveWithCodes("a", ask)).toBe(false);
     expect(ask).toHaveBeenCalledTimes(1);
     const again = createSecurityOps(api);
     expect(again.state.get().newCodes).toEqual(["X", "Y"]);
     again.codesSaved();
     expect(createSecurityOps(api).state.get().newCodes).toEqual([]);
-    expect(mayLeaveWithCodes(ask)).toBe(true);
+    expect(mayLeaveWithCodes("a", ask)).toBe(true);
     expect(ask).toHaveBeenCalledTimes(1);
+  });
+
+  it("belong to the account they were issued for: another account's page shows none and leaves freely", async () => {
+    const ask = vi.fn(() => false);
+    const { api } = await replacedCodes();
+    active = "b";
+    const other = createSecurityOps(api);
+    expect(other.state.get().newCodes).toEqual([]);
+    expect(mayLeaveWithCodes("b", ask)).toBe(true);
+    // Confirming on the other account's page leaves the first account's codes unconfirmed.
+    other.codesSaved();
+    active = "a";
+    expect(createSecurityOps(api).state.get().newCodes).toEqual(["X", "Y"]);
+    expect(ask).not.toHaveBeenCalled();
   });
 });
 
@@ -255,6 +278,7 @@ describe("what reaches the developer console", () => {
     vi.spyOn(console, "log").mockImplementation((...args: unknown[]) => void logged.push(...args));
     vi.spyOn(console, "warn").mockImplementation((...args: unknown[]) => void logged.push(...args));
     const api = fakeApi({
+      activeAccountId: () => active,
       getTwoFactorStatus: async () => off,
       setupTwoFactor: async () => setup,
       enableTwoFactor: async () => {
