@@ -1,5 +1,6 @@
 // A notification daemon that takes 20 s to answer (D-Bus's own time-out is 25 s): the real window
-// keeps painting and answering commands meanwhile, and the toast still reaches the daemon.
+// keeps painting and answering commands meanwhile, the toast still reaches the daemon, and the page's
+// command answers once the daemon has taken it.
 import assert from "node:assert/strict";
 import { resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -33,8 +34,11 @@ describe("the real program with a slow notification daemon", () => {
   });
 
   it("paints and answers while the daemon sits on its calls, and the toast still comes", async () => {
-    const shown = await page.invoke("show_native_notification", { payload: { title: "Slow daemon", body: "Still comes" } });
-    assert.deepEqual(shown, { ok: true, value: null });
+    await page.execute(
+      `window.__slowShown = window.__orvantaShell
+         .invoke("show_native_notification", { payload: { title: "Slow daemon", body: "Still comes" } })
+         .then((value) => ({ ok: true, value, answeredAt: Date.now() }), (error) => ({ ok: false, error: String(error) }));`,
+    );
     // Two seconds of the page's life: the frames it paints and the commands it gets answered.
     const life = await page.executeAsync<PageLife>(
       `const start = performance.now();
@@ -59,5 +63,11 @@ describe("the real program with a slow notification daemon", () => {
     const [toast] = await daemon.waitForCalls(1, 60_000);
     assert.equal(toast.summary, "Slow daemon");
     assert.ok(toast.receivedAt > life.endedAt, "the daemon had the toast only after the page's two seconds");
+    const shown = await page.executeAsync<{ ok: boolean; value?: unknown; answeredAt?: number }>(
+      "window.__slowShown.then(done)",
+    );
+    assert.equal(shown.ok, true, JSON.stringify(shown));
+    assert.equal(shown.value, null);
+    assert.ok(shown.answeredAt! >= toast.receivedAt, "the command answered only after the daemon had the toast");
   });
 });

@@ -50,8 +50,9 @@ auto read_argument(std::string_view command, const InvokeArgs& args, std::string
 
 InvokeReply answer_null() { return nlohmann::json(nullptr); }
 
-InvokeReply notification_permission(NativeCommandServices& services) {
-  return nlohmann::json(services.notification_service.answers() ? "authorized" : "unavailable");
+void notification_permission(NativeCommandServices& services, const InvokeResponder& respond) {
+  services.notification_service.ask_present(
+      [respond](bool present) { respond(nlohmann::json(present ? "authorized" : "unavailable")); });
 }
 
 InvokeReply configure(std::string_view command, const InvokeArgs& args, NativeCommandServices& services) {
@@ -78,14 +79,15 @@ InvokeReply clear_unread(std::string_view command, const InvokeArgs& args) {
   return answer_null();
 }
 
-InvokeReply show_notification(std::string_view command, const InvokeArgs& args,
-                              NativeCommandServices& services) {
+void show_notification(std::string_view command, const InvokeArgs& args, NativeCommandServices& services,
+                       const InvokeResponder& respond) {
   auto request = read_argument(command, args, "payload", read_native_notification_request);
-  if (!request) return request.error();
+  if (!request) return respond(request.error());
   mail_watcher::Toast toast{std::move(request->title), std::move(request->body),
                             request->extra.value_or(nlohmann::json::object())};
-  if (Status shown = services.toasts.show(toast); !shown) return shown.error();
-  return answer_null();
+  services.toasts.show_answered(toast, [respond](const Status& shown) {
+    respond(shown ? answer_null() : InvokeReply(shown.error()));
+  });
 }
 
 }  // namespace
@@ -94,21 +96,21 @@ Result<NativeNotificationRequest> read_native_notification_request(const nlohman
   return json::read_record(value, kNotificationRequestShape);
 }
 
-InvokeReply dispatch_native_command(std::string_view command, const InvokeArgs& args,
-                                    NativeCommandServices& services) {
+void dispatch_native_command(std::string_view command, const InvokeArgs& args, NativeCommandServices& services,
+                             const InvokeResponder& respond) {
   if (command == "watcher_poll_now") {
     services.watcher.request_poll_now();
-    return answer_null();
+    return respond(answer_null());
   }
-  if (command == "watcher_configure") return configure(command, args, services);
-  if (command == "watcher_set_unread") return set_unread(command, args);
-  if (command == "watcher_clear_unread") return clear_unread(command, args);
-  if (command == "watcher_clear_all_unread") return answer_null();
+  if (command == "watcher_configure") return respond(configure(command, args, services));
+  if (command == "watcher_set_unread") return respond(set_unread(command, args));
+  if (command == "watcher_clear_unread") return respond(clear_unread(command, args));
+  if (command == "watcher_clear_all_unread") return respond(answer_null());
   if (command == "notification_auth_status" || command == "request_notification_auth") {
-    return notification_permission(services);
+    return notification_permission(services, respond);
   }
-  if (command == "show_native_notification") return show_notification(command, args, services);
-  return Error{"Command " + std::string(command) + " not found"};
+  if (command == "show_native_notification") return show_notification(command, args, services, respond);
+  respond(Error{"Command " + std::string(command) + " not found"});
 }
 
 }  // namespace orvanta::host

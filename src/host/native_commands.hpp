@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -29,22 +30,35 @@ Result<NativeNotificationRequest> read_native_notification_request(const nlohman
 class NotificationServiceProbe {
  public:
   virtual ~NotificationServiceProbe() = default;
-  virtual bool answers() = 0;
+  // `present` hears, on the main thread, whether the service is there: at once when that is known,
+  // else once the bus has told.
+  virtual void ask_present(std::function<void(bool present)> present) = 0;
+};
+
+// The page's toasts, whose sender waits for the notification service's answer: `answered` hears,
+// on the main thread, whether the service took the toast, or why not.
+class AnsweredToasts {
+ public:
+  virtual ~AnsweredToasts() = default;
+  virtual void show_answered(const mail_watcher::Toast& toast, std::function<void(const Status&)> answered) = 0;
 };
 
 // What the commands act on.
 struct NativeCommandServices {
   mail_watcher::Watcher& watcher;
-  mail_watcher::ToastPresenter& toasts;
+  AnsweredToasts& toasts;
   NotificationServiceProbe& notification_service;
   // The watcher's base URL must lie in it (the page's own HTTP scope: the mail service).
   const UrlScope& service_scope;
 };
 
 // Answers one of the program's native commands on the calling (main) thread: reads its arguments,
-// runs it and answers at once. An argument that cannot be read ends the command before anything
-// runs; a name that is none of them gives "Command <name> not found".
-InvokeReply dispatch_native_command(std::string_view command, const InvokeArgs& args,
-                                    NativeCommandServices& services);
+// runs it and answers through `respond`. Every command answers at once except two, which never
+// block the main loop meanwhile: `show_native_notification` answers once the notification service
+// has taken the toast or refused it, and the permission commands once the bus has told whether the
+// service is there. An argument that cannot be read ends the command before anything runs; a name
+// that is none of them gives "Command <name> not found".
+void dispatch_native_command(std::string_view command, const InvokeArgs& args, NativeCommandServices& services,
+                             const InvokeResponder& respond);
 
 }  // namespace orvanta::host

@@ -1,18 +1,27 @@
 #include "host/toast_gate.hpp"
 
+#include <string>
+#include <utility>
+
 #include "base/never_destroyed.hpp"
 
 namespace orvanta::host {
 
-bool ToastGate::install(std::shared_ptr<mail_watcher::ToastPresenter> presenter) {
-  if (!presenter) return false;
-  return presenter_.set(std::move(presenter));
+bool ToastGate::install(std::shared_ptr<DesktopToastService> service) {
+  if (!service) return false;
+  return service_.set(std::move(service));
 }
 
 Status ToastGate::show(const mail_watcher::Toast& toast) {
-  const auto* presenter = presenter_.get();
-  if (presenter == nullptr) return Error{std::string(mail_watcher::kToastsNotInitialized)};
-  return (*presenter)->show(toast);
+  const auto* service = service_.get();
+  if (service == nullptr) return Error{std::string(mail_watcher::kToastsNotInitialized)};
+  return (*service)->show(toast);
+}
+
+void ToastGate::show_answered(const mail_watcher::Toast& toast, std::function<void(const Status&)> answered) {
+  const auto* service = service_.get();
+  if (service == nullptr) return answered(Error{std::string(mail_watcher::kToastsNotInitialized)});
+  (*service)->show_answered(toast, std::move(answered));
 }
 
 ToastGate& toast_gate() {

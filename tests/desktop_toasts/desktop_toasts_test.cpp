@@ -22,10 +22,19 @@ struct Click {
   json extra;
 };
 
-// Toasts whose clicks are recorded.
+// Toasts whose clicks and news of the service are recorded.
 struct RecordedToasts {
   std::vector<Click> clicks;
-  DesktopToasts toasts{[this](const std::string& token, const json& extra) { clicks.push_back({token, extra}); }};
+  std::vector<bool> presence;
+  DesktopToasts toasts{[this](const std::string& token, const json& extra) { clicks.push_back({token, extra}); },
+                       [this](bool present) { presence.push_back(present); }};
+
+  // What the permission commands would hear now; nothing while the bus has not told.
+  std::optional<bool> asked_present() {
+    std::optional<bool> answer;
+    toasts.ask_present([&answer](bool present) { answer = present; });
+    return answer;
+  }
 
   // Until the bus has told the toasts whether the service is there.
   bool hear_of_service() {
@@ -74,7 +83,7 @@ TEST(DesktopToasts, SendsTheToastAsTextWhateverTheServiceReads) {
 TEST(DesktopToasts, FollowsTheServiceAsItComesAndGoes) {
   RecordedToasts recorded;
   ASSERT_TRUE(recorded.hear_of_service());
-  EXPECT_FALSE(recorded.toasts.answers());
+  EXPECT_EQ(recorded.asked_present(), false);
   const Status without = recorded.toasts.show({"No service yet", kSubject});
   ASSERT_FALSE(without);
   EXPECT_EQ(without.error().message, "no notification service is running on this desktop");
@@ -82,13 +91,13 @@ TEST(DesktopToasts, FollowsTheServiceAsItComesAndGoes) {
   {
     FakeNotificationService plain({"body"});
     ASSERT_TRUE(recorded.hear_of_service_change(true));
-    EXPECT_TRUE(recorded.toasts.answers());
+    EXPECT_EQ(recorded.asked_present(), true);
     ASSERT_TRUE(recorded.toasts.show({"Plain", kSubject}));
     ASSERT_TRUE(wait_for_notifications(plain, 1));
     EXPECT_EQ(plain.notifications().front().body, kSubject);
   }
   ASSERT_TRUE(recorded.hear_of_service_change(false));
-  EXPECT_FALSE(recorded.toasts.answers());
+  EXPECT_EQ(recorded.asked_present(), false);
   EXPECT_FALSE(recorded.toasts.show({"Gone", kSubject}));
 
   FakeNotificationService markup({"body", "body-markup"});
@@ -96,6 +105,45 @@ TEST(DesktopToasts, FollowsTheServiceAsItComesAndGoes) {
   ASSERT_TRUE(recorded.toasts.show({"Markup", kSubject}));
   ASSERT_TRUE(wait_for_notifications(markup, 1));
   EXPECT_EQ(markup.notifications().front().body, kEscapedSubject);
+  EXPECT_EQ(recorded.presence, (std::vector<bool>{false, true, false, true}));
+}
+
+// The permission asked before the bus has told waits for it, and hears the first answer.
+TEST(DesktopToasts, AnswersWhetherTheServiceIsThereOnceTheBusHasTold) {
+  FakeNotificationService service({"body"});
+  RecordedToasts recorded;
+  std::vector<bool> heard;
+  recorded.toasts.ask_present([&heard](bool present) { heard.push_back(present); });
+  EXPECT_TRUE(heard.empty());
+  ASSERT_TRUE(recorded.hear_of_service());
+  EXPECT_EQ(heard, std::vector<bool>{true});
+}
+
+// A page's toast hears the service's own answer to it: taken, or refused with a reason the page
+// can translate (the service's words go to standard error), and at once when there is no service.
+TEST(DesktopToasts, TellsThePageWhatTheServiceAnswered) {
+  const auto answer_of = [](RecordedToasts& recorded, const std::string& title) {
+    std::optional<std::string> answer;
+    recorded.toasts.show_answered({title, "b"}, [&answer](const Status& status) {
+      answer = status ? "shown" : status.error().message;
+    });
+    EXPECT_TRUE(run_main_loop_until([&] { return answer.has_value(); })) << title;
+    return answer.value_or("");
+  };
+  {
+    RecordedToasts recorded;
+    ASSERT_TRUE(recorded.hear_of_service());
+    EXPECT_EQ(answer_of(recorded, "No service"), "no notification service is running on this desktop");
+  }
+  FakeNotificationService service({"body"});
+  RecordedToasts recorded;
+  ASSERT_TRUE(recorded.hear_of_service_change(true));
+  EXPECT_EQ(answer_of(recorded, "Taken"), "shown");
+  service.refuse_notifications("org.freedesktop.Notifications.Error.Refused");
+  EXPECT_EQ(answer_of(recorded, "Refused"), "the notification service refused the notification");
+  // The watcher's toasts are only handed over: the refusal comes later, on standard error.
+  EXPECT_TRUE(recorded.toasts.show({"Handed over", "b"}));
+  ASSERT_TRUE(wait_for_notifications(service, 3));
 }
 
 // Only the service's own default action on a toast it still shows is a click; the target comes

@@ -146,11 +146,19 @@ void FakeNotificationService::on_method_call(GDBusConnection*, const char*, cons
 
 void FakeNotificationService::notify(GVariant* parameters, GDBusMethodInvocation* invocation) {
   unsigned id = 0;
+  std::string refusal;
   {
     std::lock_guard lock(mutex_);
     id = next_id_++;
+    refusal = refusal_;
   }
   ReceivedNotification received = read_notify(parameters, id);
+  if (!refusal.empty()) {
+    g_dbus_method_invocation_return_dbus_error(invocation, refusal.c_str(), "refused by the test");
+    std::lock_guard lock(mutex_);
+    notifications_.push_back(std::move(received));
+    return;
+  }
   const bool slow = answer_after_.count() > 0;
   // A prompt answer leaves before the call is recorded, so a signal sent after a test has seen the
   // record reaches the client after the notification's id.
@@ -235,6 +243,15 @@ std::vector<unsigned> FakeNotificationService::close_requests() const {
 int FakeNotificationService::unanswered() const {
   std::lock_guard lock(mutex_);
   return static_cast<int>(held_.size());
+}
+
+}  // namespace orvanta::host::testing
+
+namespace orvanta::host::testing {
+
+void FakeNotificationService::refuse_notifications(std::string name) {
+  std::lock_guard lock(mutex_);
+  refusal_ = std::move(name);
 }
 
 }  // namespace orvanta::host::testing

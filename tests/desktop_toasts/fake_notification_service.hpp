@@ -42,6 +42,8 @@ class FakeNotificationService {
   void invoke_action(unsigned id, const std::string& action) const;
   // The service closed notification `id` (dismissed by the user).
   void closed(unsigned id) const;
+  // From now on every Notify call is answered with the D-Bus error `name` (still recorded).
+  void refuse_notifications(std::string name);
 
  private:
   struct Held {
@@ -69,6 +71,7 @@ class FakeNotificationService {
   bool started_ = false;  // the thread has tried to connect
   bool ready_ = false;    // and is connected
   unsigned next_id_ = 1;
+  std::string refusal_;  // the error name Notify is answered with; empty: none
   std::vector<ReceivedNotification> notifications_;
   std::vector<unsigned> close_requests_;
   std::vector<Held> held_;

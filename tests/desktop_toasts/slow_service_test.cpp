@@ -33,8 +33,9 @@ struct LoopWitness {
     const auto received = service.notifications().size();
     if (service.unanswered() > 0 && received == 0) ++turns_before_the_service_had_the_toasts;
     if (service.unanswered() > 0 && received == 2) ++turns_while_it_sat_on_them;
-    const auto reply = dispatch_native_command("notification_auth_status", json::object(), commands);
-    answers.push_back(reply ? reply->dump() : reply.error().message);
+    dispatch_native_command("notification_auth_status", json::object(), commands, [this](const InvokeReply& reply) {
+      answers.push_back(reply ? reply->dump() : reply.error().message);
+    });
   }
 };
 
@@ -46,7 +47,7 @@ struct LoopWitness {
 TEST(DesktopToasts, KeepsTheMainLoopTurningWhileASlowServiceSitsOnItsCalls) {
   FakeNotificationService service({"body", "actions"}, 20s);
   DesktopToasts toasts([](const std::string&, const json&) {});
-  ASSERT_TRUE(run_main_loop_until([&] { return toasts.answers(); }));
+  ASSERT_TRUE(run_main_loop_until([&] { return toasts.service_present() == true; }));
   mail_watcher::Watcher watcher;
   const UrlScope scope;
   NativeCommandServices commands{watcher, toasts, toasts, scope};

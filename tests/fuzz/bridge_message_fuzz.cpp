@@ -96,9 +96,17 @@ void check_dispatch(const BridgeRequest& request, Behaviour shell, Behaviour pro
       }
       to_answer.settle(run(shell));
     };
-    const orvanta::InvokeHandler invoke = [&](std::string_view, const InvokeArgs&) { return run(program); };
+    orvanta::InvokeResponder kept_responder;
+    const orvanta::InvokeHandler invoke = [&](std::string_view, const InvokeArgs&, orvanta::InvokeResponder respond) {
+      if (program == Behaviour::keep_and_answer_later || program == Behaviour::keep_and_drop) {
+        kept_responder = std::move(respond);
+        return;
+      }
+      respond(run(program));
+    };
     orvanta::dispatch_bridge_request(request, reply, run_shell_command, invoke);
     if (kept && shell == Behaviour::keep_and_answer_later) kept->resolve("later");
+    if (kept_responder && program == Behaviour::keep_and_answer_later) kept_responder(nlohmann::json("later"));
   }
   FUZZ_CHECK(count->answers == 1);
 }

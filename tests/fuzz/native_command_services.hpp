@@ -1,19 +1,23 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "fuzz_target.hpp"
 #include "host/native_commands.hpp"
 #include "mail_watcher/toast.hpp"
 #include "mail_watcher/watcher.hpp"
 
 namespace orvanta::fuzz {
 
-// Toasts that are only recorded.
-class RecordedToasts final : public mail_watcher::ToastPresenter {
+// Toasts that are only recorded, and taken at once.
+class RecordedToasts final : public host::AnsweredToasts {
  public:
-  Status show(const mail_watcher::Toast& toast) override {
+  void show_answered(const mail_watcher::Toast& toast, std::function<void(const Status&)> answered) override {
     shown.push_back(toast);
-    return success();
+    answered(success());
   }
   std::vector<mail_watcher::Toast> shown;
 };
@@ -21,7 +25,7 @@ class RecordedToasts final : public mail_watcher::ToastPresenter {
 class FixedNotificationService final : public host::NotificationServiceProbe {
  public:
   explicit FixedNotificationService(bool answers) : answers_(answers) {}
-  bool answers() override { return answers_; }
+  void ask_present(std::function<void(bool present)> present) override { present(answers_); }
 
  private:
   bool answers_;
@@ -38,5 +42,15 @@ struct NativeCommandWorld {
   FixedNotificationService notification_service;
   host::NativeCommandServices services;
 };
+
+// Dispatches one command of the world and returns its answer; every fake here answers at once.
+inline InvokeReply dispatch_in(NativeCommandWorld& world, std::string_view command, const InvokeArgs& args) {
+  std::optional<InvokeReply> answer;
+  host::dispatch_native_command(command, args, world.services, [&answer](const InvokeReply& reply) {
+    if (!answer) answer = reply;
+  });
+  FUZZ_CHECK(answer.has_value());
+  return *answer;
+}
 
 }  // namespace orvanta::fuzz

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   orvanta::fuzz::NativeCommandWorld world(orvanta::fuzz::compiled_in_context().mail_service_scope,
                                           choice & 0x20);
-  const auto answer = orvanta::host::dispatch_native_command(command, args, world.services);
+  const auto answer = orvanta::fuzz::dispatch_in(world, command, args);
 
   if (command == "watcher_unknown") {
     FUZZ_CHECK(!answer.ok() && answer.error().message == "Command watcher_unknown not found");

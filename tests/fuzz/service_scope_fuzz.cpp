@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {"enabled", true},
         {"intervalSecs", 60},
         {"accounts", {{{"accountId", "a1"}, {"email", "a@mail.test"}, {"token", "secret"}}}}}}};
-  const auto answer = orvanta::host::dispatch_native_command("watcher_configure", args, world.services);
+  const auto answer = orvanta::fuzz::dispatch_in(world, "watcher_configure", args);
   FUZZ_CHECK(answer.ok());
 
   asked_for().clear();

@@ -10,21 +10,31 @@ namespace {
 
 using nlohmann::json;
 
-class RecordingToasts final : public mail_watcher::ToastPresenter {
+// Answers each toast at once with `failure` (or success), or, while `holding`, keeps the answer
+// for the test to give.
+class RecordingToasts final : public AnsweredToasts {
  public:
-  Status show(const mail_watcher::Toast& toast) override {
+  void show_answered(const mail_watcher::Toast& toast, std::function<void(const Status&)> answered) override {
     shown.push_back(toast);
-    if (failure) return Error{*failure};
-    return success();
+    if (holding) return held.push_back(std::move(answered));
+    answered(failure ? Status(Error{*failure}) : success());
   }
   std::vector<mail_watcher::Toast> shown;
   std::optional<std::string> failure;
+  bool holding = false;
+  std::vector<std::function<void(const Status&)>> held;
 };
 
+// Knows at once whether the service is there, or, while `unknown`, keeps the questions.
 class FixedProbe final : public NotificationServiceProbe {
  public:
-  bool answers() override { return available; }
+  void ask_present(std::function<void(bool present)> present) override {
+    if (unknown) return questions.push_back(std::move(present));
+    present(available);
+  }
   bool available = true;
+  bool unknown = false;
+  std::vector<std::function<void(bool)>> questions;
 };
 
 // The page's HTTP scope as a release build's configuration writes it.
@@ -41,14 +51,29 @@ class NativeCommandsTest : public ::testing::Test {
   InvokeReply invoke(std::string_view command, const char* args) {
     return invoke(command, InvokeArgs(json::parse(args)));
   }
+  // The answer given at once; every command but the waiting ones answers at once.
   InvokeReply invoke(std::string_view command, const InvokeArgs& args) {
-    return dispatch_native_command(command, args, services_);
+    answer_later(command, args);
+    EXPECT_TRUE(answers_.size() == 1) << command << " answered " << answers_.size() << " times at once";
+    return answers_.empty() ? InvokeReply(Error{"no answer"}) : answers_.front();
   }
   // The answer as JSON text, or the error text.
   std::string answer(std::string_view command, const char* args) {
     auto reply = invoke(command, args);
     return reply ? reply->dump() : reply.error().message;
   }
+  // Dispatches and keeps every answer, whenever it comes, in `answers_`.
+  void answer_later(std::string_view command, const InvokeArgs& args) {
+    answers_.clear();
+    dispatch_native_command(command, args, services_, [this](const InvokeReply& reply) { answers_.push_back(reply); });
+  }
+  std::vector<std::string> answer_texts() const {
+    std::vector<std::string> texts;
+    for (const auto& reply : answers_) texts.push_back(reply ? reply->dump() : reply.error().message);
+    return texts;
+  }
+
+  std::vector<InvokeReply> answers_;
 
   mail_watcher::Watcher watcher_;
   RecordingToasts toasts_;
@@ -252,6 +277,25 @@ TEST_F(NativeCommandsTest, ShowNativeNotificationHandsTheToastOver) {
   toasts_.failure = "Windows notifications not initialized";
   EXPECT_EQ(answer("show_native_notification", R"({"payload":["T","B"]})"),
             "Windows notifications not initialized");
+}
+
+// A toast's command answers once the notification service has said whether it took the toast, and
+// the permission once the bus has said whether a service is there: not before, and once.
+TEST_F(NativeCommandsTest, WaitingCommandsAnswerWhenTheirAnswerHasCome) {
+  toasts_.holding = true;
+  answer_later("show_native_notification", InvokeArgs(json::parse(R"({"payload":["T","B"]})")));
+  EXPECT_TRUE(answer_texts().empty());
+  toasts_.held.at(0)(Error{"the notification service refused the notification"});
+  EXPECT_EQ(answer_texts(), std::vector<std::string>{"the notification service refused the notification"});
+  answer_later("show_native_notification", InvokeArgs(json::parse(R"({"payload":["T","B"]})")));
+  toasts_.held.at(1)(success());
+  EXPECT_EQ(answer_texts(), std::vector<std::string>{"null"});
+
+  probe_.unknown = true;
+  answer_later("notification_auth_status", InvokeArgs(json::object()));
+  EXPECT_TRUE(answer_texts().empty());
+  probe_.questions.at(0)(false);
+  EXPECT_EQ(answer_texts(), std::vector<std::string>{R"("unavailable")"});
 }
 
 }  // namespace

@@ -10,15 +10,16 @@
 namespace orvanta {
 namespace {
 
-// Keeps the first answer only, as the bridge's reply does.
+// Keeps the first answer only, as the bridge's reply does; the answer lands in the test's own
+// variable, wherever the reply was moved to.
 struct RecordingReply {
-  std::optional<std::string> answer;  // "ok <json>" or "error <text>"
+  std::optional<std::string>* answer;  // "ok <json>" or "error <text>"
 
   void resolve(const nlohmann::json& value) {
-    if (!answer) answer = "ok " + value.dump();
+    if (!*answer) *answer = "ok " + value.dump();
   }
   void reject(std::string_view message) {
-    if (!answer) answer = "error " + std::string(message);
+    if (!*answer) *answer = "error " + std::string(message);
   }
   void settle(const InvokeReply& reply) {
     if (reply) {
@@ -64,12 +65,13 @@ TEST(BridgeDispatch, AnswersEveryRequestWhateverThrows) {
   };
   for (const auto& row : table) {
     const BridgeRequest request{row.command, nlohmann::json::object()};
-    RecordingReply reply;
+    std::optional<std::string> answer;
+    RecordingReply reply{&answer};
     InvokeHandler invoke;
     if (row.has_invoke) {
-      invoke = [&row](std::string_view, const InvokeArgs&) -> InvokeReply {
+      invoke = [&row](std::string_view, const InvokeArgs&, const InvokeResponder& respond) {
         if (row.program) row.program();
-        return nlohmann::json("program");
+        respond(nlohmann::json("program"));
       };
     }
     dispatch_bridge_request(
@@ -79,8 +81,26 @@ TEST(BridgeDispatch, AnswersEveryRequestWhateverThrows) {
           shell_reply.resolve("shell");
         },
         invoke);
-    EXPECT_EQ(reply.answer, row.expected) << row.name;
+    EXPECT_EQ(answer, row.expected) << row.name;
   }
+}
+
+// A program command may answer once what it waits for has come; the reply stays open until then
+// and takes the first answer only.
+TEST(BridgeDispatch, LetsTheProgramAnswerLater) {
+  std::optional<std::string> answer;
+  RecordingReply reply{&answer};
+  InvokeResponder kept;
+  const InvokeHandler invoke = [&kept](std::string_view, const InvokeArgs&, InvokeResponder respond) {
+    kept = std::move(respond);
+  };
+  dispatch_bridge_request(
+      BridgeRequest{"show_native_notification", nlohmann::json::object()}, reply,
+      [](const BridgeRequest&, RecordingReply&) {}, invoke);
+  EXPECT_EQ(answer, std::nullopt);
+  kept(Error{"refused"});
+  kept(nlohmann::json(nullptr));
+  EXPECT_EQ(answer, "error refused");
 }
 
 }  // namespace

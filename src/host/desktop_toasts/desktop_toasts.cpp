@@ -9,6 +9,7 @@
 #include <map>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace orvanta::host {
 
@@ -20,7 +21,6 @@ constexpr const char* kServiceInterface = "org.freedesktop.Notifications";
 constexpr const char* kAppName = "Orvanta Mail";
 constexpr const char* kDesktopEntry = "com.orvanta.mail.desktop";
 constexpr std::string_view kDefaultAction = "default";
-constexpr std::string_view kNoService = "no notification service is running on this desktop";
 // Nothing but the toast itself waits for an answer, so a slow service is given longer than the
 // bus's usual 25 s before its toast counts as lost.
 constexpr int kCallTimeoutMs = 60'000;
@@ -30,6 +30,16 @@ std::string escaped_markup(const std::string& text) {
   std::string result(escaped);
   g_free(escaped);
   return result;
+}
+
+// The page's reason for a failed Notify call.
+std::string_view notify_failure(const GError* error) {
+  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT)) return kServiceDidNotAnswer;
+  if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
+      g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER)) {
+    return kNoNotificationService;
+  }
+  return kServiceRefused;
 }
 
 std::string take_error_text(GError* error) {
@@ -42,12 +52,18 @@ std::string take_error_text(GError* error) {
 
 struct DesktopToasts::State {
   enum class Capabilities { unknown, asking, known };
+  using Answered = std::function<void(const Status&)>;
   struct Kept {
     nlohmann::json extra;
     std::string activation_token;
   };
+  struct Waiting {
+    mail_watcher::Toast toast;
+    Answered answered;
+  };
 
-  explicit State(ToastClickHandler handler) : on_click(std::move(handler)) {}
+  State(ToastClickHandler click_handler, ServicePresenceHandler presence_handler)
+      : on_click(std::move(click_handler)), on_presence(std::move(presence_handler)) {}
   ~State() {
     g_object_unref(cancellable);
     if (connection != nullptr) g_object_unref(connection);
@@ -56,10 +72,13 @@ struct DesktopToasts::State {
   State& operator=(const State&) = delete;
 
   ToastClickHandler on_click;
+  ServicePresenceHandler on_presence;
   GCancellable* cancellable = g_cancellable_new();
   bool closed = false;  // the owning DesktopToasts is gone: answers still arriving are dropped
   GDBusConnection* connection = nullptr;
-  std::optional<std::string> bus_failure;
+  bool bus_failed = false;
+  // Those who asked whether the service is there before the bus had told.
+  std::vector<std::function<void(bool)>> presence_questions;
   guint name_watch = 0;
   std::array<guint, 3> signal_subscriptions{};
   std::optional<bool> present;
@@ -67,7 +86,7 @@ struct DesktopToasts::State {
   unsigned service_generation = 0;
   Capabilities capabilities = Capabilities::unknown;
   bool body_markup = false;
-  std::deque<mail_watcher::Toast> waiting;
+  std::deque<Waiting> waiting;
   std::map<guint32, Kept> kept;
   std::deque<guint32> kept_order;  // oldest first
 };
@@ -81,18 +100,29 @@ using StateRef = std::shared_ptr<State>;
 gpointer hold(const StateRef& state) { return new StateRef(state); }
 void release(gpointer data) { delete static_cast<StateRef*>(data); }
 
-// One call in flight: the state, the service it went to, and for Notify the toast's target.
+// One call in flight: the state, the service it went to, and for Notify the toast's target and who
+// waits for its answer.
 struct Call {
   StateRef state;
   unsigned service_generation;
   nlohmann::json extra;
+  State::Answered answered;
 };
 
-void fail_waiting(State& state, std::string_view reason) {
-  for (const auto& toast : state.waiting) {
-    std::cerr << "orvanta: the notification \"" << toast.title << "\" was not shown: " << reason << '\n';
+void fail_waiting(State& state, std::string_view reason, std::string_view detail) {
+  std::deque<State::Waiting> failed;
+  failed.swap(state.waiting);
+  for (const auto& waiting : failed) {
+    std::cerr << "orvanta: the notification \"" << waiting.toast.title << "\" was not shown: " << detail << '\n';
+    waiting.answered(Error{std::string(reason)});
   }
-  state.waiting.clear();
+}
+
+void tell_presence(State& state, bool present) {
+  std::vector<std::function<void(bool)>> questions;
+  questions.swap(state.presence_questions);
+  for (const auto& question : questions) question(present);
+  if (state.on_presence) state.on_presence(present);
 }
 
 void close_notification(State& state, guint32 id) {
@@ -122,18 +152,22 @@ void on_notified(GObject* source, GAsyncResult* result, gpointer data) {
   GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
   State& state = *call->state;
   if (reply == nullptr) {
-    const std::string reason = take_error_text(error);
-    if (!state.closed) std::cerr << "orvanta: the notification service did not show a notification: " << reason << '\n';
+    const std::string_view reason = notify_failure(error);
+    const std::string detail = take_error_text(error);
+    if (state.closed) return;
+    std::cerr << "orvanta: the notification service did not show a notification: " << detail << '\n';
+    call->answered(Error{std::string(reason)});
     return;
   }
   guint32 id = 0;
   g_variant_get(reply, "(u)", &id);
   g_variant_unref(reply);
-  if (state.closed || call->service_generation != state.service_generation) return;
-  keep(state, id, std::move(call->extra));
+  if (state.closed) return;
+  if (call->service_generation == state.service_generation) keep(state, id, std::move(call->extra));
+  call->answered(success());
 }
 
-void send_notify(const StateRef& state, const mail_watcher::Toast& toast) {
+void send_notify(const StateRef& state, const mail_watcher::Toast& toast, State::Answered answered) {
   // A subject is text: a service that reads the body as markup must not interpret it.
   const std::string body = state->body_markup ? escaped_markup(toast.body) : toast.body;
   GVariantBuilder actions;
@@ -146,7 +180,7 @@ void send_notify(const StateRef& state, const mail_watcher::Toast& toast) {
   GVariant* parameters = g_variant_new("(susssasa{sv}i)", kAppName, 0u, "", toast.title.c_str(), body.c_str(),
                                        &actions, &hints, -1);
   auto* call = new Call{state, state->service_generation,
-                        toast.extra.is_object() ? toast.extra : nlohmann::json::object()};
+                        toast.extra.is_object() ? toast.extra : nlohmann::json::object(), std::move(answered)};
   g_dbus_connection_call(state->connection, kServiceName, kServicePath, kServiceInterface, "Notify", parameters,
                          G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, state->cancellable,
                          on_notified, call);
@@ -165,7 +199,7 @@ void on_capabilities(GObject* source, GAsyncResult* result, gpointer data) {
   if (reply == nullptr) {
     // Asked again with the next toast.
     state.capabilities = State::Capabilities::unknown;
-    fail_waiting(state, "the notification service did not answer: " + take_error_text(error));
+    fail_waiting(state, kServiceDidNotAnswer, std::string(kServiceDidNotAnswer) + ": " + take_error_text(error));
     return;
   }
   GVariantIter* capabilities = nullptr;
@@ -178,9 +212,9 @@ void on_capabilities(GObject* source, GAsyncResult* result, gpointer data) {
   g_variant_iter_free(capabilities);
   g_variant_unref(reply);
   state.capabilities = State::Capabilities::known;
-  std::deque<mail_watcher::Toast> waiting;
+  std::deque<State::Waiting> waiting;
   waiting.swap(state.waiting);
-  for (const auto& toast : waiting) send_notify(call->state, toast);
+  for (auto& toast : waiting) send_notify(call->state, toast.toast, std::move(toast.answered));
 }
 
 void ask_capabilities(const StateRef& state) {
@@ -188,7 +222,7 @@ void ask_capabilities(const StateRef& state) {
   state->capabilities = State::Capabilities::asking;
   g_dbus_connection_call(state->connection, kServiceName, kServicePath, kServiceInterface, "GetCapabilities",
                          nullptr, G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs,
-                         state->cancellable, on_capabilities, new Call{state, state->service_generation, {}});
+                         state->cancellable, on_capabilities, new Call{state, state->service_generation, {}, {}});
 }
 
 void on_service_appeared(GDBusConnection*, const gchar*, const gchar*, gpointer data) {
@@ -196,6 +230,7 @@ void on_service_appeared(GDBusConnection*, const gchar*, const gchar*, gpointer 
   if (state->closed) return;
   state->present = true;
   ask_capabilities(state);
+  tell_presence(*state, true);
 }
 
 void on_service_vanished(GDBusConnection*, const gchar*, gpointer data) {
@@ -207,7 +242,8 @@ void on_service_vanished(GDBusConnection*, const gchar*, gpointer data) {
   state.capabilities = State::Capabilities::unknown;
   state.kept.clear();
   state.kept_order.clear();
-  fail_waiting(state, kNoService);
+  fail_waiting(state, kNoNotificationService, kNoNotificationService);
+  tell_presence(state, false);
 }
 
 // The service's signals; the subscription only lets through those sent by the name's owner.
@@ -248,8 +284,11 @@ void on_bus(GObject*, GAsyncResult* result, gpointer data) {
     return;
   }
   if (connection == nullptr) {
-    state->bus_failure = "the session bus is not reachable: " + take_error_text(error);
-    fail_waiting(*state, *state->bus_failure);
+    state->bus_failed = true;
+    const std::string detail = std::string(kNoSessionBus) + ": " + take_error_text(error);
+    std::cerr << "orvanta: " << detail << '\n';
+    fail_waiting(*state, kNoSessionBus, detail);
+    tell_presence(*state, false);
     return;
   }
   state->connection = connection;
@@ -266,7 +305,8 @@ void on_bus(GObject*, GAsyncResult* result, gpointer data) {
 
 }  // namespace
 
-DesktopToasts::DesktopToasts(ToastClickHandler on_click) : state_(std::make_shared<State>(std::move(on_click))) {
+DesktopToasts::DesktopToasts(ToastClickHandler on_click, ServicePresenceHandler on_presence)
+    : state_(std::make_shared<State>(std::move(on_click), std::move(on_presence))) {
   g_bus_get(G_BUS_TYPE_SESSION, state_->cancellable, on_bus, hold(state_));
 }
 
@@ -279,25 +319,40 @@ DesktopToasts::~DesktopToasts() {
     if (subscription != 0) g_dbus_connection_signal_unsubscribe(state.connection, subscription);
   }
   state.waiting.clear();
+  state.presence_questions.clear();
 }
 
 Status DesktopToasts::show(const mail_watcher::Toast& toast) {
-  State& state = *state_;
-  if (state.bus_failure) return Error{*state.bus_failure};
-  if (state.present == false) return Error{std::string(kNoService)};
-  if (state.present == true && state.capabilities == State::Capabilities::known) {
-    send_notify(state_, toast);
-    return success();
-  }
-  state.waiting.push_back(toast);
-  if (state.present == true) ask_capabilities(state_);
+  // Only a refusal made at once is this call's answer; one that comes later is written to standard
+  // error where it is met.
+  auto refused = std::make_shared<std::optional<std::string>>();
+  auto asking = std::make_shared<bool>(true);
+  show_answered(toast, [refused, asking](const Status& status) {
+    if (*asking && !status) *refused = status.error().message;
+  });
+  *asking = false;
+  if (*refused) return Error{**refused};
   return success();
 }
 
-bool DesktopToasts::answers() { return service_present().value_or(false); }
+void DesktopToasts::show_answered(const mail_watcher::Toast& toast, std::function<void(const Status&)> answered) {
+  State& state = *state_;
+  if (state.bus_failed) return answered(Error{std::string(kNoSessionBus)});
+  if (state.present == false) return answered(Error{std::string(kNoNotificationService)});
+  if (state.present == true && state.capabilities == State::Capabilities::known) {
+    return send_notify(state_, toast, std::move(answered));
+  }
+  state.waiting.push_back(State::Waiting{toast, std::move(answered)});
+  if (state.present == true) ask_capabilities(state_);
+}
+
+void DesktopToasts::ask_present(std::function<void(bool present)> present) {
+  if (const auto known = service_present()) return present(*known);
+  state_->presence_questions.push_back(std::move(present));
+}
 
 std::optional<bool> DesktopToasts::service_present() const {
-  if (state_->bus_failure) return false;
+  if (state_->bus_failed) return false;
   return state_->present;
 }
 

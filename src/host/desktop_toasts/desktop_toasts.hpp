@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/native_commands.hpp"
+#include "host/toast_gate.hpp"
 #include "mail_watcher/toast.hpp"
 
 namespace orvanta::host {
@@ -16,6 +17,15 @@ namespace orvanta::host {
 // the toast's `extra` (an empty object when the toast has no target).
 using ToastClickHandler =
     std::function<void(const std::string& activation_token, const nlohmann::json& extra)>;
+// Hears whether the notification service is there, each time the bus tells of a change.
+using ServicePresenceHandler = std::function<void(bool present)>;
+
+// The reasons a toast was not shown, as the page receives them: fixed texts, which the page can
+// translate. What the bus or the service said in detail goes to standard error.
+inline constexpr std::string_view kNoNotificationService = "no notification service is running on this desktop";
+inline constexpr std::string_view kNoSessionBus = "the session bus is not reachable";
+inline constexpr std::string_view kServiceDidNotAnswer = "the notification service did not answer";
+inline constexpr std::string_view kServiceRefused = "the notification service refused the notification";
 
 // At most this many shown toasts keep their click target; beyond it the oldest is closed, so that no
 // toast stays on screen whose click would do nothing.
@@ -29,10 +39,10 @@ inline constexpr std::size_t kKeptToasts = 100;
 // that answers slowly therefore delays its own toasts, never the window. Until the service has said
 // whether it reads markup, toasts wait in a queue, in order. Main thread only: the watcher's toasts
 // are posted there (see host/main_loop_toasts.hpp).
-class DesktopToasts final : public mail_watcher::ToastPresenter, public NotificationServiceProbe {
+class DesktopToasts final : public DesktopToastService, public NotificationServiceProbe {
  public:
   // Starts connecting to the session bus and watching for the service (which the bus may start).
-  explicit DesktopToasts(ToastClickHandler on_click);
+  explicit DesktopToasts(ToastClickHandler on_click, ServicePresenceHandler on_presence = {});
   ~DesktopToasts() override;
   DesktopToasts(const DesktopToasts&) = delete;
   DesktopToasts& operator=(const DesktopToasts&) = delete;
@@ -41,9 +51,12 @@ class DesktopToasts final : public mail_watcher::ToastPresenter, public Notifica
   // there is no session bus or no service on it; the service's own refusal comes later and is
   // written to standard error.
   Status show(const mail_watcher::Toast& toast) override;
+  // The same, and `answered` hears the outcome: at once when there is no bus or no service, else
+  // when the service has answered the toast's Notify call (or the call failed).
+  void show_answered(const mail_watcher::Toast& toast, std::function<void(const Status&)> answered) override;
 
-  // Whether the bus last told of a service owning the name (false until the bus has answered).
-  bool answers() override;
+  // Whether a service owns the name, once the bus has answered the watch on it.
+  void ask_present(std::function<void(bool present)> present) override;
   // Nothing until the bus has answered the watch on the service's name.
   std::optional<bool> service_present() const;
 

@@ -16,6 +16,10 @@ namespace orvanta::host {
 
 namespace {
 
+// Tells the page whether a notification service is there, each time that changes, so that what it
+// offers follows a service started or ended while the program runs.
+constexpr std::string_view kNotificationServiceEvent = "orvanta://notification-service";
+
 // The toast code's own copy of the application handle, stored once by the set-up step.
 SetOnce<shell::AppHandle> APP_HANDLE;  // NOLINT: the program's name for it
 // The desktop's toasts, made by the set-up step on the main thread; the permission commands ask it.
@@ -36,6 +40,12 @@ void on_toast_clicked(const std::string& activation_token, const nlohmann::json&
   if (app == nullptr) return;
   reveal_main_window(*app, activation_token);
   if (!extra.empty()) (void)app->emit_all(mail_watcher::kNotificationClickEvent, extra);
+}
+
+void on_notification_service(bool present) {
+  if (const shell::AppHandle* app = APP_HANDLE.get()) {
+    (void)app->emit_all(kNotificationServiceEvent, nlohmann::json{{"available", present}});
+  }
 }
 
 // The watcher's events go to every web view; its toasts go through the main loop to the gate, where
@@ -61,9 +71,10 @@ class ProgramWatcherHost final : public mail_watcher::WatcherHost {
 // service before the set-up step has made them.
 class NotificationServiceState final : public NotificationServiceProbe {
  public:
-  bool answers() override {
+  void ask_present(std::function<void(bool present)> present) override {
     const auto* toasts = DESKTOP_TOASTS.get();
-    return toasts != nullptr && (*toasts)->answers();
+    if (toasts == nullptr) return present(false);
+    (*toasts)->ask_present(std::move(present));
   }
 };
 
@@ -71,7 +82,7 @@ class NotificationServiceState final : public NotificationServiceProbe {
 
 void init_desktop_notifications(const shell::AppHandle& app) {
   APP_HANDLE.set(app);
-  if (DESKTOP_TOASTS.set(std::make_shared<DesktopToasts>(on_toast_clicked))) {
+  if (DESKTOP_TOASTS.set(std::make_shared<DesktopToasts>(on_toast_clicked, on_notification_service))) {
     toast_gate().install(*DESKTOP_TOASTS.get());
   }
 }
@@ -81,10 +92,11 @@ void start_watcher_with(const shell::AppHandle& app, const UrlScope& service_sco
 }
 
 InvokeHandler native_command_handler(UrlScope service_scope) {
-  return [scope = std::move(service_scope)](std::string_view command, const InvokeArgs& args) {
+  return [scope = std::move(service_scope)](std::string_view command, const InvokeArgs& args,
+                                            const InvokeResponder& respond) {
     static NotificationServiceState probe;
     NativeCommandServices services{mail_watcher::process_watcher(), toast_gate(), probe, scope};
-    return dispatch_native_command(command, args, services);
+    dispatch_native_command(command, args, services, respond);
   };
 }
 
