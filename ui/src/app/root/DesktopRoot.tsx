@@ -4,6 +4,7 @@ import { DesktopChrome } from "../chrome/DesktopChrome";
 import { AboutDialog } from "../about/AboutDialog";
 import { openExternal } from "../../page/external-links";
 import { loadPage, replacePath } from "../../page/navigation";
+import { keepOpenWork } from "../../page/open-work";
 import { getAccountToken, listAccounts, signOutAll } from "../../service";
 import { SignInScreen } from "../../sign-in";
 import type { MailViewParts } from "./mail-view-parts";
@@ -28,7 +29,8 @@ export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
   const signOut = useCallback(() => {
     // The watcher stops first: it still polls with the tokens being ended, and its report of the
     // active account's lost session would reload the page into another account mid-sign-out.
-    void Promise.resolve()
+    // A message being written is saved as a draft first, while the tokens still count.
+    void keepOpenWork("leaving")
       .then(() => desktop?.stopDesktopBridge())
       .catch(() => undefined)
       .then(() => signOutAll())

@@ -1,11 +1,20 @@
 // Signing out every account with the real service client and desktop integration: the sign-out
 // requests wait until the test answers them, so the watcher's reports can arrive in between.
 import { act, render, screen } from "@testing-library/react";
-import { afterEach, beforeEach, expect, it } from "vitest";
+import { afterEach, beforeEach, expect, it, vi } from "vitest";
+import { loadPage } from "../../page/navigation";
+import { openWorkRequest } from "../../page/open-work";
+import { sessionEndingEvent } from "../../page/page-events";
 import { createDesktopIntegration, windowDesktopDeps } from "../../desktop";
 import { installFakeShell, removeShell, type FakeHttpRequest, type FakeShell } from "../../host/shell.fake";
 import { api, registerDesktopHooks } from "../../service";
 import { DesktopRoot } from "./DesktopRoot";
+
+// A lost session of the active account reloads through the page's navigation.
+vi.mock("../../page/navigation", async (original) => ({
+  ...(await original<typeof import("../../page/navigation")>()),
+  loadPage: vi.fn(),
+}));
 
 const Mailbox = () => <div data-testid="mailbox" />;
 
@@ -40,6 +49,7 @@ beforeEach(() => {
 });
 
 afterEach(() => {
+  vi.mocked(loadPage).mockClear();
   removeHooks();
   removeShell();
   localStorage.clear();
@@ -76,6 +86,34 @@ it("a lost session the watcher reports while the sign-out requests wait reloads 
   held.forEach(({ answer }) => answer());
   await settle();
   expect(loads).toEqual([]);
+  expect(loadPage).not.toHaveBeenCalled();
   expect(api.listSignedInAccounts()).toEqual([]);
   expect(screen.queryByTestId("mailbox")).toBeNull();
+});
+
+it("a message being written is saved before any session ends, and nothing of it stays on the device", async () => {
+  const deps = windowDesktopDeps();
+  const desktop = createDesktopIntegration(deps);
+  removeHooks = registerDesktopHooks(desktop.serviceHooks);
+  localStorage.setItem("orvanta.desktop.composer.kept", JSON.stringify({ a: { accountId: "a" } }));
+  let saved: (() => void) | undefined;
+  const composer = (event: Event) => openWorkRequest(event).waitUntil(new Promise<void>((resolve) => (saved = resolve)));
+  window.addEventListener(sessionEndingEvent, composer);
+  try {
+    render(<DesktopRoot parts={{ desktop: desktop.root, Mailbox }} />);
+    await settle();
+    act(() => {
+      window.dispatchEvent(new Event("orvanta:logout"));
+    });
+    await settle();
+    expect(held).toEqual([]);
+    saved!();
+    await settle();
+    expect(held).toHaveLength(2);
+    held.forEach(({ answer }) => answer());
+    await settle();
+    expect(localStorage.getItem("orvanta.desktop.composer.kept")).toBeNull();
+  } finally {
+    window.removeEventListener(sessionEndingEvent, composer);
+  }
 });

@@ -1,7 +1,8 @@
+import { useEffect } from "react";
 import { useStore } from "../../base";
 import { translate } from "../../i18n";
 import type { ComposeRestoreProps } from "../../mailbox";
-import { forgetKeptMessage, keptAsDraft, keptMessageOf, keptMessages } from "../model/kept-messages";
+import { forgetKeptMessage, keptAsDraft, keptMessageOf, keptMessages, reloadKeptMessages } from "../model/kept-messages";
 import { LateSendNotice } from "./LateSendNotice";
 
 /**
@@ -19,6 +20,8 @@ export function ComposeRestoreOffer(props: ComposeRestoreProps) {
 
 function RestoreOffer({ user, composing, onRestore }: ComposeRestoreProps) {
   const { kept } = useStore(keptMessages);
+  // Each mail view starts from what storage holds (a sign-out in this page may have emptied it).
+  useEffect(reloadKeptMessages, []);
   // The profile may arrive after the mail view first paints; while a message is being written the
   // offer waits, so it never stands above the very message it would restore.
   const message = composing ? null : keptMessageOf(kept, user?.email);

@@ -66,6 +66,9 @@ function change(kept: KeptByAccount): void {
   keptMessages.set({ kept });
 }
 
+/** Reads the kept messages again: a sign-out forgets them in storage, below this store. */
+export const reloadKeptMessages = (): void => keptMessages.set({ kept: readStored() });
+
 export function keepMessage(message: KeptMessage): void {
   change({ ...keptMessages.get().kept, [message.accountId]: { ...message } });
 }

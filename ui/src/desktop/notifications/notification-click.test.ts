@@ -1,4 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { openWorkRequest } from "../../page/open-work";
+import { sessionEndingEvent } from "../../page/page-events";
 import { account, fakeDesktopApi, fakeDesktopDeps, flush, heldShell } from "../desktop.fake";
 import {
   listenNotificationClicks,
@@ -94,6 +96,28 @@ describe("opening a target", () => {
     expect(location.loads).toEqual(row.loads);
     expect(JSON.parse(sessionStorage.getItem(pendingOpenKey) ?? "null")).toEqual(row.pending);
     expect(fake.state.active).toBe(row.loads.length > 0 ? row.target.accountId : "a");
+  });
+
+  it("a toast of another account switches only once the message being written is kept", async () => {
+    let kept: (() => void) | undefined;
+    const holdKeeping = (event: Event) => openWorkRequest(event).waitUntil(new Promise<void>((resolve) => (kept = resolve)));
+    window.addEventListener(sessionEndingEvent, holdKeeping);
+    try {
+      heldShell();
+      const fake = fakeDesktopApi([account("a"), account("b")], "a");
+      const { deps, location } = fakeDesktopDeps(fake.api, "/inbox");
+      const opening = openFromNotification(deps, { accountId: "b", email: "", folder: "INBOX", uuid: "u" });
+      await flush();
+      // Until the draft is saved, every request of this page still goes as the account shown.
+      expect(fake.state.active).toBe("a");
+      expect(location.loads).toEqual([]);
+      kept!();
+      await opening;
+      expect(fake.state.active).toBe("b");
+      expect(location.loads).toEqual(["/email/u"]);
+    } finally {
+      window.removeEventListener(sessionEndingEvent, holdKeeping);
+    }
   });
 
   it("a window step that fails ends the sequence and the message still opens", async () => {

@@ -1,6 +1,7 @@
 // A click on a new-mail toast: the window comes back, the target's account becomes the active one
 // when it is not (a new page), and the mail view opens the message. A message known only by its
 // uid survives the new page as a pending open in session storage.
+import { keepOpenWork } from "../../page/open-work";
 import { currentWindow, listen, pendingDisposer } from "../../host";
 import { openMailEvent } from "../../page/page-events";
 import type { DesktopDeps } from "../desktop-deps";
@@ -66,6 +67,10 @@ export async function openFromNotification(deps: DesktopDeps, target: Notificati
   const destination = target.uuid ? `/email/${encodeURIComponent(target.uuid)}` : "/inbox";
   if (target.accountId !== deps.api.activeAccountId()) {
     // Refused when the account was removed since: the page stays as it is.
+    if (!deps.api.listSignedInSessions().some(({ account }) => account.accountId === target.accountId)) return;
+    // The new page starts in the other account: what is being written in this one is kept (and
+    // saved as this account's draft) before the switch, so no request of this page goes as the other.
+    await keepOpenWork("leaving");
     if (!deps.api.makeAccountActive(target.accountId)) return;
     // Written before the new page starts loading, so it is there whenever that page reads it.
     if (!target.uuid && target.uid !== undefined) {

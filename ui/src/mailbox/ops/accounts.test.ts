@@ -2,6 +2,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { HydratedCache } from "../../service";
 import { listCacheKey } from "../model/list-cache";
 import { microtasks, page, row, settle, testFolders, testMailbox, useTestClock } from "../mailbox.fake";
+import { openWorkRequest } from "../../page/open-work";
+import { sessionEndingEvent } from "../../page/page-events";
 import { removeSignedInAccount, switchAccount } from "./accounts";
 import { loadFolders } from "./loading";
 import { openMessage } from "./open";
@@ -101,7 +103,7 @@ describe("removing an account", () => {
     ["the shown one switches to the active one", { loggedOut: false, activeEmail: "b@example.test" }, "a@example.test", [], true],
     ["the shown one with none active reloads the inbox", { loggedOut: false, activeEmail: null }, "a@example.test", ["/inbox"], false],
     ["another one only updates the rail", { loggedOut: false, activeEmail: "a@example.test" }, "c@example.test", [], false],
-  ])("%s", (_name, result, email, loaded, switched) => {
+  ])("%s", async (_name, result, email, loaded, switched) => {
     const box = testMailbox({
       api: {
         removeWebmailAccount: () => ({ success: true, ...result }),
@@ -110,8 +112,29 @@ describe("removing an account", () => {
       },
     });
     box.ctx.set({ user: { email: "a@example.test" } });
-    removeSignedInAccount(box.ctx, email);
+    await removeSignedInAccount(box.ctx, email);
     expect(box.location.loaded).toEqual(loaded);
     expect(box.ctx.get().reloadNonce).toBe(switched ? 1 : 0);
+  });
+
+  it("removes the shown account only once the message being written is kept, while its token still counts", async () => {
+    let keptDraft: (() => void) | undefined;
+    const holdKeeping = (event: Event) =>
+      openWorkRequest(event).waitUntil(new Promise<void>((resolve) => (keptDraft = resolve)));
+    window.addEventListener(sessionEndingEvent, holdKeeping);
+    try {
+      const removed = vi.fn((_email: string) => ({ success: true as const, loggedOut: true, activeEmail: null }));
+      const box = testMailbox({ api: { removeWebmailAccount: removed } });
+      box.ctx.set({ user: { email: "a@example.test" } });
+      const removal = removeSignedInAccount(box.ctx, "a@example.test");
+      await Promise.resolve();
+      expect(removed).not.toHaveBeenCalled();
+      keptDraft!();
+      await removal;
+      expect(removed).toHaveBeenCalledWith("a@example.test");
+      expect(box.location.loaded).toEqual(["/"]);
+    } finally {
+      window.removeEventListener(sessionEndingEvent, holdKeeping);
+    }
   });
 });

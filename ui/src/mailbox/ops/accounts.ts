@@ -1,4 +1,5 @@
 // Switching accounts inside the running view, and removing one.
+import { keepOpenWork } from "../../page/open-work";
 import type { MailboxContext } from "../model/context";
 import { hydrateCache, listCacheFrom, peekAccounts, stateFromSnapshot } from "../model/initial";
 import { cachedPage, shownFromPage } from "../model/list-cache";
@@ -68,8 +69,10 @@ export function switchAccount(ctx: MailboxContext, email: string): void {
   refreshSignaturesQuietly(ctx);
 }
 
-export function removeSignedInAccount(ctx: MailboxContext, email: string): void {
+export async function removeSignedInAccount(ctx: MailboxContext, email: string): Promise<void> {
   const { api } = ctx.deps;
+  // A message being written is the shown account's: saved as its draft while its token still counts.
+  if (email === ctx.get().user?.email) await keepOpenWork("leaving");
   const result = api.removeWebmailAccount(email);
   if (!result) return;
   if (result.loggedOut) {

@@ -1,6 +1,7 @@
 // Closing sessions at the service, and forgetting every account on this device.
 import { serviceOrigin } from "../../page/build-settings";
 import { clearSessions, listSessions } from "./accounts";
+import { keptMessagesStorageKey } from "./storage-keys";
 import { dropAllCaches } from "../cache/cache-store";
 import { callDesktopHook } from "../desktop-hooks";
 import { abortPendingRequests } from "../request/read-cancellation";
@@ -26,6 +27,15 @@ export async function signOut(token: string): Promise<void> {
   }
 }
 
+/** Messages kept from composers belong to the accounts being forgotten; drafts on the service stay. */
+function forgetKeptMessages(): void {
+  try {
+    window.localStorage.removeItem(keptMessagesStorageKey);
+  } catch {
+    // Nothing stored, or nothing reachable.
+  }
+}
+
 /** Ends every stored session at the service, then forgets all accounts, tokens, caches and counts. */
 export async function signOutAll(): Promise<void> {
   // Reads still on their way would otherwise write their accounts' mail back into the cache.
@@ -33,5 +43,6 @@ export async function signOutAll(): Promise<void> {
   await Promise.all(listSessions().map(({ token }) => signOut(token)));
   clearSessions();
   dropAllCaches();
+  forgetKeptMessages();
   callDesktopHook("clearAllUnread");
 }
