@@ -2,7 +2,8 @@
 // folder of its own; scripts/release packages the next build (1.0.3) with the test key, and the
 // local update server serves it at the build's update origin. The prompt offers it after sign-in,
 // the advanced page's card installs it, and the program restarts as 1.0.3 with a setting written
-// just before the install still there. Leaves screenshots of the card and the prompt.
+// just before the install still there. A copy in a folder it cannot write is offered nothing: no prompt,
+// and the card says who must update it. Leaves screenshots of the card and the prompt.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readlinkSync, rmSync } from "node:fs";
@@ -75,7 +76,80 @@ function programPid(driverPid: number): number {
   return pid;
 }
 
+/**
+ * Makes `dir` a folder its user cannot write, as a system-wide install is. Root writes anywhere a
+ * mode allows nothing, so under root the folder is made immutable instead. Returns the undoing.
+ */
+function makeUnwritable(dir: string): () => void {
+  if (process.getuid?.() === 0) {
+    execFileSync("chattr", ["+i", dir]);
+    return () => execFileSync("chattr", ["-i", dir]);
+  }
+  execFileSync("chmod", ["0555", dir]);
+  return () => execFileSync("chmod", ["0755", dir]);
+}
+
+/** Whether the web view shows a dialog box now. */
+async function dialogOpen(session: Session): Promise<boolean> {
+  return session.command("GET", "/alert/text").then(
+    () => true,
+    () => false,
+  );
+}
+
 describe("a signed update in the real window", () => {
+  it("is not offered to a copy in a folder it cannot write, whose card says who must update it", async () => {
+    const system = join(folder, "system");
+    mkdirSync(system);
+    const copy = join(system, "orvanta-mail");
+    copyFileSync(currentBuild, copy);
+    execFileSync("chmod", ["0755", copy]);
+    const undo = makeUnwritable(system);
+    await service.reset();
+    const asked = updates.requests.length;
+    const window = await ProgramWindow.open("", artifacts, undefined, copy);
+    try {
+      const page = window.program.session;
+      await waitForSignInScreen(window);
+      await signIn(window, anna);
+
+      // The prompt's check runs 4 s after the mail view shows; its answer is dropped without a word.
+      const deadline = Date.now() + 15_000;
+      while (!updates.requests.slice(asked).includes("GET /desktop/latest.json")) {
+        assert.ok(Date.now() < deadline, "the prompt's check did not run");
+        await new Promise((done) => setTimeout(done, 200));
+      }
+      await new Promise((done) => setTimeout(done, 2000));
+      assert.equal(await dialogOpen(page), false, "a copy that cannot install the update was offered it");
+
+      await openSettings(window, "Advanced");
+      await page.waitFor("return document.querySelector('[data-desktop-updates]') !== null");
+      await press(window, "Check for updates", "[data-desktop-updates]");
+      const whoMustUpdate =
+        "Version 1.0.3 is available. This copy is in a folder you cannot change: update it through your system's package manager, or ask your administrator.";
+      await page.waitFor(
+        `return document.querySelector('[data-desktop-updates] .set-note')?.textContent === ${JSON.stringify(whoMustUpdate)}`,
+      );
+      assert.equal(await page.execute("return document.querySelector('[data-desktop-updates] .set-note').className"), "set-note");
+      assert.deepEqual(
+        await page.execute("return [...document.querySelectorAll('[data-desktop-updates] button')].map((b) => b.textContent)"),
+        ["Check for updates"],
+      );
+      for (const [theme, width] of [["light", 1280], ["dark", 1280], ["dark", 960]] as const) {
+        await page.command("POST", "/window/rect", { width, height: 860 });
+        await press(window, theme === "dark" ? "Dark" : "Light", ".theme-choices");
+        await page.waitFor(`return document.documentElement.getAttribute("data-theme") === "${theme}"`);
+        await page.execute("document.querySelector('[data-desktop-updates]').scrollIntoView({ block: 'nearest' })");
+        await window.screenshot(`updates-card-read-only-${theme}-${width}`);
+      }
+      assert.ok(!updates.requests.slice(asked).some((request) => request.includes("orvanta-mail-1.0.3")), "downloaded anyway");
+      assert.equal(versionOf(copy), "Orvanta Mail 1.0.2");
+    } finally {
+      await window.stop();
+      undo();
+    }
+  });
+
   it("is offered, installs, and the program restarts as the new version with its settings", async () => {
     assert.equal(versionOf(installed), "Orvanta Mail 1.0.2");
     await service.reset();
@@ -105,7 +179,7 @@ describe("a signed update in the real window", () => {
       for (const theme of ["light", "dark"] as const) {
         await press(window, theme === "dark" ? "Dark" : "Light", ".theme-choices");
         await page.waitFor(`return document.documentElement.getAttribute("data-theme") === "${theme}"`);
-        await page.execute("document.querySelector('[data-desktop-updates]').scrollIntoView()");
+        await page.execute("document.querySelector('[data-desktop-updates]').scrollIntoView({ block: 'nearest' })");
         await window.screenshot(`updates-card-${theme}`);
       }
       await press(window, "Check for updates", "[data-desktop-updates]");
