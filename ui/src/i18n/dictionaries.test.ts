@@ -20,6 +20,7 @@ const expectedKeys = [...listedKeys, ...textsBeyondTheList];
 // texts, and the limit names captured from its sending-limit text. No code names them.
 const serviceTexts: readonly string[] = [
   ...dictionaryKeys.serviceErrors,
+  ...dictionaryKeys.nativeToastErrors,
   "daily sending limit",
   "hourly recipient limit",
   "hourly sending limit",

@@ -402,6 +402,8 @@ export const dictionaryKeys = {
     "Windows blocked the prompt. Open notification settings to allow Orvanta Mail.",
     "The system blocked the prompt. Open notification settings to allow Orvanta Mail.",
     "Notifications enabled.",
+    "No notification service is running on this desktop. Notifications will appear once one is started.",
+    "The test is offered again as soon as a notification service is running.",
     "Permission was previously denied. Click “Open notification settings” to allow Orvanta Mail, then turn this back on.",
     "Permission wasn’t granted. Try again when you’re ready.",
     "Permission wasn’t granted. Try Allow again.",
@@ -722,6 +724,15 @@ export const dictionaryKeys = {
     "Step by step",
     "Good to know",
     "About Orvanta Mail",
+  ],
+  // Why the native side could not show a toast: fixed texts it answers with, which the card's error
+  // note passes to `translate` as they arrive, so no call names them.
+  nativeToastErrors: [
+    "no notification service is running on this desktop",
+    "the session bus is not reachable",
+    "the notification service did not answer",
+    "the notification service refused the notification",
+    "Windows notifications not initialized",
   ],
   // Failure texts the mail service may send; the error texts pass them to `translate` as they arrive, so no call names them.
   serviceErrors: [

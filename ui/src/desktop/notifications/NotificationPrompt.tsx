@@ -4,7 +4,7 @@ import { useStore } from "../../base";
 import { translate, useLocale } from "../../i18n";
 import type { Platform } from "../badge/platform";
 import { createNotificationPrompt } from "./notification-prompt";
-import { permissionExplanation, permissionWaitingText } from "./permission";
+import { noServiceText, permissionExplanation, permissionWaitingText } from "./permission";
 
 export function NotificationPrompt({ active, platform }: { active: boolean; platform: Platform }) {
   useLocale();
@@ -25,9 +25,11 @@ export function NotificationPrompt({ active, platform }: { active: boolean; plat
           </h2>
           <p className="confirm-dialog__text">{permissionExplanation(platform, translate)}</p>
           <p className="confirm-dialog__text">
-            {permission === "unknown"
-              ? translate("We’ll ask your system for permission.")
-              : translate("You can change this later in Settings → Advanced.")}
+            {permission === "unavailable"
+              ? translate(noServiceText)
+              : permission === "unknown"
+                ? translate("We’ll ask your system for permission.")
+                : translate("You can change this later in Settings → Advanced.")}
           </p>
         </div>
         <div className="confirm-dialog__foot">

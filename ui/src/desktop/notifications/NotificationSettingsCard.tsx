@@ -1,12 +1,21 @@
 // The "Desktop notifications" card of the Advanced settings page.
 import { useEffect, useState } from "react";
 import { useStore } from "../../base";
+import { listen, pendingDisposer } from "../../host";
 import { translate, useLocale } from "../../i18n";
 import { notificationsPrefEvent } from "../../page/page-events";
 import { CardHead, ToggleSwitch } from "../../settings";
 import { notificationsAccountPrefEvent } from "./notification-prefs";
 import "../desktop.css";
-import { createNotificationCard, isBlocked, isMasterOn, needsPermission, type NotificationCardDeps } from "./notification-card";
+import {
+  createNotificationCard,
+  isBlocked,
+  isMasterOn,
+  isUnavailable,
+  needsPermission,
+  type NotificationCardDeps,
+} from "./notification-card";
+import { noServiceText, notificationServiceEvent } from "./permission";
 
 function useCardEffects(card: ReturnType<typeof createNotificationCard>): void {
   useEffect(() => {
@@ -21,7 +30,10 @@ function useCardEffects(card: ReturnType<typeof createNotificationCard>): void {
     window.addEventListener(notificationsPrefEvent, onPref);
     window.addEventListener(notificationsAccountPrefEvent, onAccounts);
     window.addEventListener("focus", onFocus);
+    // A notification service started or ended while the card is open changes what it can offer.
+    const stopHearingService = pendingDisposer(listen(notificationServiceEvent, () => void card.refreshPermission()));
     return () => {
+      stopHearingService();
       window.removeEventListener(notificationsPrefEvent, onPref);
       window.removeEventListener(notificationsAccountPrefEvent, onAccounts);
       window.removeEventListener("focus", onFocus);
@@ -37,10 +49,13 @@ export function NotificationSettingsCard({ deps }: { deps: NotificationCardDeps 
   const masterOn = isMasterOn(state);
   const blocked = isBlocked(state);
   const asking = needsPermission(state);
+  const noService = isUnavailable(state);
 
   const masterDesc = blocked
     ? translate("Blocked by the system — allow Orvanta Mail, then turn this on.")
-    : asking
+    : noService
+      ? translate(noServiceText)
+      : asking
       ? translate("Tap Allow notifications — your system will ask for permission.")
       : translate("Checks every signed-in mailbox on the schedule set under “Check for new mail”, even while the window is hidden.");
 
@@ -55,7 +70,7 @@ export function NotificationSettingsCard({ deps }: { deps: NotificationCardDeps 
       <div className="set-card__body">
         <ToggleSwitch
           checked={masterOn}
-          disabled={state.busy}
+          disabled={state.busy || noService}
           onChange={(event) => void card.changeMaster(event.target.checked)}
           title={translate("Notify about new mail")}
           desc={masterDesc}
@@ -91,7 +106,9 @@ export function NotificationSettingsCard({ deps }: { deps: NotificationCardDeps 
           <p className="set-card__hint">
             {blocked
               ? translate("After allowing in system settings, return here and turn notifications on.")
-              : translate("Permission is requested in the app — no need to dig through system settings first.")}
+              : noService
+                ? translate("The test is offered again as soon as a notification service is running.")
+                : translate("Permission is requested in the app — no need to dig through system settings first.")}
           </p>
         )}
         <div className="set-card__actions set-card__actions--wrap">
@@ -103,7 +120,7 @@ export function NotificationSettingsCard({ deps }: { deps: NotificationCardDeps 
           <button
             type="button"
             className="btn btn--secondary btn--md"
-            disabled={state.testing || state.busy}
+            disabled={state.testing || state.busy || noService}
             onClick={() => void card.sendTest()}
           >
             {state.testing ? translate("Sending…") : translate("Send test notification")}

@@ -9,6 +9,7 @@ import {
   getNotificationPermission,
   isNotificationPermissionGranted,
   markNotificationsOnboarded,
+  noServiceText,
   permissionBlockedText,
   requestNotificationPermission,
   showNativeNotification,
@@ -29,6 +30,7 @@ export const needsPermission = (state: NotificationCardState): boolean =>
   state.permission === "prompt" || state.permission === "unknown";
 export const isBlocked = (state: NotificationCardState): boolean => state.permission === "denied";
 export const isMasterOn = (state: NotificationCardState): boolean => state.enabled && state.permission === "granted";
+export const isUnavailable = (state: NotificationCardState): boolean => state.permission === "unavailable";
 
 export interface NotificationCardDeps extends Pick<DesktopDeps, "api" | "translate" | "platform"> {
   requestAttention(): Promise<void>;
@@ -126,7 +128,9 @@ export function createNotificationCard(deps: NotificationCardDeps) {
           ...failure(
             permission === "denied"
               ? deps.translate("Permission was previously denied. Click “Open notification settings” to allow Orvanta Mail, then turn this back on.")
-              : deps.translate("Permission wasn’t granted. Try again when you’re ready."),
+              : permission === "unavailable"
+                ? deps.translate(noServiceText)
+                : deps.translate("Permission wasn’t granted. Try again when you’re ready."),
           ),
         });
       });
@@ -158,7 +162,9 @@ export function createNotificationCard(deps: NotificationCardDeps) {
             failure(
               permission === "denied"
                 ? deps.translate("Permission is denied. Open notification settings to allow Orvanta Mail.")
-                : deps.translate("Allow notifications first, then try the test again."),
+                : permission === "unavailable"
+                  ? deps.translate(noServiceText)
+                  : deps.translate("Allow notifications first, then try the test again."),
             ),
           );
           return;

@@ -56,6 +56,10 @@ export function createNotificationPrompt(translate: (key: string) => string) {
           title: "Orvanta Mail",
           body: translate("Notifications are on. You’ll hear about new mail here."),
         }).catch(() => undefined);
+      } else if (permission === "unavailable") {
+        // The choice stands: toasts start once a notification service runs.
+        setNotificationsEnabled(true);
+        store.set({ shown: false });
       } else {
         setNotificationsEnabled(false);
         store.set({ shown: false });

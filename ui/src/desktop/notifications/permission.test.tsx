@@ -3,7 +3,9 @@ import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { account, fakeDesktopApi, flush, heldShell } from "../desktop.fake";
 import { NotificationPrompt } from "./NotificationPrompt";
 import { NotificationSettingsCard } from "./NotificationSettingsCard";
-import { permissionFromNative, requestNotificationPermission, showNativeNotification } from "./permission";
+import { setLocale } from "../../i18n";
+import { loadDictionary } from "../../i18n/loaded-dictionaries";
+import { noServiceText, permissionFromNative, requestNotificationPermission, showNativeNotification } from "./permission";
 
 const enabledKey = "orvanta.desktop.notifications.enabled";
 const onboardedKey = "orvanta.desktop.notifications.onboarded";
@@ -29,7 +31,7 @@ it.each([
   ["ephemeral", "granted"],
   ["denied", "denied"],
   ["notDetermined", "prompt"],
-  ["unavailable", "unknown"],
+  ["unavailable", "unavailable"],
   [null, "unknown"],
 ])("the native answer %s reads as %s", (answer, permission) => {
   expect(permissionFromNative(answer)).toBe(permission);
@@ -81,11 +83,22 @@ describe("the first-run prompt", () => {
   });
 
   it("Not now turns the switch off; an unknown permission says the system will be asked", async () => {
-    statusShell("unavailable");
+    statusShell(new Error("no answer"));
     render(<NotificationPrompt active platform="other" />);
     expect(await screen.findByText("We’ll ask your system for permission.")).toBeInTheDocument();
     fireEvent.click(screen.getByRole("button", { name: "Not now" }));
     expect([localStorage.getItem(enabledKey), localStorage.getItem(onboardedKey)]).toEqual(["0", "1"]);
+  });
+
+  it("without a notification service it says so, and Allow keeps the switch on for when one runs", async () => {
+    const shell = statusShell("unavailable");
+    render(<NotificationPrompt active platform="other" />);
+    expect(await screen.findByText(noServiceText)).toBeInTheDocument();
+    fireEvent.click(screen.getByRole("button", { name: "Allow notifications" }));
+    await act(flush);
+    expect(screen.queryByRole("dialog")).not.toBeInTheDocument();
+    expect([localStorage.getItem(enabledKey), localStorage.getItem(onboardedKey)]).toEqual(["1", "1"]);
+    expect(shell.argsOf("show_native_notification")).toEqual([]);
   });
 });
 
@@ -133,6 +146,86 @@ describe("the notification settings card", () => {
     render(<NotificationSettingsCard deps={cardDeps()} />);
     fireEvent.click(await screen.findByRole("button", { name: "Send test notification" }));
     expect(await screen.findByText("org.freedesktop.DBus.Error.ServiceUnknown")).toHaveClass("set-note--error");
+  });
+
+  it("without a notification service it says so and offers the test again once one appears", async () => {
+    let status = "unavailable";
+    const shell = statusShell(null, { notification_auth_status: () => status, request_notification_auth: () => status });
+    const { container } = render(<NotificationSettingsCard deps={cardDeps()} />);
+    const test = await screen.findByRole("button", { name: "Send test notification" });
+    await act(flush);
+    expect(screen.getByText(noServiceText)).toBeInTheDocument();
+    expect(screen.getByText("The test is offered again as soon as a notification service is running.")).toBeInTheDocument();
+    expect([test.hasAttribute("disabled"), container.querySelector<HTMLInputElement>(".switch__input")!.disabled]).toEqual([true, true]);
+    expect(screen.queryByRole("button", { name: "Allow notifications" })).not.toBeInTheDocument();
+    status = "authorized";
+    shell.settleAll();
+    await act(async () => {
+      await flush();
+      shell.emit("orvanta://notification-service", { available: true });
+      await flush();
+    });
+    expect([test.hasAttribute("disabled"), container.querySelector<HTMLInputElement>(".switch__input")!.disabled]).toEqual([false, false]);
+    expect(screen.queryByText(noServiceText)).not.toBeInTheDocument();
+  });
+
+  // The system's answers: the status first, then what asking it gives.
+  const masterRows = [
+    { name: "granted at once", status: "authorized", asked: "authorized", note: "Notifications enabled.", stored: ["1", "1"] },
+    { name: "granted when asked", status: "notDetermined", asked: "authorized", note: "Notifications enabled.", stored: ["1", "1"] },
+    {
+      name: "denied before",
+      status: "denied",
+      asked: "denied",
+      note: "Permission was previously denied. Click “Open notification settings” to allow Orvanta Mail, then turn this back on.",
+      stored: ["0", null],
+    },
+    { name: "not granted when asked", status: "notDetermined", asked: "notDetermined", note: "Permission wasn’t granted. Try again when you’re ready.", stored: ["0", null] },
+  ];
+  it.each(masterRows)("the master switch turned on: $name", async ({ status, asked, note, stored }) => {
+    localStorage.setItem(enabledKey, "0");
+    const shell = statusShell(status, { request_notification_auth: () => asked });
+    const { container } = render(<NotificationSettingsCard deps={cardDeps()} />);
+    await act(flush);
+    fireEvent.click(container.querySelector<HTMLInputElement>(".switch__input")!);
+    expect(await screen.findByText(note)).toBeInTheDocument();
+    expect([localStorage.getItem(enabledKey), localStorage.getItem(onboardedKey)]).toEqual(stored);
+    expect(shell.argsOf("request_notification_auth")).toHaveLength(status === "notDetermined" ? 1 : 0);
+  });
+
+  const allowRows = [
+    { name: "granted: on, with a test toast", asked: "authorized", note: "Notifications enabled.", stored: "1", toasts: 1 },
+    { name: "denied: the system's block", asked: "denied", note: "The system blocked the prompt. Open notification settings to allow Orvanta Mail.", stored: "1", toasts: 0 },
+    { name: "not decided: try again", asked: "notDetermined", note: "Permission wasn’t granted. Try Allow again.", stored: "1", toasts: 0 },
+  ];
+  it.each(allowRows)("Allow notifications, $name", async ({ asked, note, stored, toasts }) => {
+    // Once asked, the system's status is its answer.
+    let current = "notDetermined";
+    const shell = statusShell(null, { notification_auth_status: () => current, request_notification_auth: () => (current = asked) });
+    render(<NotificationSettingsCard deps={cardDeps()} />);
+    fireEvent.click(await screen.findByRole("button", { name: "Allow notifications" }));
+    expect(await screen.findByText(note)).toBeInTheDocument();
+    // Allow only ever turns the switch on; until then the stored switch is as it was (absent: on).
+    expect(localStorage.getItem(enabledKey) ?? "1").toBe(stored);
+    await act(flush);
+    expect(shell.argsOf("show_native_notification")).toHaveLength(toasts);
+  });
+
+  it("the native side's reason for a failed test is shown in the interface language", async () => {
+    await loadDictionary("ru");
+    setLocale("ru");
+    try {
+      statusShell("authorized", {
+        show_native_notification: () => {
+          throw "the notification service refused the notification";
+        },
+      });
+      render(<NotificationSettingsCard deps={cardDeps()} />);
+      fireEvent.click(await screen.findByRole("button", { name: "Отправить тестовое уведомление" }));
+      expect(await screen.findByText("служба уведомлений отклонила уведомление")).toHaveClass("set-note--error");
+    } finally {
+      setLocale("en");
+    }
   });
 
   it("a per-account switch writes through and tells the bridge", async () => {

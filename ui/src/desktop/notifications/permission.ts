@@ -3,7 +3,17 @@
 import { invoke } from "../../host";
 import type { Platform } from "../badge/platform";
 
-export type NotificationPermission = "granted" | "denied" | "prompt" | "unknown";
+/**
+ * "unavailable": the native side found no notification service on this desktop. Nothing can be
+ * asked or shown until one runs, so it is a state of its own rather than "unknown".
+ */
+export type NotificationPermission = "granted" | "denied" | "prompt" | "unknown" | "unavailable";
+
+export const noServiceText =
+  "No notification service is running on this desktop. Notifications will appear once one is started.";
+
+/** The host event that tells the page a notification service has come or gone. */
+export const notificationServiceEvent = "orvanta://notification-service";
 
 export const notificationsOnboardedKey = "orvanta.desktop.notifications.onboarded";
 
@@ -11,6 +21,7 @@ export function permissionFromNative(answer: unknown): NotificationPermission {
   if (answer === "authorized" || answer === "provisional" || answer === "ephemeral") return "granted";
   if (answer === "denied") return "denied";
   if (answer === "notDetermined") return "prompt";
+  if (answer === "unavailable") return "unavailable";
   return "unknown";
 }
 
@@ -22,10 +33,10 @@ export async function getNotificationPermission(): Promise<NotificationPermissio
   }
 }
 
-/** The system is asked only while it has not decided. */
+/** The system is asked only while it has not decided, and never while no service is there. */
 export async function requestNotificationPermission(): Promise<NotificationPermission> {
   const current = await getNotificationPermission();
-  if (current === "granted" || current === "denied") return current;
+  if (current === "granted" || current === "denied" || current === "unavailable") return current;
   try {
     return permissionFromNative(await invoke("request_notification_auth"));
   } catch {
