@@ -9,6 +9,7 @@ import { dropAllCaches, loadCacheRecord } from "../cache/cache-store";
 import { registerDesktopHooks } from "../desktop-hooks";
 import { getActiveAccountId, listAccounts } from "./accounts";
 import { handleSessionLost } from "./session-loss";
+import { signOutAll } from "./sign-out";
 import { json, serveService, signInAccounts } from "../service.fake";
 
 vi.mock("../../page/navigation", () => ({ loadPage: vi.fn(), replacePath: vi.fn() }));
@@ -78,5 +79,22 @@ describe("one road for a lost session, from the service or from the watcher", ()
     service.waiting[0].answer(json({ messages: [{ uid: 1 }] }));
     await expect(read).resolves.toMatchObject({ messages: [{ uid: 1 }] });
     expect(reasons).toEqual([]);
+  });
+
+  it("a change refused while every account is being signed out reloads nothing", async () => {
+    signInAccounts("a", "b");
+    const service = serveService(() => undefined);
+    const change = api.markRead("INBOX", [1], true);
+    await vi.waitFor(() => expect(service.waiting).toHaveLength(1));
+    const signingOut = signOutAll();
+    await vi.waitFor(() => expect(service.waiting).toHaveLength(3));
+    // The service ended the session; the change still on its way is refused for it.
+    service.waiting[0].answer({ status: 401 });
+    await expect(change).rejects.toThrow("Session expired. Please log in again.");
+    expect(loadPage).not.toHaveBeenCalled();
+    expect(reasons).toEqual([]);
+    service.waiting.slice(1).forEach(({ answer }) => answer({ status: 204 }));
+    await signingOut;
+    expect(listAccounts()).toEqual([]);
   });
 });

@@ -8,6 +8,7 @@ import { dropAccountCache } from "../cache/cache-store";
 import { callDesktopHook } from "../desktop-hooks";
 import { abortPendingRequests } from "../request/read-cancellation";
 import { linkSessions } from "../request/request-core";
+import { isSigningOutAll } from "./sign-out";
 
 /** No account is left: the root shows the sign-in screen. */
 export function announceNoAccountLeft(): void {
@@ -28,6 +29,8 @@ export type SessionLossSource = "service" | "watcher";
  * acts, so a late refusal for an account already gone changes nothing more.
  */
 export function handleSessionLost(accountId: string | null, source: SessionLossSource): void {
+  // Signing out every account forgets them all in a moment; nothing is reloaded on the way.
+  if (isSigningOutAll()) return;
   if (accountId === null) {
     if (source === "service") abortPendingRequests();
     announceNoAccountLeft();

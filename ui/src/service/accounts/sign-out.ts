@@ -36,13 +36,26 @@ function forgetKeptMessages(): void {
   }
 }
 
+let signingOutAll = false;
+
+/**
+ * While every account is being signed out, a refusal of a change still on its way (its token just
+ * ended at the service) is no lost session to act on: acting would reload into another account.
+ */
+export const isSigningOutAll = (): boolean => signingOutAll;
+
 /** Ends every stored session at the service, then forgets all accounts, tokens, caches and counts. */
 export async function signOutAll(): Promise<void> {
-  // Reads still on their way would otherwise write their accounts' mail back into the cache.
-  abortPendingRequests();
-  await Promise.all(listSessions().map(({ token }) => signOut(token)));
-  clearSessions();
-  dropAllCaches();
-  forgetKeptMessages();
-  callDesktopHook("clearAllUnread");
+  signingOutAll = true;
+  try {
+    // Reads still on their way would otherwise write their accounts' mail back into the cache.
+    abortPendingRequests();
+    await Promise.all(listSessions().map(({ token }) => signOut(token)));
+    clearSessions();
+    dropAllCaches();
+    forgetKeptMessages();
+    callDesktopHook("clearAllUnread");
+  } finally {
+    signingOutAll = false;
+  }
 }
