@@ -9,6 +9,7 @@ import { RulesSettings } from "./rules/RulesSettings";
 import { fakeApi, settle } from "./settings-api.fake";
 import type { SettingsApi } from "./settings-api";
 import { SignaturesSettings } from "./signatures/SignaturesSettings";
+import { TemplatesSettings } from "./templates/TemplatesSettings";
 
 beforeEach(() => {
   vi.spyOn(console, "error").mockImplementation(() => undefined);
@@ -67,6 +68,21 @@ describe("a page whose load failed", () => {
     }
     expect(screen.queryByRole("alert")).toBeNull();
     for (const field of fields(container)) expect(field.disabled).toBe(false);
+  });
+});
+
+describe("templates whose list could not be loaded", () => {
+  // A new template writes over nothing stored, so its form stays open while the list is missing.
+  it("say so with their own text and load the list again on Try again", async () => {
+    const api = fakeApi({ getTemplates: failingOnce([{ id: 1, name: "Welcome" }]) });
+    render(<TemplatesSettings api={api} />);
+    await act(settle);
+    expect(screen.getByRole("alert").textContent).toContain("Could not load templates. Please try again.");
+    fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+    await act(settle);
+    expect(api.getTemplates).toHaveBeenCalledTimes(2);
+    expect(screen.queryByRole("alert")).toBeNull();
+    expect(screen.getByText("Welcome")).toBeTruthy();
   });
 });
 

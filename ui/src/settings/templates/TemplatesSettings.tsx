@@ -3,6 +3,7 @@ import { translate, useLocale } from "../../i18n";
 import { usesText } from "../count-text";
 import { usePage } from "../page-state";
 import { DeleteDialog } from "../DeleteDialog";
+import { LoadFailedNote } from "../LoadFailedNote";
 import type { SettingsApi } from "../settings-api";
 import { categoryLabel, isValidTemplate, templateCategories, templateFieldMaxLength } from "./template-form";
 import { createTemplatesOps } from "./templates-ops";
@@ -71,6 +72,9 @@ export function TemplatesSettings({ api }: { api: SettingsApi }) {
               onChange={(event) => ops.editForm({ body: event.target.value })}
             />
           </Field>
+          {state.loadFailed ? (
+            <LoadFailedNote text={translate("Could not load templates. Please try again.")} onRetry={() => void ops.load()} />
+          ) : null}
           {state.error ? <p className="set-note set-note--error">{state.error}</p> : null}
         </div>
         <div className="set-card__foot">

@@ -11,6 +11,8 @@ export interface TemplatesState {
   editedId: Template["id"] | null;
   saving: boolean;
   error: string;
+  /** The list could not be loaded: its note offers to load it again. */
+  loadFailed: boolean;
   confirming: Template | null;
   deleting: boolean;
 }
@@ -24,6 +26,7 @@ export function createTemplatesOps(api: TemplatesApi) {
     editedId: null,
     saving: false,
     error: "",
+    loadFailed: false,
     confirming: null,
     deleting: false,
   });
@@ -33,10 +36,11 @@ export function createTemplatesOps(api: TemplatesApi) {
   return {
     state,
     async load() {
+      set({ loadFailed: false });
       try {
         set({ list: templateList(await api.getTemplates()) });
       } catch {
-        set({ error: translate("Could not load templates. Please try again.") });
+        set({ loadFailed: true });
       }
     },
     editForm: (changes: Partial<TemplateForm>) => set({ form: { ...get().form, ...changes } }),

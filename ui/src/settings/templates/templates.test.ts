@@ -62,7 +62,7 @@ describe("the templates page", () => {
       },
     });
     await ops.load();
-    expect(ops.state.get().error).toBe("Could not load templates. Please try again.");
+    expect(ops.state.get().loadFailed).toBe(true);
   });
 
   it("a failed save keeps the form and shows its text", async () => {
