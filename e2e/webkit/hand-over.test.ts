@@ -91,6 +91,19 @@ it("a row opened while writing keeps the message as a draft of that account, off
     "The message you were writing was kept.",
   );
   await window.screenshot("hand-over-row-kept");
+  // The offer in the dark theme and in a narrow window, where the reading pane is at its smallest.
+  const { width, height } = await window.program.session.windowRect();
+  await window.run("document.documentElement.setAttribute('data-theme', 'dark')");
+  await window.program.session.command("POST", "/window/rect", { width: 960, height: 640 });
+  await window.waitFor("return innerWidth === 960");
+  await window.screenshot("hand-over-row-kept-dark-960");
+  const offer = await window.run<{ top: number; bottom: number; buttonsBottom: number }>(`
+    const bar = document.querySelector('.compose-restore').getBoundingClientRect();
+    const buttons = [...document.querySelectorAll('.compose-restore .btn')].map((button) => button.getBoundingClientRect().bottom);
+    return { top: bar.top, bottom: bar.bottom, buttonsBottom: Math.max(...buttons) };`);
+  assert.ok(offer.buttonsBottom <= offer.bottom, "the offer's buttons run out of its bar");
+  await window.program.session.command("POST", "/window/rect", { width, height });
+  await window.run("document.documentElement.setAttribute('data-theme', 'light')");
   // Saved on the service as the account shown while writing.
   const teamToken = bearerFingerprint(await tokenOf(team.email));
   const drafts = await service.requests("/api/mail/draft");
