@@ -12,6 +12,7 @@ import { buildServiceProbe } from "../shared/service-probe.ts";
 import { addAccount, anna, signIn, team, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
 import { NotificationDaemon } from "./notification-daemon.ts";
 import { ProgramWindow } from "./program-window.ts";
+import { pollUntilSeen } from "./watcher-polls.ts";
 
 const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
@@ -49,21 +50,6 @@ const tokenOf = (email: string) =>
     const accounts = JSON.parse(localStorage.getItem('orvanta.desktop.accounts.v2'));
     const id = accounts.find((account) => account.email === arguments[0]).accountId;
     return JSON.parse(localStorage.getItem('orvanta.desktop.tokens.v2'))[id];`, email);
-
-/** Waits until the watcher has polled the account once: only mail after its first poll is new. */
-async function pollUntilSeen(accountEmail: string): Promise<void> {
-  await window.run(`
-    window.__watched = [];
-    return window.__orvantaShell.listen("orvanta://messages", (payload) => window.__watched.push(payload.accountId)).then(() => true);`);
-  const accounts = await window.run<{ accountId: string; email: string }[]>("return JSON.parse(localStorage.getItem('orvanta.desktop.accounts.v2'))");
-  const wanted = accounts.find((account) => account.email === accountEmail)!.accountId;
-  for (let attempt = 0; attempt < 20; attempt += 1) {
-    await window.run("window.dispatchEvent(new Event('focus'))");
-    await new Promise((settle) => setTimeout(settle, 500));
-    if ((await window.run<string[]>("return window.__watched")).includes(wanted)) return;
-  }
-  throw new Error(`the watcher never polled ${accountEmail}`);
-}
 
 /** Opens a new message and types into it with real key presses. */
 async function write(subject: string, body: string): Promise<void> {
@@ -115,7 +101,7 @@ it("a row opened while writing keeps the message as a draft of that account, off
 
 it("a notification of another account reloads into it; the message written is offered back in its own account", async () => {
   assert.equal(await activeEmail(), team.email);
-  await pollUntilSeen(anna.email);
+  await pollUntilSeen(window, anna.email);
   await write("Offsite plan", "Rooms are booked for Friday");
   const [delivered] = await service.deliver({ to: anna.email, from: "grace@example.test", subject: "Venue change" });
   await window.run("window.dispatchEvent(new Event('focus'))");

@@ -11,6 +11,7 @@ import { buildServiceProbe } from "../shared/service-probe.ts";
 import { addAccount, anna, signIn, team, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
 import { NotificationDaemon } from "./notification-daemon.ts";
 import { ProgramWindow } from "./program-window.ts";
+import { pollUntilSeen } from "./watcher-polls.ts";
 
 const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
@@ -38,24 +39,6 @@ after(async () => {
 
 const setTheme = (theme: string) => window.run("document.documentElement.setAttribute('data-theme', arguments[0])", theme);
 
-/** Records the watcher's events for the account from now on; a focus asks for a poll at once. */
-async function pollUntilSeen(accountEmail: string): Promise<void> {
-  await window.run(`
-    window.__watched = [];
-    return window.__orvantaShell.listen("orvanta://messages", (payload) => window.__watched.push(payload)).then(() => true);`);
-  for (let attempt = 0; attempt < 20; attempt += 1) {
-    await window.run("window.dispatchEvent(new Event('focus'))");
-    await new Promise((settle) => setTimeout(settle, 500));
-    const ids = await window.run<string[]>("return window.__watched.map((payload) => payload.accountId)");
-    const accounts = await window.run<{ accountId: string; email: string }[]>(
-      "return JSON.parse(localStorage.getItem('orvanta.desktop.accounts.v2'))",
-    );
-    const wanted = accounts.find((account) => account.email === accountEmail)!.accountId;
-    if (ids.includes(wanted)) return;
-  }
-  throw new Error(`the watcher never polled ${accountEmail}`);
-}
-
 it("the first-run prompt asks once, and Allow confirms with a notification", async () => {
   await signIn(window, anna);
   await window.waitFor("return document.getElementById('desktop-notify-prompt-title') !== null");
@@ -77,7 +60,7 @@ it("the first-run prompt asks once, and Allow confirms with a notification", asy
 it("a click on the notification of another account's message opens it there, from a minimized window", async () => {
   await addAccount(window, team);
   await window.waitFor("return document.querySelector('.email-row') !== null");
-  await pollUntilSeen(anna.email);
+  await pollUntilSeen(window, anna.email);
 
   const [message] = await service.deliver({ to: anna.email, from: "grace@example.test", subject: "Compiler notes" });
   const session = window.program.session;
