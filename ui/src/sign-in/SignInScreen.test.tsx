@@ -139,6 +139,19 @@ describe("SignInScreen", () => {
     expect(screen.getByRole("alert")).toHaveTextContent("Sign-in failed (401)");
   });
 
+  it("after a refused session says so, in the chosen language, until the user signs in again", async () => {
+    serveService(() => json({ twoFactorRequired: true, challengeToken: "ch" }));
+    render(<SignInScreen addingAccount={false} onAuthenticated={onAuthenticated} sessionExpired />);
+    expect(screen.getByRole("alert")).toHaveTextContent("Session expired. Please log in again.");
+    fireEvent.click(screen.getByRole("button", { name: "RU" }));
+    expect(screen.getByRole("alert")).toHaveTextContent("Сеанс истёк. Войдите снова.");
+    fillLogin();
+    await submitLogin();
+    fireEvent.click(screen.getByRole("button", { name: "Назад" }));
+    expect(document.getElementById("desktop-email")).toBeInTheDocument();
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+
   it("opens the forgot-password page in the system browser", async () => {
     service = serveService();
     render(<SignInScreen addingAccount={false} onAuthenticated={onAuthenticated} />);

@@ -21,16 +21,20 @@ export interface SignInScreenProps {
   /** Given only while adding an account: back to the mail view. */
   onCancelAdd?: () => void;
   onAuthenticated: () => void;
+  /** The screen follows a session the service refused: it says so until the user tries again. */
+  sessionExpired?: boolean;
 }
 
 /** The sign-in screen: e-mail and password, then the two-factor code when the service asks for it. */
-export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelAdd }: SignInScreenProps) {
+export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelAdd, sessionExpired = false }: SignInScreenProps) {
   useLocale();
   const [email, setEmail] = useState("");
   const [password, setPassword] = useState("");
   const [code, setCode] = useState("");
   const [challengeToken, setChallengeToken] = useState<string | null>(null);
   const [error, setError] = useState("");
+  // Translated as it is shown, so it follows the language switcher like the rest of the screen.
+  const [expiryShown, setExpiryShown] = useState(sessionExpired);
   const [busy, setBusy] = useState(false);
   const codeInput = useRef<HTMLInputElement>(null);
   // The sign-in or verification on its way; backing out of the screen cancels it, so it stores nothing.
@@ -51,6 +55,7 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
   const submitLogin = async (event: FormEvent) => {
     event.preventDefault();
     setError("");
+    setExpiryShown(false);
     setBusy(true);
     try {
       const answer = await signIn(email, password, startAttempt());
@@ -98,7 +103,7 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
             : "Sign in with your mailbox email and password.",
         )}
       </p>
-      <FormError message={error} />
+      <FormError message={error || (expiryShown ? translate("Session expired. Please log in again.") : "")} />
       <form className="c-form" onSubmit={submitLogin}>
         <FormField
           id="desktop-email"

@@ -27,9 +27,9 @@ vi.mock("../../service", () => ({
 
 vi.mock("../../sign-in", () => ({ SignInScreen }));
 
-function SignInScreen({ addingAccount, onCancelAdd, onAuthenticated }: SignInScreenProps) {
+function SignInScreen({ addingAccount, onCancelAdd, onAuthenticated, sessionExpired }: SignInScreenProps) {
   return (
-    <div data-testid="sign-in" data-adding={String(addingAccount)}>
+    <div data-testid="sign-in" data-adding={String(addingAccount)} data-session-expired={String(Boolean(sessionExpired))}>
       <button onClick={onAuthenticated}>sign in</button>
       {onCancelAdd ? <button onClick={onCancelAdd}>cancel add</button> : null}
     </div>
@@ -141,6 +141,21 @@ describe("DesktopRoot transitions", () => {
       window.dispatchEvent(new Event("orvanta:auth-lost"));
     });
     expect(screen.getByTestId(shown)).toBeInTheDocument();
+  });
+
+  it("sign-in after a lost session says the session expired; once signed in again, adding an account does not", () => {
+    signedInAs("a");
+    renderRoot();
+    signedInAs();
+    act(() => {
+      window.dispatchEvent(new Event("orvanta:auth-lost"));
+    });
+    expect(screen.getByTestId("sign-in")).toHaveAttribute("data-session-expired", "true");
+    signedInAs("a");
+    fireEvent.click(screen.getByText("sign in"));
+    fireEvent.click(screen.getByText("add account"));
+    expect(screen.getByTestId("sign-in")).toHaveAttribute("data-adding", "true");
+    expect(screen.getByTestId("sign-in")).toHaveAttribute("data-session-expired", "false");
   });
 
   it.each([

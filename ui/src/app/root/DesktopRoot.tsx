@@ -19,6 +19,7 @@ export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
   const [signedIn, setSignedIn] = useState(() => Boolean(getAccountToken()));
   const [addingAccount, setAddingAccount] = useState(false);
   const [aboutOpen, setAboutOpen] = useState(false);
+  const [sessionExpired, setSessionExpired] = useState(false);
   const mailActive = signedIn && !addingAccount;
 
   useUpdatePrompt(mailActive);
@@ -47,8 +48,10 @@ export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
 
   useSessionEvents(signedIn, {
     onAuthLost: () => {
+      const stillSignedIn = listAccounts().length > 0 && Boolean(getAccountToken());
       setAddingAccount(false);
-      setSignedIn(listAccounts().length > 0 && Boolean(getAccountToken()));
+      setSessionExpired(!stillSignedIn);
+      setSignedIn(stillSignedIn);
     },
     onLogout: signOut,
     onAddAccount: () => setAddingAccount(true),
@@ -56,6 +59,7 @@ export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
 
   const onAuthenticated = () => {
     setAddingAccount(false);
+    setSessionExpired(false);
     const path = window.location.pathname;
     if (path === "/" || path === "") replacePath("/inbox");
     if (signedIn) {
@@ -87,6 +91,7 @@ export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
         addingAccount={signedIn}
         onCancelAdd={signedIn ? () => setAddingAccount(false) : undefined}
         onAuthenticated={onAuthenticated}
+        sessionExpired={sessionExpired}
       />
       {about}
     </div>
