@@ -36,6 +36,21 @@ describe("the profile page", () => {
     expect(api.refreshSignatures).toHaveBeenCalledTimes(1);
   });
 
+  it("shows and edits a signature the service keeps as markup as its lines", async () => {
+    const api = fakeApi({ updateProfile: async () => null, refreshSignatures: async () => [] });
+    const onSave = vi.fn();
+    const marked = { ...user, signature: "<p>Anna Lindqvist<br>Product Manager</p>" };
+    const { container } = render(<ProfileSettings api={api} user={marked} onSave={onSave} />);
+    const field = container.querySelector("textarea")!;
+    expect(field).toHaveValue("Anna Lindqvist\nProduct Manager");
+    expect(screen.getByText("Everything is up to date.")).toBeInTheDocument();
+    fireEvent.change(field, { target: { value: "Anna Lindqvist\nProduct Lead" } });
+    fireEvent.click(screen.getByRole("button", { name: "Save changes" }));
+    await screen.findByText("Changes saved");
+    expect(api.updateProfile).toHaveBeenCalledWith(expect.objectContaining({ signature: "Anna Lindqvist\nProduct Lead" }));
+    expect(onSave).toHaveBeenCalledWith({ ...marked, signature: "Anna Lindqvist\nProduct Lead" });
+  });
+
   it("a refused save shows the service's reason and keeps the typed values", async () => {
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     const { onSave } = show({

@@ -1,5 +1,7 @@
-// The profile form: the four fields the page edits, whether they changed, and the avatar letter.
+// The profile form: the four fields the page edits, whether they changed, what a save sends, and
+// the avatar letter.
 import type { MailUser } from "../../mailbox";
+import { signatureText } from "./signature-text";
 
 export interface ProfileForm {
   name: string;
@@ -15,7 +17,7 @@ const text = (value: unknown): string => (typeof value === "string" ? value : ""
 export function profileFormOf(user: MailUser | null): ProfileForm {
   return {
     name: text(user?.name),
-    signature: text(user?.signature),
+    signature: signatureText(text(user?.signature)),
     photo: text(user?.photo),
     recoveryEmail: text(user?.recoveryEmail),
   };
@@ -25,6 +27,15 @@ export function profileFormOf(user: MailUser | null): ProfileForm {
 export function isProfileDirty(form: ProfileForm, user: MailUser | null): boolean {
   const saved = profileFormOf(user);
   return fields.some((field) => form[field] !== saved[field]);
+}
+
+/**
+ * The four fields a save sends, as typed. A signature left as it was shown goes back as the service
+ * keeps it, so saving a new name does not flatten the signature's markup into its text.
+ */
+export function profileUpdateOf(form: ProfileForm, user: MailUser | null): ProfileForm {
+  const stored = text(user?.signature);
+  return { ...form, signature: form.signature === signatureText(stored) ? stored : form.signature };
 }
 
 export function avatarLetter(name: string, email: unknown): string {

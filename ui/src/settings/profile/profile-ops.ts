@@ -7,7 +7,7 @@ import type { MailUser } from "../../mailbox";
 import { errorText } from "../../service";
 import { createStateStore } from "../../base";
 import { logFailure, type SettingsApi } from "../settings-api";
-import type { ProfileForm } from "./profile-form";
+import { profileUpdateOf, type ProfileForm } from "./profile-form";
 
 export interface ProfileSaveState {
   saving: boolean;
@@ -37,8 +37,9 @@ export function createProfileOps(
       }
       set({ saving: true, saved: false, error: "" });
       try {
-        await withinStallBound(api.updateProfile({ ...form }), stallBoundMs, later);
-        onSave({ ...user, ...form });
+        const update = profileUpdateOf(form, user);
+        await withinStallBound(api.updateProfile(update), stallBoundMs, later);
+        onSave({ ...user, ...update });
         void api.refreshSignatures().catch(() => undefined);
         set({ saved: true });
         later(() => set({ saved: false }), savedNoteFor);
