@@ -44,6 +44,19 @@ describe("the help search", () => {
     document.documentElement.setAttribute("lang", "az");
     expect(shown(az["Create an inbox rule"]!)).toEqual(["organizing"]);
   });
+
+  // Azerbaijani pairs "i" with "İ" and "ı" with "I"; the engine's default rules pair "i" with "I".
+  it.each([
+    ["az", "iki mərhələli", ["account"]],
+    ["az", "İKİ MƏRHƏLƏLİ", ["account"]],
+    ["az", "imap", ["organizing", "email-apps"]],
+    ["az", "IMAP", ["organizing", "email-apps"]],
+    ["en", "two-factor", ["account"]],
+    ["ru", "ДВУХФАКТОРН", ["account"]],
+  ])("in %s, %j shows %j", (locale, searchText, topics) => {
+    document.documentElement.setAttribute("lang", locale);
+    expect(shown(searchText)).toEqual(topics);
+  });
 });
 
 describe("the help content", () => {
