@@ -127,7 +127,7 @@ export function createNotificationCard(deps: NotificationCardDeps) {
           enabled: false,
           ...failure(
             permission === "denied"
-              ? deps.translate("Permission was previously denied. Click “Open notification settings” to allow Orvanta Mail, then turn this back on.")
+              ? deps.translate("Permission was previously denied. Allow Orvanta Mail in the system’s notification settings, then turn this back on.")
               : permission === "unavailable"
                 ? deps.translate(noServiceText)
                 : deps.translate("Permission wasn’t granted. Try again when you’re ready."),
@@ -161,7 +161,7 @@ export function createNotificationCard(deps: NotificationCardDeps) {
           store.set(
             failure(
               permission === "denied"
-                ? deps.translate("Permission is denied. Open notification settings to allow Orvanta Mail.")
+                ? deps.translate("Permission is denied. Allow Orvanta Mail in the system’s notification settings.")
                 : permission === "unavailable"
                   ? deps.translate(noServiceText)
                   : deps.translate("Allow notifications first, then try the test again."),

@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { account, fakeDesktopApi, flush, heldShell } from "../desktop.fake";
 import { NotificationPrompt } from "./NotificationPrompt";
 import { NotificationSettingsCard } from "./NotificationSettingsCard";
-import { setLocale } from "../../i18n";
+import { setLocale, translate } from "../../i18n";
 import { loadDictionary } from "../../i18n/loaded-dictionaries";
 import { noServiceText, permissionFromNative, requestNotificationPermission, showNativeNotification } from "./permission";
 
@@ -177,7 +177,7 @@ describe("the notification settings card", () => {
       name: "denied before",
       status: "denied",
       asked: "denied",
-      note: "Permission was previously denied. Click “Open notification settings” to allow Orvanta Mail, then turn this back on.",
+      note: "Permission was previously denied. Allow Orvanta Mail in the system’s notification settings, then turn this back on.",
       stored: ["0", null],
     },
     { name: "not granted when asked", status: "notDetermined", asked: "notDetermined", note: "Permission wasn’t granted. Try again when you’re ready.", stored: ["0", null] },
@@ -195,7 +195,7 @@ describe("the notification settings card", () => {
 
   const allowRows = [
     { name: "granted: on, with a test toast", asked: "authorized", note: "Notifications enabled.", stored: "1", toasts: 1 },
-    { name: "denied: the system's block", asked: "denied", note: "The system blocked the prompt. Open notification settings to allow Orvanta Mail.", stored: "1", toasts: 0 },
+    { name: "denied: the system's block", asked: "denied", note: "The system blocked the prompt. Allow Orvanta Mail in the system’s notification settings.", stored: "1", toasts: 0 },
     { name: "not decided: try again", asked: "notDetermined", note: "Permission wasn’t granted. Try Allow again.", stored: "1", toasts: 0 },
   ];
   it.each(allowRows)("Allow notifications, $name", async ({ asked, note, stored, toasts }) => {
@@ -227,6 +227,48 @@ describe("the notification settings card", () => {
       setLocale("en");
     }
   });
+
+  // The card has no button that opens the system's notification settings, so each denial says
+  // where to allow the program instead of naming one.
+  const denials = [
+    {
+      flow: "the master switch turned on",
+      status: "denied",
+      act: (container: HTMLElement) => fireEvent.click(container.querySelector<HTMLInputElement>(".switch__input")!),
+      note: "Permission was previously denied. Allow Orvanta Mail in the system’s notification settings, then turn this back on.",
+    },
+    {
+      flow: "Allow notifications",
+      status: "notDetermined",
+      act: () => fireEvent.click(screen.getByRole("button", { name: translate("Allow notifications") })),
+      note: "The system blocked the prompt. Allow Orvanta Mail in the system’s notification settings.",
+    },
+    {
+      flow: "Send test notification",
+      status: "denied",
+      act: () => fireEvent.click(screen.getByRole("button", { name: translate("Send test notification") })),
+      note: "Permission is denied. Allow Orvanta Mail in the system’s notification settings.",
+    },
+  ];
+  it.each((["en", "az", "ru"] as const).flatMap((locale) => denials.map((denial) => ({ locale, ...denial }))))(
+    "in $locale, a denial at $flow points to the system's notification settings",
+    async ({ locale, status, act: press, note }) => {
+      await loadDictionary(locale);
+      setLocale(locale);
+      try {
+        let current = status;
+        statusShell(null, { notification_auth_status: () => current, request_notification_auth: () => (current = "denied") });
+        const { container } = render(<NotificationSettingsCard deps={{ ...cardDeps(), translate: (key: string) => translate(key) }} />);
+        await act(flush);
+        press(container);
+        const shown = await screen.findByText(translate(note));
+        expect(shown).toHaveClass("set-note--error");
+        expect(shown.textContent).not.toContain(translate("Open notification settings"));
+      } finally {
+        setLocale("en");
+      }
+    },
+  );
 
   it("a per-account switch writes through and tells the bridge", async () => {
     statusShell("authorized");

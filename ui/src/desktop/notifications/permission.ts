@@ -82,7 +82,7 @@ const waiting: SystemTexts = { macos: "Waiting for macOS…", windows: "Waiting 
 const blocked: SystemTexts = {
   macos: "Your Mac blocked the prompt. Open notification settings to allow Orvanta Mail.",
   windows: "Windows blocked the prompt. Open notification settings to allow Orvanta Mail.",
-  other: "The system blocked the prompt. Open notification settings to allow Orvanta Mail.",
+  other: "The system blocked the prompt. Allow Orvanta Mail in the system’s notification settings.",
 };
 
 type Translate = (key: string) => string;
