@@ -791,8 +791,9 @@ export const textsBeyondTheList: readonly string[] = [
   "Could not save your profile. Please try again.",
   "{count} use",
   "{count} unused recovery code remains.",
-  // The composer: a forward without the source's attachments, a send that ended after its composer.
+  // The composer: a forward without the source's attachments, a draft without files, a send that ended after its composer.
   "The original message's attachments are not included in this forward.",
+  "Attachments are not kept in drafts.",
   "Your earlier message was sent.",
   "Your earlier message could not be sent: {error}",
   // An answer of the wrong shape, and a pane that failed while drawing.

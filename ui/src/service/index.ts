@@ -5,7 +5,7 @@ export { attachmentAddress } from "./api/api-attachments";
 export { getAccountToken, isTwoFactorChallenge, listAccounts, signIn, signOutAll, verifyTwoFactor } from "./accounts";
 export { errorText, isCancelledError, localizeError, ServiceRefusalError } from "./request";
 export { registerDesktopHooks } from "./desktop-hooks";
-export { keptMessagesStorageKey } from "./accounts/storage-keys";
+export { draftsWithoutFilesStorageKey, keptMessagesStorageKey } from "./accounts/storage-keys";
 export type { DesktopIntegration } from "./desktop-hooks";
 export type { Api } from "./api/api";
 export type { AccountRemovalResult, AccountsView } from "./api/api-accounts";

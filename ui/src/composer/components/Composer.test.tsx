@@ -6,6 +6,7 @@ import { sessionEndingEvent } from "../../page/page-events";
 import { keptMessagesStorageKey } from "../../service";
 import { runEditorCommand } from "../editor/editor-commands";
 import { scriptedApi } from "../model/composer-api.fake";
+import { draftFileMarks } from "../model/drafts-without-files";
 import { keptMessages } from "../model/kept-messages";
 import { lateSends } from "../model/late-sends";
 import { ComposeRestoreOffer } from "./ComposeRestoreOffer";
@@ -85,8 +86,34 @@ describe("Composer", () => {
     expect(screen.queryByPlaceholderText("Blind carbon copy")).toBeNull();
     expect([...document.querySelectorAll(".compose-cc-btn")].map((button) => button.textContent)).toEqual(["Bcc"]);
     expect(input("Subject").value).toBe("Re: Plans");
-    expect(document.activeElement).toBe(input("Subject"));
     expect(editor.querySelector("blockquote.email-quote")?.textContent).toBe("See you");
+  });
+
+  it.each([
+    ["new", "Subject", {}],
+    ["draft", "Subject", { id: 4, subject: "Plans" }],
+    ["reply", "editor", source],
+    ["reply_all", "editor", source],
+    ["forward", "Recipients", source],
+  ] as const)("a %s starts with the focus in %s", (mode, field, prefill) => {
+    const { input, editor } = renderComposer(mode, prefill);
+    if (field !== "editor") {
+      expect(document.activeElement).toBe(input(field));
+      return;
+    }
+    // Above the quote: the caret stands before everything the editor holds.
+    expect(document.activeElement).toBe(editor);
+    const range = document.getSelection()!.getRangeAt(0);
+    expect([range.collapsed, range.startContainer, range.startOffset]).toEqual([true, editor, 0]);
+  });
+
+  it.each([
+    ["Cc", "Carbon copy"],
+    ["Bcc", "Blind carbon copy"],
+  ])("gives the %s field the focus when its button shows it", (button, placeholder) => {
+    renderComposer("new");
+    fireEvent.click(screen.getByText(button));
+    expect(document.activeElement).toBe(screen.getByPlaceholderText(placeholder));
   });
 
   it("inserts pasted HTML sanitized, its plain text where nothing is left to see, and leaves a paste of plain text to the editor", () => {
@@ -117,6 +144,25 @@ describe("Composer", () => {
   ] as const)("a %s of a source with %j attachments says they stay behind: %s", (mode, attachments, said) => {
     renderComposer(mode, { ...source, attachments });
     expect(screen.queryByText("The original message's attachments are not included in this forward.") !== null).toBe(said);
+  });
+
+  it.each([
+    ["a draft saved with files", true, 4],
+    ["another draft", false, 5],
+  ])("opening %s tells whether its attachments were left out: %s", (_case, said, id) => {
+    draftFileMarks("a").mark(4);
+    renderComposer("draft", { id, subject: "Plans" });
+    expect(screen.queryByText("Attachments are not kept in drafts.") !== null).toBe(said);
+  });
+
+  it.each([
+    ["reply", '<table bgcolor="#ffffff"><tr><td style="color:#fff;background:#4a4ae0">Digest</td></tr></table>', true],
+    ["forward", '<div style="background-color:#f4f4f4"><p>Issue 11</p></div>', true],
+    ["reply", "<p>See <b>you</b></p>", false],
+    ["new", '<table bgcolor="#ffffff"><tr><td>Digest</td></tr></table>', false],
+  ] as const)("a %s of %s shows the quote on its own page: %s", (mode, htmlBody, own) => {
+    const { editor } = renderComposer(mode, { ...source, htmlBody });
+    expect(editor.classList.contains("compose-editor--designed-quote")).toBe(own);
   });
 
   it("shows the Cc and Bcc fields for good when their buttons are pressed", () => {

@@ -12,9 +12,10 @@ import { caretToStart, editorText, runEditorCommand } from "../editor/editor-com
 import type { ComposerApi } from "../model/compose-api";
 import { cleanComposeHtml, pasteInsertion } from "../model/compose-html";
 import { createComposeSession } from "../model/compose-session";
-import { composeTitle, draftBodyHtml, forwardLeavesAttachments } from "../model/prefill";
+import { composeTitle, draftBodyHtml, forwardLeavesAttachments, quotesDesignedMail, startingField } from "../model/prefill";
 import { buildQuote } from "../model/quote";
 import { reportLateSend } from "../model/late-sends";
+import { draftFileMarks } from "../model/drafts-without-files";
 import { forgetKeptMessage, keepMessage } from "../model/kept-messages";
 import { createSignatureSession } from "../model/signature-session";
 import { EditorToolbar } from "./EditorToolbar";
@@ -54,7 +55,7 @@ function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDi
       mode,
       prefill,
       folder,
-      ...(account === undefined ? {} : { account }),
+      ...(account === undefined ? {} : { account, draftFiles: draftFileMarks(account) }),
       readEditor: () => {
         const element = editorRef.current;
         return element ? { html: cleanComposeHtml(element.innerHTML), text: editorText(element) } : { html: "", text: "" };
@@ -123,9 +124,19 @@ export function Composer(props: ComposerOwnProps) {
 
   useEffect(() => signing.applySignature(signature), [signing, signature]);
 
-  // The subject has the focus as soon as the composer is on screen, also when it appears after its
+  // Writing starts in its field as soon as the composer is on screen, also when it appears after its
   // chunk arrived (outside the key press or click that opened it, whose effects would run at once).
-  useLayoutEffect(() => subjectRef.current?.focus(), []);
+  // The To line of a forward takes the focus itself, as it mounts.
+  const start = startingField(mode);
+  // The copy line the user just asked for, which takes the focus as it appears.
+  const [askedCopy, setAskedCopy] = useState<"cc" | "bcc" | null>(null);
+  useLayoutEffect(() => {
+    const editor = editorRef.current;
+    if (start === "body" && editor) {
+      editor.focus();
+      caretToStart(editor);
+    } else if (start === "subject") subjectRef.current?.focus();
+  }, []);
 
   useEffect(() => {
     compose.open();
@@ -216,16 +227,31 @@ export function Composer(props: ComposerOwnProps) {
           placeholder={translate("Recipients")}
           value={to}
           onChange={(text) => compose.setField("to", text)}
+          autoFocus={start === "to"}
           suggest={props.services?.getRecipientSuggestions}
           trailing={
             <div className="compose-cc-toggle">
               {!state.showCc && (
-                <button type="button" className="compose-cc-btn" onClick={compose.revealCc}>
+                <button
+                  type="button"
+                  className="compose-cc-btn"
+                  onClick={() => {
+                    compose.revealCc();
+                    setAskedCopy("cc");
+                  }}
+                >
                   Cc
                 </button>
               )}
               {!state.showBcc && (
-                <button type="button" className="compose-cc-btn" onClick={compose.revealBcc}>
+                <button
+                  type="button"
+                  className="compose-cc-btn"
+                  onClick={() => {
+                    compose.revealBcc();
+                    setAskedCopy("bcc");
+                  }}
+                >
                   Bcc
                 </button>
               )}
@@ -240,6 +266,7 @@ export function Composer(props: ComposerOwnProps) {
               placeholder={translate(placeholder)}
               value={state.fields[name]}
               onChange={(text) => compose.setField(name, text)}
+              autoFocus={askedCopy === name}
               suggest={props.services?.getRecipientSuggestions}
             />
           ) : null,
@@ -260,7 +287,7 @@ export function Composer(props: ComposerOwnProps) {
         <div className="compose-editor-wrap">
           <div
             ref={editorRef}
-            className="compose-editor"
+            className={quotesDesignedMail(mode, prefill as Record<string, unknown>) ? "compose-editor compose-editor--designed-quote" : "compose-editor"}
             contentEditable
             suppressContentEditableWarning
             role="textbox"
@@ -275,6 +302,11 @@ export function Composer(props: ComposerOwnProps) {
       <div className="compose-footer">
         {forwardLeavesAttachments(mode, prefill as Record<string, unknown>) && (
           <p className="compose-note">{translate("The original message's attachments are not included in this forward.")}</p>
+        )}
+        {state.filesLeftOut && (
+          <p className="compose-note" role="status">
+            {translate("Attachments are not kept in drafts.")}
+          </p>
         )}
         {state.files.length > 0 && (
           <div className="compose-files">

@@ -119,6 +119,68 @@ describe("RecipientField", () => {
     expect(document.querySelector(".popover--suggest")).toBeNull();
   });
 
+  describe("from the keyboard", () => {
+    const people = [
+      { name: "Bob", email: "bob@y.az", source: "contact" },
+      { name: "Bea", email: "bea@y.az", source: "contact" },
+      { name: "", email: "bo@y.az", source: "recent" },
+    ];
+    async function openList() {
+      const field = renderField("ann@x.az, ");
+      field.type("ann@x.az, b");
+      field.type("ann@x.az, bo");
+      act(() => vi.advanceTimersByTime(suggestDelayMs));
+      field.asked[0]!.answer(people);
+      await field.settle();
+      return field;
+    }
+    const marked = () => [...document.querySelectorAll(".recipient-option.is-active .recipient-option__name")].map((node) => node.textContent);
+
+    it.each([
+      ["Down marks the first", ["ArrowDown"], "Bob", "ann@x.az, Bob <bob@y.az>, "],
+      ["Down twice marks the second", ["ArrowDown", "ArrowDown"], "Bea", "ann@x.az, Bea <bea@y.az>, "],
+      ["Up marks the last", ["ArrowUp"], "bo@y.az", "ann@x.az, bo@y.az, "],
+      ["Down past the last goes round to the first", ["ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown"], "Bob", "ann@x.az, Bob <bob@y.az>, "],
+      ["Up past the first goes round to the last", ["ArrowDown", "ArrowUp"], "bo@y.az", "ann@x.az, bo@y.az, "],
+    ])("%s, and Enter picks it", async (_case, keys, shown, inserted) => {
+      const { input, changes } = await openList();
+      for (const key of keys) expect(fireEvent.keyDown(input, { key })).toBe(false);
+      expect(marked()).toEqual([shown]);
+      expect(input.getAttribute("aria-activedescendant")).toBe(document.querySelector(".recipient-option.is-active")!.id);
+      expect(fireEvent.keyDown(input, { key: "Enter" })).toBe(false);
+      expect(changes.at(-1)).toBe(inserted);
+      expect(document.querySelector(".popover--suggest")).toBeNull();
+    });
+
+    it("leaves Enter alone while nothing is marked, and marks nothing in a new answer", async () => {
+      const { input, type, asked, settle, changes } = await openList();
+      expect(fireEvent.keyDown(input, { key: "Enter" })).toBe(true);
+      expect(changes.at(-1)).toBe("ann@x.az, bo");
+      fireEvent.keyDown(input, { key: "ArrowDown" });
+      type("ann@x.az, bob");
+      act(() => vi.advanceTimersByTime(suggestDelayMs));
+      asked[1]!.answer(people.slice(0, 1));
+      await settle();
+      expect(marked()).toEqual([]);
+      expect(fireEvent.keyDown(input, { key: "Enter" })).toBe(true);
+    });
+
+    it("closes the list on Escape, which goes no further, and picks nothing", async () => {
+      const { input, changes } = await openList();
+      fireEvent.keyDown(input, { key: "ArrowDown" });
+      const outside = vi.fn();
+      window.addEventListener("keydown", outside);
+      expect(fireEvent.keyDown(input, { key: "Escape" })).toBe(false);
+      window.removeEventListener("keydown", outside);
+      expect(document.querySelector(".popover--suggest")).toBeNull();
+      expect(outside).not.toHaveBeenCalled();
+      expect(changes.at(-1)).toBe("ann@x.az, bo");
+      // Without a list the keys are the input's own again.
+      expect(fireEvent.keyDown(input, { key: "Escape" })).toBe(true);
+      expect(fireEvent.keyDown(input, { key: "ArrowDown" })).toBe(true);
+    });
+  });
+
   it("closes the list a little after the field loses the focus", async () => {
     const { input, type, asked, settle } = renderField();
     type("bo");

@@ -1,4 +1,4 @@
-import { useEffect, useId, useRef, useState, type ReactNode } from "react";
+import { useEffect, useId, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
 import { api } from "../../service";
 import { insertSuggestion, lastRecipientToken, type RecipientSuggestion } from "../model/recipient-text";
 import { minTokenLength, useRecipientSuggestions, type SuggestFn } from "./use-recipient-suggestions";
@@ -11,24 +11,57 @@ export interface RecipientFieldProps {
   onChange: (text: string) => void;
   placeholder: string;
   trailing?: ReactNode;
+  /** Takes the focus when it appears (a field the user has just asked for). */
+  autoFocus?: boolean;
   /** Where suggestions come from; the service unless a test says otherwise. */
   suggest?: SuggestFn;
 }
 
 const serviceSuggestions: SuggestFn = (text) => api.getRecipientSuggestions(text) as Promise<RecipientSuggestion[] | null>;
 
+/** The option one step up or down from `active` (-1: none yet), going round at either end. */
+const stepOption = (active: number, count: number, step: 1 | -1): number =>
+  active < 0 ? (step > 0 ? 0 : count - 1) : (active + step + count) % count;
+
 /** A free-text address line with suggestions for the address being typed. */
-export function RecipientField({ label, value, onChange, placeholder, trailing = null, suggest = serviceSuggestions }: RecipientFieldProps) {
+export function RecipientField(props: RecipientFieldProps) {
+  const { label, value, onChange, placeholder, trailing = null, autoFocus = false, suggest = serviceSuggestions } = props;
   const [open, setOpen] = useState(false);
   const token = lastRecipientToken(value);
   const { suggestions, searching } = useRecipientSuggestions(token, open, suggest);
+  // The option the arrow keys have marked; a new answer starts unmarked again.
+  const [active, setActive] = useState(-1);
+  useEffect(() => setActive(-1), [suggestions, open]);
   const inputId = useId();
+  const listId = useId();
+  const optionId = (index: number) => `${listId}-${index}`;
   const blurTimer = useRef<number | undefined>(undefined);
   useEffect(() => () => window.clearTimeout(blurTimer.current), []);
+  const listShown = open && (suggestions.length > 0 || searching);
+
+  useEffect(() => {
+    if (active >= 0) document.getElementById(optionId(active))?.scrollIntoView?.({ block: "nearest" });
+  });
 
   const choose = (suggestion: RecipientSuggestion) => {
     onChange(insertSuggestion(value, suggestion));
     setOpen(false);
+  };
+
+  const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
+    if (!listShown) return;
+    if (event.key === "Escape") {
+      // Only the list goes: nothing around the field reacts to this press.
+      event.preventDefault();
+      event.stopPropagation();
+      setOpen(false);
+    } else if ((event.key === "ArrowDown" || event.key === "ArrowUp") && suggestions.length > 0) {
+      event.preventDefault();
+      setActive(stepOption(active, suggestions.length, event.key === "ArrowDown" ? 1 : -1));
+    } else if (event.key === "Enter" && active >= 0 && active < suggestions.length) {
+      event.preventDefault();
+      choose(suggestions[active]!);
+    }
   };
 
   return (
@@ -41,27 +74,40 @@ export function RecipientField({ label, value, onChange, placeholder, trailing =
         className="recipient__input"
         value={value}
         placeholder={placeholder}
+        autoFocus={autoFocus}
+        role="combobox"
+        aria-autocomplete="list"
+        aria-expanded={listShown}
+        aria-controls={listShown ? listId : undefined}
+        aria-activedescendant={listShown && active >= 0 ? optionId(active) : undefined}
         onChange={(event) => {
           const text = event.target.value;
           onChange(text);
           setOpen(lastRecipientToken(text).length >= minTokenLength);
         }}
+        onKeyDown={onKeyDown}
         onBlur={() => {
           // Later, so a click on a suggestion still lands.
           blurTimer.current = window.setTimeout(() => setOpen(false), closeAfterBlurMs);
         }}
       />
       {trailing}
-      {open && (suggestions.length > 0 || searching) && (
-        <div className="popover popover--suggest">
+      {listShown && (
+        // In the flow of the rows, not over them: the field below stays where it shows and takes
+        // its own clicks while the list is open.
+        <div className="popover popover--suggest" id={listId} role="listbox">
           {suggestions.length === 0 ? (
             <div className="menu-empty">Searching…</div>
           ) : (
             suggestions.map((suggestion, index) => (
               <button
                 key={`${suggestion.email}-${index}`}
+                id={optionId(index)}
                 type="button"
-                className="recipient-option"
+                role="option"
+                aria-selected={index === active}
+                tabIndex={-1}
+                className={`recipient-option${index === active ? " is-active" : ""}`}
                 onMouseDown={(event) => event.preventDefault()}
                 onClick={() => choose(suggestion)}
               >

@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { attachmentLimitBytes, autosaveIntervalMs, createComposeSession, sendStallBoundMs, type ComposeSessionDeps } from "./compose-session";
 import { scriptedApi, type ScriptedApi } from "./composer-api.fake";
+import { draftFileMarks } from "./drafts-without-files";
 import type { DraftRecord } from "./outgoing";
 
 const flush = () => vi.advanceTimersByTimeAsync(0);
@@ -366,5 +367,59 @@ describe("files", () => {
     session.addFiles([sized("c.bin", 10)]);
     expect(state().files.map((entry) => entry.name)).toEqual(["a.bin", "c.bin"]);
     expect(state().error).toBe("");
+  });
+});
+
+describe("a draft saved while files are attached", () => {
+  const file = new File(["x"], "plan.pdf");
+  beforeEach(() => localStorage.clear());
+
+  it("says the files are not in it, and so does the draft opened again, until it is sent", async () => {
+    const first = setup({ draftFiles: draftFileMarks("a") });
+    void first.session.saveDraftNow(true);
+    await flush();
+    first.scripted.open("saveDraft")[0]!.resolve({ id: 41 });
+    await flush();
+    // A save without files says nothing and remembers nothing.
+    expect(first.state().filesLeftOut).toBe(false);
+    expect(draftFileMarks("a").has(41)).toBe(false);
+    first.session.addFiles([file]);
+    void first.session.saveDraftNow(false);
+    await flush();
+    first.scripted.open("saveDraft")[0]!.resolve({ id: 41 });
+    await flush();
+    expect(first.state().filesLeftOut).toBe(true);
+
+    // Another account's draft of the same id is another draft.
+    expect(setup({ mode: "draft", prefill: { id: 41 }, account: "b", draftFiles: draftFileMarks("b") }).state().filesLeftOut).toBe(false);
+    const reopened = setup({ mode: "draft", prefill: { id: 41 }, draftFiles: draftFileMarks("a") });
+    expect(reopened.state().filesLeftOut).toBe(true);
+    // Saved again without the files, the draft still lacks them.
+    void reopened.session.saveDraftNow(true);
+    await flush();
+    reopened.scripted.open("saveDraft")[0]!.resolve({ id: 41 });
+    await flush();
+    expect(draftFileMarks("a").has(41)).toBe(true);
+
+    reopened.session.setField("to", "b@x.az");
+    void reopened.session.sendComposed();
+    await flush();
+    reopened.scripted.open("sendMessage")[0]!.resolve({ ok: true });
+    await flush();
+    reopened.scripted.open("deleteDraft")[0]!.resolve(undefined);
+    await flush();
+    expect(draftFileMarks("a").has(41)).toBe(false);
+    expect(setup({ mode: "draft", prefill: { id: 41 }, draftFiles: draftFileMarks("a") }).state().filesLeftOut).toBe(false);
+  });
+
+  it("marks the draft a first save creates, once its id is known", async () => {
+    const { session, state, scripted } = setup({ draftFiles: draftFileMarks("a") });
+    session.addFiles([file]);
+    void session.saveDraftNow(true);
+    await flush();
+    expect(state().filesLeftOut).toBe(false);
+    scripted.open("saveDraft")[0]!.resolve({ id: "d-7" });
+    await flush();
+    expect([state().filesLeftOut, draftFileMarks("a").has("d-7")]).toEqual([true, true]);
   });
 });

@@ -8,6 +8,7 @@ import { translate } from "../../i18n";
 import type { ComposeMode } from "../../mailbox";
 import type { ComposerApi, ComposerLog } from "./compose-api";
 import { prefillFields, type ComposeFields } from "./prefill";
+import type { DraftFileMarks } from "./drafts-without-files";
 import { draftRecord, sendForm, type DraftId, type EditorContent } from "./outgoing";
 
 export const autosaveIntervalMs = 30_000;
@@ -29,6 +30,8 @@ export interface ComposeState {
   error: string;
   draftId: DraftId | null;
   files: readonly File[];
+  /** The draft on the service went without files that were attached: drafts carry none. */
+  filesLeftOut: boolean;
 }
 
 export interface SessionTimers {
@@ -60,6 +63,8 @@ export interface ComposeSessionDeps {
   onLateOutcome?: (outcome: LateOutcome) => void;
   /** Keeps what was written, locally and at once, when the composer goes without Send or Cancel. */
   putAside?: (message: PutAsideMessage, reason: HandOverReason) => void;
+  /** Remembers which drafts were saved while files were attached, for when they are opened again. */
+  draftFiles?: DraftFileMarks;
   timers?: SessionTimers;
   now?: () => number;
 }
@@ -110,17 +115,18 @@ export interface ComposeSession {
   close(): void;
 }
 
-export function initialComposeState(mode: ComposeMode, prefill: Record<string, unknown>): ComposeState {
+export function initialComposeState(mode: ComposeMode, prefill: Record<string, unknown>, draftFiles?: DraftFileMarks): ComposeState {
   const fields = prefillFields(mode, prefill);
   const draftId = mode === "draft" ? ((prefill.id as DraftId | undefined) ?? null) : null;
-  return { fields, showCc: fields.cc !== "", showBcc: fields.bcc !== "", sending: false, saving: false, error: "", draftId, files: [] };
+  const filesLeftOut = draftId !== null && (draftFiles?.has(draftId) ?? false);
+  return { fields, showCc: fields.cc !== "", showBcc: fields.bcc !== "", sending: false, saving: false, error: "", draftId, files: [], filesLeftOut };
 }
 
 export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
   const { api, log, mode, prefill, account } = deps;
   const timers = deps.timers ?? browserTimers;
   const now = deps.now ?? Date.now;
-  const store = createStateStore(initialComposeState(mode, prefill));
+  const store = createStateStore(initialComposeState(mode, prefill, deps.draftFiles));
   const state = store.get;
   const patch = store.set;
 
@@ -163,9 +169,16 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     if (sent || (closed && automatic)) return;
     const holds = edits;
     const content = keptContent ?? deps.readEditor();
+    const withFiles = state().files.length > 0;
     const answer = await api.saveDraft(draftRecord(state().draftId, state().fields, content, !automatic), account);
     savedEdits = Math.max(savedEdits, holds);
     const id = answer?.id;
+    const saved = state().draftId ?? id ?? null;
+    // A later save without files leaves the mark: the files are still missing from the draft.
+    if (withFiles && saved !== null && !sent) {
+      deps.draftFiles?.mark(saved);
+      patch({ filesLeftOut: true });
+    }
     if (id !== undefined && id !== null && state().draftId === null) {
       patch({ draftId: id });
       restartAutosave();
@@ -206,6 +219,7 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     await saveChain;
     const removed = state().draftId ?? (mode === "draft" ? ((prefill.id as DraftId | undefined) ?? null) : null);
     if (removed !== null) {
+      deps.draftFiles?.forget(removed);
       try {
         await api.deleteDraft(removed, account);
       } catch (failure) {

@@ -1,6 +1,7 @@
 // What a composer starts with, worked out once from the message it answers or the draft it edits.
 import type { ComposeMode } from "../../mailbox";
 import { quotePolicy, sanitizeHtml } from "../../kit/html-sanitizer";
+import { classifyEmailChrome } from "../../reader";
 import { plainToHtml } from "./quote";
 
 export interface ComposeFields {
@@ -63,6 +64,22 @@ export function draftBodyHtml(row: Prefill): string {
  */
 export const forwardLeavesAttachments = (mode: ComposeMode, prefill: Prefill): boolean =>
   mode === "forward" && Array.isArray(prefill.attachments) && prefill.attachments.length > 0;
+
+/**
+ * Where writing starts. A reply's subject is already filled: its text goes above the quote. A
+ * forward has everything but its recipients. A new message or a draft starts at the subject.
+ */
+export function startingField(mode: ComposeMode): "to" | "subject" | "body" {
+  if (mode === "reply" || mode === "reply_all") return "body";
+  return mode === "forward" ? "to" : "subject";
+}
+
+/**
+ * Whether the reply or forward quotes mail designed for a white page (tables, pictures, painted
+ * backgrounds), judged as the reader judges it: such a quote keeps its own colours on screen.
+ */
+export const quotesDesignedMail = (mode: ComposeMode, prefill: Prefill): boolean =>
+  (mode === "reply" || mode === "reply_all" || mode === "forward") && classifyEmailChrome(text(prefill.htmlBody)) === "designed";
 
 export const composeTitles: Record<ComposeMode, string> = {
   new: "New Message",

@@ -499,6 +499,7 @@ export const az: Dictionary = {
   "Enter a valid forwarding address.": "Düzgün yönləndirmə ünvanı daxil edin.",
   "The end date is before the start date, so the auto-reply will not be sent.": "Bitmə tarixi başlama tarixindən əvvəldir, ona görə avtomatik cavab göndərilməyəcək.",
   "The original message's attachments are not included in this forward.": "Əsl məktubun qoşmaları bu yönləndirməyə daxil edilmir.",
+  "Attachments are not kept in drafts.": "Qoşmalar qaralamalarda saxlanmır.",
   "The service did not answer in time. Please try again.": "Xidmət vaxtında cavab vermədi. Yenidən cəhd edin.",
   "Your earlier message could not be sent: {error}": "Əvvəlki məktubunuz göndərilmədi: {error}",
   "Your earlier message was sent.": "Əvvəlki məktubunuz göndərildi.",

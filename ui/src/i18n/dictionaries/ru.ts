@@ -500,6 +500,7 @@ export const ru: Dictionary = {
   "Enter a valid forwarding address.": "Введите правильный адрес для пересылки.",
   "The end date is before the start date, so the auto-reply will not be sent.": "Дата окончания раньше даты начала, поэтому автоответ не будет отправлен.",
   "The original message's attachments are not included in this forward.": "Вложения исходного письма не пересылаются.",
+  "Attachments are not kept in drafts.": "Вложения не сохраняются в черновиках.",
   "The service did not answer in time. Please try again.": "Сервис не ответил вовремя. Попробуйте ещё раз.",
   "Your earlier message could not be sent: {error}": "Предыдущее письмо не отправлено: {error}",
   "Your earlier message was sent.": "Предыдущее письмо отправлено.",

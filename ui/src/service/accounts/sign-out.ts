@@ -1,7 +1,7 @@
 // Closing sessions at the service, and forgetting every account on this device.
 import { serviceOrigin } from "../../page/build-settings";
 import { clearSessions, listSessions } from "./accounts";
-import { keptMessagesStorageKey } from "./storage-keys";
+import { draftsWithoutFilesStorageKey, keptMessagesStorageKey } from "./storage-keys";
 import { dropAllCaches } from "../cache/cache-store";
 import { callDesktopHook } from "../desktop-hooks";
 import { abortPendingRequests } from "../request/read-cancellation";
@@ -27,10 +27,14 @@ export async function signOut(token: string): Promise<void> {
   }
 }
 
-/** Messages kept from composers belong to the accounts being forgotten; drafts on the service stay. */
+/**
+ * Messages kept from composers, and what is known of their drafts, belong to the accounts being
+ * forgotten; drafts on the service stay.
+ */
 function forgetKeptMessages(): void {
   try {
     window.localStorage.removeItem(keptMessagesStorageKey);
+    window.localStorage.removeItem(draftsWithoutFilesStorageKey);
   } catch {
     // Nothing stored, or nothing reachable.
   }

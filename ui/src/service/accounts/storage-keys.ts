@@ -12,3 +12,5 @@ export const notificationsEnabledStorageKey = "orvanta.desktop.notifications.ena
 export const notificationsAccountsStorageKey = "orvanta.desktop.notifications.accounts";
 /** Messages kept when their composer went without Send or Cancel; forgotten with every account. */
 export const keptMessagesStorageKey = "orvanta.desktop.composer.kept";
+/** Saved drafts that went without their attached files; forgotten with every account. */
+export const draftsWithoutFilesStorageKey = "orvanta.desktop.composer.draftsWithoutFiles";
