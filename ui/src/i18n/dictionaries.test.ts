@@ -194,3 +194,17 @@ describe("given translations", () => {
     expect(translate(text)).toBe(text);
   });
 });
+
+// Where Azerbaijani offers two words for one thing, the interface keeps to one, so the same control
+// or notion never reads differently from one screen to the next.
+describe("the Azerbaijani texts", () => {
+  it.each([
+    ["the sender is göndərən", /göndərici/i],
+    ["verification is doğrulama", /təsdiq kodu/i],
+    ["the themes are açıq and tünd", /işıqlı|qaranlıq/i],
+    ["quotations are in « »", /[“”„"]/],
+    ["no malformed ablative of xarici", /xaricidən/i],
+  ])("%s", (_rule, other) => {
+    expect(Object.values(az).filter((text) => other.test(text))).toEqual([]);
+  });
+});

@@ -37,7 +37,7 @@ export const ru: Dictionary = {
   "Language": "Язык",
   "Failed to send message.": "Не удалось отправить письмо.",
   "Something went wrong": "Что-то пошло не так",
-  "This message has {count} recipients, above the per-message limit of {limit}. Split it into smaller batches or contact support about bulk sending.": "В этом письме {count} получателей, это больше лимита в {limit} на одно письмо. Разделите его на меньшие части или обратитесь в поддержку по поводу массовой рассылки.",
+  "This message has {count} recipients, above the per-message limit of {limit}. Split it into smaller batches or contact support about bulk sending.": "Получателей в этом письме: {count} — это больше лимита на одно письмо ({limit}). Разделите его на меньшие части или обратитесь в поддержку по поводу массовой рассылки.",
   "You have reached your {limit}. Please wait about {minutes} minute(s) before sending again.": "Вы достигли {limit}. Подождите около {minutes} мин. перед следующей отправкой.",
   "Cannot reach the mail server (permission): {detail}": "Не удаётся связаться с почтовым сервером (разрешение): {detail}",
   "Cannot reach the mail server: {detail}": "Не удаётся связаться с почтовым сервером: {detail}",

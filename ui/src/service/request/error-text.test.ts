@@ -11,9 +11,9 @@ describe("localizeError", () => {
     ["empty", "", "Что-то пошло не так"],
     ["blank", "  \n ", "Что-то пошло не так"],
     [
-      "recipient limit",
-      "This message has 120 recipients, above the per-message limit of 100. Split it into smaller batches or contact support about bulk sending.",
-      "В этом письме 120 получателей, это больше лимита в 100 на одно письмо. Разделите его на меньшие части или обратитесь в поддержку по поводу массовой рассылки.",
+      "recipient limit, the count after a colon whatever its ending",
+      "This message has 22 recipients, above the per-message limit of 20. Split it into smaller batches or contact support about bulk sending.",
+      "Получателей в этом письме: 22 — это больше лимита на одно письмо (20). Разделите его на меньшие части или обратитесь в поддержку по поводу массовой рассылки.",
     ],
     [
       "sending limit with a known name",
