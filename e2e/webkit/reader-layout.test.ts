@@ -37,7 +37,15 @@ interface Shape {
   /** The frame body's computed background, when the message gives its page a colour. */
   background?: string;
   windowWidth?: number;
+  /** An element of ordinary text that must show at its own size: nothing else in the message shrinks it. */
+  fullSize?: string;
+  /** Whether the message is a layout designed at a fixed width, scaled down to a narrower frame. */
+  scaled?: boolean;
 }
+
+const logLine = `12:00:01 relay ${"ab12cd34".repeat(40)} accepted`;
+const figureRow = (n: number) => `<tr>${Array.from({ length: 16 }, (_, i) => `<td>${(n * 1000 + i * 37).toLocaleString("en")}.00</td>`).join("")}</tr>`;
+const tallPage = Array.from({ length: 40 }, (_, i) => `<p>Line ${i + 1} of a page whose body asks for a height of its own.</p>`).join("");
 
 const shapes: Shape[] = [
   { name: "tall", subject: "Layout: a digest three windows tall", html: tallDigest(), lastLine: ".digest-last-line", background: "rgb(232, 238, 243)" },
@@ -58,7 +66,34 @@ const shapes: Shape[] = [
     background: "rgb(253, 243, 208)",
   },
   { name: "narrow", subject: "Layout: a digest three windows tall", html: "", lastLine: ".digest-last-line", background: "rgb(232, 238, 243)", windowWidth: 960 },
+  { name: "fixed-narrow", subject: "Layout: a fixed 600 px statement", html: "", lastLine: ".fixed-last-line", background: "rgb(246, 241, 231)", windowWidth: 960, scaled: true },
+  {
+    name: "wide-pre",
+    subject: "Layout: one wide log line",
+    html: `<p id="pre-intro">The relay log from last night:</p><pre>${logLine}\n12:00:02 done</pre><p id="pre-last">Nothing else to report.</p>`,
+    lastLine: "#pre-last",
+    windowWidth: 960,
+    fullSize: "#pre-intro",
+  },
+  {
+    name: "wide-figures",
+    subject: "Layout: a wide table of figures",
+    html: `<p id="figures-intro">This month's figures by berth:</p><table>${[1, 2, 3, 4].map(figureRow).join("")}</table><p id="figures-last">Totals follow next week.</p>`,
+    lastLine: "#figures-last",
+    windowWidth: 960,
+    fullSize: "#figures-intro",
+  },
+  {
+    name: "body-height",
+    subject: "Layout: a body with a height and its own scrolling",
+    html: `<html><body style="overflow:auto;height:240px;max-height:240px"><div>${tallPage}<p id="body-height-last">The last line.</p></div></body></html>`,
+    lastLine: "#body-height-last",
+    fullSize: "#body-height-last",
+  },
 ];
+
+/** A message with one small file, whose size text is the card's shortest. */
+const smallFile = { subject: "Layout: a small file attached", html: "<p>The gate log is attached.</p>", attachments: [{ filename: "gate-log.txt", text: "x".repeat(711) }] };
 
 const lowContrast = {
   subject: "Layout: low-contrast colours",
@@ -199,6 +234,7 @@ before(async () => {
     delivered.add(shape.subject);
     await service.deliver({ to: anna.email, from: "layout-check@example.net", subject: shape.subject, html: shape.html, bypassSanitizer: true });
   }
+  await service.deliver({ to: anna.email, from: "night-watch.harbour-office@example.net", ...smallFile });
   await signIn(window, anna);
   await window.waitFor("return document.querySelector('.email-row') !== null");
   await window.run("window.__orvantaOpenExternal = () => {};");
@@ -230,6 +266,16 @@ describe("the reader's layout in the real window", () => {
         assert.ok(frame.scrollWidth <= frame.clientWidth, `nothing runs out sideways (${frame.scrollWidth} > ${frame.clientWidth})`);
         assert.equal(frame.clientHeight, frame.innerHeight, "no scroll bar takes height from the frame");
         if (shape.background) assert.equal(frame.background, shape.background, "the message's own page colour shows");
+        const body = await inFrame<{ scrollHeight: number; clientHeight: number }>(
+          "return { scrollHeight: document.body.scrollHeight, clientHeight: document.body.clientHeight }",
+        );
+        assert.ok(body.scrollHeight <= body.clientHeight + 1, `the frame's body neither scrolls nor clips (${body.scrollHeight} > ${body.clientHeight})`);
+        if (shape.scaled !== undefined) assert.equal(Number(zoom || 1) < 1, shape.scaled, `scaled to ${zoom || 1}`);
+        if (shape.fullSize) {
+          const size = await inFrame<number>(`${inFramePixels}
+            return parseFloat(getComputedStyle(document.querySelector(${JSON.stringify(shape.fullSize)})).fontSize) * framePixels();`);
+          assert.ok(Math.abs(size - 14.6) < 0.2, `its text shows at ${size.toFixed(1)} px (scale ${zoom || 1})`);
+        }
 
         // The whole message is reachable with the wheel turned over the message itself.
         const region = ".pane .scroll-y";
@@ -293,6 +339,47 @@ describe("the reader's layout in the real window", () => {
         assert.ok(look.subjectLines <= 2, `the subject takes ${look.subjectLines} lines`);
         if (width === 1280) assert.ok(look.sidebar >= 250, "a wide window keeps the whole sidebar");
         else assert.ok(look.sidebar < 100, "a narrow window folds the sidebar to its icons first");
+      });
+    }
+  }
+
+  for (const theme of ["light", "dark"] as const) {
+    for (const [width, height] of [
+      [1280, 860],
+      [960, 640],
+    ]) {
+      it(`at ${width} px (${theme}) the attachment card keeps its size on one line and the sender details stay inside the pane`, async () => {
+        await resizeWindow(width, height);
+        await setTheme(theme);
+        await openMessage(smallFile.subject);
+        const card = await window.run<{ size: string; sizeLines: number; sameLine: boolean }>(`
+          const size = document.querySelector('.attachment__size'), link = document.querySelector('.attachment__download');
+          const lineHeight = parseFloat(getComputedStyle(size).lineHeight) || parseFloat(getComputedStyle(size).fontSize) * 1.5;
+          return { size: size.textContent, sizeLines: Math.round(size.getBoundingClientRect().height / lineHeight),
+            sameLine: Math.abs(size.getBoundingClientRect().top - link.getBoundingClientRect().top) < 2 };`);
+        assert.equal(card.size, "711 B");
+        assert.equal(card.sizeLines, 1, `"${card.size}" takes ${card.sizeLines} lines`);
+        assert.ok(card.sameLine, "the size and the Download link share their line");
+
+        // Opened with a real click of the pointer, as a user opens it.
+        const toggle = await window.run<{ x: number; y: number }>(
+          "const b = document.querySelector('.reading-sender__toggle').getBoundingClientRect(); return { x: b.left + b.width / 2, y: b.top + b.height / 2 };",
+        );
+        const [sx, sy] = await screenPoint(toggle.x, toggle.y);
+        await run("xdotool", ["mousemove", String(sx), String(sy), "click", "1"]);
+        await window.waitFor("return document.querySelector('.popover--details') !== null");
+        await settle(200);
+        const fit = await window.run<{ left: number; right: number; paneLeft: number; paneRight: number; cornersShown: boolean }>(`
+          const popover = document.querySelector('.popover--details'), pane = document.querySelector('.pane .scroll-y');
+          const b = popover.getBoundingClientRect(), p = pane.getBoundingClientRect();
+          const shown = (x, y) => popover.contains(document.elementFromPoint(x, y));
+          return { left: b.left, right: b.right, paneLeft: p.left, paneRight: p.left + pane.clientWidth,
+            cornersShown: shown(b.left + 4, b.top + 12) && shown(b.right - 4, b.top + 12) };`);
+        await window.screenshot(`reader-sender-details-${width}-${theme}`);
+        await run("xdotool", ["key", "Escape"]);
+        await window.waitFor("return document.querySelector('.popover--details') === null");
+        assert.ok(fit.right <= fit.paneRight && fit.left >= fit.paneLeft, `the popover spans ${fit.left}..${fit.right}, the pane ${fit.paneLeft}..${fit.paneRight}`);
+        assert.ok(fit.cornersShown, "nothing covers or clips the popover's top corners");
       });
     }
   }

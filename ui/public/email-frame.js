@@ -39,16 +39,57 @@
     post({ type: "mailorvanta-email-height", height: Math.ceil(above + content + below) });
   }
 
-  // A message laid out wider than the frame (a fixed 600 px design in a narrower pane) is scaled
-  // down to the frame's width rather than scrolled sideways: a horizontal scroll bar would cover
-  // its last lines, and the pane, not the frame, is what scrolls. The message's own media queries
-  // still see the frame's real width, so responsive designs take their narrow layout first.
-  // Scaling gives the message more room in its own pixels, into which layouts of a relative
-  // width grow again; a few rounds bring those to rest as well.
+  // A width written in fixed units (a width attribute in pixels, or an inline width or min-width
+  // in px, pt, cm, mm or in) wider than the room: the mark of a layout designed at that width.
+  var fixedUnits = /^\s*[\d.]+\s*(px|pt|cm|mm|in)?\s*$/i;
+  function declaresFixedWidth(element, room) {
+    var attribute = element.getAttribute("width");
+    if (attribute && fixedUnits.test(attribute) && parseFloat(attribute) > room) return true;
+    var style = element.style;
+    return [style.width, style.minWidth].some(function (value) {
+      return /(px|pt|cm|mm|in)$/i.test(value) && element.getBoundingClientRect().width > room;
+    });
+  }
+  function designedAtFixedWidth(table, room) {
+    for (var node = table; node && node !== wrap; node = node.parentElement) {
+      if (declaresFixedWidth(node, room)) return true;
+    }
+    var inside = table.querySelectorAll("[width], [style]");
+    for (var i = 0; i < inside.length; i += 1) {
+      if (declaresFixedWidth(inside[i], room)) return true;
+    }
+    return false;
+  }
+
+  // A table wider than the frame only because of what it holds (columns of figures, a long
+  // line) scrolls sideways in a box of its own, as a wide <pre> does by the frame's styles, so
+  // one wide block leaves the rest of the message at its size. Runs unscaled.
+  function holdWideTables() {
+    var room = wrap.clientWidth;
+    var tables = wrap.getElementsByTagName("table");
+    for (var i = 0; i < tables.length; i += 1) {
+      var table = tables[i];
+      if (table.closest(".mo-scroll-x") || table.getBoundingClientRect().width <= room) continue;
+      if (designedAtFixedWidth(table, room)) continue;
+      var box = document.createElement("div");
+      box.className = "mo-scroll-x";
+      table.parentNode.insertBefore(box, table);
+      box.appendChild(table);
+    }
+  }
+
+  // What is still wider than the frame is a layout designed at a fixed width (a 600 px
+  // newsletter in a narrower pane): it is scaled down to the frame's width rather than scrolled
+  // sideways, since a horizontal scroll bar would cover its last lines and the pane, not the
+  // frame, is what scrolls. The message's own media queries still see the frame's real width,
+  // so responsive designs take their narrow layout first. Scaling gives the message more room
+  // in its own pixels, into which layouts of a relative width grow again; a few rounds bring
+  // those to rest as well.
   var scale = 1;
   function fitWidth() {
     wrap.style.removeProperty("zoom");
     scale = 1;
+    holdWideTables();
     for (var round = 0; round < 8; round += 1) {
       var room = wrap.clientWidth;
       var needed = wrap.scrollWidth;

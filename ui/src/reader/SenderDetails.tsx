@@ -1,6 +1,8 @@
 // The sender details popover: who sent the message, how it travelled and how it was protected.
+import { useRef } from "react";
 import { translate } from "../i18n";
 import type { MessageDetail } from "../service";
+import { useKeepInside } from "./keep-inside";
 import { detailDate, recipientListText } from "./reader-text";
 
 function DetailRow({ label, value }: { label: string; value: string }) {
@@ -20,10 +22,12 @@ function securityText(security: { method?: string; encrypted?: boolean } | undef
 export function SenderDetails({ message, onClose }: { message: MessageDetail; onClose: () => void }) {
   const details = message.details ?? {};
   const from = message.from;
+  const popover = useRef<HTMLDivElement>(null);
+  useKeepInside(popover, 12);
   return (
     <>
       <div className="scrim--low" onClick={onClose} />
-      <div className="popover popover--details">
+      <div className="popover popover--details" ref={popover}>
         <DetailRow label={translate("From")} value={from?.display || from?.address || ""} />
         <DetailRow label={translate("Reply-to")} value={recipientListText(message.replyTo ?? details.replyTo)} />
         <DetailRow label={translate("Reply")} value={details.reply || recipientListText(message.replyTo)} />

@@ -104,7 +104,7 @@ describe("the frame's body", () => {
   });
 
   it("makes the wrapper a formatting context of its own, which holds margins and floats", () => {
-    expect(frameOf("<p>x</p>").querySelector("style")?.textContent).toContain("#mo-wrap{display:flow-root}");
+    expect(frameOf("<p>x</p>").querySelector("style")?.textContent).toMatch(/#mo-wrap\{display:flow-root[;}]/);
   });
 });
 

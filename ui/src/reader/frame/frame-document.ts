@@ -49,11 +49,16 @@ export function buildFrameDocument({ style, frameId, scriptUrl, scrollFallback }
   const css = [
     `html{margin:0;padding:0;${rootBackground}color-scheme:${colorScheme}}`,
     `body{margin:0;padding:0;background:${background};color:${color};color-scheme:${colorScheme};` +
-      `font-size:14.6px;line-height:1.5;font-family:${fontList};overflow-x:auto;` +
-      `overflow-y:${scrollFallback ? "auto" : "hidden"};user-select:text;-webkit-user-select:text}`,
+      `font-size:14.6px;line-height:1.5;font-family:${fontList};user-select:text;-webkit-user-select:text}`,
+    // The frame is as tall as the message, so the body never scrolls or clips, whatever height
+    // or overflow the message's own <body> style carried over asks for.
+    `body{height:auto!important;max-height:none!important;overflow-x:auto!important;` +
+      `overflow-y:${scrollFallback ? "auto" : "hidden"}!important}`,
     // A formatting context of its own: the first and last block's margins and floated layouts
     // stay inside the wrapper, so its height is the whole message's.
-    "#mo-wrap{display:flow-root}",
+    "#mo-wrap{display:flow-root;overflow-wrap:break-word}",
+    // A wide block of preformatted text, or a table the frame script boxed, scrolls in itself.
+    "pre,.mo-scroll-x{max-width:100%;overflow-x:auto}",
     `a{color:${accent}}`,
     message.linkColor ? `a:link{color:${message.linkColor}}` : "",
     ".plain-text-email{white-space:pre-wrap;word-wrap:break-word}",
