@@ -3,7 +3,7 @@ import { startMailService } from "./src/server.ts";
 
 // Local stand-in of the mail service for development and tests:
 //   tsx tools/local-mail-service/main.ts [--port 8731] [--test-controls] [--seed 1]
-//     [--bulk-folder INBOX --bulk-count 10000]
+//     [--data-dir DIR [--fresh]] [--bulk-folder INBOX --bulk-count 10000]
 
 async function main(): Promise<void> {
   let options;
@@ -24,6 +24,10 @@ async function main(): Promise<void> {
   process.on("SIGTERM", stop);
   // Ready only once a signal is handled: a caller may stop the service as soon as it reads this.
   console.log(`local mail service listening on ${service.origin}`);
+  if (service.kept) {
+    const from = service.kept.restored ? "the state of the last run" : "the sample data";
+    console.log(`local mail service: started from ${from}; keeps its state in ${service.kept.path}`);
+  }
 }
 
 main().catch((err: unknown) => {

@@ -9,6 +9,8 @@ export interface CliOptions {
   testControls: boolean;
   seed: number;
   bulk?: BulkFill;
+  dataDir?: string;
+  fresh?: boolean;
 }
 
 /** Parses the command line; throws with a message for the user on anything it does not accept. */
@@ -42,6 +44,12 @@ export function parseCliOptions(args: string[]): CliOptions {
         options.seed = seed;
         break;
       }
+      case "--data-dir":
+        options.dataDir = value();
+        break;
+      case "--fresh":
+        options.fresh = true;
+        break;
       case "--bulk-folder":
         options.bulk = { folder: value(), count: options.bulk?.count ?? 0 };
         break;
@@ -55,6 +63,7 @@ export function parseCliOptions(args: string[]): CliOptions {
         throw new Error(`unknown option ${arg}`);
     }
   }
+  if (options.fresh && options.dataDir === undefined) throw new Error("--fresh goes with --data-dir");
   if (options.bulk && (options.bulk.folder === "" || options.bulk.count === 0)) throw new Error("--bulk-folder and --bulk-count go together");
   return options;
 }

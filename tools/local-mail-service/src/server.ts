@@ -18,6 +18,7 @@ import { sendRoute } from "./routes/send-route.ts";
 import { settingsRoutes } from "./routes/settings-routes.ts";
 import type { BulkFill } from "./sample/generate.ts";
 import { ServiceState } from "./store/service-state.ts";
+import { StateFile } from "./store/state-file.ts";
 
 export const SERVICE_HOST = "127.0.0.1";
 const CONTROL_PREFIX = "/__control/";
@@ -30,18 +31,26 @@ export interface ServiceOptions {
   anchorMs?: number;
   /** A large generated folder in the first account (kept over resets). */
   bulk?: BulkFill;
+  /** Keeps the state (mailboxes, sessions, settings) in this folder between runs. */
+  dataDir?: string;
+  /** With a data folder: the sample data in place of what an earlier run kept. */
+  fresh?: boolean;
 }
 
 export interface RunningService {
   origin: string;
   port: number;
   state: ServiceState;
+  /** Where the state is kept, when it is; `restored` says the run took over an earlier run's. */
+  kept?: { path: string; restored: boolean };
   close(): Promise<void>;
 }
 
 export async function startMailService(options: ServiceOptions): Promise<RunningService> {
   const anchorMs = options.anchorMs ?? Math.floor(Date.now() / 3_600_000) * 3_600_000;
-  const state = new ServiceState({ seed: options.seed, anchorMs, ...(options.bulk ? { bulk: options.bulk } : {}) });
+  const stateFile = options.dataDir === undefined ? undefined : new StateFile(options.dataDir);
+  const restored = options.fresh ? undefined : stateFile?.read();
+  const state = new ServiceState({ seed: options.seed, anchorMs, ...(options.bulk ? { bulk: options.bulk } : {}) }, restored);
   const faults = new Faults();
   const log = new RequestLog();
   const hanging = new Set<ServerResponse>();
@@ -91,6 +100,7 @@ export async function startMailService(options: ServiceOptions): Promise<Running
     const reply = fault && (fault.status !== undefined || fault.body !== undefined) ? faultReply(fault) : await dispatch(isControl ? controls : api, req, method, url);
     if (entry) entry.status = reply.status;
     send(res, reply, cors);
+    stateFile?.saveSoon(state);
   }
 
   async function dispatch(router: Router, req: IncomingMessage, method: string, url: URL): Promise<Reply> {
@@ -125,12 +135,13 @@ export async function startMailService(options: ServiceOptions): Promise<Running
     origin,
     port,
     state,
+    ...(stateFile ? { kept: { path: stateFile.path, restored: restored !== undefined } } : {}),
     close: () =>
       new Promise<void>((resolve) => {
         releaseHanging();
         server.close(() => resolve());
         server.closeAllConnections();
-      }),
+      }).then(() => stateFile?.saveNow(state)),
   };
 }
 

@@ -11,7 +11,8 @@ describe("command line", () => {
   it("parses its options and refuses any host but loopback", () => {
     assert.deepEqual(parseCliOptions([]), { port: 8731, testControls: false, seed: 1 });
     assert.deepEqual(parseCliOptions(["--port", "0", "--test-controls", "--seed=42", "--host", "127.0.0.1"]), { port: 0, testControls: true, seed: 42 });
-    for (const args of [["--host", "0.0.0.0"], ["--host", "localhost"], ["--port", "70000"], ["--seed", "x"], ["--verbose"]]) {
+    assert.deepEqual(parseCliOptions(["--data-dir", "/tmp/kept", "--fresh"]), { port: 8731, testControls: false, seed: 1, dataDir: "/tmp/kept", fresh: true });
+    for (const args of [["--host", "0.0.0.0"], ["--host", "localhost"], ["--port", "70000"], ["--seed", "x"], ["--verbose"], ["--fresh"], ["--data-dir"]]) {
       assert.throws(() => parseCliOptions(args), Error, args.join(" "));
     }
   });

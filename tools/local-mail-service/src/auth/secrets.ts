@@ -32,7 +32,12 @@ export function newOpaqueToken(bytes = 32): string {
   return randomBytes(bytes).toString("base64url");
 }
 
+/** One-way digest of a token: what the service holds instead of the token. */
+export function tokenDigest(token: string): string {
+  return createHash("sha256").update(token).digest("hex");
+}
+
 /** Short, one-way fingerprint of a token: what the request log shows instead of the token. */
 export function tokenFingerprint(token: string): string {
-  return createHash("sha256").update(token).digest("hex").slice(0, 12);
+  return tokenDigest(token).slice(0, 12);
 }

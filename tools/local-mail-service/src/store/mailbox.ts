@@ -38,6 +38,15 @@ export interface MailboxSeed {
   autoReply: AutoReply;
 }
 
+/** A mailbox as it is kept between runs: its settings, every message and the next uids and ids. */
+export interface KeptMailbox extends MailboxSeed {
+  messages: StoredMessage[];
+  messageLabels: MessageLabelLink[];
+  sendTimes: number[];
+  nextUids: Array<[folder: string, uid: number]>;
+  nextIds: Array<[kind: IdKind, id: number]>;
+}
+
 /** One account's mailbox: folders with IMAP-like per-folder uids, and the account's settings. */
 export class Mailbox {
   readonly account: Account;
@@ -92,6 +101,40 @@ export class Mailbox {
     for (const [kind, list] of records) {
       this.nextIdOf.set(kind, Math.max(0, ...list.map((r) => r.id)) + 1);
     }
+  }
+
+  static restore(kept: KeptMailbox): Mailbox {
+    const mailbox = new Mailbox(kept);
+    for (const message of kept.messages) mailbox.byFolder.get(message.folder)?.push(message);
+    for (const [folder, uid] of kept.nextUids) mailbox.nextUidOf.set(folder, uid);
+    for (const [kind, id] of kept.nextIds) mailbox.nextIdOf.set(kind, id);
+    mailbox.messageLabels = kept.messageLabels;
+    mailbox.sendTimes = kept.sendTimes;
+    return mailbox;
+  }
+
+  kept(): KeptMailbox {
+    return {
+      account: this.account,
+      password: this.password,
+      twoFactor: this.twoFactor,
+      profile: this.profile,
+      preferences: this.preferences,
+      folders: this.folders,
+      quota: this.quota,
+      labels: this.labels,
+      signatures: this.signatures,
+      templates: this.templates,
+      filters: this.filters,
+      contacts: this.contacts,
+      blocked: this.blocked,
+      autoReply: this.autoReply,
+      messages: this.allMessages(),
+      messageLabels: this.messageLabels,
+      sendTimes: this.sendTimes,
+      nextUids: [...this.nextUidOf],
+      nextIds: [...this.nextIdOf],
+    };
   }
 
   nextId(kind: IdKind): number {

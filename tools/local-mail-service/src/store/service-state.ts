@@ -1,8 +1,15 @@
-import { Sessions } from "../auth/sessions.ts";
+import { Sessions, type KeptSessions } from "../auth/sessions.ts";
 import { ServiceError, type RequestContext } from "../http/router.ts";
 import { SignedLinks } from "../http/signed-links.ts";
 import { buildMailboxes, type SampleOptions } from "../sample/generate.ts";
-import type { Mailbox } from "./mailbox.ts";
+import { Mailbox, type KeptMailbox } from "./mailbox.ts";
+
+/** What is kept between runs: the mailboxes and the sessions (the link-signing key is made anew). */
+export interface KeptState {
+  seed: number;
+  mailboxes: KeptMailbox[];
+  sessions: KeptSessions;
+}
 
 /** Everything the service holds: the mailboxes, the sessions and the link-signing key. */
 export class ServiceState {
@@ -10,8 +17,19 @@ export class ServiceState {
   readonly sessions = new Sessions();
   readonly links = new SignedLinks();
 
-  constructor(private options: SampleOptions) {
-    this.mailboxes = buildMailboxes(options);
+  /** From the sample data, or from the state an earlier run kept. */
+  constructor(private options: SampleOptions, kept?: KeptState) {
+    if (kept) {
+      this.options = { ...options, seed: kept.seed };
+      this.mailboxes = kept.mailboxes.map((mailbox) => Mailbox.restore(mailbox));
+      this.sessions.restore(kept.sessions);
+    } else {
+      this.mailboxes = buildMailboxes(options);
+    }
+  }
+
+  kept(): KeptState {
+    return { seed: this.options.seed, mailboxes: this.mailboxes.map((mailbox) => mailbox.kept()), sessions: this.sessions.kept() };
   }
 
   get seed(): number {
