@@ -13,12 +13,28 @@ describe("start-up", () => {
     assert.match(run.stdout, /^Orvanta Mail \d+\.\d+\.\d+\n$/);
   });
 
-  it("ends with exit code 101 and no window when the application cannot be built", () => {
+  const withoutDisplay = () => {
     const { DISPLAY, WAYLAND_DISPLAY, ...environment } = process.env;
     void DISPLAY;
     void WAYLAND_DISPLAY;
-    const run = spawnSync(binary, [], { encoding: "utf8", env: environment, timeout: 20_000 });
-    assert.equal(run.status, 101);
-    assert.match(run.stderr, /^error while building Orvanta Mail: /m);
+    return environment;
+  };
+
+  for (const [name, env, status, line] of [
+    ["no display is named: says so on a line of its own", withoutDisplay(), 1, /^orvanta-mail: no display to open the window on .*xvfb-run$/m],
+    ["the application cannot be built (a display that does not answer)", { ...withoutDisplay(), DISPLAY: ":2999" }, 101, /^error while building Orvanta Mail: /m],
+  ] as const) {
+    it(`ends with exit code ${status} and no window when ${name}`, () => {
+      const run = spawnSync(binary, [], { encoding: "utf8", env, timeout: 20_000 });
+      assert.equal(run.status, status);
+      assert.match(run.stderr, line);
+    });
+  }
+
+  it("--help prints the options and opens no window, display or not", () => {
+    const run = spawnSync(binary, ["--help"], { encoding: "utf8", env: withoutDisplay(), timeout: 20_000 });
+    assert.equal(run.status, 0);
+    assert.match(run.stdout, /^Usage: orvanta-mail /);
+    for (const option of ["--help", "--version", "--automation", "--compositing="]) assert.ok(run.stdout.includes(option), option);
   });
 });

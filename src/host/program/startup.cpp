@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/app_context.hpp"
 #include "host/program_updater.hpp"
@@ -22,6 +24,7 @@ namespace orvanta::host {
 namespace {
 
 constexpr int kFatalExitCode = 101;
+constexpr int kNoDisplayExitCode = 1;
 constexpr std::size_t kConfigurationStackBytes = 8u << 20;  // 8 MiB
 
 [[noreturn]] void fatal(const std::string& message) {
@@ -117,26 +120,26 @@ shell::ShellConfig shell_config_from(AppContext context, const StartOptions& opt
 }  // namespace
 
 int process_main(int argc, char** argv) {
-  StartOptions options;
-  // WebKitWebDriver starts the browser it drives with its inspector address in the environment,
-  // and with only the arguments its client asked for: so started, the program accepts the session
-  // whether or not the client remembered --automation.
-  options.automation = std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    options.arguments.emplace_back(argument);
-    if (argument == "--version") {
+  const std::vector<std::string_view> given(argv + std::min(argc, 1), argv + argc);
+  const StartArguments parsed = parse_start_arguments(given, std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr);
+  switch (parsed.action) {
+    case StartAction::print_help:
+      std::fwrite(start_help_text().data(), 1, start_help_text().size(), stdout);
+      return 0;
+    case StartAction::print_version:
       std::printf("Orvanta Mail %s\n", ORVANTA_VERSION);
       return 0;
-    }
-    if (argument == "--automation") {
-      options.automation = true;
-    } else if (argument.starts_with(kCompositingOption)) {
-      options.compositing = std::string(argument.substr(kCompositingOption.size()));
-    } else {
-      std::fprintf(stderr, "orvanta-mail: ignoring unknown argument %s\n", argv[i]);
-    }
+    case StartAction::open_window:
+      break;
   }
+  for (const std::string& argument : parsed.unknown) {
+    std::fprintf(stderr, "orvanta-mail: ignoring unknown argument %s\n", argument.c_str());
+  }
+  if (const auto line = missing_display_line(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))) {
+    std::fprintf(stderr, "%s\n", line->c_str());
+    return kNoDisplayExitCode;
+  }
+  const StartOptions& options = parsed.options;
   try {
     return app_main(options);
   } catch (const std::exception& error) {

@@ -1,19 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
+#include "host/program/start_arguments.hpp"
 
 namespace orvanta::host {
 
-// Command-line options of the program.
-struct StartOptions {
-  bool automation = false;  // may be driven by WebKitWebDriver (--automation, or started by it)
-  std::optional<std::string> compositing;  // --compositing=<default|on-demand|never>
-  std::vector<std::string> arguments;      // as given, for a restart with the same ones
-};
-
-// The process entry: handles --version, then runs `app_main` and returns its exit code.
+// The process entry: handles --help and --version, refuses to start without a display, then runs
+// `app_main` and returns its exit code.
 int process_main(int argc, char** argv);
 // Calls `run_app` and nothing else.
 int app_main(const StartOptions& options);
