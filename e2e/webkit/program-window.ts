@@ -7,13 +7,16 @@ import { Program } from "./webdriver.ts";
 
 const binary = resolve(process.env.ORVANTA_BINARY ?? "build/orvanta-mail");
 
+/** `environment`: variables the program gets besides the test's own, at every start. */
+type ProgramOptions = { firstRunPrompt?: boolean; environment?: Record<string, string> };
+
 export class ProgramWindow implements AppWindow {
   private constructor(
     public program: Program,
     private readonly probe: string,
     private readonly artifacts: string,
     private readonly executable: string,
-    private readonly options: { firstRunPrompt?: boolean } = {},
+    private readonly options: ProgramOptions = {},
   ) {}
 
   /**
@@ -25,7 +28,7 @@ export class ProgramWindow implements AppWindow {
     artifacts: string,
     dataHome?: string,
     executable = binary,
-    options: { firstRunPrompt?: boolean } = {},
+    options: ProgramOptions = {},
   ): Promise<ProgramWindow> {
     return new ProgramWindow(await Program.start(executable, { dataHome, ...options }), probe, artifacts, executable, options);
   }

@@ -23,6 +23,10 @@ let window: ProgramWindow;
 let plainHttp: Server;
 /** The user's download folder, as the desktop's user-dirs name it for the program. */
 let downloads: string;
+/** The program's home folder, and the file its stand-in file manager writes each folder it is asked to show into. */
+let home: string;
+let shownFolders: string;
+let userDirs: string;
 /** An attachment name of 311 bytes, over the file system's 255. */
 const longName = `Quarterly report ${"ж".repeat(145)}.pdf`;
 /** What it is saved as: shortened to 255 bytes, with whole letters and its extension. */
@@ -108,6 +112,10 @@ async function waitUntil(check: () => boolean, timeoutMs = 10_000): Promise<void
   }
 }
 
+/** The folders the file manager was asked to show, as paths (it may be handed a path or a file URI). */
+const foldersShown = () =>
+  existsSync(shownFolders) ? readFileSync(shownFolders, "utf8").split("\n").filter(Boolean).map((line) => decodeURI(line.replace(/^file:\/\//, ""))) : [];
+
 /** The files saved in the download folder; hidden entries are downloads still being written. */
 const saved = () => (existsSync(downloads) ? readdirSync(downloads).filter((name) => !name.startsWith(".")).sort() : []);
 
@@ -129,8 +137,21 @@ before(async () => {
   downloads = join(dataHome, "downloads");
   mkdirSync(join(dataHome, "config"), { recursive: true });
   mkdirSync(downloads);
-  writeFileSync(join(dataHome, "config", "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
-  window = await ProgramWindow.open(probe, artifacts, dataHome);
+  userDirs = join(dataHome, "config", "user-dirs.dirs");
+  writeFileSync(userDirs, `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  home = join(dataHome, "home");
+  mkdirSync(home);
+  // The desktop's file manager, as the program finds it: the default application for folders.
+  shownFolders = join(dataHome, "shown-folders");
+  const fileManager = join(dataHome, "file-manager");
+  writeFileSync(fileManager, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${shownFolders}'\n`, { mode: 0o755 });
+  mkdirSync(join(dataHome, "data", "applications"), { recursive: true });
+  writeFileSync(
+    join(dataHome, "data", "applications", "orvanta-test-files.desktop"),
+    `[Desktop Entry]\nType=Application\nName=Files\nExec=${fileManager} %u\nMimeType=inode/directory;\nNoDisplay=true\n`,
+  );
+  writeFileSync(join(dataHome, "config", "mimeapps.list"), "[Default Applications]\ninode/directory=orvanta-test-files.desktop\n");
+  window = await ProgramWindow.open(probe, artifacts, dataHome, undefined, { environment: { HOME: home } });
   await waitForSignInScreen(window);
   const appScript = await window.run<string>("return new URL(document.querySelector('script[type=module]').src).pathname");
 
@@ -289,6 +310,9 @@ describe("the reader in the real window", () => {
     await waitUntil(() => saved().length === 1);
     assert.deepEqual(saved(), ["escape-attempt.txt"]);
     assert.equal(readFileSync(join(downloads, "escape-attempt.txt"), "utf8"), "plain file");
+    // The user is told where it went, under the name it was given.
+    await window.waitFor("return document.querySelectorAll('.reading-saved__text').length === 1");
+    assert.equal(await window.run("return document.querySelector('.reading-saved__text').textContent"), "Saved to downloads as escape-attempt.txt.");
     // A second copy of a file gets a number instead of replacing the first.
     await window.click(".reading-attachments__download-all");
     await waitUntil(() => saved().length === 4);
@@ -299,7 +323,27 @@ describe("the reader in the real window", () => {
     assert.equal(readFileSync(join(downloads, longNameSaved), "utf8"), "long name");
     assert.match(await window.run<string>("return location.pathname"), /^\/email\//);
     assert.deepEqual(await window.run("return window.__openedOutside"), []);
+    await window.waitFor("return document.querySelectorAll('.reading-saved__text').length === 4");
+    assert.deepEqual(
+      await window.run("return [...document.querySelectorAll('.reading-saved__text')].map((e) => e.textContent).slice(1).sort()"),
+      ["escape-attempt (1).txt", "notes.txt", longNameSaved].map((name) => `Saved to downloads as ${name}.`).sort(),
+    );
     await window.screenshot("reader-attachments-light");
+    // "Open folder" shows the download folder in the desktop's file manager.
+    await window.click(".reading-saved__action");
+    await waitUntil(() => existsSync(shownFolders));
+    assert.deepEqual(foldersShown(), [downloads]);
+    // The page can only name a download the host saved, never a folder of its own choosing.
+    const refusals = await window.run<string[]>(`
+      const refused = (args) => window.__orvantaShell.invoke("opener.reveal_item_in_dir", args).then(() => "shown", (reason) => String(reason));
+      return Promise.all([refused({ download: 999 }), refused({ path: "/etc" }), refused({ download: "../.." })]);`);
+    assert.deepEqual(refusals, [
+      "opener.reveal_item_in_dir: no such download",
+      "opener.reveal_item_in_dir: missing download",
+      "opener.reveal_item_in_dir: missing download",
+    ]);
+    await window.click(".reading-saved__dismiss");
+    assert.equal(await window.run("return document.querySelector('.reading-saved')"), null);
   });
 
   it("never saves through a link planted in the download folder, and tells the page when a save fails", async () => {
@@ -378,5 +422,33 @@ describe("the reader in the real window", () => {
         }
       }
     }
+  });
+
+  it("saves into the home folder, and says so, when the desktop names no download folder", async () => {
+    writeFileSync(userDirs, 'XDG_DESKTOP_DIR="$HOME/Desktop"\n');
+    await window.restart();
+    await window.waitFor("return document.querySelector('.email-row') !== null || document.querySelector('input[type=password]') !== null");
+    if (await window.run<boolean>("return document.querySelector('.email-row') === null")) await signIn(window, anna);
+    await window.waitFor("return document.querySelector('.email-row') !== null");
+    await window.run("window.__orvantaOpenExternal = () => {};");
+    await openMessage(subjects.files);
+    await window.click(".attachment__download");
+    await waitUntil(() => existsSync(join(home, "notes.txt")) || existsSync(join(home, "escape-attempt.txt")));
+    assert.equal(readFileSync(join(home, "escape-attempt.txt"), "utf8"), "plain file");
+    await window.waitFor("return document.querySelector('.reading-saved__text') !== null");
+    assert.equal(
+      await window.run("return document.querySelector('.reading-saved__text').textContent"),
+      "No download folder is set up, so escape-attempt.txt was saved in your home folder.",
+    );
+    for (const [theme, width] of [["light", 1280], ["dark", 960]] as const) {
+      await window.program.session.command("POST", "/window/rect", { width, height: width === 960 ? 640 : 860 });
+      await window.waitFor(`return innerWidth === ${width}`);
+      if ((await window.run<string>("return document.documentElement.dataset.theme")) !== theme) await window.click(".btn--theme");
+      await window.waitFor(`return document.documentElement.dataset.theme === '${theme}'`);
+      await window.screenshot(`reader-saved-home-${theme}-${width}`);
+    }
+    await window.click(".reading-saved__action");
+    await waitUntil(() => foldersShown().length === 2);
+    assert.deepEqual(foldersShown(), [downloads, home]);
   });
 });

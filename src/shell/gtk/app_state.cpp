@@ -82,4 +82,15 @@ void AppState::deliver_event(std::string_view event, const nlohmann::json& paylo
   for (const auto& [label, window] : windows_) window->deliver_event(event, message);
 }
 
+std::uint64_t AppState::remember_saved_download(std::filesystem::path folder) {
+  const std::uint64_t download = saved_downloads_.empty() ? 1 : saved_downloads_.rbegin()->first + 1;
+  saved_downloads_.emplace(download, std::move(folder));
+  return download;
+}
+
+const std::filesystem::path* AppState::saved_download_folder(std::uint64_t download) const {
+  const auto found = saved_downloads_.find(download);
+  return found != saved_downloads_.end() ? &found->second : nullptr;
+}
+
 }  // namespace orvanta::shell

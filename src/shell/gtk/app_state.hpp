@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +58,11 @@ class AppState : public std::enable_shared_from_this<AppState> {
   // Sends a host event to every window's page. Main thread.
   void deliver_event(std::string_view event, const nlohmann::json& payload);
 
+  // The folder a download was saved into, under a number the page may name it by: the page asks
+  // for a saved download's folder to be shown, and never names a folder itself. Main thread.
+  std::uint64_t remember_saved_download(std::filesystem::path folder);
+  const std::filesystem::path* saved_download_folder(std::uint64_t download) const;
+
  private:
   ShellConfig config_;
   AppBuilder::Handlers handlers_;
@@ -66,6 +73,7 @@ class AppState : public std::enable_shared_from_this<AppState> {
   std::unique_ptr<HttpService> http_;
   std::unique_ptr<UpdaterService> updater_;
   bool restart_requested_ = false;
+  std::map<std::uint64_t, std::filesystem::path> saved_downloads_;
   std::map<std::string, std::unique_ptr<MainWindow>, std::less<>> windows_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,14 +21,31 @@ constexpr char kPendingKey[] = "orvanta-pending-download";
 struct PendingDownload {
   AppState* app;
   std::filesystem::path folder;
+  bool home = false;              // the user has no download folder of their own
   std::filesystem::path staging;  // the download's own folder; empty when it could not be made
   std::string name;
   bool failed = false;
 };
 
-std::filesystem::path download_folder() {
+// The desktop's download folder; without one (no entry in the user's folder settings, or one
+// that names the home folder itself) the home folder, which the page then tells the user.
+void choose_folder(PendingDownload& pending) {
+  const std::filesystem::path home = g_get_home_dir();
   const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-  return folder != nullptr ? folder : g_get_home_dir();
+  std::error_code unknown;
+  pending.home = folder == nullptr || std::filesystem::equivalent(folder, home, unknown);
+  pending.folder = pending.home ? home : std::filesystem::path(folder);
+}
+
+void report_saved(const PendingDownload& pending, const std::filesystem::path& file) {
+  const std::uint64_t download = pending.app->remember_saved_download(pending.folder);
+  // "/home/anna/Downloads/" names its folder by the part before the slash.
+  const auto& folder = pending.folder;
+  const std::string folder_name = (folder.has_filename() ? folder : folder.parent_path()).filename().string();
+  pending.app->deliver_event(kDownloadSavedEvent, {{"download", download},
+                                                   {"name", file.filename().string()},
+                                                   {"folder", folder_name},
+                                                   {"home", pending.home}});
 }
 
 void report_failure(const PendingDownload& pending, const std::string& message) {
@@ -59,7 +77,10 @@ void download_finished(WebKitDownload* download, gpointer) {
   if (pending == nullptr || pending->failed) return;
   const auto placed = place_download(pending->staging / "download", pending->folder, pending->name,
                                      file_name_limit(pending->folder));
-  if (!placed) report_failure(*pending, placed.error().message);
+  if (placed)
+    report_saved(*pending, *placed);
+  else
+    report_failure(*pending, placed.error().message);
   remove_staging(*pending);
 }
 
@@ -67,7 +88,7 @@ gboolean decide_destination(WebKitDownload* download, const gchar* suggested, gp
   auto owned = std::make_unique<PendingDownload>();
   PendingDownload& pending = *owned;
   pending.app = static_cast<AppState*>(data);
-  pending.folder = download_folder();
+  choose_folder(pending);
   pending.name = safe_download_name(suggested != nullptr ? suggested : "", file_name_limit(pending.folder));
   g_object_set_data_full(G_OBJECT(download), kPendingKey, owned.release(),
                          [](gpointer p) { delete static_cast<PendingDownload*>(p); });

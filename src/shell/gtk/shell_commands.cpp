@@ -73,6 +73,13 @@ void open_url(AppState& app, MainWindow&, std::string_view, const json& args, Br
   reply.settle(open_with_system(app, *url));
 }
 
+void reveal_download(AppState& app, MainWindow&, std::string_view, const json& args, BridgeReply& reply) {
+  const auto download = args.is_object() ? args.find("download") : args.end();
+  if (!args.is_object() || download == args.end() || !download->is_number_unsigned())
+    return reply.reject("opener.reveal_item_in_dir: missing download");
+  reply.settle(show_saved_download(app, download->get<std::uint64_t>()));
+}
+
 void register_notification_listener(AppState&, MainWindow&, std::string_view, const json&,
                                     BridgeReply& reply) {
   // Desktop notifications report their clicks as a host event instead; the listener never fires.
@@ -122,6 +129,7 @@ const std::map<std::string, Route, std::less<>>& routes() {
       {"window.request_user_attention", {request_attention, std::nullopt}},
       {"window.set_overlay_icon", {set_overlay_icon, std::nullopt}},
       {"opener.open_url", {open_url, ShellService::link_opener}},
+      {"opener.reveal_item_in_dir", {reveal_download, ShellService::link_opener}},
       {"notification.register_listener", {register_notification_listener, ShellService::notifications}},
       {"http.fetch", {http_command, ShellService::http}},
       {"http.fetch_send", {http_command, ShellService::http}},

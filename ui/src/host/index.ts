@@ -7,7 +7,7 @@ export { hostFetch, UnusableStatusError } from "./http";
 export type { HostFetchInit } from "./http";
 export { currentWindow } from "./window";
 export type { UserAttention } from "./window";
-export { openUrl } from "./opener";
+export { openUrl, showSavedDownload } from "./opener";
 export { registerNotificationActionListener } from "./notifications";
 export { checkUpdate, downloadAndInstallUpdate, restartProcess } from "./updater";
 export type { AvailableUpdate } from "./updater";

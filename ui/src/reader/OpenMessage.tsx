@@ -9,6 +9,7 @@ import type { ReadingPaneProps } from "../mailbox";
 import type { MessageDetail } from "../service";
 import { AttachmentList } from "./attachments/AttachmentList";
 import { SaveFailureNotice } from "./attachments/SaveFailureNotice";
+import { SavedFileNotice } from "./attachments/SavedFileNotice";
 import { EmailFrame } from "./frame/EmailFrame";
 import { LabelChips } from "./labels/LabelChips";
 import { LabelsMenu } from "./labels/LabelsMenu";
@@ -140,6 +141,7 @@ export function OpenMessage(props: OpenMessageProps) {
         </div>
       </div>
       <SaveFailureNotice />
+      <SavedFileNotice />
       {attachments.length > 0 && <AttachmentList attachments={attachments} folder={ownFolder} uid={message.uid} />}
       <ConfirmDialog
         open={blockAddress !== null}

@@ -7,6 +7,7 @@ import { Glyph } from "../kit/Glyph";
 import { onDemand } from "../kit/on-demand";
 import { isLoadedMessage, type ReadingPaneProps } from "../mailbox";
 import { useFailedSaveListener } from "./attachments/SaveFailureNotice";
+import { useSavedFileListener } from "./attachments/SavedFileNotice";
 import type { OpenMessageProps, ReadingPaneExtraProps } from "./OpenMessage";
 import "./reader.css";
 
@@ -51,6 +52,7 @@ const OpenMessage = onDemand<OpenMessageProps>(
 
 export function ReadingPane(props: ReadingPaneProps & ReadingPaneExtraProps) {
   useFailedSaveListener();
+  useSavedFileListener();
   // The opened thread entries outlive the message: an entry that shows up again keeps its state.
   const [expanded, setExpanded] = useState<ReadonlySet<string>>(() => new Set());
   const toggleThreadEntry = useCallback((key: string) => {

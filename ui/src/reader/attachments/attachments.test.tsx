@@ -6,6 +6,8 @@ import { AttachmentList } from "./AttachmentList";
 import { saveAttachment, safeDownloadName } from "./save-attachment";
 import { createSaveFailures, downloadFailedEvent } from "./save-failures";
 import { SaveFailureNotice, useFailedSaveListener } from "./SaveFailureNotice";
+import { createSavedFiles, downloadSavedEvent } from "./saved-files";
+import { SavedFileNotice, useSavedFileListener } from "./SavedFileNotice";
 
 describe("safeDownloadName", () => {
   it.each([
@@ -110,5 +112,47 @@ describe("a failed save told to the user", () => {
     expect(items).toEqual(["Could not save Quarterly report.pdf: No space left on device", "Could not save notes.txt."]);
     act(() => screen.getByRole("button", { name: "Dismiss" }).click());
     expect(screen.queryByRole("alert")).toBeNull();
+  });
+});
+
+describe("a saved file told to the user", () => {
+  afterEach(() => removeShell());
+
+  function Reader({ files }: { files: ReturnType<typeof createSavedFiles> }) {
+    useSavedFileListener(files);
+    return <SavedFileNotice files={files} />;
+  }
+
+  async function shown(...payloads: unknown[]) {
+    const shell = installFakeShell();
+    shell.answer("opener.reveal_item_in_dir", () => null);
+    const files = createSavedFiles();
+    render(<Reader files={files} />);
+    await act(async () => {
+      await Promise.resolve();
+      for (const payload of payloads) shell.emit(downloadSavedEvent, payload);
+    });
+    return shell;
+  }
+
+  it.each([
+    ["the download folder, by its own name", { download: 1, name: "report (1).pdf", folder: "Downloads", home: false }, "Saved to Downloads as report (1).pdf."],
+    ["the home folder, when there is no download folder", { download: 2, name: "notes.txt", folder: "anna", home: true }, "No download folder is set up, so notes.txt was saved in your home folder."],
+  ])("says where the file went: %s", async (_case, payload, text) => {
+    await shown(payload);
+    expect(screen.getByRole("status").querySelector("li")?.textContent).toBe(text);
+  });
+
+  it("lists every file saved, opens the folder of the latest through the host by its number, and goes when dismissed", async () => {
+    const shell = await shown(
+      { download: 3, name: "a.pdf", folder: "Downloads", home: false },
+      { name: "no number.pdf", folder: "Downloads" },
+      { download: 4, name: "b.txt", folder: "Downloads", home: false },
+    );
+    expect(screen.getAllByRole("listitem").map((item) => item.textContent)).toEqual(["Saved to Downloads as a.pdf.", "Saved to Downloads as b.txt."]);
+    await act(async () => screen.getByRole("button", { name: "Open folder" }).click());
+    expect(shell.calls.filter((call) => call.name === "opener.reveal_item_in_dir").map((call) => call.args)).toEqual([{ download: 4 }]);
+    act(() => screen.getByRole("button", { name: "Dismiss" }).click());
+    expect(screen.queryByRole("status")).toBeNull();
   });
 });
