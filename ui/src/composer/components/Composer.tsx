@@ -98,6 +98,7 @@ export function Composer(props: ComposerOwnProps) {
   const { mode, prefill, user, onDiscard } = props;
   const editorRef = useRef<HTMLDivElement>(null);
   const subjectRef = useRef<HTMLInputElement>(null);
+  const toRef = useRef<HTMLInputElement>(null);
   const fileRef = useRef<HTMLInputElement>(null);
   // Read when the message is kept: the profile may arrive after the composer opened.
   const emailRef = useRef(user?.email ?? "");
@@ -126,7 +127,7 @@ export function Composer(props: ComposerOwnProps) {
 
   // Writing starts in its field as soon as the composer is on screen, also when it appears after its
   // chunk arrived (outside the key press or click that opened it, whose effects would run at once).
-  // The To line of a forward takes the focus itself, as it mounts.
+  // After the first filling, whose caret in a quoting editor would take the focus there.
   const start = startingField(mode);
   // The copy line the user just asked for, which takes the focus as it appears.
   const [askedCopy, setAskedCopy] = useState<"cc" | "bcc" | null>(null);
@@ -135,7 +136,7 @@ export function Composer(props: ComposerOwnProps) {
     if (start === "body" && editor) {
       editor.focus();
       caretToStart(editor);
-    } else if (start === "subject") subjectRef.current?.focus();
+    } else (start === "to" ? toRef : subjectRef).current?.focus();
   }, []);
 
   useEffect(() => {
@@ -227,7 +228,7 @@ export function Composer(props: ComposerOwnProps) {
           placeholder={translate("Recipients")}
           value={to}
           onChange={(text) => compose.setField("to", text)}
-          autoFocus={start === "to"}
+          inputRef={toRef}
           suggest={props.services?.getRecipientSuggestions}
           trailing={
             <div className="compose-cc-toggle">

@@ -1,4 +1,4 @@
-import { useEffect, useId, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
+import { useEffect, useId, useRef, useState, type KeyboardEvent, type ReactNode, type Ref } from "react";
 import { api } from "../../service";
 import { insertSuggestion, lastRecipientToken, type RecipientSuggestion } from "../model/recipient-text";
 import { minTokenLength, useRecipientSuggestions, type SuggestFn } from "./use-recipient-suggestions";
@@ -13,6 +13,7 @@ export interface RecipientFieldProps {
   trailing?: ReactNode;
   /** Takes the focus when it appears (a field the user has just asked for). */
   autoFocus?: boolean;
+  inputRef?: Ref<HTMLInputElement>;
   /** Where suggestions come from; the service unless a test says otherwise. */
   suggest?: SuggestFn;
 }
@@ -25,7 +26,7 @@ const stepOption = (active: number, count: number, step: 1 | -1): number =>
 
 /** A free-text address line with suggestions for the address being typed. */
 export function RecipientField(props: RecipientFieldProps) {
-  const { label, value, onChange, placeholder, trailing = null, autoFocus = false, suggest = serviceSuggestions } = props;
+  const { label, value, onChange, placeholder, trailing = null, autoFocus = false, inputRef, suggest = serviceSuggestions } = props;
   const [open, setOpen] = useState(false);
   const token = lastRecipientToken(value);
   const { suggestions, searching } = useRecipientSuggestions(token, open, suggest);
@@ -71,6 +72,7 @@ export function RecipientField(props: RecipientFieldProps) {
       </label>
       <input
         id={inputId}
+        ref={inputRef}
         className="recipient__input"
         value={value}
         placeholder={placeholder}
