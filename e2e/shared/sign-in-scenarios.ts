@@ -222,6 +222,19 @@ export const signInScenarios: Scenario[] = [
     },
   },
   {
+    name: "a stored session the service refuses when the program starts says so on sign-in",
+    async run({ window, service, screenshot }) {
+      await signIn(window, anna);
+      await mailViewSettled(window);
+      assert.equal(await service.revoke(anna.email), 1);
+      await window.reload();
+      await waitForSignInScreen(window);
+      await window.waitFor("return document.querySelector('.login-error[role=alert]') !== null");
+      assert.equal(await text(window, ".login-error"), sessionExpired);
+      await screenshot("sign-in-session-expired");
+    },
+  },
+  {
     name: "a revoked token of one of two accounts continues with the other",
     async run({ window, service }) {
       await signIn(window, anna);
