@@ -18,7 +18,7 @@ IN_DESKTOP := xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session --
 
 export CCACHE_DIR := $(CURDIR)/.cache/ccache
 
-.PHONY: bootstrap build build-next run test test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e fuzz bench bench-compositing clean
+.PHONY: bootstrap build build-program build-next run run-fresh test test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e fuzz bench bench-compositing clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -27,23 +27,35 @@ build: bootstrap
 	$(CMAKE_CONFIGURE) -S . -B build $(DEV_SETTINGS) >/dev/null
 	cmake --build build -j $(JOBS)
 
+# The program alone, the interface in it, into the same folder: the test programs and benches wait
+# for `make build` or `make test`.
+build-program: bootstrap
+	$(CMAKE_CONFIGURE) -S . -B build $(DEV_SETTINGS) >/dev/null
+	cmake --build build -j $(JOBS) --target orvanta-mail
+
 # The same program as `build`, one version on: what the update test serves.
 build-next: bootstrap
 	$(CMAKE_CONFIGURE) -S . -B build-next $(DEV_SETTINGS) -DORVANTA_VERSION=$(NEXT_VERSION) -DBUILD_TESTING=OFF >/dev/null
 	cmake --build build-next -j $(JOBS) --target orvanta-mail
 
 # The stand-in runs in a process group of its own (npx, tsx and the server under them), and the whole
-# group ends when the program does, however it ends: closed, crashed, or the run interrupted.
-run: build
+# group ends when the program does, however it ends: closed, crashed, or the run interrupted. It keeps
+# its mailboxes, sessions and settings in SERVICE_DATA_DIR between runs, so the program stays signed
+# in; `make run-fresh` starts it from the sample data again. Tests never pass a data folder.
+SERVICE_DATA_DIR ?= $(CURDIR)/.cache/local-mail-service
+run: build-program
 	@if curl -s -o /dev/null http://127.0.0.1:$(SERVICE_PORT)/; then \
-	  echo "something already listens on port $(SERVICE_PORT); stop it first" >&2; exit 1; fi; \
-	setsid npx tsx tools/local-mail-service/main.ts --port $(SERVICE_PORT) & service=$$!; \
+	  echo "something already listens on port $(SERVICE_PORT); stop it first, or choose another: make run SERVICE_PORT=8741" >&2; exit 1; fi; \
+	setsid npx tsx tools/local-mail-service/main.ts --port $(SERVICE_PORT) --data-dir "$(SERVICE_DATA_DIR)" $(SERVICE_FRESH) & service=$$!; \
 	trap 'kill -TERM -- -$$service 2>/dev/null; wait $$service 2>/dev/null || true' EXIT; \
 	trap 'exit 130' INT TERM HUP; \
 	until curl -s -o /dev/null http://127.0.0.1:$(SERVICE_PORT)/; do \
 	  kill -0 $$service 2>/dev/null || { echo "the local mail service did not start" >&2; exit 1; }; \
 	  sleep 0.2; done; \
 	build/orvanta-mail
+
+run-fresh:
+	@$(MAKE) --no-print-directory run SERVICE_FRESH=--fresh
 
 test: bootstrap
 	$(MAKE) --no-print-directory test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e
