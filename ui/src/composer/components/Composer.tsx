@@ -125,12 +125,15 @@ export function Composer(props: ComposerOwnProps) {
 
   useEffect(() => signing.applySignature(signature), [signing, signature]);
 
+  // The copy line the user just asked for, which takes the focus as it appears.
+  const [askedCopy, setAskedCopy] = useState<"cc" | "bcc" | null>(null);
+  // Read once, like the rest of the prefill: the quote under the editor does not change.
+  const [designedQuote] = useState(() => quotesDesignedMail(mode, prefill as Record<string, unknown>));
+
   // Writing starts in its field as soon as the composer is on screen, also when it appears after its
   // chunk arrived (outside the key press or click that opened it, whose effects would run at once).
   // After the first filling, whose caret in a quoting editor would take the focus there.
   const start = startingField(mode);
-  // The copy line the user just asked for, which takes the focus as it appears.
-  const [askedCopy, setAskedCopy] = useState<"cc" | "bcc" | null>(null);
   useLayoutEffect(() => {
     const editor = editorRef.current;
     if (start === "body" && editor) {
@@ -288,7 +291,7 @@ export function Composer(props: ComposerOwnProps) {
         <div className="compose-editor-wrap">
           <div
             ref={editorRef}
-            className={quotesDesignedMail(mode, prefill as Record<string, unknown>) ? "compose-editor compose-editor--designed-quote" : "compose-editor"}
+            className={designedQuote ? "compose-editor compose-editor--designed-quote" : "compose-editor"}
             contentEditable
             suppressContentEditableWarning
             role="textbox"
