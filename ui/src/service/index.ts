@@ -3,6 +3,7 @@
 export { api } from "./api";
 export { attachmentAddress } from "./api/api-attachments";
 export { getAccountToken, isTwoFactorChallenge, listAccounts, signIn, signOutAll, verifyTwoFactor } from "./accounts";
+export { forgetSessionsExpiredNote, sessionsExpiredNoted } from "./accounts";
 export { errorText, isCancelledError, localizeError, ServiceRefusalError } from "./request";
 export { registerDesktopHooks } from "./desktop-hooks";
 export { draftsWithoutFilesStorageKey, keptMessagesStorageKey } from "./accounts/storage-keys";

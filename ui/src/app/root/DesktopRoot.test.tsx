@@ -16,6 +16,7 @@ vi.mock("../../page/navigation", async (original) => ({
 const session = vi.hoisted(() => ({
   accounts: [] as string[],
   token: null as string | null,
+  expiredNote: false,
   signOutAll: (): Promise<unknown> => Promise.resolve(),
 }));
 
@@ -23,6 +24,10 @@ vi.mock("../../service", () => ({
   getAccountToken: () => session.token,
   listAccounts: () => session.accounts,
   signOutAll: () => session.signOutAll(),
+  sessionsExpiredNoted: () => session.expiredNote,
+  forgetSessionsExpiredNote: () => {
+    session.expiredNote = false;
+  },
 }));
 
 vi.mock("../../sign-in", () => ({ SignInScreen }));
@@ -69,6 +74,7 @@ beforeEach(() => {
   fake = installFakeShell();
   signOutAll = vi.fn(async (): Promise<unknown> => undefined);
   session.signOutAll = signOutAll;
+  session.expiredNote = false;
   session.accounts = [];
   session.token = null;
   desktop = {
@@ -143,14 +149,29 @@ describe("DesktopRoot transitions", () => {
     expect(screen.getByTestId(shown)).toBeInTheDocument();
   });
 
+  it.each([
+    ["noted by the page before: sign-in says so, once", true, "true"],
+    ["not noted: plain sign-in", false, "false"],
+  ])("a page that starts with every session gone, %s", (_name, noted, shown) => {
+    session.expiredNote = noted;
+    const view = renderRoot();
+    expect(screen.getByTestId("sign-in")).toHaveAttribute("data-session-expired", shown);
+    expect(session.expiredNote).toBe(false);
+    view.unmount();
+    renderRoot();
+    expect(screen.getByTestId("sign-in")).toHaveAttribute("data-session-expired", "false");
+  });
+
   it("sign-in after a lost session says the session expired; once signed in again, adding an account does not", () => {
     signedInAs("a");
     renderRoot();
     signedInAs();
+    session.expiredNote = true;
     act(() => {
       window.dispatchEvent(new Event("orvanta:auth-lost"));
     });
     expect(screen.getByTestId("sign-in")).toHaveAttribute("data-session-expired", "true");
+    expect(session.expiredNote).toBe(false);
     signedInAs("a");
     fireEvent.click(screen.getByText("sign in"));
     fireEvent.click(screen.getByText("add account"));

@@ -1,11 +1,11 @@
-import { useCallback, useState } from "react";
+import { useCallback, useEffect, useState } from "react";
 import { appVersion } from "../../page/build-settings";
 import { DesktopChrome } from "../chrome/DesktopChrome";
 import { AboutDialog } from "../about/AboutDialog";
 import { openExternal } from "../../page/external-links";
 import { loadPage, replacePath } from "../../page/navigation";
 import { keepOpenWork } from "../../page/open-work";
-import { getAccountToken, listAccounts, signOutAll } from "../../service";
+import { forgetSessionsExpiredNote, getAccountToken, listAccounts, sessionsExpiredNoted, signOutAll } from "../../service";
 import { SignInScreen } from "../../sign-in";
 import type { MailViewParts } from "./mail-view-parts";
 import { useBodyClass } from "../../kit/use-body-class";
@@ -19,7 +19,9 @@ export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
   const [signedIn, setSignedIn] = useState(() => Boolean(getAccountToken()));
   const [addingAccount, setAddingAccount] = useState(false);
   const [aboutOpen, setAboutOpen] = useState(false);
-  const [sessionExpired, setSessionExpired] = useState(false);
+  // Lost sessions say so on sign-in: found on this page (the auth-lost event) or on the one before.
+  const [sessionExpired, setSessionExpired] = useState(sessionsExpiredNoted);
+  useEffect(forgetSessionsExpiredNote, []);
   const mailActive = signedIn && !addingAccount;
 
   useUpdatePrompt(mailActive);
@@ -51,6 +53,7 @@ export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
       const stillSignedIn = listAccounts().length > 0 && Boolean(getAccountToken());
       setAddingAccount(false);
       setSessionExpired(!stillSignedIn);
+      forgetSessionsExpiredNote();
       setSignedIn(stillSignedIn);
     },
     onLogout: signOut,

@@ -2,3 +2,4 @@
 export { getAccountToken, listAccounts, saveSession } from "./accounts";
 export { isTwoFactorChallenge, signIn, verifyTwoFactor } from "./sign-in";
 export { signOutAll } from "./sign-out";
+export { forgetSessionsExpiredNote, sessionsExpiredNoted } from "./session-expiry-note";

@@ -8,6 +8,7 @@ import { cacheList } from "../cache/cache-mail";
 import { dropAllCaches, loadCacheRecord } from "../cache/cache-store";
 import { registerDesktopHooks } from "../desktop-hooks";
 import { getActiveAccountId, listAccounts } from "./accounts";
+import { sessionsExpiredNoted } from "./session-expiry-note";
 import { handleSessionLost } from "./session-loss";
 import { signOutAll } from "./sign-out";
 import { json, serveService, signInAccounts } from "../service.fake";
@@ -22,6 +23,7 @@ const noteAuthLost = () => (authLost += 1);
 beforeEach(() => {
   dropAllCaches();
   localStorage.clear();
+  sessionStorage.clear();
   reasons.length = 0;
   authLost = 0;
   window.addEventListener(sessionEndingEvent, noteKeeping);
@@ -60,6 +62,7 @@ describe("one road for a lost session, from the service or from the watcher", ()
     expect(reasons).toEqual([]);
     expect(listAccounts().map((account) => account.accountId)).toEqual(["b"]);
     expect(loadPage).not.toHaveBeenCalled();
+    expect(sessionsExpiredNoted()).toBe(false);
   });
 
   it.each(["service", "watcher"] as const)("the last account lost as the %s says: its message is kept and sign-in shows", (source) => {
@@ -68,6 +71,8 @@ describe("one road for a lost session, from the service or from the watcher", ()
     expect(reasons).toEqual(["session-ended"]);
     expect(authLost).toBe(1);
     expect(loadPage).not.toHaveBeenCalled();
+    // For the sign-in screen of a page that loads before the event is heard.
+    expect(sessionsExpiredNoted()).toBe(true);
   });
 
   it("a late refusal for an account already gone leaves the shown account's reads alone", async () => {

@@ -8,6 +8,7 @@ import { dropAccountCache } from "../cache/cache-store";
 import { callDesktopHook } from "../desktop-hooks";
 import { abortPendingRequests } from "../request/read-cancellation";
 import { linkSessions } from "../request/request-core";
+import { noteSessionsExpired } from "./session-expiry-note";
 import { isSigningOutAll } from "./sign-out";
 
 /** No account is left: the root shows the sign-in screen. */
@@ -49,6 +50,7 @@ export function handleSessionLost(accountId: string | null, source: SessionLossS
   const { loggedOut } = removeAccount(accountId);
   callDesktopHook("configureWatcher");
   if (loggedOut) {
+    noteSessionsExpired();
     if (source === "service") announceNoAccountLeft();
     else window.dispatchEvent(new Event(authLostEvent));
     return;

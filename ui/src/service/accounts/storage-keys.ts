@@ -4,6 +4,8 @@ export const accountsStorageKey = "orvanta.desktop.accounts.v2";
 export const tokensStorageKey = "orvanta.desktop.tokens.v2";
 export const activeAccountStorageKey = "orvanta.desktop.activeAccountId";
 export const deviceIdStorageKey = "orvanta.desktop.deviceId";
+/** Session storage, not local: the last sessions were refused, for the sign-in screen of the next page. */
+export const sessionExpiredNoteKey = "orvanta.desktop.sessionExpired";
 /** The single session of the older layout, read only to move it into the keys above. */
 export const legacyTokenStorageKey = "orvanta.desktop.token";
 export const legacyAccountStorageKey = "orvanta.desktop.account";
