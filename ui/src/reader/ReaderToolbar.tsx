@@ -54,7 +54,7 @@ export function ReaderToolbar(props: ReaderToolbarProps) {
           {icon("trash")}
         </ToolbarButton>
         <div className="popover-anchor">
-          <ToolbarButton label={translate("Move")} onClick={() => setMoveOpen(!moveOpen)} showLabel>
+          <ToolbarButton label={translate("Move")} onClick={() => setMoveOpen(!moveOpen)} showLabel menuOpen={moveOpen}>
             {icon("folder")}
           </ToolbarButton>
           {moveOpen && (
@@ -80,7 +80,7 @@ export function ReaderToolbar(props: ReaderToolbarProps) {
           </ToolbarButton>
         )}
         <div className="popover-anchor">
-          <ToolbarButton label={translate("More")} onClick={() => setMoreOpen(!moreOpen)} showLabel>
+          <ToolbarButton label={translate("More")} onClick={() => setMoreOpen(!moreOpen)} showLabel menuOpen={moreOpen}>
             {icon("ellipsis-vertical")}
           </ToolbarButton>
           {moreOpen && (

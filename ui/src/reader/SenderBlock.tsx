@@ -3,6 +3,7 @@
 import type { ReactNode } from "react";
 import { translate } from "../i18n";
 import { Glyph } from "../kit/Glyph";
+import { useTooltip } from "../kit/use-tooltip";
 import type { MessageDetail } from "../service";
 import { recipientListText, senderName } from "./reader-text";
 import { SenderAvatar } from "./SenderAvatar";
@@ -24,6 +25,7 @@ export function SenderBlock({ message, detailsOpen, setDetailsOpen, onToggleStar
   const { from } = message;
   const cc = message.cc ?? [];
   const starred = Boolean(message.isFlagged);
+  const detailsTip = useTooltip(translate("Show sender details"), { hidden: detailsOpen });
   return (
     <div className="reading-sender">
       <div className="reading-sender__row">
@@ -37,11 +39,12 @@ export function SenderBlock({ message, detailsOpen, setDetailsOpen, onToggleStar
                 type="button"
                 className={`reading-sender__toggle${detailsOpen ? " is-open" : ""}`}
                 aria-label={translate("Show sender details")}
-                title={translate("Show sender details")}
                 onClick={() => setDetailsOpen(!detailsOpen)}
+                {...detailsTip.anchor}
               >
                 <Glyph name="chevron-down" className="icon-sm" />
               </button>
+              {detailsTip.tooltip}
               {detailsOpen && <SenderDetails message={message} onClose={() => setDetailsOpen(false)} />}
             </div>
             <div className="reading-recipients">

@@ -193,7 +193,7 @@ describe("Composer", () => {
   it("heads the signature list by the recipients and swaps the default in an untouched body", () => {
     const { input, editor } = renderComposer("new", {}, { internal: "Inside", external: "Outside" });
     expect(editor.textContent).toContain("Inside");
-    fireEvent.click(screen.getByTitle("Signature"));
+    fireEvent.click(screen.getByRole("button", { name: "Signature" }));
     expect(document.querySelector(".popover__heading")?.textContent).toBe("Internal recipients");
     fireEvent.change(input("Recipients"), { target: { value: "x@other.az" } });
     expect(document.querySelector(".popover__heading")?.textContent).toBe("External recipients");
@@ -203,7 +203,7 @@ describe("Composer", () => {
   it("sends with the busy state, then reports the deleted draft", async () => {
     const { scripted, onDone } = renderComposer("draft", { id: 4, toRecipients: "a@x.az" });
     fireEvent.click(screen.getByText("Send"));
-    const send = screen.getByTitle("Send (Ctrl+Enter)") as HTMLButtonElement;
+    const send = document.querySelector(".compose-send") as HTMLButtonElement;
     expect(send.disabled).toBe(true);
     expect(send.textContent).toBe("Sending…");
     await flush();

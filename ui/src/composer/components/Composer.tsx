@@ -4,6 +4,7 @@ import { hasExternalRecipient } from "../../kit/mail-text";
 import { formatFileSize } from "../../kit/size-text";
 import { useStore } from "../../base";
 import { Glyph, GlyphMask } from "../../kit/Glyph";
+import { useTooltip } from "../../kit/use-tooltip";
 import type { ComposerProps } from "../../mailbox";
 import { openWorkRequest } from "../../page/open-work";
 import { sessionEndingEvent } from "../../page/page-events";
@@ -185,6 +186,8 @@ export function Composer(props: ComposerOwnProps) {
   };
 
   const saveTitle = translate(state.saving ? "Saving…" : "Save draft");
+  // The button goes with the composer once sent: the engine's own tooltip would stay behind.
+  const sendTip = useTooltip(translate("Send (Ctrl+Enter)"));
   return (
     <div className="pane compose">
       <div className="pane-bar compose-header">
@@ -205,9 +208,9 @@ export function Composer(props: ComposerOwnProps) {
           <button
             type="button"
             className="btn btn--primary btn--sm compose-send"
-            title={translate("Send (Ctrl+Enter)")}
             disabled={state.sending}
             onClick={() => void compose.sendComposed()}
+            {...sendTip.anchor}
           >
             {state.sending ? (
               <>
@@ -218,6 +221,7 @@ export function Composer(props: ComposerOwnProps) {
               translate("Send")
             )}
           </button>
+          {sendTip.tooltip}
         </div>
       </div>
       {state.error && (

@@ -1,5 +1,6 @@
 import { useState, type ReactNode } from "react";
 import { GlyphMask } from "../../kit/Glyph";
+import { useTooltip } from "../../kit/use-tooltip";
 import type { GlyphName } from "../../kit/glyphs";
 
 export interface PickerPopoverProps {
@@ -13,11 +14,13 @@ export interface PickerPopoverProps {
 export function PickerPopover({ title, icon, children }: PickerPopoverProps) {
   const [open, setOpen] = useState(false);
   const close = () => setOpen(false);
+  const { anchor, tooltip } = useTooltip(title, { hidden: open });
   return (
     <div className="popover-anchor">
-      <button type="button" className="rt-btn" title={title} aria-label={title} onClick={() => setOpen(!open)}>
+      <button type="button" className="rt-btn" aria-label={title} onClick={() => setOpen(!open)} {...anchor}>
         <GlyphMask name={icon} className="icon-sm" />
       </button>
+      {tooltip}
       {open && (
         <>
           <div className="scrim" onClick={close} />

@@ -3,6 +3,7 @@ import { translate } from "../../i18n";
 import type { GlyphName } from "../../kit/glyphs";
 import type { Folder } from "../../service";
 import { Glyph, GlyphMask } from "../../kit/Glyph";
+import { useTooltip } from "../../kit/use-tooltip";
 import { MoveToFolderMenu } from "./MoveToFolderMenu";
 import "./bulk-bar.css";
 
@@ -33,14 +34,20 @@ interface BulkButtonProps {
   onClick: () => void;
   danger?: boolean;
   active?: boolean;
+  /** The button's menu is open: its tooltip would lie over it. */
+  menuOpen?: boolean;
 }
 
-function BulkButton({ icon, label, onClick, danger = false, active = false }: BulkButtonProps) {
+function BulkButton({ icon, label, onClick, danger = false, active = false, menuOpen = false }: BulkButtonProps) {
   const classes = ["bulk-btn", danger ? "bulk-btn--danger" : "", active ? "is-active" : ""].filter(Boolean).join(" ");
+  const { anchor, tooltip } = useTooltip(label, { hidden: menuOpen });
   return (
-    <button type="button" className={classes} title={label} aria-label={label} onClick={onClick}>
-      <GlyphMask name={icon} className="bulk-btn__icon" />
-    </button>
+    <>
+      <button type="button" className={classes} aria-label={label} onClick={onClick} {...anchor}>
+        <GlyphMask name={icon} className="bulk-btn__icon" />
+      </button>
+      {tooltip}
+    </>
   );
 }
 
@@ -71,7 +78,7 @@ export function BulkActionBar(props: BulkActionBarProps) {
           onClick={props.onToggleStar}
         />
         <div className="popover-anchor">
-          <BulkButton icon="folder" label={translate("Move to folder")} onClick={() => toggle("move")} />
+          <BulkButton icon="folder" label={translate("Move to folder")} onClick={() => toggle("move")} menuOpen={menu === "move"} />
           {menu === "move" ? (
             <MoveToFolderMenu
               variant="bulk"
@@ -88,7 +95,7 @@ export function BulkActionBar(props: BulkActionBarProps) {
         <BulkButton icon="no-symbol" label={translate("Report spam")} onClick={props.onSpam} />
         <BulkButton icon="trash" label={translate("Move to Trash")} danger onClick={props.onTrash} />
         <div className="popover-anchor">
-          <BulkButton icon="ellipsis-vertical" label={translate("More")} onClick={() => toggle("more")} />
+          <BulkButton icon="ellipsis-vertical" label={translate("More")} onClick={() => toggle("more")} menuOpen={menu === "more"} />
           {menu === "more" ? (
             <>
               <div className="scrim" onClick={close} />

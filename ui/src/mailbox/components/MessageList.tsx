@@ -6,6 +6,7 @@ import { folderLabel, messageRowFolder as rowFolderOf, messageRowKey } from "../
 import { BulkActionBar } from "./BulkActionBar";
 import { EmailRow } from "./EmailRow";
 import { Glyph } from "../../kit/Glyph";
+import { useTooltip } from "../../kit/use-tooltip";
 import { ScrollSentinel } from "./ScrollSentinel";
 import { SearchField } from "./SearchField";
 import "./message-list.css";
@@ -139,6 +140,8 @@ export function MessageList(props: MessageListProps) {
   const allFlagged = checkedShown.length > 0 && checkedShown.every((msg) => msg.isFlagged);
   const selecting = selectedUids.size > 0;
   const countText = `${total.toLocaleString()} ${translate(total === 1 ? "message" : "messages")}`;
+  const themeLabel = translate(dark ? "Switch to light mode" : "Switch to dark mode");
+  const themeTip = useTooltip(themeLabel);
 
   return (
     <section className="panel panel--list">
@@ -152,12 +155,13 @@ export function MessageList(props: MessageListProps) {
             <button
               type="button"
               className="btn btn--theme"
-              aria-label={translate(dark ? "Switch to light mode" : "Switch to dark mode")}
-              title={translate(dark ? "Switch to light mode" : "Switch to dark mode")}
+              aria-label={themeLabel}
               onClick={toggleTheme}
+              {...themeTip.anchor}
             >
               <Glyph name={dark ? "sun" : "moon"} className="icon-lg" />
             </button>
+            {themeTip.tooltip}
             <button
               type="button"
               className="btn btn--refresh"

@@ -17,7 +17,7 @@ export function LabelsMenu({ labels, applied, open, setOpen, onToggle }: LabelsM
   const appliedIds = new Set(applied.map((entry) => String(entry.label?.id)));
   return (
     <div className="popover-anchor">
-      <ToolbarButton label={translate("Add label")} active={open} onClick={() => setOpen(!open)}>
+      <ToolbarButton label={translate("Add label")} active={open} onClick={() => setOpen(!open)} menuOpen={open}>
         <Glyph name="tag" className="icon-md" />
       </ToolbarButton>
       {open && (
