@@ -14,7 +14,7 @@ import { after, before, describe, it } from "node:test";
 import { MailService } from "../shared/mail-service.ts";
 import { buildServiceProbe } from "../shared/service-probe.ts";
 import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
-import { fixedWidth, floatedLayout, tallDigest } from "./newsletters/compile.ts";
+import { figuresReport, fixedWidth, floatedLayout, tallDigest } from "./newsletters/compile.ts";
 import { ProgramWindow } from "./program-window.ts";
 
 const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
@@ -37,10 +37,12 @@ interface Shape {
   /** The frame body's computed background, when the message gives its page a colour. */
   background?: string;
   windowWidth?: number;
-  /** An element of ordinary text that must show at its own size: nothing else in the message shrinks it. */
-  fullSize?: string;
+  /** An element of ordinary text and the size it must show at: nothing else in the message shrinks it. */
+  fullSize?: [selector: string, px: number];
   /** Whether the message is a layout designed at a fixed width, scaled down to a narrower frame. */
   scaled?: boolean;
+  /** How many wide blocks (tables, preformatted text) scroll sideways in themselves. */
+  boxed?: number;
 }
 
 const logLine = `12:00:01 relay ${"ab12cd34".repeat(40)} accepted`;
@@ -73,7 +75,7 @@ const shapes: Shape[] = [
     html: `<p id="pre-intro">The relay log from last night:</p><pre>${logLine}\n12:00:02 done</pre><p id="pre-last">Nothing else to report.</p>`,
     lastLine: "#pre-last",
     windowWidth: 960,
-    fullSize: "#pre-intro",
+    fullSize: ["#pre-intro", 14.6],
   },
   {
     name: "wide-figures",
@@ -81,14 +83,23 @@ const shapes: Shape[] = [
     html: `<p id="figures-intro">This month's figures by berth:</p><table>${[1, 2, 3, 4].map(figureRow).join("")}</table><p id="figures-last">Totals follow next week.</p>`,
     lastLine: "#figures-last",
     windowWidth: 960,
-    fullSize: "#figures-intro",
+    fullSize: ["#figures-intro", 14.6],
+  },
+  {
+    name: "figures-newsletter",
+    subject: "Layout: a responsive report with wide figures",
+    html: figuresReport(),
+    lastLine: ".figures-last-line",
+    windowWidth: 960,
+    fullSize: [".figures-intro div", 15],
+    boxed: 2,
   },
   {
     name: "body-height",
     subject: "Layout: a body with a height and its own scrolling",
     html: `<html><body style="overflow:auto;height:240px;max-height:240px"><div>${tallPage}<p id="body-height-last">The last line.</p></div></body></html>`,
     lastLine: "#body-height-last",
-    fullSize: "#body-height-last",
+    fullSize: ["#body-height-last", 14.6],
   },
 ];
 
@@ -271,10 +282,20 @@ describe("the reader's layout in the real window", () => {
         );
         assert.ok(body.scrollHeight <= body.clientHeight + 1, `the frame's body neither scrolls nor clips (${body.scrollHeight} > ${body.clientHeight})`);
         if (shape.scaled !== undefined) assert.equal(Number(zoom || 1) < 1, shape.scaled, `scaled to ${zoom || 1}`);
+        if (shape.boxed !== undefined) {
+          const scrolling = await inFrame<number>(
+            "return [...document.querySelectorAll('#mo-wrap *')].filter((e) => e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflowX === 'auto').length",
+          );
+          assert.equal(scrolling, shape.boxed, "the wide blocks scroll sideways in themselves");
+        }
         if (shape.fullSize) {
-          const size = await inFrame<number>(`${inFramePixels}
-            return parseFloat(getComputedStyle(document.querySelector(${JSON.stringify(shape.fullSize)})).fontSize) * framePixels();`);
-          assert.ok(Math.abs(size - 14.6) < 0.2, `its text shows at ${size.toFixed(1)} px (scale ${zoom || 1})`);
+          const [selector, px] = shape.fullSize;
+          const text = await inFrame<{ size: number; right: number; width: number }>(`${inFramePixels}
+            const element = document.querySelector(${JSON.stringify(selector)});
+            return { size: parseFloat(getComputedStyle(element).fontSize) * framePixels(),
+              right: element.getBoundingClientRect().right * framePixels(), width: document.documentElement.clientWidth };`);
+          assert.ok(Math.abs(text.size - px) < 0.2, `its text shows at ${text.size.toFixed(1)} px, not ${px} (scale ${zoom || 1})`);
+          assert.ok(text.right <= text.width + 1, `its lines fit the frame (they end at ${text.right}, the frame is ${text.width} px wide)`);
         }
 
         // The whole message is reachable with the wheel turned over the message itself.

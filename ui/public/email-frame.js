@@ -50,31 +50,32 @@
       return /(px|pt|cm|mm|in)$/i.test(value) && element.getBoundingClientRect().width > room;
     });
   }
-  function designedAtFixedWidth(table, room) {
-    for (var node = table; node && node !== wrap; node = node.parentElement) {
+  function designedAtFixedWidth(block, room) {
+    for (var node = block; node && node !== wrap; node = node.parentElement) {
       if (declaresFixedWidth(node, room)) return true;
     }
-    var inside = table.querySelectorAll("[width], [style]");
+    var inside = block.querySelectorAll("[width], [style]");
     for (var i = 0; i < inside.length; i += 1) {
       if (declaresFixedWidth(inside[i], room)) return true;
     }
     return false;
   }
 
-  // A table wider than the frame only because of what it holds (columns of figures, a long
-  // line) scrolls sideways in a box of its own, as a wide <pre> does by the frame's styles, so
-  // one wide block leaves the rest of the message at its size. Runs unscaled.
-  function holdWideTables() {
+  // A table or <pre> wider than the frame only because of what it holds (columns of figures, a
+  // long log line) scrolls sideways in a box of its own, so one wide block leaves the rest of
+  // the message at its size. The innermost such block is boxed first (the latest in document
+  // order): the tables of a layout around it then fit again and stay as they are. Runs unscaled.
+  function holdWideBlocks() {
     var room = wrap.clientWidth;
-    var tables = wrap.getElementsByTagName("table");
-    for (var i = 0; i < tables.length; i += 1) {
-      var table = tables[i];
-      if (table.closest(".mo-scroll-x") || table.getBoundingClientRect().width <= room) continue;
-      if (designedAtFixedWidth(table, room)) continue;
+    var blocks = wrap.querySelectorAll("table, pre");
+    for (var i = blocks.length - 1; i >= 0; i -= 1) {
+      var block = blocks[i];
+      if (block.closest(".mo-scroll-x") || block.getBoundingClientRect().width <= room) continue;
+      if (designedAtFixedWidth(block, room)) continue;
       var box = document.createElement("div");
       box.className = "mo-scroll-x";
-      table.parentNode.insertBefore(box, table);
-      box.appendChild(table);
+      block.parentNode.insertBefore(box, block);
+      box.appendChild(block);
     }
   }
 
@@ -89,7 +90,7 @@
   function fitWidth() {
     wrap.style.removeProperty("zoom");
     scale = 1;
-    holdWideTables();
+    holdWideBlocks();
     for (var round = 0; round < 8; round += 1) {
       var room = wrap.clientWidth;
       var needed = wrap.scrollWidth;

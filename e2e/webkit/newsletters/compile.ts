@@ -53,5 +53,14 @@ export function tallDigest(): string {
 /** A statement whose one column is 600 px wide whatever the window. */
 export const fixedWidth = (): string => compileMjml(source("fixed-width.mjml"));
 
+/** A responsive report (no fixed width) holding a table of figures and a log line wider than a narrow pane. */
+export function figuresReport(): string {
+  const rows = [1, 2, 3, 4]
+    .map((n) => `<tr>${Array.from({ length: 14 }, (_, i) => `<td style="padding:2px 6px;white-space:nowrap">${(n * 1000 + i * 37).toLocaleString("en")}.00</td>`).join("")}</tr>`)
+    .join("");
+  const log = `12:00:01 relay ${"ab12cd34".repeat(30)} accepted`;
+  return compileMjml(source("figures-report.mjml").replace("{{rows}}", rows).replace("{{log}}", log));
+}
+
 /** A rota whose outermost table floats. */
 export const floatedLayout = (): string => compileInky(source("floated-layout.inky.html"));

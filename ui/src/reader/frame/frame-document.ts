@@ -57,8 +57,11 @@ export function buildFrameDocument({ style, frameId, scriptUrl, scrollFallback }
     // A formatting context of its own: the first and last block's margins and floated layouts
     // stay inside the wrapper, so its height is the whole message's.
     "#mo-wrap{display:flow-root;overflow-wrap:break-word}",
-    // A wide block of preformatted text, or a table the frame script boxed, scrolls in itself.
-    "pre,.mo-scroll-x{max-width:100%;overflow-x:auto}",
+    // A wide block of preformatted text scrolls in itself, and so does the box the frame script
+    // puts around a wide table or <pre>. The box claims no width of its own (so a layout table
+    // around it is not stretched by what it holds) and takes its container's.
+    "pre{max-width:100%;overflow-x:auto}",
+    ".mo-scroll-x{width:0;min-width:100%;overflow-x:auto}",
     `a{color:${accent}}`,
     message.linkColor ? `a:link{color:${message.linkColor}}` : "",
     ".plain-text-email{white-space:pre-wrap;word-wrap:break-word}",
