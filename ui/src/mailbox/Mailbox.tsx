@@ -119,7 +119,7 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
         />
         </PaneBoundary>
         <div className="panel panel--main">
-          {ComposeRestore && <ComposeRestore user={state.user} composing={state.composer !== null} onRestore={(draft) => ops.openComposer("draft", draft)} />}
+          {ComposeRestore && <ComposeRestore user={state.user} onRestore={(draft) => ops.openComposer("draft", draft)} />}
           {state.composer && Composer ? (
             <PaneBoundary className="pane-failed--fill" resetKey={state.composer.mode}>
             <Composer

@@ -18,13 +18,12 @@ export function ComposeRestoreOffer(props: ComposeRestoreProps) {
   );
 }
 
-function RestoreOffer({ user, composing, onRestore }: ComposeRestoreProps) {
-  const { kept } = useStore(keptMessages);
+function RestoreOffer({ user, onRestore }: ComposeRestoreProps) {
+  const state = useStore(keptMessages);
   // Each mail view starts from what storage holds (a sign-out in this page may have emptied it).
   useEffect(reloadKeptMessages, []);
-  // The profile may arrive after the mail view first paints; while a message is being written the
-  // offer waits, so it never stands above the very message it would restore.
-  const message = composing ? null : keptMessageOf(kept, user?.email);
+  // Read on each render: the profile may arrive after the mail view first paints.
+  const message = keptMessageOf(state, user?.email);
   if (!message) return null;
   const forget = () => forgetKeptMessage(message.accountId, message.keptAt);
   const text =

@@ -65,14 +65,14 @@ const flush = () => act(() => vi.advanceTimersByTimeAsync(0));
 beforeEach(() => {
   vi.useFakeTimers();
   localStorage.clear();
-  keptMessages.set({ kept: {} });
+  keptMessages.set({ kept: {}, stillOpen: [] });
   lateSends.set({ outcome: null });
   activeAccount = "a";
   vi.mocked(runEditorCommand).mockClear();
 });
 
 const offer = (email = "me@me.az", onRestore = vi.fn()) =>
-  render(<ComposeRestoreOffer user={{ email }} composing={false} onRestore={onRestore} />);
+  render(<ComposeRestoreOffer user={{ email }} onRestore={onRestore} />);
 afterEach(() => {
   vi.useRealTimers();
 });
@@ -358,12 +358,28 @@ describe("a composer that goes without Send or Cancel", () => {
     expect(handedOver).toBe(true);
   });
 
-  it("is only put aside when its session ended, and offered as such", () => {
+  it("is offered only once its composer is gone, above any other composer then open", async () => {
+    const composer = renderComposer("reply", source);
+    typeSomething(composer);
+    act(() => {
+      void keepOpenWork("leaving");
+    });
+    // The hand-over did not happen (a switch refused): the message is still on screen.
+    const shown = offer();
+    expect(shown.container.textContent).toBe("");
+    composer.view.unmount();
+    await flush();
+    expect(shown.container.textContent).toContain("The message you were writing was kept.");
+  });
+
+  it("is only put aside when its session ended, stays so when its composer then goes, and saves nothing", async () => {
     const composer = renderComposer("reply", source);
     typeSomething(composer);
     act(() => {
       void keepOpenWork("session-ended");
     });
+    composer.view.unmount();
+    await flush();
     expect(composer.scripted.open("saveDraft")).toHaveLength(0);
     offer();
     expect(screen.getByRole("status").textContent).toContain("The message you were writing when your session ended was kept.");

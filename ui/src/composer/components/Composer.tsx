@@ -17,7 +17,7 @@ import { composeTitle, draftBodyHtml, forwardLeavesAttachments, quotesDesignedMa
 import { buildQuote } from "../model/quote";
 import { reportLateSend } from "../model/late-sends";
 import { draftFileMarks } from "../model/drafts-without-files";
-import { forgetKeptMessage, keepMessage } from "../model/kept-messages";
+import { forgetKeptMessage, keepMessage, markStillOpen } from "../model/kept-messages";
 import { createSignatureSession } from "../model/signature-session";
 import { EditorToolbar } from "./EditorToolbar";
 import { RecipientField } from "./RecipientField";
@@ -77,7 +77,10 @@ function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDi
       },
       putAside: ({ fields, draftId, htmlBody }, reason) => {
         if (account === undefined) return;
-        keptAt ??= Date.now();
+        if (keptAt === null) {
+          keptAt = Date.now();
+          markStillOpen(keptAt, true);
+        }
         keepMessage({ accountId: account, email: email(), reason, keptAt, fields, htmlBody, draftId });
       },
     });
@@ -89,7 +92,11 @@ function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDi
       subject: () => compose.store.getSnapshot().fields.subject,
       setSubject: (subject) => compose.setField("subject", subject),
     });
-    return { compose, signing, forgetOwnKeeping };
+    // The composer is gone: its keeping, if any, may now be offered back.
+    const release = () => {
+      if (keptAt !== null) markStillOpen(keptAt, false);
+    };
+    return { compose, signing, forgetOwnKeeping, release };
   });
   return sessions;
 }
@@ -104,7 +111,7 @@ export function Composer(props: ComposerOwnProps) {
   // Read when the message is kept: the profile may arrive after the composer opened.
   const emailRef = useRef(user?.email ?? "");
   emailRef.current = user?.email ?? "";
-  const { compose, signing, forgetOwnKeeping } = useComposeSessions(props, editorRef, () => emailRef.current);
+  const { compose, signing, forgetOwnKeeping, release } = useComposeSessions(props, editorRef, () => emailRef.current);
   const state = useStore(compose.store);
   const { signatures, templates } = useStore(signing.store);
   const { to, cc, bcc, subject } = state.fields;
@@ -157,8 +164,9 @@ export function Composer(props: ComposerOwnProps) {
       window.removeEventListener(sessionEndingEvent, keepForHandOver);
       compose.close();
       signing.close();
+      release();
     };
-  }, [compose, signing]);
+  }, [compose, signing, release]);
 
   // The mail view closes the composer for a row or a toast opened, an account switched, another
   // view chosen: what was written is kept. A layout clean-up, so the editor is still there to read.

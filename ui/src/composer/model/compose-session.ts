@@ -344,12 +344,13 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
     keep(reason) {
       if (sent || discarded || (edits === 0 && sendRun === null)) return null;
       const content = deps.readEditor();
-      kept = { reason, content };
+      // A message put aside because its session ended stays that: no later keeping can save it.
+      kept = { reason: kept?.reason === "session-ended" ? "session-ended" : reason, content };
       putAside();
       // A send under way decides: once it is answered the message is sent and nothing is kept.
       if (sendRun !== null) return sendRun;
       // A session that ended can save nothing; a draft that holds every change needs no new save.
-      if (reason === "session-ended" || edits === savedEdits) return null;
+      if (kept.reason === "session-ended" || edits === savedEdits) return null;
       return queueSave(false, content).catch((failure: unknown) => log.error("Save draft failed", failure));
     },
     discard() {

@@ -59,7 +59,21 @@ function writeStored(kept: KeptByAccount): void {
   }
 }
 
-export const keptMessages: StateStore<{ kept: KeptByAccount }> = createStateStore<{ kept: KeptByAccount }>({ kept: readStored() });
+export interface KeptMessagesState {
+  kept: KeptByAccount;
+  /**
+   * The keepings whose composer is still open (a reload that has not come, a switch refused): their
+   * offer waits, so it never stands above the very message it would restore.
+   */
+  stillOpen: readonly number[];
+}
+
+export const keptMessages: StateStore<KeptMessagesState> = createStateStore<KeptMessagesState>({ kept: readStored(), stillOpen: [] });
+
+export function markStillOpen(keptAt: number, open: boolean): void {
+  const others = keptMessages.get().stillOpen.filter((at) => at !== keptAt);
+  keptMessages.set({ stillOpen: open ? [...others, keptAt] : others });
+}
 
 function change(kept: KeptByAccount): void {
   writeStored(kept);
@@ -83,10 +97,11 @@ export function forgetKeptMessage(accountId: string, keptAt?: number): void {
   change(rest);
 }
 
-/** The kept message of the mailbox shown, or null. */
-export function keptMessageOf(kept: KeptByAccount, email: string | undefined): KeptMessage | null {
+/** The kept message of the mailbox shown whose composer has gone, or null. */
+export function keptMessageOf({ kept, stillOpen }: KeptMessagesState, email: string | undefined): KeptMessage | null {
   if (!email) return null;
-  return Object.values(kept).find((message) => message.email === email) ?? null;
+  const message = Object.values(kept).find((candidate) => candidate.email === email);
+  return message && !stillOpen.includes(message.keptAt) ? message : null;
 }
 
 /** The kept message as a draft row, which the composer edits like any saved draft. */

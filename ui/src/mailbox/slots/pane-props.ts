@@ -43,8 +43,6 @@ export interface ComposerProps {
 /** An offer to reopen a message kept aside when its composer went; `onRestore` opens it as a draft. */
 export interface ComposeRestoreProps {
   user: MailUser | null;
-  /** A composer is open: the offer waits until it is gone. */
-  composing: boolean;
   onRestore: (draft: object) => void;
 }
 
