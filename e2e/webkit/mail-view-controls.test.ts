@@ -144,3 +144,179 @@ describe("the title-bar strip and the controls under it", () => {
     await goTo("/inbox");
   });
 });
+
+/** The names every visible entry of the sidebar's folded column stands for, by its place in the column. */
+const foldedEntries = () =>
+  window.run<{ x: number; y: number; name: string; accessible: string }[]>(`
+    return [...document.querySelectorAll('.panel--sidebar button, .panel--sidebar a[href]')].flatMap((entry) => {
+      const box = entry.getBoundingClientRect();
+      const scroll = entry.closest('.sidebar__scroll')?.getBoundingClientRect();
+      if (box.width === 0 || box.height === 0 || (scroll && (box.top < scroll.top || box.bottom > scroll.bottom))) return [];
+      const text = entry.querySelector('.folder-item__label, .profile-btn__name, .btn-compose > span')?.textContent.trim();
+      return [{ x: box.left + box.width / 2, y: box.top + box.height / 2, name: text || entry.getAttribute('aria-label') || '',
+        accessible: entry.getAttribute('aria-label') || entry.textContent.trim() }];
+    });`);
+
+const shownTooltips = () =>
+  window.run<string[]>("return [...document.querySelectorAll('[role=tooltip]')].filter((tip) => getComputedStyle(tip).visibility !== 'hidden' && Number(getComputedStyle(tip).opacity) > 0).map((tip) => tip.textContent)");
+
+describe("the folded sidebar of a narrow window", () => {
+  for (const theme of ["light", "dark"] as const) {
+    it(`names every icon beside it on hover and to assistive software (${theme})`, async () => {
+      await resizeWindow(960, 800);
+      await setTheme(theme);
+      const entries = await foldedEntries();
+      assert.ok(entries.length > 15, `only ${entries.length} entries in the column`);
+      const unnamed: string[] = [];
+      for (const entry of entries) {
+        assert.notEqual(entry.accessible, "", `an entry at ${Math.round(entry.y)} has no accessible name`);
+        await pointAt(entry.x, entry.y);
+        let shown = await shownTooltips();
+        for (let tries = 0; tries < 10 && !shown.includes(entry.name); tries++) {
+          await settle(100);
+          shown = await shownTooltips();
+        }
+        if (!shown.includes(entry.name)) unnamed.push(`${entry.name} (shown: ${JSON.stringify(shown)})`);
+        if (entry.name === "Inbox") await window.screenshot(`folded-sidebar-tooltip-${theme}`);
+      }
+      await pointAt(700, 400);
+      assert.deepEqual(unnamed, []);
+    });
+  }
+
+  for (const folder of ["Website relaunch", "Assets", "2024 Q1"]) {
+    it(`opens the nested folder "${folder}" from the full list shown on demand`, async () => {
+      await resizeWindow(960, 800);
+      await clickAt(".sidebar__unfold");
+      await window.waitFor("return document.querySelector('.panel--sidebar.is-unfolded') !== null");
+      if (folder === "Assets") await window.screenshot("folded-sidebar-unfolded");
+      const entry = await window.run<string | null>(
+        `document.getElementById('nested-entry')?.removeAttribute('id');
+         const found = [...document.querySelectorAll('.panel--sidebar .folder-item')].find((item) => item.querySelector('.folder-item__label')?.textContent === arguments[0]);
+         if (!found) return null; found.id = 'nested-entry'; return found.id;`,
+        folder,
+      );
+      assert.ok(entry, `no entry "${folder}" in the unfolded list`);
+      await clickAt("#nested-entry");
+      await window.waitFor(`return document.querySelector('.list-header__greeting')?.textContent === ${JSON.stringify(folder)}`);
+      assert.equal(await window.run("return document.querySelector('.panel--sidebar.is-unfolded') === null"), true, "choosing a folder folds the list again");
+    });
+  }
+
+  it("folds the full list again on Escape and keeps its place in the row of columns", async () => {
+    const listLeft = () => window.run<number>("return Math.round(document.querySelector('.panel--list').getBoundingClientRect().left)");
+    await setTheme("dark");
+    const before = await listLeft();
+    await clickAt(".sidebar__unfold");
+    await window.waitFor("return document.querySelector('.panel--sidebar.is-unfolded') !== null");
+    assert.equal(await listLeft(), before, "the list stays where it was under the unfolded sidebar");
+    await window.screenshot("folded-sidebar-unfolded-dark");
+    await run("xdotool", ["key", "Escape"]);
+    await window.waitFor("return document.querySelector('.panel--sidebar.is-unfolded') === null");
+    await setTheme("light");
+  });
+});
+
+/** The program's windows the display server shows: the main window, and any tooltip or popup of the engine's own. */
+async function programWindowsShown(): Promise<number> {
+  const { stdout } = await run("xdotool", ["search", "--onlyvisible", "--classname", "com.orvanta.mail.desktop"]).catch(() => ({ stdout: "" }));
+  return stdout.split("\n").filter(Boolean).length;
+}
+
+/** Rests the real pointer on a button long enough for any tooltip to come, presses it, and rests on it again. */
+async function restPressRest(selector: string): Promise<void> {
+  const box = await window.run<{ x: number; y: number }>(
+    "const b = document.querySelector(arguments[0]).getBoundingClientRect(); return { x: b.left + b.width / 2, y: b.top + b.height / 2 };",
+    selector,
+  );
+  await pointAt(box.x, box.y);
+  await settle(1200);
+  await run("xdotool", ["click", "1"]);
+  // A hand on the mouse never keeps it quite still.
+  await pointAt(box.x + 2, box.y + 1);
+  await settle(1200);
+}
+
+/** Tooltips of ours shown over `popover`, and whether the engine shows a tooltip window of its own. */
+const tooltipsOver = async (popover: string) => ({
+  ours: await window.run<string[]>(
+    `const menu = document.querySelector(arguments[0]).getBoundingClientRect();
+     return [...document.querySelectorAll('[role=tooltip]')].filter((tip) => {
+       const b = tip.getBoundingClientRect(), style = getComputedStyle(tip);
+       return style.visibility !== 'hidden' && Number(style.opacity) > 0 && b.right > menu.left && b.left < menu.right && b.bottom > menu.top && b.top < menu.bottom;
+     }).map((tip) => tip.textContent);`,
+    popover,
+  ),
+  engineWindows: (await programWindowsShown()) - 1,
+});
+
+describe("tooltips and the menus their buttons open", () => {
+  const menus = [
+    { name: "the reader's Move", button: ".reading-toolbar button[aria-label='Move']", popover: ".popover--move" },
+    { name: "the reader's More", button: ".reading-toolbar button[aria-label='More']", popover: ".popover--more" },
+    { name: "the reader's labels", button: "button[aria-label='Add label']", popover: ".popover--labels" },
+    { name: "the sender details", button: ".reading-sender__toggle", popover: ".popover--details" },
+    { name: "the bulk bar's Move to folder", button: ".bulk-bar button[aria-label='Move to folder']", popover: ".popover--bulk", bulk: true },
+    { name: "the bulk bar's More", button: ".bulk-bar button[aria-label='More']", popover: ".popover--bulk", bulk: true },
+  ];
+  for (const theme of ["light", "dark"] as const) {
+    for (const menu of menus) {
+      it(`no tooltip lies over ${menu.name} menu (${theme})`, async () => {
+        await goTo("/inbox");
+        await resizeWindow(1280, 800);
+        await setTheme(theme);
+        if (menu.bulk) {
+          await window.click(".email-row__check");
+          await window.waitFor("return document.querySelector('.bulk-bar') !== null");
+        } else {
+          await window.click(".email-row");
+          await window.waitFor("return document.querySelector('.reading-toolbar') !== null");
+        }
+        await restPressRest(menu.button);
+        await window.waitFor(`return document.querySelector(${JSON.stringify(menu.popover)}) !== null`);
+        await window.screenshot(`tooltip-menu-${menu.popover.slice(1)}-${theme}`);
+        assert.deepEqual(await tooltipsOver(menu.popover), { ours: [], engineWindows: 0 });
+        // The engine shows a title as its own tooltip window, over whatever the page draws.
+        const titled = await window.run<string[]>(
+          "return [...document.querySelectorAll('.app-shell button[title], .app-shell a[title]')].map((el) => el.getAttribute('title'))",
+        );
+        assert.deepEqual(titled, [], "buttons carrying the engine's tooltip");
+        await pointAt(700, 780);
+      });
+    }
+  }
+});
+
+describe("a tooltip whose button goes away", () => {
+  it("leaves nothing behind once the composer has sent and closed", async () => {
+    await goTo("/inbox");
+    await resizeWindow(1280, 800);
+    await setTheme("light");
+    await window.click(".btn-compose");
+    await window.waitFor("return document.querySelector('.compose-send') !== null");
+    await window.type(".recipient__input", "lena@orvanta-demo.test");
+    await window.type(".compose-subject__input", "Tooltip check");
+    // The engine would show these titles as a tooltip window of its own, which outlives the button.
+    const titled = await window.run<string[]>(
+      "return [...document.querySelectorAll('.compose-send[title], .compose-actions .popover-anchor > button[title]')].map((el) => el.getAttribute('title'))",
+    );
+    assert.deepEqual(titled, [], "buttons carrying the engine's tooltip");
+    const box = await window.run<{ x: number; y: number }>(
+      "const b = document.querySelector('.compose-send').getBoundingClientRect(); return { x: b.left + b.width / 2, y: b.top + b.height / 2 };",
+    );
+    // A slow answer keeps the button a while under a pointer that never stays quite still.
+    await service.fault({ path: "/api/mobile/mail/send", method: "POST", delayMs: 2500, times: 1 });
+    await restPressRest(".compose-send");
+    for (let step = 0; step < 20 && (await window.run<boolean>("return document.querySelector('.compose-send') !== null")); step++) {
+      await pointAt(box.x + (step % 2), box.y);
+      await settle(400);
+    }
+    await window.waitFor("return document.querySelector('.compose-send') === null");
+    for (let step = 0; step < 3; step++) {
+      await pointAt(box.x - step, box.y);
+      await settle(500);
+    }
+    await window.screenshot("tooltip-after-send");
+    assert.deepEqual({ ours: await shownTooltips(), engineWindows: (await programWindowsShown()) - 1 }, { ours: [], engineWindows: 0 });
+  });
+});

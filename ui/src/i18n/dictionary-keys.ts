@@ -264,6 +264,7 @@ export const dictionaryKeys = {
     "Could not switch accounts. Please try again.",
     "Could not remove the account. Please try again.",
     "Accounts",
+    "All folders",
     "Help",
     "Viewing as {email}",
     "Exit",

@@ -92,6 +92,7 @@ export const az: Dictionary = {
   "Favorites": "Seçilmişlər",
   "{n} unread": "{n} oxunmamış",
   "Accounts": "Hesablar",
+  "All folders": "Bütün qovluqlar",
   "Help": "Kömək",
   "Settings": "Ayarlar",
   "Clear selection": "Seçimi təmizlə",

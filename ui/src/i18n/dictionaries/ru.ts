@@ -93,6 +93,7 @@ export const ru: Dictionary = {
   "Favorites": "Избранное",
   "{n} unread": "Непрочитанных: {n}",
   "Accounts": "Аккаунты",
+  "All folders": "Все папки",
   "Help": "Справка",
   "Settings": "Настройки",
   "Clear selection": "Снять выделение",

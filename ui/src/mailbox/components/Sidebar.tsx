@@ -1,4 +1,4 @@
-import { useState, type MouseEvent, type ReactNode } from "react";
+import { useEffect, useState, type MouseEvent, type ReactNode } from "react";
 import { translate } from "../../i18n";
 import { ConfirmDialog } from "../../kit/ConfirmDialog";
 import { serviceOrigin } from "../../page/build-settings";
@@ -12,6 +12,8 @@ import { Glyph } from "../../kit/Glyph";
 import { LanguageMenu } from "./LanguageMenu";
 import { StorageWarning } from "./StorageWarning";
 import { useAccountActions } from "./use-account-actions";
+import { useFoldedNames } from "./use-folded-names";
+import { useFoldedSidebar } from "./use-folded-sidebar";
 import "./sidebar.css";
 
 /** The user fields the sidebar reads. */
@@ -82,8 +84,25 @@ function SidebarSection({ modifier, heading, children }: { modifier: string; hea
 
 /** The left column: profile, folders, labels, the storage warning, compose and the footer; the rail before it. */
 export function Sidebar(props: SidebarProps) {
-  const { folders, labels = [], currentFolder, onSelectFolder, user, quota, activeView = "mail" } = props;
+  const { folders, labels = [], currentFolder, user, quota, activeView = "mail" } = props;
   const [logoutOpen, setLogoutOpen] = useState(false);
+  // A folded sidebar shows no nested folders and no names: on demand it unfolds over the list.
+  const folded = useFoldedSidebar();
+  const [unfoldedWish, setUnfolded] = useState(false);
+  const unfolded = folded && unfoldedWish;
+  const names = useFoldedNames(folded && !unfolded);
+  const onSelectFolder = (name: string) => {
+    setUnfolded(false);
+    props.onSelectFolder(name);
+  };
+  useEffect(() => {
+    if (!unfolded) return undefined;
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (event.key === "Escape") setUnfolded(false);
+    };
+    window.addEventListener("keydown", onKeyDown);
+    return () => window.removeEventListener("keydown", onKeyDown);
+  }, [unfolded]);
   const accounts = railAccountList(props.accounts ?? [], user);
   const activeAddress = activeRailAddress(accounts, user);
   const impersonated = Boolean(user?.impersonator);
@@ -116,7 +135,7 @@ export function Sidebar(props: SidebarProps) {
           mayLeaveView={props.mayLeaveView}
         />
       )}
-      <aside className="panel panel--sidebar">
+      <aside className={`panel panel--sidebar${unfolded ? " is-unfolded" : ""}`} {...names.handlers}>
         {impersonated ? (
           <div className="impersonation-banner">
             <span className="impersonation-banner__text">{translate("Viewing as {email}", { email: user?.email ?? "" })}</span>
@@ -146,6 +165,15 @@ export function Sidebar(props: SidebarProps) {
               </p>
             ) : null}
           </div>
+          <button
+            type="button"
+            className={`folder-item sidebar__unfold${unfolded ? " is-active" : ""}`}
+            aria-expanded={unfolded}
+            onClick={() => setUnfolded(!unfolded)}
+          >
+            <Glyph name="chevron-right" className="folder-item__icon icon-md sidebar__unfold-icon" />
+            <span className="folder-item__label">{translate("All folders")}</span>
+          </button>
           <SidebarSection modifier="folders">
             {system.map((folder) => (
               <FolderTreeItem key={folder.name} folder={folder} depth={0} currentFolder={currentFolder} onSelectFolder={onSelectFolder} />
@@ -205,6 +233,8 @@ export function Sidebar(props: SidebarProps) {
           </div>
         </div>
       </aside>
+      {unfolded ? <div className="scrim" onClick={() => setUnfolded(false)} /> : null}
+      {names.tooltip}
       <ConfirmDialog {...account.removalDialog} />
       <ConfirmDialog
         open={logoutOpen}
