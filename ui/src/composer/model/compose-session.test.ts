@@ -309,6 +309,18 @@ describe("keeping what was written when the composer goes without Send or Cancel
     expect(scripted.open("saveDraft")[0]!.args).toEqual([expect.objectContaining({ id: 9 }), "a"]);
   });
 
+  it("reports no late failure for a send whose message was kept: the offer of the message tells it", async () => {
+    const onLateOutcome = vi.fn();
+    const { session, scripted } = setup({ prefill: { to: ["a@x.az"] }, onLateOutcome });
+    const send = session.sendComposed();
+    await flush();
+    void session.keep("session-ended");
+    session.close();
+    scripted.open("sendMessage")[0]!.reject(new Error("Session expired. Please log in again."));
+    await send;
+    expect(onLateOutcome).not.toHaveBeenCalled();
+  });
+
   it("waits for a send under way instead of saving, and keeps nothing after Cancel", async () => {
     const { session, scripted, saved } = setup({ prefill: { to: ["a@x.az"] } });
     const send = session.sendComposed();

@@ -238,7 +238,8 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
 
   function sendFailed(error: string): void {
     if (shown) patch({ error });
-    else deps.onLateOutcome?.({ sent: false, error, stillOpen: false });
+    // A message that was kept is offered back as it is, which says it was not sent.
+    else if (kept === null) deps.onLateOutcome?.({ sent: false, error, stillOpen: false });
   }
 
   // The send went on past the bound. Its answer still counts when it comes: a success is the
