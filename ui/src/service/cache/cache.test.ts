@@ -256,5 +256,8 @@ describe("labels, summaries and signatures", () => {
     expect(resolveComposeSignature([{ id: 1, body: "only" }], "P", { internalDefaultId: 9 })).toBe("only");
     expect(resolveComposeSignature([signatures[0]], " profile ")).toBe("profile");
     expect(resolveComposeSignature([], "  ")).toBeNull();
+    // The profile signature kept as markup comes as its lines; markup that draws nothing is none.
+    expect(resolveComposeSignature([], "<p>Anna<br>Orvanta</p>")).toBe("Anna\nOrvanta");
+    expect(resolveComposeSignature([], "<p> </p><img src=x>")).toBeNull();
   });
 });

@@ -1,3 +1,4 @@
+import { signatureText } from "../../kit/signature-lines";
 import type { Signature } from "../records";
 
 export interface ComposeSignatureOptions {
@@ -14,6 +15,8 @@ const validId = (value: unknown): value is number => typeof value === "number" &
 /**
  * The signature text for a new message: the default for internal or external mail, else the one
  * marked default, else the only signature, else the profile signature; null when none has text.
+ * The profile signature may be stored as markup, and the composer writes a signature as text, so it
+ * comes as the lines its markup draws.
  */
 export function resolveComposeSignature(
   signatures: readonly Signature[],
@@ -28,5 +31,6 @@ export function resolveComposeSignature(
   const marked = textOf(signatures.find((signature) => signature.isDefault));
   if (marked) return marked;
   if (signatures.length === 1 && textOf(signatures[0])) return textOf(signatures[0]);
-  return typeof profileSignature === "string" && profileSignature.trim() ? profileSignature.trim() : null;
+  const profileText = typeof profileSignature === "string" ? signatureText(profileSignature).trim() : "";
+  return profileText || null;
 }

@@ -1,6 +1,6 @@
-// The profile signature as the text the user reads and edits. The service may keep it as markup
-// (written by a rich editor elsewhere), while the composer and the saved signatures take plain
-// text, so the page shows the lines the markup draws instead of its tags.
+// A stored signature as the text the user reads and edits. The service may keep the profile
+// signature as markup (written by a rich editor elsewhere), while the composer and the saved
+// signatures take plain text, so it is shown as the lines the markup draws instead of its tags.
 
 const markup = /<\/?[a-z][a-z0-9-]*(\s[^<>]*)?\/?>/i;
 
