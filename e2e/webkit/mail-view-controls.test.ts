@@ -3,7 +3,7 @@
 // folder and names its icons, and no tooltip lies over a menu or outlives its button. Leaves
 // screenshots in e2e/artifacts/webkit.
 import assert from "node:assert/strict";
-import { execFile } from "node:child_process";
+import { execFile, execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -153,7 +153,7 @@ const foldedEntries = () =>
       const scroll = entry.closest('.sidebar__scroll')?.getBoundingClientRect();
       if (box.width === 0 || box.height === 0 || (scroll && (box.top < scroll.top || box.bottom > scroll.bottom))) return [];
       const text = entry.querySelector('.folder-item__label, .profile-btn__name, .btn-compose > span')?.textContent.trim();
-      return [{ x: box.left + box.width / 2, y: box.top + box.height / 2, name: text || entry.getAttribute('aria-label') || '',
+      return [{ x: box.left + box.width / 2, y: box.top + box.height / 2, name: text || entry.getAttribute('aria-label') || entry.textContent.trim(),
         accessible: entry.getAttribute('aria-label') || entry.textContent.trim() }];
     });`);
 
@@ -284,6 +284,42 @@ describe("tooltips and the menus their buttons open", () => {
         await pointAt(700, 780);
       });
     }
+  }
+});
+
+/** A fingerprint of what the window shows in a box of the page. */
+async function pictureOf(box: { x: number; y: number; width: number; height: number }): Promise<string> {
+  const png = await window.program.session.screenshot();
+  const crop = `${Math.round(box.width)}x${Math.round(box.height)}+${Math.round(box.x)}+${Math.round(box.y)}`;
+  return execFileSync("convert", ["png:-", "-crop", crop, "+repage", "-format", "%#", "info:"], { input: png }).toString();
+}
+
+describe("the account rail's tooltips", () => {
+  for (const label of ["Help", "Settings"]) {
+    it(`${label}: gone once pressed, off the sidebar's entries beside it`, async () => {
+      await goTo("/inbox");
+      await resizeWindow(1280, 800);
+      const button = `.account-rail button[aria-label='${label}']`;
+      const box = await window.run<{ x: number; y: number; right: number }>(
+        "const b = document.querySelector(arguments[0]).getBoundingClientRect(); return { x: b.left + b.width / 2, y: b.top + b.height / 2, right: b.right };",
+        button,
+      );
+      // Where the tooltip stands: over the sidebar's footer, beside the button.
+      const beside = { x: box.right + 12, y: box.y - 6, width: 60, height: 12 };
+      await pointAt(box.x, box.y);
+      await settle(600);
+      const hovered = await pictureOf(beside);
+      await run("xdotool", ["click", "1"]);
+      await settle(800);
+      await window.screenshot(`rail-tooltip-pressed-${label.toLowerCase()}`);
+      const pressed = await pictureOf(beside);
+      // The same view with the pointer elsewhere: what the footer looks like with no tooltip on it.
+      await pointAt(700, 400);
+      await settle(600);
+      const clear = await pictureOf(beside);
+      assert.notEqual(hovered, clear, "no tooltip shows on hover");
+      assert.equal(pressed, clear, "a tooltip stays over the sidebar's footer");
+    });
   }
 });
 

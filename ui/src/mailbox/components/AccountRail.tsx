@@ -1,10 +1,11 @@
-import type { MouseEvent } from "react";
+import { useState, type FocusEvent, type MouseEvent } from "react";
 import { translate } from "../../i18n";
 import type { GlyphName } from "../../kit/glyphs";
 import type { AccountSummary } from "../../service";
 import { badgeText, initialOf, maxRailAccounts, unreadOf } from "../presentation";
 import { Glyph } from "../../kit/Glyph";
 import { useBodyClass } from "../../kit/use-body-class";
+import { isKeyboardFocus } from "../../kit/use-tooltip";
 import "./account-rail.css";
 
 /** The link the interface root intercepts to sign in one more account. */
@@ -26,9 +27,26 @@ export interface AccountRailProps {
   mayLeaveView?: () => boolean;
 }
 
-function RailTooltip({ title, subtitle }: { title: string; subtitle?: string }) {
+/**
+ * When a rail button's tooltip shows: on hover and keyboard focus, not after a press, which opens
+ * a view beside the rail while the pointer still rests on the button: the tooltip would stay over
+ * the sidebar's entries.
+ */
+function useRailTip() {
+  const [shown, setShown] = useState(false);
+  const anchor = {
+    onMouseEnter: () => setShown(true),
+    onMouseLeave: () => setShown(false),
+    onMouseDown: () => setShown(false),
+    onFocus: (event: FocusEvent<HTMLElement>) => setShown(isKeyboardFocus(event.currentTarget)),
+    onBlur: () => setShown(false),
+  };
+  return { shown, anchor };
+}
+
+function RailTooltip({ title, subtitle, shown }: { title: string; subtitle?: string; shown: boolean }) {
   return (
-    <span className="rail-tip" role="tooltip">
+    <span className={`rail-tip${shown ? " is-shown" : ""}`} role="tooltip">
       <span className="rail-tip__title">{title}</span>
       {subtitle ? <span className="rail-tip__subtitle">{subtitle}</span> : null}
     </span>
@@ -44,6 +62,7 @@ interface RailAccountButtonProps {
 
 function RailAccountButton({ account, isActive, onSelect, onRemove }: RailAccountButtonProps) {
   const unread = unreadOf(account.unreadCount);
+  const tip = useRailTip();
   const onContextMenu = (event: MouseEvent) => {
     // The web view's own menu would offer reload and inspect: the rail's right-click is ours.
     event.preventDefault();
@@ -56,6 +75,7 @@ function RailAccountButton({ account, isActive, onSelect, onRemove }: RailAccoun
       aria-current={isActive ? "true" : undefined}
       onClick={() => onSelect(account.email)}
       onContextMenu={onContextMenu}
+      {...tip.anchor}
     >
       <span className="rail-account__avatar">
         {account.photo ? (
@@ -69,7 +89,7 @@ function RailAccountButton({ account, isActive, onSelect, onRemove }: RailAccoun
           {badgeText(unread)}
         </span>
       ) : null}
-      <RailTooltip title={account.name || account.email} subtitle={account.name ? account.email : undefined} />
+      <RailTooltip title={account.name || account.email} subtitle={account.name ? account.email : undefined} shown={tip.shown} />
     </button>
   );
 }
@@ -82,10 +102,11 @@ interface RailButtonProps {
 }
 
 function RailButton({ icon, label, isActive, onClick }: RailButtonProps) {
+  const tip = useRailTip();
   return (
-    <button type="button" className={`rail-btn${isActive ? " is-active" : ""}`} aria-label={label} onClick={onClick}>
+    <button type="button" className={`rail-btn${isActive ? " is-active" : ""}`} aria-label={label} onClick={onClick} {...tip.anchor}>
       <Glyph name={icon} className="rail-btn__icon" />
-      <RailTooltip title={label} />
+      <RailTooltip title={label} shown={tip.shown} />
     </button>
   );
 }
@@ -104,6 +125,7 @@ export function AccountRail({
   // The window chrome narrows its drag region to match the rail.
   useBodyClass("has-account-rail");
   const shown = accounts.slice(0, maxRailAccounts);
+  const addTip = useRailTip();
   return (
     <nav className="account-rail" aria-label={translate("Accounts")}>
       <div className="account-rail__accounts">
@@ -125,9 +147,10 @@ export function AccountRail({
               // The root takes the click unless it was cancelled here.
               if (mayLeaveView && !mayLeaveView()) event.preventDefault();
             }}
+            {...addTip.anchor}
           >
             <Glyph name="plus" className="icon-md" />
-            <RailTooltip title={translate("Add account")} />
+            <RailTooltip title={translate("Add account")} shown={addTip.shown} />
           </a>
         ) : null}
       </div>

@@ -7,7 +7,7 @@ function entryOf(target: EventTarget): { entry: HTMLElement; name: string } | nu
   const entry = target.closest<HTMLElement>("button, a[href]");
   if (!entry) return null;
   const text = entry.querySelector(".folder-item__label, .profile-btn__name, .btn-compose > span")?.textContent ?? "";
-  const name = text.trim() || entry.getAttribute("aria-label") || "";
+  const name = text.trim() || entry.getAttribute("aria-label") || entry.textContent?.trim() || "";
   return name ? { entry, name } : null;
 }
 
