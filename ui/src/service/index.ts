@@ -6,6 +6,7 @@ export { getAccountToken, isTwoFactorChallenge, listAccounts, signIn, signOutAll
 export { forgetSessionsExpiredNote, sessionsExpiredNoted } from "./accounts";
 export { errorText, isCancelledError, localizeError, ServiceRefusalError } from "./request";
 export { registerDesktopHooks } from "./desktop-hooks";
+export { signatureText } from "./signature-lines";
 export { draftsWithoutFilesStorageKey, keptMessagesStorageKey } from "./accounts/storage-keys";
 export type { DesktopIntegration } from "./desktop-hooks";
 export type { Api } from "./api/api";

@@ -1,4 +1,4 @@
-import { signatureText } from "../../kit/signature-lines";
+import { signatureText } from "../signature-lines";
 import type { Signature } from "../records";
 
 export interface ComposeSignatureOptions {

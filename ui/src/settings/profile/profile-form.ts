@@ -1,7 +1,7 @@
 // The profile form: the four fields the page edits, whether they changed, what a save sends, and
 // the avatar letter.
 import type { MailUser } from "../../mailbox";
-import { signatureText } from "../../kit/signature-lines";
+import { signatureText } from "../../service";
 
 export interface ProfileForm {
   name: string;

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { avatarLetter, isProfileDirty, profileFormOf, profileUpdateOf } from "./profile-form";
-import { signatureText } from "../../kit/signature-lines";
+import { signatureText } from "../../service";
 import { fittedSize } from "./scaled-photo";
 
 describe("the profile form", () => {

@@ -1,6 +1,6 @@
 // A stored signature as the text the user reads and edits. The service may keep the profile
 // signature as markup (written by a rich editor elsewhere), while the composer and the saved
-// signatures take plain text, so it is shown as the lines the markup draws instead of its tags.
+// signatures take plain text, so the profile page and a new message show the lines it draws.
 
 const markup = /<\/?[a-z][a-z0-9-]*(\s[^<>]*)?\/?>/i;
 
