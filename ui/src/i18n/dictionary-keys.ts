@@ -779,11 +779,11 @@ export const textsBeyondTheList: readonly string[] = [
   "Could not save {name}: {reason}",
   "Could not save {name}.",
   "Dismiss",
-  // Settings pages: a failed load, checks made before sending, the service's silence, refusals.
   // Where a saved attachment went, told in the reader.
   "Saved to {folder} as {name}.",
   "No download folder is set up, so {name} was saved in your home folder.",
   "Open folder",
+  // Settings pages: a failed load, checks made before sending, the service's silence, refusals.
   "Could not load these settings. Please try again.",
   "Enter a valid email address.",
   "Enter a valid forwarding address.",
