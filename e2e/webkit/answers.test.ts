@@ -3,16 +3,14 @@
 // a member callers read, a member of the wrong type, or null, and the window stays usable: the
 // mail view is drawn and the composer still opens. Leaves screenshots in e2e/artifacts/webkit.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
 import type { Json } from "../shared/app-window.ts";
 import { MailService } from "../shared/mail-service.ts";
-import { buildServiceProbe } from "../shared/service-probe.ts";
-import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
-import { ProgramWindow } from "./program-window.ts";
+import { anna } from "../shared/sign-in-scenarios.ts";
+import { ProgramWindow, settle } from "./program-window.ts";
+import { servicePort, startSignedIn } from "./signed-in-window.ts";
 
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
 
 let service: MailService;
@@ -76,18 +74,12 @@ async function reachPane(reach: Reach): Promise<void> {
   await window.type(".recipient__input", "an");
 }
 
-const settle = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
 before(async () => {
-  mkdirSync(artifacts, { recursive: true });
-  let probe: string;
-  [service, probe] = await Promise.all([MailService.start(servicePort), buildServiceProbe()]);
-  await service.reset();
-  await service.deliver({ to: anna.email, from: "answers-check@example.net", subject: "Answers check", text: "Hello." });
-  window = await ProgramWindow.open(probe, artifacts);
-  await waitForSignInScreen(window);
-  await signIn(window, anna);
-  await window.waitFor("return document.querySelector('.email-row') !== null");
+  const prepare = async (service: MailService) => {
+    await service.deliver({ to: anna.email, from: "answers-check@example.net", subject: "Answers check", text: "Hello." });
+  };
+  ({ service, window } = await startSignedIn(artifacts, { prepare }));
 });
 
 after(async () => {

@@ -5,20 +5,15 @@
 // they stayed behind. Leaves screenshots in e2e/artifacts/webkit.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { mkdirSync, mkdtempSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { promisify } from "node:util";
 import { after, before, describe, it } from "node:test";
 import { MailService } from "../shared/mail-service.ts";
-import { buildServiceProbe } from "../shared/service-probe.ts";
-import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
-import { ProgramWindow } from "./program-window.ts";
+import { ProgramWindow, settle } from "./program-window.ts";
+import { startSignedIn } from "./signed-in-window.ts";
 
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
 const run = promisify(execFile);
-const settle = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
 let service: MailService;
 let window: ProgramWindow;
@@ -54,17 +49,6 @@ const suggestionsShown = "return document.querySelector('.recipient-option') !==
 const suggestionsGone = "return document.querySelector('.popover--suggest') === null";
 const toField = ".compose-recipients .recipient:first-child .recipient__input";
 
-async function resizeWindow(width: number, height: number): Promise<void> {
-  await window.program.session.command("POST", "/window/rect", { width, height });
-  await window.waitFor(`return innerWidth === ${width} && innerHeight === ${height}`);
-  await settle(300);
-}
-
-async function setTheme(theme: "light" | "dark"): Promise<void> {
-  if ((await window.run<string>("return document.documentElement.dataset.theme")) !== theme) await window.click(".btn--theme");
-  await window.waitFor(`return document.documentElement.dataset.theme === '${theme}'`);
-}
-
 async function openComposer(): Promise<void> {
   await clickOn(".btn-compose");
   await window.waitFor("return document.activeElement?.classList.contains('compose-subject__input') === true");
@@ -95,15 +79,8 @@ async function openFolder(name: string): Promise<void> {
 }
 
 before(async () => {
-  mkdirSync(artifacts, { recursive: true });
-  let probe: string;
-  [service, probe] = await Promise.all([MailService.start(servicePort), buildServiceProbe()]);
-  await service.reset();
-  window = await ProgramWindow.open(probe, artifacts, mkdtempSync(join(tmpdir(), "orvanta-composer-")));
-  await waitForSignInScreen(window);
-  await signIn(window, anna);
-  await window.waitFor("return document.querySelector('.email-row') !== null");
-  await resizeWindow(1280, 860);
+  ({ service, window } = await startSignedIn(artifacts, { dataPrefix: "orvanta-composer-" }));
+  await window.resize(1280, 860);
 });
 
 after(async () => {
@@ -181,8 +158,8 @@ describe("the recipient suggestions in the real window", () => {
       [960, 640],
     ] as const) {
       it(`the open list reads and fits at ${width} px (${theme})`, async () => {
-        await resizeWindow(width, height);
-        await setTheme(theme);
+        await window.resize(width, height);
+        await window.useTheme(theme);
         await clickOn(toField, [0.95, 0.5]);
         await window.waitFor(`return document.activeElement === document.querySelector(${JSON.stringify(toField)})`);
         await pressKeys("ctrl+a");
@@ -206,8 +183,8 @@ describe("the recipient suggestions in the real window", () => {
   }
 
   it("closes with its composer", async () => {
-    await setTheme("light");
-    await resizeWindow(1280, 860);
+    await window.useTheme("light");
+    await window.resize(1280, 860);
     await cancelComposer();
   });
 });
@@ -271,10 +248,10 @@ describe("a quoted newsletter", () => {
     [960, 640],
   ] as const) {
     it(`reads in a reply at ${width} px: in the dark theme no line of it reads worse than on its sender's own page`, async () => {
-      await resizeWindow(width, height);
+      await window.resize(width, height);
       const contrast: Record<string, { text: string; ratio: number }[]> = {};
       for (const theme of ["light", "dark"] as const) {
-        await setTheme(theme);
+        await window.useTheme(theme);
         await openFolder("Newsletters");
         await openRow("DevBrief Digest");
         await clickOn(".reading-toolbar button[aria-label='Reply']");
@@ -291,7 +268,7 @@ describe("a quoted newsletter", () => {
       // Its sender's small print may be pale already; the dark theme makes nothing paler than that.
       const worse = dark.filter(({ ratio }, at) => ratio < Math.min(light[at]!.ratio, 4.5) - 0.05);
       assert.deepEqual(worse, [], `lines that read worse in the dark theme: ${JSON.stringify(worse)}`);
-      await setTheme("light");
+      await window.useTheme("light");
       await openFolder("Inbox");
     });
   }
@@ -299,8 +276,8 @@ describe("a quoted newsletter", () => {
 
 describe("a draft saved with files", () => {
   it("says the files stay behind when saved and when opened again from Drafts", async () => {
-    await setTheme("light");
-    await resizeWindow(1280, 860);
+    await window.useTheme("light");
+    await window.resize(1280, 860);
     await openComposer();
     await typeKeys("Figures with the sheet", valueIs(".compose-subject__input", "Figures with the sheet"));
     await window.run(`

@@ -4,20 +4,15 @@
 // screenshots in e2e/artifacts/webkit (help-search-*, profile-signature-*).
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { mkdirSync, mkdtempSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { promisify } from "node:util";
 import { after, before, describe, it } from "node:test";
 import { MailService } from "../shared/mail-service.ts";
-import { buildServiceProbe } from "../shared/service-probe.ts";
-import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
-import { ProgramWindow } from "./program-window.ts";
+import { ProgramWindow, settle } from "./program-window.ts";
+import { startSignedIn } from "./signed-in-window.ts";
 
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
 const run = promisify(execFile);
-const settle = (ms: number) => new Promise((done) => setTimeout(done, ms));
 const searchInput = ".help-search input";
 
 let service: MailService;
@@ -90,14 +85,7 @@ const searchValue = () => window.run<string>(`return document.querySelector('${s
 const shownGuides = () => window.run<string[]>("return [...document.querySelectorAll('.help-guide')].map((guide) => guide.dataset.helpTopic)");
 
 before(async () => {
-  mkdirSync(artifacts, { recursive: true });
-  let probe: string;
-  [service, probe] = await Promise.all([MailService.start(servicePort), buildServiceProbe()]);
-  await service.reset();
-  window = await ProgramWindow.open(probe, artifacts, mkdtempSync(join(tmpdir(), "orvanta-help-")));
-  await waitForSignInScreen(window);
-  await signIn(window, anna);
-  await window.waitFor("return document.querySelector('.email-row') !== null");
+  ({ service, window } = await startSignedIn(artifacts, { dataPrefix: "orvanta-help-" }));
 });
 
 after(async () => {

@@ -3,29 +3,19 @@
 // (languages-<code>-<screen>.png) to be looked at for clipped and overflowing texts. Each screen is
 // also checked for text that runs out of its box, the fault the longer translations cause.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { MailService } from "../shared/mail-service.ts";
-import { buildServiceProbe } from "../shared/service-probe.ts";
-import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
 import { ProgramWindow } from "./program-window.ts";
+import { startSignedIn } from "./signed-in-window.ts";
 
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
 
 let service: MailService;
 let window: ProgramWindow;
 
 before(async () => {
-  mkdirSync(artifacts, { recursive: true });
-  let probe: string;
-  [service, probe] = await Promise.all([MailService.start(servicePort), buildServiceProbe()]);
-  await service.reset();
-  window = await ProgramWindow.open(probe, artifacts);
-  await waitForSignInScreen(window);
-  await signIn(window, anna);
-  await window.waitFor("return document.querySelector('.email-row') !== null");
+  ({ service, window } = await startSignedIn(artifacts));
 });
 
 after(async () => {
@@ -150,9 +140,9 @@ describe("the check for text out of its box", () => {
     await show("ru", "/inbox", "document.querySelector('.btn-compose') !== null");
     await window.run(`
       document.querySelector('.btn-compose').style.cssText = 'width: 3rem; overflow: hidden';
-      document.querySelector('.folder-item').style.cssText = 'width: 2rem; white-space: nowrap';`);
+      document.querySelector('.folder-item:has(.folder-badge)').style.cssText = 'width: 2rem; white-space: nowrap';`);
     const found = await overflowing();
-    await window.run("document.querySelector('.btn-compose').style.cssText = ''; document.querySelector('.folder-item').style.cssText = ''");
+    await window.run("document.querySelector('.btn-compose').style.cssText = ''; document.querySelector('.folder-item:has(.folder-badge)').style.cssText = ''");
     assert.ok(found.some((text) => text.includes("Написать письмо")), JSON.stringify(found));
     assert.ok(found.some((text) => text.startsWith("span.folder-badge")), JSON.stringify(found));
   });

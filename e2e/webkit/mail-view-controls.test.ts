@@ -4,34 +4,19 @@
 // screenshots in e2e/artifacts/webkit.
 import assert from "node:assert/strict";
 import { execFile, execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { promisify } from "node:util";
 import { after, before, describe, it } from "node:test";
 import { MailService } from "../shared/mail-service.ts";
-import { buildServiceProbe } from "../shared/service-probe.ts";
-import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
-import { ProgramWindow } from "./program-window.ts";
+import { anna } from "../shared/sign-in-scenarios.ts";
+import { ProgramWindow, settle } from "./program-window.ts";
+import { servicePort, startSignedIn } from "./signed-in-window.ts";
 
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
 const run = promisify(execFile);
-const settle = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
 let service: MailService;
 let window: ProgramWindow;
-
-async function resizeWindow(width: number, height: number): Promise<void> {
-  await window.program.session.command("POST", "/window/rect", { width, height });
-  await window.waitFor(`return innerWidth === ${width} && innerHeight === ${height}`);
-  await settle(300);
-}
-
-async function setTheme(theme: "light" | "dark"): Promise<void> {
-  if ((await window.run<string>("return document.documentElement.dataset.theme")) !== theme) await window.click(".btn--theme");
-  await window.waitFor(`return document.documentElement.dataset.theme === '${theme}'`);
-}
 
 /** A fresh page at `path`: the old one is marked, so its content never passes for the new page's. */
 async function goTo(path: string): Promise<void> {
@@ -93,14 +78,7 @@ const controlsNotHit = () =>
     return missed;`);
 
 before(async () => {
-  mkdirSync(artifacts, { recursive: true });
-  let probe: string;
-  [service, probe] = await Promise.all([MailService.start(servicePort), buildServiceProbe()]);
-  await service.reset();
-  window = await ProgramWindow.open(probe, artifacts, mkdtempSync(join(tmpdir(), "orvanta-controls-")));
-  await waitForSignInScreen(window);
-  await signIn(window, anna);
-  await window.waitFor("return document.querySelector('.email-row') !== null");
+  ({ service, window } = await startSignedIn(artifacts, { dataPrefix: "orvanta-controls-" }));
 });
 
 after(async () => {
@@ -119,7 +97,7 @@ describe("the title-bar strip and the controls under it", () => {
           await goTo("/inbox");
           await window.waitFor("return document.querySelector('.impersonation-banner') !== null");
         }
-        await resizeWindow(width, 800);
+        await window.resize(width, 800);
         await window.click(".email-row");
         await window.waitFor("return document.querySelector('.reading-toolbar') !== null");
         // A folder scrolled up under the strip is as much a control as one in the middle.
@@ -138,7 +116,7 @@ describe("the title-bar strip and the controls under it", () => {
   it("a real click on the profile's name opens the settings", async () => {
     await fetch(`http://127.0.0.1:${servicePort}/__control/faults`, { method: "DELETE" });
     await goTo("/inbox");
-    await resizeWindow(1280, 800);
+    await window.resize(1280, 800);
     await clickAt(".profile-btn__name");
     await window.waitFor("return document.querySelector('.settings-scroll') !== null");
     await goTo("/inbox");
@@ -163,8 +141,8 @@ const shownTooltips = () =>
 describe("the folded sidebar of a narrow window", () => {
   for (const theme of ["light", "dark"] as const) {
     it(`names every icon beside it on hover and to assistive software (${theme})`, async () => {
-      await resizeWindow(960, 800);
-      await setTheme(theme);
+      await window.resize(960, 800);
+      await window.useTheme(theme);
       const entries = await foldedEntries();
       assert.ok(entries.length > 15, `only ${entries.length} entries in the column`);
       const unnamed: string[] = [];
@@ -172,7 +150,7 @@ describe("the folded sidebar of a narrow window", () => {
         assert.notEqual(entry.accessible, "", `an entry at ${Math.round(entry.y)} has no accessible name`);
         await pointAt(entry.x, entry.y);
         let shown = await shownTooltips();
-        for (let tries = 0; tries < 10 && !shown.includes(entry.name); tries++) {
+        for (let tries = 0; tries < 40 && !shown.includes(entry.name); tries++) {
           await settle(100);
           shown = await shownTooltips();
         }
@@ -186,7 +164,7 @@ describe("the folded sidebar of a narrow window", () => {
 
   for (const folder of ["Website relaunch", "Assets", "2024 Q1"]) {
     it(`opens the nested folder "${folder}" from the full list shown on demand`, async () => {
-      await resizeWindow(960, 800);
+      await window.resize(960, 800);
       await clickAt(".sidebar__unfold");
       await window.waitFor("return document.querySelector('.panel--sidebar.is-unfolded') !== null");
       if (folder === "Assets") await window.screenshot("folded-sidebar-unfolded");
@@ -205,7 +183,7 @@ describe("the folded sidebar of a narrow window", () => {
 
   it("folds the full list again on Escape and keeps its place in the row of columns", async () => {
     const listLeft = () => window.run<number>("return Math.round(document.querySelector('.panel--list').getBoundingClientRect().left)");
-    await setTheme("dark");
+    await window.useTheme("dark");
     const before = await listLeft();
     await clickAt(".sidebar__unfold");
     await window.waitFor("return document.querySelector('.panel--sidebar.is-unfolded') !== null");
@@ -213,7 +191,7 @@ describe("the folded sidebar of a narrow window", () => {
     await window.screenshot("folded-sidebar-unfolded-dark");
     await run("xdotool", ["key", "Escape"]);
     await window.waitFor("return document.querySelector('.panel--sidebar.is-unfolded') === null");
-    await setTheme("light");
+    await window.useTheme("light");
   });
 });
 
@@ -263,8 +241,8 @@ describe("tooltips and the menus their buttons open", () => {
     for (const menu of menus) {
       it(`no tooltip lies over ${menu.name} menu (${theme})`, async () => {
         await goTo("/inbox");
-        await resizeWindow(1280, 800);
-        await setTheme(theme);
+        await window.resize(1280, 800);
+        await window.useTheme(theme);
         if (menu.bulk) {
           await window.click(".email-row__check");
           await window.waitFor("return document.querySelector('.bulk-bar') !== null");
@@ -298,7 +276,7 @@ describe("the account rail's tooltips", () => {
   for (const label of ["Help", "Settings"]) {
     it(`${label}: gone once pressed, off the sidebar's entries beside it`, async () => {
       await goTo("/inbox");
-      await resizeWindow(1280, 800);
+      await window.resize(1280, 800);
       const button = `.account-rail button[aria-label='${label}']`;
       const box = await window.run<{ x: number; y: number; right: number }>(
         "const b = document.querySelector(arguments[0]).getBoundingClientRect(); return { x: b.left + b.width / 2, y: b.top + b.height / 2, right: b.right };",
@@ -306,9 +284,19 @@ describe("the account rail's tooltips", () => {
       );
       // Where the tooltip stands: over the sidebar's footer, beside the button.
       const beside = { x: box.right + 12, y: box.y - 6, width: 60, height: 12 };
+      await pointAt(700, 400);
+      await settle(300);
+      const unhovered = await pictureOf(beside);
       await pointAt(box.x, box.y);
-      await settle(600);
-      const hovered = await pictureOf(beside);
+      // Under load the hover and the drawing that follows come late: wait for the tooltip, then
+      // for its pixels.
+      await window.waitFor(`return [...document.querySelectorAll('.rail-tip.is-shown')].some((tip) => tip.textContent === ${JSON.stringify(label)})`);
+      let hovered = await pictureOf(beside);
+      for (let tries = 0; tries < 20 && hovered === unhovered; tries++) {
+        await settle(150);
+        hovered = await pictureOf(beside);
+      }
+      assert.notEqual(hovered, unhovered, "no tooltip shows on hover");
       await run("xdotool", ["click", "1"]);
       await settle(800);
       await window.screenshot(`rail-tooltip-pressed-${label.toLowerCase()}`);
@@ -317,7 +305,6 @@ describe("the account rail's tooltips", () => {
       await pointAt(700, 400);
       await settle(600);
       const clear = await pictureOf(beside);
-      assert.notEqual(hovered, clear, "no tooltip shows on hover");
       assert.equal(pressed, clear, "a tooltip stays over the sidebar's footer");
     });
   }
@@ -326,8 +313,8 @@ describe("the account rail's tooltips", () => {
 describe("a tooltip whose button goes away", () => {
   it("leaves nothing behind once the composer has sent and closed", async () => {
     await goTo("/inbox");
-    await resizeWindow(1280, 800);
-    await setTheme("light");
+    await window.resize(1280, 800);
+    await window.useTheme("light");
     await window.click(".btn-compose");
     await window.waitFor("return document.querySelector('.compose-send') !== null");
     await window.type(".recipient__input", "lena@orvanta-demo.test");

@@ -5,6 +5,9 @@ import { join, resolve } from "node:path";
 import type { AppWindow, Json } from "../shared/app-window.ts";
 import { Program } from "./webdriver.ts";
 
+/** A pause for what follows an input or a resize without an event to wait for (layout, timers). */
+export const settle = (ms: number) => new Promise<void>((done) => setTimeout(done, ms));
+
 const binary = resolve(process.env.ORVANTA_BINARY ?? "build/orvanta-mail");
 
 /** `environment`: variables the program gets besides the test's own, at every start. */
@@ -57,6 +60,19 @@ export class ProgramWindow implements AppWindow {
 
   async waitFor(script: string) {
     await this.page.waitFor(script);
+  }
+
+  /** The page's inner size, set through the driver, then a moment for the layout to settle. */
+  async resize(width: number, height: number) {
+    await this.page.command("POST", "/window/rect", { width, height });
+    await this.waitFor(`return innerWidth === ${width} && innerHeight === ${height}`);
+    await settle(300);
+  }
+
+  /** The light or dark theme, switched as the user does, by the list header's theme button. */
+  async useTheme(theme: "light" | "dark") {
+    if ((await this.run<string>("return document.documentElement.dataset.theme")) !== theme) await this.click(".btn--theme");
+    await this.waitFor(`return document.documentElement.dataset.theme === '${theme}'`);
   }
 
   async reload() {

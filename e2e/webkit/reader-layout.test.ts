@@ -15,13 +15,12 @@ import { MailService } from "../shared/mail-service.ts";
 import { buildServiceProbe } from "../shared/service-probe.ts";
 import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
 import { figuresReport, fixedWidth, floatedLayout, tallDigest } from "./newsletters/compile.ts";
-import { ProgramWindow } from "./program-window.ts";
+import { ProgramWindow, settle } from "./program-window.ts";
 
 const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
 const run = promisify(execFile);
 const frameSelector = "iframe.email-frame";
-const settle = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
 let service: MailService;
 let window: ProgramWindow;
@@ -124,12 +123,6 @@ async function inFrame<T>(script: string): Promise<T> {
   }
 }
 
-async function resizeWindow(width: number, height: number): Promise<void> {
-  await window.program.session.command("POST", "/window/rect", { width, height });
-  await window.waitFor(`return innerWidth === ${width} && innerHeight === ${height}`);
-  await settle(300);
-}
-
 async function openMessage(subject: string): Promise<void> {
   const found = await window.run<boolean>(
     `const row = [...document.querySelectorAll('.email-row')].find((r) => r.querySelector('.email-row__subject-text')?.textContent === arguments[0]);
@@ -227,11 +220,6 @@ async function scrollsToItsEnd(region: string, last: string, loading?: string): 
   );
 }
 
-async function setTheme(theme: "light" | "dark"): Promise<void> {
-  if ((await window.run<string>("return document.documentElement.dataset.theme")) !== theme) await window.click(".btn--theme");
-  await window.waitFor(`return document.documentElement.dataset.theme === '${theme}'`);
-}
-
 before(async () => {
   mkdirSync(artifacts, { recursive: true });
   let probe: string;
@@ -260,8 +248,8 @@ describe("the reader's layout in the real window", () => {
   for (const theme of ["light", "dark"] as const) {
     for (const shape of shapes) {
       it(`${shape.name} (${theme}): the frame is the document's height, the pane scrolls to its end, nothing hides under a scroll bar`, async () => {
-        await resizeWindow(shape.windowWidth ?? 1280, shape.windowWidth ? 640 : 860);
-        await setTheme(theme);
+        await window.resize(shape.windowWidth ?? 1280, shape.windowWidth ? 640 : 860);
+        await window.useTheme(theme);
         await openMessage(shape.subject);
         await window.screenshot(`reader-shape-${shape.name}-${theme}`);
 
@@ -329,8 +317,8 @@ describe("the reader's layout in the real window", () => {
       [960, 640],
     ]) {
       it(`at ${width} px (${theme}) the reader keeps a readable width and its toolbar one line`, async () => {
-        await resizeWindow(width, height);
-        await setTheme(theme);
+        await window.resize(width, height);
+        await window.useTheme(theme);
         await openMessage(shapes[0].subject);
         const look = await window.run<{
           reader: number;
@@ -370,8 +358,8 @@ describe("the reader's layout in the real window", () => {
       [960, 640],
     ]) {
       it(`at ${width} px (${theme}) the attachment card keeps its size on one line and the sender details stay inside the pane`, async () => {
-        await resizeWindow(width, height);
-        await setTheme(theme);
+        await window.resize(width, height);
+        await window.useTheme(theme);
         await openMessage(smallFile.subject);
         const card = await window.run<{ size: string; sizeLines: number; sameLine: boolean }>(`
           const size = document.querySelector('.attachment__size'), link = document.querySelector('.attachment__download');
@@ -406,8 +394,8 @@ describe("the reader's layout in the real window", () => {
   }
 
   it("dark theme: every line of a simple message reads against its background", async () => {
-    await resizeWindow(1280, 860);
-    await setTheme("dark");
+    await window.resize(1280, 860);
+    await window.useTheme("dark");
     await openMessage(lowContrast.subject);
     const ratios = await inFrame<{ text: string; ratio: number }[]>(`
       const rgb = (text) => (text.match(/[\\d.]+/g) || []).map(Number);
@@ -420,12 +408,12 @@ describe("the reader's layout in the real window", () => {
       });`);
     for (const { text, ratio } of ratios) assert.ok(ratio >= 4.5, `"${text}" reads at ${ratio.toFixed(2)}:1`);
     await window.screenshot("reader-low-contrast-dark");
-    await setTheme("light");
+    await window.useTheme("light");
   });
 
   it("every scroll region of the window scrolls to its end under the wheel", async () => {
-    await resizeWindow(960, 640);
-    await setTheme("light");
+    await window.resize(960, 640);
+    await window.useTheme("light");
     await openMessage(shapes[0].subject);
     const list = await scrollsToItsEnd(".email-list", ".email-list > :last-child", ".email-list__more");
     assert.ok(list.moved && list.lastShown, `the message list: ${list.detail}`);

@@ -1,0 +1,30 @@
+// The start most real-window tests share: the stand-in service from its samples, the program in a
+// data folder of its own, and Anna signed in with her inbox shown.
+import { mkdirSync, mkdtempSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { MailService } from "../shared/mail-service.ts";
+import { buildServiceProbe } from "../shared/service-probe.ts";
+import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
+import { ProgramWindow } from "./program-window.ts";
+
+export const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
+
+/**
+ * `dataPrefix` names a fresh temporary data folder (else the program's default one); `prepare`
+ * fills the mailboxes before the program first asks for them.
+ */
+export async function startSignedIn(
+  artifacts: string,
+  { dataPrefix, prepare }: { dataPrefix?: string; prepare?: (service: MailService) => Promise<void> } = {},
+): Promise<{ service: MailService; window: ProgramWindow }> {
+  mkdirSync(artifacts, { recursive: true });
+  const [service, probe] = await Promise.all([MailService.start(servicePort), buildServiceProbe()]);
+  await service.reset();
+  await prepare?.(service);
+  const window = await ProgramWindow.open(probe, artifacts, dataPrefix ? mkdtempSync(join(tmpdir(), dataPrefix)) : undefined);
+  await waitForSignInScreen(window);
+  await signIn(window, anna);
+  await window.waitFor("return document.querySelector('.email-row') !== null");
+  return { service, window };
+}
