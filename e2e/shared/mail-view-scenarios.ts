@@ -65,7 +65,9 @@ const iconWidths = `
   const kinds = [".folder-item__chevron", ".folder-item__chevron > *", ".folder-item__icon", ".folder-item__icon--label",
     ".email-row .avatar", ".email-row__star", ".profile-btn .avatar"];
   const width = (icon) => Math.round(icon.offsetWidth ?? icon.getBoundingClientRect().width);
-  return Object.fromEntries(kinds.map((kind) => [kind, [...new Set([...document.querySelectorAll(kind)].map(width))]]));`;
+  // Only icons drawn now: an entry hidden at this width (the folded sidebar's "All folders") has none.
+  const drawn = (icon) => icon.getClientRects().length > 0;
+  return Object.fromEntries(kinds.map((kind) => [kind, [...new Set([...document.querySelectorAll(kind)].filter(drawn).map(width))]]));`;
 
 const unreadInTitle = "return Number(/^\\((\\d+)\\) Inbox - /.exec(document.title)?.[1] ?? 0)";
 
