@@ -4,6 +4,7 @@ import { mkdtempSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { programProcesses, stillRunning, waitUntilEnded } from "./process-tree.ts";
 
 type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
 
@@ -187,12 +188,22 @@ async function promptDealtWith(session: Session): Promise<void> {
   await session.execute("localStorage.setItem('orvanta.desktop.notifications.onboarded', '1')");
 }
 
+/** The program's processes; none when its executable is gone (an update test may replace it). */
+function runningProgram(driverPid: number | undefined, binary: string) {
+  try {
+    return programProcesses(driverPid, binary);
+  } catch {
+    return [];
+  }
+}
+
 /** The real executable under WebKitWebDriver, with a private data home. Needs a display. */
 export class Program {
   private constructor(
     private readonly driver: ChildProcess,
     readonly session: Session,
     readonly dataHome: string,
+    private readonly binary: string,
   ) {}
 
   /**
@@ -233,7 +244,7 @@ export class Program {
         if (!answer.value.sessionId) throw new WebDriverError(`no session: ${answer.value.message}`);
         const session = new Session(base, answer.value.sessionId);
         if (!options.firstRunPrompt) await promptDealtWith(session);
-        return new Program(driver, session, dataHome);
+        return new Program(driver, session, dataHome, binary);
       } catch (error) {
         if (error instanceof WebDriverError || Date.now() > deadline) {
           driver.kill();
@@ -250,11 +261,25 @@ export class Program {
   }
 
   async stop(): Promise<void> {
+    const program = runningProgram(this.driver.pid, this.binary);
     try {
       await this.session.command("DELETE", "");
     } catch {
       // the program may have ended already (its window was closed)
     }
     this.driver.kill();
+    // A session that did not end cleanly leaves the program running, its window over the next
+    // test's window and holding the display's keyboard: it is ended here.
+    try {
+      await waitUntilEnded(program, 5_000);
+    } catch {
+      for (const { pid } of stillRunning(program)) {
+        try {
+          process.kill(pid, "SIGKILL");
+        } catch {
+          // ended meanwhile
+        }
+      }
+    }
   }
 }
