@@ -171,9 +171,11 @@ describe("DesktopRoot transitions", () => {
       window.dispatchEvent(new Event("orvanta:auth-lost"));
     });
     expect(screen.getByTestId("sign-in")).toHaveAttribute("data-session-expired", "true");
-    expect(session.expiredNote).toBe(false);
+    // A page already loading (an earlier account's lost session reloaded it) still finds the note.
+    expect(session.expiredNote).toBe(true);
     signedInAs("a");
     fireEvent.click(screen.getByText("sign in"));
+    expect(session.expiredNote).toBe(false);
     fireEvent.click(screen.getByText("add account"));
     expect(screen.getByTestId("sign-in")).toHaveAttribute("data-adding", "true");
     expect(screen.getByTestId("sign-in")).toHaveAttribute("data-session-expired", "false");

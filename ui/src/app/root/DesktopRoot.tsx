@@ -53,7 +53,8 @@ export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
       const stillSignedIn = listAccounts().length > 0 && Boolean(getAccountToken());
       setAddingAccount(false);
       setSessionExpired(!stillSignedIn);
-      forgetSessionsExpiredNote();
+      // The note stays until the user signs in again: this page may already be loading the next
+      // one (an earlier account's lost session), whose sign-in screen must say it too.
       setSignedIn(stillSignedIn);
     },
     onLogout: signOut,
@@ -63,6 +64,7 @@ export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
   const onAuthenticated = () => {
     setAddingAccount(false);
     setSessionExpired(false);
+    forgetSessionsExpiredNote();
     const path = window.location.pathname;
     if (path === "/" || path === "") replacePath("/inbox");
     if (signedIn) {
