@@ -160,10 +160,19 @@ describe("the recipient suggestions in the real window", () => {
       it(`the open list reads and fits at ${width} px (${theme})`, async () => {
         await window.resize(width, height);
         await window.useTheme(theme);
-        await clickOn(toField, [0.95, 0.5]);
-        await window.waitFor(`return document.activeElement === document.querySelector(${JSON.stringify(toField)})`);
-        await pressKeys("ctrl+a");
-        await typeKeys("le", valueIs(toField, "le"));
+        // Just after a resize the display server may drop the first keys; what is checked here is
+        // the open list, so the field is filled again until the keys have landed.
+        for (let attempt = 1; ; attempt++) {
+          await clickOn(toField, [0.95, 0.5]);
+          await window.waitFor(`return document.activeElement === document.querySelector(${JSON.stringify(toField)})`);
+          await pressKeys("ctrl+a");
+          try {
+            await typeKeys("le", valueIs(toField, "le"));
+            break;
+          } catch (error) {
+            if (attempt === 3) throw error;
+          }
+        }
         await window.waitFor(suggestionsShown);
         const fit = await window.run<{ list: number[]; input: number[]; pane: number[]; clipped: boolean }>(`
           const edges = (b) => [b.left, b.top, b.right, b.bottom].map(Math.round);
