@@ -14,6 +14,16 @@ namespace {
 constexpr std::array<std::string_view, 4> kBodyHeaders = {"Content-Type", "Content-Encoding",
                                                           "Content-Language", "Content-Location"};
 
+// Fields that prove who the user is to the origin that asked for them; another origin never sees
+// them, whether the page or the proxy set them.
+constexpr std::array<std::string_view, 3> kCredentialHeaders = {"Authorization", "Cookie",
+                                                                "Proxy-Authorization"};
+
+bool is_one_of(std::string_view name, const auto& names) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](std::string_view listed) { return equals_ignoring_case(name, listed); });
+}
+
 void remove_headers(HeaderList& headers, auto matches) {
   headers.erase(
       std::remove_if(headers.begin(), headers.end(), [&](const auto& h) { return matches(h.first); }),
@@ -28,15 +38,11 @@ PageHttpRequest redirected_request(PageHttpRequest previous, int status, std::st
   if (becomes_get) {
     previous.method = "GET";
     previous.body.clear();
-    remove_headers(previous.headers, [](std::string_view name) {
-      return std::any_of(kBodyHeaders.begin(), kBodyHeaders.end(), [&](std::string_view body_header) {
-        return equals_ignoring_case(name, body_header);
-      });
-    });
+    remove_headers(previous.headers, [](std::string_view name) { return is_one_of(name, kBodyHeaders); });
   }
   if (!same_origin(previous.url, next_url)) {
     remove_headers(previous.headers,
-                   [](std::string_view name) { return equals_ignoring_case(name, "Authorization"); });
+                   [](std::string_view name) { return is_one_of(name, kCredentialHeaders); });
   }
   previous.url = std::move(next_url);
   return previous;

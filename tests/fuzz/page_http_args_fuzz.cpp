@@ -73,7 +73,11 @@ void check_redirect(const PageHttpRequest& request, int status, std::string_view
   const auto next = orvanta::net::redirected_request(request, status, std::string(next_url));
   FUZZ_CHECK(next.url == next_url);
   FUZZ_CHECK(is_subsequence(next.headers, request.headers));
-  if (!orvanta::net::same_origin(request.url, next_url)) FUZZ_CHECK(!has_header(next, "Authorization"));
+  if (!orvanta::net::same_origin(request.url, next_url)) {
+    for (std::string_view credential : {"Authorization", "Cookie", "Proxy-Authorization"}) {
+      FUZZ_CHECK(!has_header(next, credential));
+    }
+  }
   if (next.method != request.method) {
     FUZZ_CHECK(next.method == "GET");
     FUZZ_CHECK(next.body.empty());

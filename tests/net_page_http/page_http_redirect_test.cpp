@@ -113,27 +113,30 @@ TEST_F(PageHttpRedirectTest, MethodAndBodyFollowTheRedirectStatus) {
   }
 }
 
-TEST_F(PageHttpRedirectTest, AuthorizationStaysWithinTheOrigin) {
+TEST_F(PageHttpRedirectTest, CredentialsStayWithinTheOrigin) {
   RecordingServer other;
   other.route("/echo", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
   server_.route("/to-other", [&other](const httplib::Request&, httplib::Response& response) {
     redirect_to(response, 307, other.origin() + "/echo");
   });
   PageHttpClient client([](std::string_view) { return true; });
-  const HeaderList headers = {{"Authorization", "Bearer secret"}, {"X-Kept", "yes"}};
+  const HeaderList credentials = {
+      {"Authorization", "Bearer secret"}, {"Cookie", "session=secret"}, {"proxy-authorization", "Basic c2VjcmV0"}};
+  HeaderList headers = credentials;
+  headers.emplace_back("X-Kept", "yes");
 
   Completion same_origin;
   client.start({"GET", url("/moved"), headers, {}, {}, {}}, same_origin.callback());
   auto same = same_origin.wait();
   ASSERT_TRUE(same.has_value() && same->ok());
-  EXPECT_EQ(server_.requests().back().header("Authorization"), "Bearer secret");
+  for (const auto& [name, value] : credentials) EXPECT_EQ(server_.requests().back().header(name), value) << name;
 
   Completion cross_origin;
   client.start({"GET", url("/to-other"), headers, {}, {}, {}}, cross_origin.callback());
   auto cross = cross_origin.wait();
   ASSERT_TRUE(cross.has_value() && cross->ok());
   ASSERT_EQ(other.requests().size(), 1u);
-  EXPECT_FALSE(other.requests()[0].has_header("Authorization"));
+  for (const auto& [name, value] : credentials) EXPECT_FALSE(other.requests()[0].has_header(name)) << name;
   EXPECT_EQ(other.requests()[0].header("X-Kept"), "yes");
   EXPECT_EQ((*cross)->url, other.origin() + "/echo");
 }
