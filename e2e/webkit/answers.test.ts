@@ -10,6 +10,7 @@ import { MailService } from "../shared/mail-service.ts";
 import { anna } from "../shared/sign-in-scenarios.ts";
 import { ProgramWindow, settle } from "./program-window.ts";
 import { servicePort, startSignedIn } from "./signed-in-window.ts";
+import { pageEnded } from "./webdriver.ts";
 
 const artifacts = resolve("e2e/artifacts/webkit");
 
@@ -87,30 +88,45 @@ after(async () => {
   await service?.stop();
 });
 
+/** One case: the wrong answer to `path` served to the pane that reads it, then the window used. */
+async function answerWrongly({ path, reach, shape, body }: (typeof cases)[number]): Promise<void> {
+  await clearFaults();
+  await goTo("/inbox");
+  await window.waitFor("return document.querySelector('.email-row') !== null");
+  const logged = async () => (await service.requests(path.replace("*", ""))).length;
+  const before = await logged();
+  await service.fault({ path, method: "GET", body });
+
+  await reachPane(reach);
+  // The wrong answer has arrived once the service logged the read; then let the page render it.
+  for (let tries = 0; tries < 50 && (await logged()) === before; tries += 1) await settle(100);
+  assert.ok((await logged()) > before, `the ${reach} did not read ${path}`);
+  await settle(800);
+
+  const look = await window.run<{ shell: boolean; windowFailed: boolean }>(
+    "return { shell: document.querySelector('.app-shell .btn-compose') !== null, windowFailed: document.querySelector('.pane-failed--window') !== null }",
+  );
+  assert.deepEqual(look, { shell: true, windowFailed: false }, "the window is blank");
+  await window.click(".btn-compose");
+  await window.waitFor("return document.querySelector('.compose') !== null");
+  if (shape === "an object for the list" && path.endsWith("message-labels")) await window.screenshot("answers-message-labels-object");
+  await clearFaults();
+}
+
 describe("answers of the wrong shape in the real window", () => {
-  for (const { path, reach, shape, body } of cases) {
-    it(`${path} answered with ${shape} leaves the window usable (${reach})`, async () => {
-      await clearFaults();
-      await goTo("/inbox");
-      await window.waitFor("return document.querySelector('.email-row') !== null");
-      const logged = async () => (await service.requests(path.replace("*", ""))).length;
-      const before = await logged();
-      await service.fault({ path, method: "GET", body });
-
-      await reachPane(reach);
-      // The wrong answer has arrived once the service logged the read; then let the page render it.
-      for (let tries = 0; tries < 50 && (await logged()) === before; tries += 1) await settle(100);
-      assert.ok((await logged()) > before, `the ${reach} did not read ${path}`);
-      await settle(800);
-
-      const look = await window.run<{ shell: boolean; windowFailed: boolean }>(
-        "return { shell: document.querySelector('.app-shell .btn-compose') !== null, windowFailed: document.querySelector('.pane-failed--window') !== null }",
-      );
-      assert.deepEqual(look, { shell: true, windowFailed: false }, "the window is blank");
-      await window.click(".btn-compose");
-      await window.waitFor("return document.querySelector('.compose') !== null");
-      if (shape === "an object for the list" && path.endsWith("message-labels")) await window.screenshot("answers-message-labels-object");
-      await clearFaults();
+  for (const answer of cases) {
+    it(`${answer.path} answered with ${answer.shape} leaves the window usable (${answer.reach})`, async (t) => {
+      try {
+        await answerWrongly(answer);
+      } catch (error) {
+        // The web process ending under a case is the engine's (the page cannot end it; the program
+        // reloads the page, but the driver's session is gone with it): the run says so with what
+        // the program last wrote, and the case runs once more on a fresh start of the program.
+        if (!pageEnded(error)) throw error;
+        t.diagnostic(`the page's process ended: ${error instanceof Error ? error.message : String(error)}`);
+        await window.restart();
+        await answerWrongly(answer);
+      }
     });
   }
 });

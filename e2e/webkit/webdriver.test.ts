@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { createServer, type Server } from "node:http";
 import { after, before, describe, it } from "node:test";
-import { answerLost, Session, WebDriverError } from "./webdriver.ts";
+import { answerLost, pageEnded, Session, WebDriverError } from "./webdriver.ts";
 
 interface Answer {
   status: number;
@@ -33,9 +33,10 @@ describe("Session.command failures", () => {
     {
       name: "a script's answer lost on the way",
       answer: failure("unknown error", "Could not parse script result"),
-      says: [/^POST \/execute\/async: unknown error: Could not parse script result \(the script's answer was lost/, /\[script: const rows = document\.querySelectorAll\('\.email-row'\); rows\[0\]\.click\(\);\]$/],
+      says: [/^POST \/execute\/async: unknown error: Could not parse script result \(the script's answer was lost/, /\[script: const rows = document\.querySelectorAll\('\.email-row'\); rows\[0\]\.click\(\);\]/],
       code: "unknown error",
       lost: true,
+      ended: true,
     },
     {
       name: "the program gone",
@@ -43,6 +44,7 @@ describe("Session.command failures", () => {
       says: [/invalid session id: session deleted because of page crash or hang\. \(the driver lost its connection to the program/],
       code: "invalid session id",
       lost: false,
+      ended: true,
     },
     {
       name: "an error WebKit explains itself",
@@ -50,6 +52,7 @@ describe("Session.command failures", () => {
       says: [/^POST \/execute\/async: javascript error: TypeError: undefined is not an object \[script: /],
       code: "javascript error",
       lost: false,
+      ended: false,
     },
     {
       name: "an answer that is not JSON",
@@ -57,12 +60,14 @@ describe("Session.command failures", () => {
       says: [/^POST \/execute\/async: the driver answered 502 with what is not JSON: <html>Bad gateway<\/html>$/],
       code: undefined,
       lost: false,
+      ended: false,
     },
   ];
-  for (const { name, answer, says, code, lost } of cases) {
+  const lastOutput = () => "  the page's process crashed; reloading the page";
+  for (const { name, answer, says, code, lost, ended } of cases) {
     it(`says so for ${name}`, async () => {
       next = answer;
-      const error = await new Session(base, "session").executeAsync(script).then(
+      const error = await new Session(base, "session", lastOutput).executeAsync(script).then(
         () => assert.fail("the command succeeded"),
         (caught: unknown) => caught,
       );
@@ -70,6 +75,9 @@ describe("Session.command failures", () => {
       for (const pattern of says) assert.match(error.message, pattern);
       assert.equal(error.code, code);
       assert.equal(answerLost(error), lost);
+      // Only a failure that says the page's process ended carries what the program last wrote.
+      assert.equal(pageEnded(error), ended);
+      assert.equal(error.message.endsWith(`the program's last output:\n${lastOutput()}`), ended);
     });
   }
 

@@ -1,6 +1,6 @@
 // A small W3C WebDriver client for WebKitWebDriver: just the calls the real-window tests make.
 import { spawn, type ChildProcess } from "node:child_process";
-import { mkdtempSync } from "node:fs";
+import { closeSync, mkdtempSync, openSync, readFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -42,6 +42,11 @@ const driverErrorMeanings: [RegExp, string][] = [
   [/page crash or hang/, "the driver lost its connection to the program (it ended, crashed or stopped answering)"],
 ];
 
+/** Whether `error` says the page's process may have ended under the command (its answer lost, the session deleted). */
+export function pageEnded(error: unknown): boolean {
+  return error instanceof WebDriverError && (lostAnswer.test(error.message) || /page crash or hang/.test(error.message));
+}
+
 /** Whether `error` is a script's answer lost on its way to the driver (see `lostAnswer`). */
 export function answerLost(error: unknown): boolean {
   return error instanceof WebDriverError && lostAnswer.test(error.message);
@@ -58,9 +63,14 @@ export function describeCommandFailure(method: string, path: string, value: { er
 }
 
 export class Session {
+  /**
+   * `lastOutput`: what the program last wrote (its console, the host's own lines), added to a
+   * failure that says the page's process ended, so a run's log tells why.
+   */
   constructor(
     private readonly base: string,
     readonly id: string,
+    private readonly lastOutput?: () => string,
   ) {}
 
   async command<T = Json>(method: string, path: string, body?: Json): Promise<T> {
@@ -82,7 +92,11 @@ export class Session {
     } catch {
       throw new WebDriverError(`${method} ${path}: the driver answered ${response.status} with what is not JSON: ${text.slice(0, 200)}`);
     }
-    if (!response.ok) throw new WebDriverError(describeCommandFailure(method, path, answer.value, body), answer.value.error);
+    if (!response.ok) {
+      const failure = new WebDriverError(describeCommandFailure(method, path, answer.value, body), answer.value.error);
+      if (!pageEnded(failure) || !this.lastOutput) throw failure;
+      throw new WebDriverError(`${failure.message}; the program's last output:\n${this.lastOutput()}`, failure.code);
+    }
     return answer.value;
   }
 
@@ -188,6 +202,20 @@ async function promptDealtWith(session: Session): Promise<void> {
   await session.execute("localStorage.setItem('orvanta.desktop.notifications.onboarded', '1')");
 }
 
+/** The last `count` lines of the file at `path`, each cut to a line's worth. */
+function lastLines(path: string, count: number): string {
+  try {
+    return readFileSync(path, "utf8")
+      .trimEnd()
+      .split("\n")
+      .slice(-count)
+      .map((line) => `  ${line.slice(0, 200)}`)
+      .join("\n");
+  } catch {
+    return "  (none kept)";
+  }
+}
+
 /** The program's processes; none when its executable is gone (an update test may replace it). */
 function runningProgram(driverPid: number | undefined, binary: string) {
   try {
@@ -217,9 +245,12 @@ export class Program {
   ): Promise<Program> {
     const port = await freePort();
     const dataHome = options.dataHome ?? mkdtempSync(join(tmpdir(), "orvanta-e2e-"));
+    // The program writes its web console and the host's own lines there in development builds:
+    // kept in the data home, shown as they come only on request.
+    const outputPath = join(dataHome, "program-output.log");
+    const output = openSync(outputPath, "a");
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
-      // The program writes its web console there in development builds: shown only on request.
-      stdio: ["ignore", "ignore", process.env.ORVANTA_E2E_VERBOSE ? "inherit" : "ignore"],
+      stdio: ["ignore", output, process.env.ORVANTA_E2E_VERBOSE ? "inherit" : output],
       env: {
         ...process.env,
         XDG_DATA_HOME: join(dataHome, "data"),
@@ -228,6 +259,7 @@ export class Program {
         ...options.environment,
       },
     });
+    closeSync(output);
     const base = `http://127.0.0.1:${port}`;
     // The driver and then the program must start; a loaded machine may take many seconds.
     const deadline = Date.now() + 60_000;
@@ -242,7 +274,7 @@ export class Program {
         });
         const answer = (await response.json()) as { value: { sessionId?: string; message?: string } };
         if (!answer.value.sessionId) throw new WebDriverError(`no session: ${answer.value.message}`);
-        const session = new Session(base, answer.value.sessionId);
+        const session = new Session(base, answer.value.sessionId, () => lastLines(outputPath, 12));
         if (!options.firstRunPrompt) await promptDealtWith(session);
         return new Program(driver, session, dataHome, binary);
       } catch (error) {

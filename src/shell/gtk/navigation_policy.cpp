@@ -1,5 +1,6 @@
 #include "shell/gtk/navigation_policy.hpp"
 
+#include <cstdio>
 #include <string>
 
 #include "shell/core/local_origin.hpp"
@@ -48,7 +49,23 @@ gboolean deny_permission(WebKitWebView*, WebKitPermissionRequest* request, gpoin
   return TRUE;
 }
 
-void reload_after_crash(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer) {
+const char* termination_reason_name(WebKitWebProcessTerminationReason reason) {
+  switch (reason) {
+    case WEBKIT_WEB_PROCESS_CRASHED:
+      return "crashed";
+    case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT:
+      return "exceeded its memory limit";
+    case WEBKIT_WEB_PROCESS_TERMINATED_BY_API:
+      return "ended on request";
+  }
+  return "ended";
+}
+
+void reload_after_crash(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
+  // A development build says why, next to the page's console it already writes: a reload alone
+  // hides that the page was lost.
+  if (static_cast<const AppState*>(data)->config().development)
+    std::fprintf(stderr, "the page's process %s; reloading the page\n", termination_reason_name(reason));
   webkit_web_view_reload(view);
 }
 
@@ -58,7 +75,7 @@ void install_navigation_policy(AppState& app, WebKitWebView* view) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(decide), &app);
   g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(deny_permission), nullptr);
-  g_signal_connect(view, "web-process-terminated", G_CALLBACK(reload_after_crash), nullptr);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(reload_after_crash), &app);
 }
 
 }  // namespace orvanta::shell
