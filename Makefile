@@ -104,7 +104,7 @@ test-e2e: build build-next
 	npm run --silent test:e2e:chromium
 	$(IN_DESKTOP) node --import tsx --test --test-concurrency=1 e2e/webkit/*.test.ts
 
-# Benchmarks: ratios and counts (see the README for what each measures), against the stand-in on
+# Benchmarks: ratios and counts (docs/benchmarks.md says what each measures), against the stand-in on
 # the port the program is built for; the load average at the start and the end tells how busy the
 # machine was. Each bench prints the compositing policy in effect.
 IN_BENCH := $(IN_DESKTOP) env ORVANTA_SERVICE_PORT=$(SERVICE_PORT)
