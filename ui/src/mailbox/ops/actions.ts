@@ -71,30 +71,30 @@ interface RemovalPlan {
 async function removeMessage(ctx: MailboxContext, plan: RemovalPlan): Promise<void> {
   const { uid } = plan;
   const subject = subjectOf(ctx, uid, plan.folder);
-  const { folder: F, message, wasUnread } = subject;
+  const { folder: messageFolder, message, wasUnread } = subject;
   const restore = readerRestorer(ctx, uid, subject);
   const listFolder = ctx.get().currentFolder;
-  updateList(ctx, (rows) => rows.filter((row) => !rowMatches(row, uid, F, listFolder)), message ? -1 : 0, wasUnread ? -1 : 0);
+  updateList(ctx, (rows) => rows.filter((row) => !rowMatches(row, uid, messageFolder, listFolder)), message ? -1 : 0, wasUnread ? -1 : 0);
   if (wasUnread) {
-    adjustFolderUnread(ctx, F, -1);
-    if (plan.target && plan.target !== F) adjustFolderUnread(ctx, plan.target, 1);
+    adjustFolderUnread(ctx, messageFolder, -1);
+    if (plan.target && plan.target !== messageFolder) adjustFolderUnread(ctx, plan.target, 1);
   }
   ctx.set((state) => ({
-    selectedUids: withoutKey(state.selectedUids, `${F}\u0000${String(uid)}`),
+    selectedUids: withoutKey(state.selectedUids, `${messageFolder}\u0000${String(uid)}`),
     ...(subject.wasSelected ? { selectedUid: null, currentMessage: null, threadMessages: [] } : {}),
   }));
   // The closed message's address would show "Could not load email" after a reload.
   if (subject.wasSelected) syncUrl(ctx, listFolder);
   invalidateFolder(ctx, plan.dropped);
-  if (F !== listFolder) invalidateFolder(ctx, F);
+  if (messageFolder !== listFolder) invalidateFolder(ctx, messageFolder);
   await yieldToPaint(ctx);
   try {
-    await plan.request(F);
+    await plan.request(messageFolder);
     void loadFolders(ctx);
   } catch (error) {
     logFailure(ctx, plan.failure, error);
     restore();
-    rollbackAfterFailure(ctx, plan.rollbackFolders(F));
+    rollbackAfterFailure(ctx, plan.rollbackFolders(messageFolder));
   }
 }
 
@@ -108,9 +108,9 @@ export function deleteMessage(ctx: MailboxContext, uid: Uid, folder?: string): P
     uid,
     folder,
     dropped: folderByRole(ctx.get().folders, "trash", "Trash"),
-    request: (F) => (isDraftWithId(row) ? api.deleteDraft(row.id) : api.deleteMessages(F, [uid])),
+    request: (messageFolder) => (isDraftWithId(row) ? api.deleteDraft(row.id) : api.deleteMessages(messageFolder, [uid])),
     failure: "Delete failed",
-    rollbackFolders: (F) => [F],
+    rollbackFolders: (messageFolder) => [messageFolder],
   });
 }
 
@@ -120,9 +120,9 @@ export function moveMessage(ctx: MailboxContext, uid: Uid, target: string, folde
     folder,
     target,
     dropped: target,
-    request: (F) => ctx.deps.api.moveMessages(F, [uid], target),
+    request: (messageFolder) => ctx.deps.api.moveMessages(messageFolder, [uid], target),
     failure: "Move failed",
-    rollbackFolders: (F) => [F, target],
+    rollbackFolders: (messageFolder) => [messageFolder, target],
   });
 }
 
@@ -133,9 +133,9 @@ export function reportSpam(ctx: MailboxContext, uid: Uid, folder?: string): Prom
     folder,
     target: junk,
     dropped: junk,
-    request: (F) => ctx.deps.api.markSpam(F, [uid], true),
+    request: (messageFolder) => ctx.deps.api.markSpam(messageFolder, [uid], true),
     failure: "Mark spam failed",
-    rollbackFolders: (F) => [F],
+    rollbackFolders: (messageFolder) => [messageFolder],
   });
 }
 
@@ -146,15 +146,15 @@ export function reportNotSpam(ctx: MailboxContext, uid: Uid, folder?: string): P
     folder,
     target: inbox,
     dropped: inbox,
-    request: (F) => ctx.deps.api.markSpam(F, [uid], false),
+    request: (messageFolder) => ctx.deps.api.markSpam(messageFolder, [uid], false),
     failure: "Not spam failed",
-    rollbackFolders: (F) => [F],
+    rollbackFolders: (messageFolder) => [messageFolder],
   });
 }
 
 export async function setRead(ctx: MailboxContext, uid: Uid, read = true, folder?: string): Promise<void> {
   const { currentFolder, activeFilter } = ctx.get();
-  const { message, folder: F } = subjectOf(ctx, uid, folder);
+  const { message, folder: messageFolder } = subjectOf(ctx, uid, folder);
   const earlier = message?.isRead;
   const delta = read && earlier !== true ? -1 : !read && earlier === true ? 1 : 0;
   const removeRow = read && activeFilter === "unread";
@@ -162,22 +162,22 @@ export async function setRead(ctx: MailboxContext, uid: Uid, read = true, folder
     ctx,
     (rows) =>
       removeRow
-        ? rows.filter((row) => !rowMatches(row, uid, F, currentFolder))
-        : rows.map((row) => (rowMatches(row, uid, F, currentFolder) ? { ...row, isRead: read } : row)),
+        ? rows.filter((row) => !rowMatches(row, uid, messageFolder, currentFolder))
+        : rows.map((row) => (rowMatches(row, uid, messageFolder, currentFolder) ? { ...row, isRead: read } : row)),
     0,
     delta,
   );
-  adjustFolderUnread(ctx, F, delta);
-  patchOpenMessage(ctx, uid, F, { isRead: read });
+  adjustFolderUnread(ctx, messageFolder, delta);
+  patchOpenMessage(ctx, uid, messageFolder, { isRead: read });
   await yieldToPaint(ctx);
   try {
-    await ctx.deps.api.markRead(F, [uid], read);
+    await ctx.deps.api.markRead(messageFolder, [uid], read);
     void loadFolders(ctx);
   } catch (error) {
     logFailure(ctx, "Mark read failed", error);
     const open = ctx.get().currentMessage;
-    if (isLoadedMessage(open) && open.isRead === read) patchOpenMessage(ctx, uid, F, { isRead: earlier });
-    rollbackAfterFailure(ctx, [F]);
+    if (isLoadedMessage(open) && open.isRead === read) patchOpenMessage(ctx, uid, messageFolder, { isRead: earlier });
+    rollbackAfterFailure(ctx, [messageFolder]);
   }
 }
 
@@ -188,26 +188,26 @@ function patchOpenMessage(ctx: MailboxContext, uid: Uid, folder: string, patch: 
 }
 
 export async function toggleStar(ctx: MailboxContext, uid: Uid, folder?: string): Promise<void> {
-  const { message, folder: F } = subjectOf(ctx, uid, folder);
+  const { message, folder: messageFolder } = subjectOf(ctx, uid, folder);
   if (!message) return;
   const flag = !message.isFlagged;
   const listFolder = ctx.get().currentFolder;
   const favorites = listFolder === "__favorites";
   if (favorites && !flag) {
-    updateList(ctx, (rows) => rows.filter((row) => !rowMatches(row, uid, F, listFolder)), -1);
+    updateList(ctx, (rows) => rows.filter((row) => !rowMatches(row, uid, messageFolder, listFolder)), -1);
   } else {
-    updateList(ctx, (rows) => rows.map((row) => (rowMatches(row, uid, F, listFolder) ? { ...row, isFlagged: flag } : row)));
+    updateList(ctx, (rows) => rows.map((row) => (rowMatches(row, uid, messageFolder, listFolder) ? { ...row, isFlagged: flag } : row)));
   }
-  patchOpenMessage(ctx, uid, F, { isFlagged: flag });
+  patchOpenMessage(ctx, uid, messageFolder, { isFlagged: flag });
   if (!favorites) invalidateFolder(ctx, "__favorites");
   await yieldToPaint(ctx);
   try {
-    await ctx.deps.api.flagMessages(F, [uid], flag ? [starFlag] : [], flag ? [] : [starFlag]);
+    await ctx.deps.api.flagMessages(messageFolder, [uid], flag ? [starFlag] : [], flag ? [] : [starFlag]);
   } catch (error) {
     logFailure(ctx, "Toggle star failed", error);
     const open = ctx.get().currentMessage;
-    if (isLoadedMessage(open) && open.isFlagged === flag) patchOpenMessage(ctx, uid, F, { isFlagged: !flag });
-    rollbackAfterFailure(ctx, [F]);
+    if (isLoadedMessage(open) && open.isFlagged === flag) patchOpenMessage(ctx, uid, messageFolder, { isFlagged: !flag });
+    rollbackAfterFailure(ctx, [messageFolder]);
   }
 }
 

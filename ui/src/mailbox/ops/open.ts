@@ -56,25 +56,25 @@ export async function openMessage(
   const current = () => ctx.rt.gen.open === ticket;
   const listFolder = ctx.get().currentFolder;
   const given = folder ?? listFolder;
-  const F = given === "__favorites" ? listFolder : given;
-  const row = ctx.get().messages.find((candidate) => rowMatches(candidate, uid, F, listFolder));
+  const messageFolder = given === "__favorites" ? listFolder : given;
+  const row = ctx.get().messages.find((candidate) => rowMatches(candidate, uid, messageFolder, listFolder));
   const wasUnread = row !== undefined && row.isRead === false;
-  ctx.set({ selectedUid: uid, selectedFolder: F, composer: null, messageLoading: true });
+  ctx.set({ selectedUid: uid, selectedFolder: messageFolder, composer: null, messageLoading: true });
   if (wasUnread) {
-    updateList(ctx, (rows) => markedRead(rows, uid, F, listFolder), 0, -1);
-    adjustFolderUnread(ctx, F, -1);
+    updateList(ctx, (rows) => markedRead(rows, uid, messageFolder, listFolder), 0, -1);
+    adjustFolderUnread(ctx, messageFolder, -1);
   }
   await yieldToPaint(ctx);
   if (!current()) return;
   let cachedShown = false;
   try {
-    const cached = ctx.deps.api.peekCachedMessage(uid, F);
+    const cached = ctx.deps.api.peekCachedMessage(uid, messageFolder);
     if (cached && !cached.error) {
       ctx.set({ currentMessage: { ...cached, isRead: true }, messageLoading: false });
       cachedShown = true;
     }
     const result = await attempt(ctx, retry ? retryDelays : [0], current, async () => {
-      const answer = await ctx.deps.api.getMessage(uid, F);
+      const answer = await ctx.deps.api.getMessage(uid, messageFolder);
       if (!answer) throw new Error("Failed to load message");
       return answer;
     });
@@ -88,23 +88,23 @@ export async function openMessage(
     // Loading ends with the answer, not with the thread fetched after it.
     ctx.set({ currentMessage: { ...answer, isRead: true }, messageLoading: false });
     const newlyRead = !wasUnread && answer.isRead === false;
-    const matched = ctx.get().messages.some((candidate) => rowMatches(candidate, uid, F, ctx.get().currentFolder));
+    const matched = ctx.get().messages.some((candidate) => rowMatches(candidate, uid, messageFolder, ctx.get().currentFolder));
     updateList(
       ctx,
-      (rows) => (matched ? markedRead(rows, uid, F, ctx.get().currentFolder, answer.uuid) : [rowFromMessage(answer, F), ...rows]),
+      (rows) => (matched ? markedRead(rows, uid, messageFolder, ctx.get().currentFolder, answer.uuid) : [rowFromMessage(answer, messageFolder), ...rows]),
       0,
       newlyRead ? -1 : 0,
     );
-    if (newlyRead) adjustFolderUnread(ctx, F, -1);
+    if (newlyRead) adjustFolderUnread(ctx, messageFolder, -1);
     if (wasUnread || answer.isRead !== true) {
-      ctx.deps.api.markRead(F, [uid], true).then(() => loadFolders(ctx), () => undefined);
+      ctx.deps.api.markRead(messageFolder, [uid], true).then(() => loadFolders(ctx), () => undefined);
     }
-    syncUrl(ctx, F, answer.uuid ?? "");
+    syncUrl(ctx, messageFolder, answer.uuid ?? "");
     if (retry) {
-      invalidateFolder(ctx, F);
-      void loadList(ctx, { background: true, folder: F });
+      invalidateFolder(ctx, messageFolder);
+      void loadList(ctx, { background: true, folder: messageFolder });
     }
-    await loadThread(ctx, uid, F, current);
+    await loadThread(ctx, uid, messageFolder, current);
   } catch (error) {
     // A cancelled read belongs to an account switch: nothing is wrong with this message.
     if (isCancellation(error)) return;
@@ -113,8 +113,8 @@ export async function openMessage(
     if (!cachedShown) ctx.set({ currentMessage: { error: true } });
     if (wasUnread || retry) {
       invalidateFolder(ctx, ctx.get().currentFolder);
-      invalidateFolder(ctx, F);
-      void loadList(ctx, { background: true, folder: F });
+      invalidateFolder(ctx, messageFolder);
+      void loadList(ctx, { background: true, folder: messageFolder });
       void loadFolders(ctx);
     }
   } finally {
@@ -142,34 +142,34 @@ export async function openMessageByUuid(ctx: MailboxContext, alive: () => boolea
       ctx.set({ currentMessage: { error: true }, pendingUuid: "" });
       return;
     }
-    const F = typeof answer.folder === "string" && answer.folder ? answer.folder : hint;
+    const messageFolder = typeof answer.folder === "string" && answer.folder ? answer.folder : hint;
     const wasUnread = answer.isRead === false;
     // The message is on screen: its loading ends here, before the run's own folder change supersedes it.
     ctx.set((state) => ({
       pendingUuid: "",
-      currentFolder: F,
+      currentFolder: messageFolder,
       selectedUid: answer.uid,
-      selectedFolder: F,
+      selectedFolder: messageFolder,
       composer: null,
       currentMessage: { ...answer, isRead: true },
       messageLoading: false,
       ...(wasUnread ? { unreadCount: Math.max(0, state.unreadCount - 1) } : {}),
     }));
-    if (wasUnread) adjustFolderUnread(ctx, F, -1);
+    if (wasUnread) adjustFolderUnread(ctx, messageFolder, -1);
     ctx.set((state) => {
-      const matched = state.messages.some((row) => rowMatches(row, answer.uid, F, F));
+      const matched = state.messages.some((row) => rowMatches(row, answer.uid, messageFolder, messageFolder));
       return {
-        messages: matched ? markedRead(state.messages, answer.uid, F, F, answer.uuid) : [rowFromMessage(answer, F), ...state.messages],
+        messages: matched ? markedRead(state.messages, answer.uid, messageFolder, messageFolder, answer.uuid) : [rowFromMessage(answer, messageFolder), ...state.messages],
       };
     });
     // Read on the service too, as an open by uid is: else the count bounces back after the hold.
-    if (wasUnread) ctx.deps.api.markRead(F, [answer.uid], true).catch(() => undefined);
-    syncUrl(ctx, F, answer.uuid || uuid);
-    invalidateFolder(ctx, F);
-    void loadList(ctx, { background: true, folder: F });
+    if (wasUnread) ctx.deps.api.markRead(messageFolder, [answer.uid], true).catch(() => undefined);
+    syncUrl(ctx, messageFolder, answer.uuid || uuid);
+    invalidateFolder(ctx, messageFolder);
+    void loadList(ctx, { background: true, folder: messageFolder });
     void loadFolders(ctx);
     const threadTicket = ctx.rt.gen.open;
-    await loadThread(ctx, answer.uid, F, () => ctx.rt.gen.open === threadTicket);
+    await loadThread(ctx, answer.uid, messageFolder, () => ctx.rt.gen.open === threadTicket);
   } catch (error) {
     if (isCancellation(error)) return;
     logFailure(ctx, "Failed to load message URL", error);
