@@ -1,7 +1,8 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { openAboutEvent } from "../page/page-events";
-import { HelpCenter, type HelpCenterProps } from "./HelpCenter";
+import type { HelpCenterProps } from "../mailbox";
+import { HelpCenter } from "./HelpCenter";
 
 const writeText = vi.fn<(text: string) => Promise<void>>();
 const scrollIntoView = vi.fn();

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { translate } from "../i18n";
 import { useStore } from "../base";
-import type { SettingsTab } from "../mailbox";
+import type { HelpCenterProps } from "../mailbox";
 import { openAbout } from "../page/page-events";
 import { helpTopics, mailAppTopicKey, type HelpAction, type HelpTopic } from "./help-content";
 import { createHelpCenter, type HelpCenterOps } from "./help-center-ops";
@@ -9,16 +9,8 @@ import { helpQuery, shownTopics } from "./help-search";
 import { HelpArticles } from "./HelpArticles";
 import { HelpClientSetup } from "./HelpClientSetup";
 import { HelpIcon } from "./HelpIcon";
+import "../kit/pane-head.css";
 import "./help.css";
-
-export interface HelpCenterProps {
-  /** The signed-in user; only the address is read. */
-  user: { email?: string } | null;
-  onClose: () => void;
-  onCompose?: () => void;
-  onOpenSettings?: (tab: SettingsTab) => void;
-  onOpenAbout?: () => void;
-}
 
 /** The help center: searchable guides by topic, the mail-app setup and the About button. */
 export function HelpCenter({ user, onClose, onCompose, onOpenSettings, onOpenAbout }: HelpCenterProps) {
@@ -40,11 +32,11 @@ export function HelpCenter({ user, onClose, onCompose, onOpenSettings, onOpenAbo
   const copy = (value: string, copyKey: string) => void help.copy(value, copyKey);
 
   return (
-    <div className="help-pane" ref={pane}>
-      <header className="help-head">
+    <div className="help-pane pane-view" ref={pane}>
+      <header className="help-head pane-head">
         <div>
-          <h2 className="help-head__title">{translate("Help Center")}</h2>
-          <p className="help-head__desc">{translate("Guides and answers for getting the most from Orvanta Mail.")}</p>
+          <h2 className="help-head__title pane-head__title">{translate("Help Center")}</h2>
+          <p className="help-head__desc pane-head__desc">{translate("Guides and answers for getting the most from Orvanta Mail.")}</p>
         </div>
         <button type="button" className="btn btn--secondary btn--sm" onClick={onClose}>
           <HelpIcon name="arrow-uturn-left" className="icon-sm" />

@@ -17,6 +17,7 @@ import { SecuritySettings } from "./security/SecuritySettings";
 import { mayLeaveWithCodes } from "./security/unconfirmed-codes";
 import { SignaturesSettings } from "./signatures/SignaturesSettings";
 import { TemplatesSettings } from "./templates/TemplatesSettings";
+import "../kit/pane-head.css";
 import "./settings.css";
 
 type PageProps = Required<Pick<SettingsPaneProps, "user" | "onSave" | "folders">> & { api: SettingsApi };
@@ -75,11 +76,11 @@ export function SettingsPane({
     if (scrollRef.current) scrollRef.current.scrollTop = 0;
   }, [page.key]);
   return (
-    <div className="settings-pane">
-      <div className="settings-head">
+    <div className="settings-pane pane-view">
+      <div className="settings-head pane-head">
         <div className="settings-head__titles">
-          <h2 className="settings-head__title">{translate(page.title)}</h2>
-          <p className="settings-head__desc">{translate(page.desc)}</p>
+          <h2 className="settings-head__title pane-head__title">{translate(page.title)}</h2>
+          <p className="settings-head__desc pane-head__desc">{translate(page.desc)}</p>
         </div>
         <div className="settings-head__actions">
           <button type="button" className="btn btn--secondary btn--sm" onClick={onClose}>
