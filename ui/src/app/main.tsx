@@ -4,7 +4,7 @@ import { createRoot } from "react-dom/client";
 import { initLocale } from "../i18n";
 import { installExternalLinks } from "../page/external-links";
 import { connectThemeSync, initTheme } from "../page/theme";
-import { api, registerDesktopHooks } from "../service";
+import { api, connectSessions, registerDesktopHooks } from "../service";
 import { Mailbox, type MailboxPanes } from "../mailbox";
 import { SettingsPane } from "../settings";
 import { ComposeRestoreOffer, Composer } from "../composer";
@@ -37,6 +37,8 @@ document.documentElement.classList.add("desktop-app");
 installExternalLinks();
 installLocationChanges();
 
+// The request core reaches the stored sessions through this link, made before the first request.
+connectSessions();
 // The service client is part of the entry script (the first screen needs it), so the theme store is
 // handed it directly.
 connectThemeSync((theme) => api.updatePreferences({ theme }));
@@ -69,7 +71,7 @@ void languageReady.then(() =>
   createRoot(container).render(
     <StrictMode>
       <PaneBoundary className="pane-failed--window">
-        <DesktopRoot parts={parts} />
+        <DesktopRoot signInApi={api} parts={parts} />
         <FirstScreenLayout />
       </PaneBoundary>
     </StrictMode>,

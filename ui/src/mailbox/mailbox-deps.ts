@@ -8,7 +8,7 @@ import { defaultFolders, withDefaultFolders } from "./presentation";
 
 const ignore = (): void => undefined;
 
-/** The desktop integration while there is none: every call does nothing. */
+/** No desktop integration: every call does nothing. */
 export const noMailboxDesktop: MailboxDesktop = {
   syncDesktopBadge: ignore,
   requestDesktopPoll: ignore,

@@ -2,8 +2,8 @@
 // the sign-in requests with their failure texts. Each sub-folder's index.ts offers more.
 export { api } from "./api";
 export { attachmentAddress } from "./api/api-attachments";
-export { getAccountToken, isTwoFactorChallenge, listAccounts, signIn, signOutAll, verifyTwoFactor } from "./accounts";
-export { forgetSessionsExpiredNote, sessionsExpiredNoted } from "./accounts";
+export { getAccountToken, isTwoFactorChallenge, listAccounts, signOutAll } from "./accounts";
+export { connectSessions, forgetSessionsExpiredNote, sessionsExpiredNoted } from "./accounts";
 export { errorText, isCancelledError, localizeError, ServiceRefusalError } from "./request";
 export { registerDesktopHooks } from "./desktop-hooks";
 export { signatureText } from "./signature-lines";
@@ -16,6 +16,9 @@ export type { AccountSummary } from "./cache/account-summaries";
 export type { Account, AccountSession } from "./accounts/account-types";
 export type {
   Attachment,
+  BlockedSender,
+  Contact,
+  Filter,
   Folder,
   Label,
   MailAddress,
@@ -25,6 +28,7 @@ export type {
   MessageSummary,
   Quota,
   Signature,
+  Template,
   UserProfile,
 } from "./records";
 export { isFolderList, isMessageDetail, isMessageList } from "./records";

@@ -2,8 +2,10 @@
 import { installFakeShell, type FakeHttpRequest, type FakeHttpResponse, type FakeShell } from "../host/shell.fake";
 import { saveSession } from "./accounts/accounts";
 import type { Account } from "./accounts/account-types";
-// Links the request core to the stored sessions, as loading the service does in the program.
-import "./accounts/session-loss";
+import { connectSessions } from "./accounts/session-loss";
+
+// The request core reaches the stored sessions, as the entry links them in the program.
+connectSessions();
 
 export const testAccount = (id: string): Account => ({ accountId: id, email: `${id}@example.test`, displayName: id });
 

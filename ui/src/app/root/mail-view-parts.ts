@@ -1,6 +1,5 @@
 // What the mail view side of the root is made of, handed in by the entry (main.tsx). A part that is
-// missing is left out (the desktop integration until it is built); tests
-// hand in stand-ins through the root's `parts`.
+// missing is left out; tests hand in stand-ins through the root's `parts`.
 import type { ComponentType } from "react";
 import type { DesktopIntegration } from "../../service";
 

@@ -39,7 +39,7 @@ export type MailApi = Pick<
 
 /**
  * What the mail view asks of the desktop integration: the entry hands it in (`noMailboxDesktop`
- * until the integration is built). Calls are never waited for and never fail the mail view.
+ * stands in where none is, as in tests). Calls are never waited for and never fail the mail view.
  */
 export interface MailboxDesktop {
   /** The shown folder tree changed: the taskbar badge and the watcher take its inbox unread count. */

@@ -61,13 +61,17 @@ export function handleSessionLost(accountId: string | null, source: SessionLossS
 
 export const handleSessionExpired = (accountId: string | null): void => handleSessionLost(accountId, "service");
 
-// The request core reaches the stored tokens and this procedure only through this link, registered
-// as soon as the accounts load: sign-in and sign-out are built on the core, so it cannot import them.
-linkSessions({
-  activeSession() {
-    const accountId = getActiveAccountId();
-    return { accountId, token: getAccountToken(accountId) };
-  },
-  sessionOf: (accountId) => ({ accountId, token: getAccountToken(accountId) }),
-  sessionEnded: handleSessionExpired,
-});
+/**
+ * Links the request core to the stored tokens and to this procedure; the entry calls it before the
+ * first request. Sign-in and sign-out are built on the core, so the core cannot import them.
+ */
+export function connectSessions(): void {
+  linkSessions({
+    activeSession() {
+      const accountId = getActiveAccountId();
+      return { accountId, token: getAccountToken(accountId) };
+    },
+    sessionOf: (accountId) => ({ accountId, token: getAccountToken(accountId) }),
+    sessionEnded: handleSessionExpired,
+  });
+}
