@@ -4,7 +4,7 @@ import { serviceOrigin } from "../page/build-settings";
 import { removeShell } from "../host/shell.fake";
 import { getLocale, setLocale } from "../i18n";
 import { SignInScreen } from "./SignInScreen";
-import { listAccounts } from "../service";
+import { api, listAccounts } from "../service";
 import { json, serveService, settle, signInAccounts, testAccount, type ServiceFake } from "../service/service.fake";
 
 let service: ServiceFake;
@@ -36,7 +36,7 @@ async function submitLogin() {
 describe("SignInScreen", () => {
   it("signs in and reports the stored session", async () => {
     service = serveService(() => json({ token: "t", account: testAccount("a") }));
-    render(<SignInScreen addingAccount={false} onAuthenticated={onAuthenticated} />);
+    render(<SignInScreen api={api} addingAccount={false} onAuthenticated={onAuthenticated} />);
     expect(screen.getByRole("heading", { name: "Sign in" })).toBeInTheDocument();
     expect(document.querySelector("main.c-split.desktop-login")).not.toBeNull();
     fillLogin();
@@ -48,7 +48,7 @@ describe("SignInScreen", () => {
   it("reads “Signing in…” while busy in both modes; a failure shows its text and keeps the fields", async () => {
     service = serveService(() => undefined);
     for (const addingAccount of [false, true]) {
-      const { unmount } = render(<SignInScreen addingAccount={addingAccount} onAuthenticated={onAuthenticated} />);
+      const { unmount } = render(<SignInScreen api={api} addingAccount={addingAccount} onAuthenticated={onAuthenticated} />);
       fillLogin();
       fireEvent.submit(document.getElementById("desktop-email")!.closest("form")!);
       await act(settle);
@@ -70,7 +70,7 @@ describe("SignInScreen", () => {
     service = serveService((request) =>
       request.url.endsWith("/login") ? json({ twoFactorRequired: true, challengeToken: "ch" }) : json({ error: "The verification code is invalid." }, 400),
     );
-    render(<SignInScreen addingAccount={false} onAuthenticated={onAuthenticated} />);
+    render(<SignInScreen api={api} addingAccount={false} onAuthenticated={onAuthenticated} />);
     fillLogin();
     await submitLogin();
     expect(stage()).toHaveClass("is-two-factor");
@@ -84,6 +84,7 @@ describe("SignInScreen", () => {
     fireEvent.change(code, { target: { value: "  " } });
     expect(submitButton()).toBeDisabled();
     fireEvent.change(code, { target: { value: "12345" } });
+    expect(submitButton()).toBeEnabled();
     fireEvent.submit(code.closest("form")!);
     await act(settle);
     expect(screen.getByRole("alert")).toHaveTextContent("The verification code is invalid.");
@@ -94,22 +95,37 @@ describe("SignInScreen", () => {
     expect(document.getElementById("desktop-password")).toHaveValue("secret");
   });
 
+  it("reports the session once the code is accepted", async () => {
+    service = serveService((request) =>
+      request.url.endsWith("/login") ? json({ twoFactorRequired: true, challengeToken: "ch" }) : json({ token: "t", account: testAccount("a") }),
+    );
+    render(<SignInScreen api={api} addingAccount={false} onAuthenticated={onAuthenticated} />);
+    fillLogin();
+    await submitLogin();
+    const code = document.getElementById("desktop-2fa")!;
+    fireEvent.change(code, { target: { value: "123456" } });
+    fireEvent.submit(code.closest("form")!);
+    await act(settle);
+    expect(onAuthenticated).toHaveBeenCalledTimes(1);
+    expect(listAccounts().map((account) => account.accountId)).toEqual(["a"]);
+  });
+
   it("offers Back in add-account mode only with a way back", () => {
     const onCancelAdd = vi.fn();
-    const { rerender } = render(<SignInScreen addingAccount onAuthenticated={onAuthenticated} />);
+    const { rerender } = render(<SignInScreen api={api} addingAccount onAuthenticated={onAuthenticated} />);
     expect(screen.getByRole("heading", { name: "Add account" })).toBeInTheDocument();
     expect(screen.queryByRole("button", { name: "Back" })).toBeNull();
-    rerender(<SignInScreen addingAccount onAuthenticated={onAuthenticated} onCancelAdd={onCancelAdd} />);
+    rerender(<SignInScreen api={api} addingAccount onAuthenticated={onAuthenticated} onCancelAdd={onCancelAdd} />);
     fireEvent.click(screen.getByRole("button", { name: "Back" }));
     expect(onCancelAdd).toHaveBeenCalledTimes(1);
-    rerender(<SignInScreen addingAccount={false} onAuthenticated={onAuthenticated} onCancelAdd={onCancelAdd} />);
+    rerender(<SignInScreen api={api} addingAccount={false} onAuthenticated={onAuthenticated} onCancelAdd={onCancelAdd} />);
     expect(screen.queryByRole("button", { name: "Back" })).toBeNull();
   });
 
   it("Back while an added account's sign-in is pending cancels it: nothing is stored, nothing reported", async () => {
     signInAccounts("a");
     service = serveService(() => undefined);
-    const view = render(<SignInScreen addingAccount onCancelAdd={() => view.unmount()} onAuthenticated={onAuthenticated} />);
+    const view = render(<SignInScreen api={api} addingAccount onCancelAdd={() => view.unmount()} onAuthenticated={onAuthenticated} />);
     fillLogin("b@example.test");
     await submitLogin();
     fireEvent.click(screen.getByRole("button", { name: "Back" }));
@@ -124,7 +140,7 @@ describe("SignInScreen", () => {
 
   it("switches the language at once; a shown error keeps the language it was made in", async () => {
     serveService(() => json({}, 401));
-    render(<SignInScreen addingAccount={false} onAuthenticated={onAuthenticated} />);
+    render(<SignInScreen api={api} addingAccount={false} onAuthenticated={onAuthenticated} />);
     fillLogin();
     await submitLogin();
     expect(screen.getByRole("alert")).toHaveTextContent("Sign-in failed (401)");
@@ -141,7 +157,7 @@ describe("SignInScreen", () => {
 
   it("after a refused session says so, in the chosen language, until the user signs in again", async () => {
     serveService(() => json({ twoFactorRequired: true, challengeToken: "ch" }));
-    render(<SignInScreen addingAccount={false} onAuthenticated={onAuthenticated} sessionExpired />);
+    render(<SignInScreen api={api} addingAccount={false} onAuthenticated={onAuthenticated} sessionExpired />);
     expect(screen.getByRole("alert")).toHaveTextContent("Session expired. Please log in again.");
     fireEvent.click(screen.getByRole("button", { name: "RU" }));
     expect(screen.getByRole("alert")).toHaveTextContent("Сеанс истёк. Войдите снова.");
@@ -154,7 +170,7 @@ describe("SignInScreen", () => {
 
   it("opens the forgot-password page in the system browser", async () => {
     service = serveService();
-    render(<SignInScreen addingAccount={false} onAuthenticated={onAuthenticated} />);
+    render(<SignInScreen api={api} addingAccount={false} onAuthenticated={onAuthenticated} />);
     fireEvent.click(screen.getByRole("button", { name: "Forgot password?" }));
     await settle();
     expect(service.fake.argsOf("opener.open_url")).toEqual([{ url: `${serviceOrigin}/mail/forgot-password` }]);

@@ -1,12 +1,13 @@
 import { useEffect, useRef, useState, type FormEvent } from "react";
+import { useStore } from "../base";
 import { translate, useLocale } from "../i18n";
 import { BrandLogotype } from "../kit/BrandLogotype";
 import { FormError } from "../kit/FormError";
 import { FormField } from "../kit/FormField";
 import { serviceOrigin } from "../page/build-settings";
 import { openExternal } from "../page/external-links";
-import { errorText, isCancelledError, isTwoFactorChallenge, signIn, verifyTwoFactor } from "../service";
 import { SignInLanguageSwitcher } from "./SignInLanguageSwitcher";
+import { createSignInOps, loginNote, type SignInApi } from "./sign-in-ops";
 import "./sign-in-screen.css";
 
 const sellingPoints = [
@@ -16,81 +17,41 @@ const sellingPoints = [
 ];
 
 export interface SignInScreenProps {
+  /** The service's sign-in requests; the entry hands in the client. */
+  api: SignInApi;
   /** True only when signing in another account on top of an existing session. */
   addingAccount: boolean;
   /** Given only while adding an account: back to the mail view. */
   onCancelAdd?: () => void;
   onAuthenticated: () => void;
-  /** The screen follows a session the service refused: it says so until the user tries again. */
+  /** The screen follows a session the service refused: it says so until the user tries again. Read once, when it mounts. */
   sessionExpired?: boolean;
 }
 
 /** The sign-in screen: e-mail and password, then the two-factor code when the service asks for it. */
-export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelAdd, sessionExpired = false }: SignInScreenProps) {
+export function SignInScreen({ api, onAuthenticated, addingAccount = false, onCancelAdd, sessionExpired = false }: SignInScreenProps) {
   useLocale();
-  const [email, setEmail] = useState("");
-  const [password, setPassword] = useState("");
-  const [code, setCode] = useState("");
-  const [challengeToken, setChallengeToken] = useState<string | null>(null);
-  const [error, setError] = useState("");
-  // Translated as it is shown, so it follows the language switcher like the rest of the screen.
-  const [expiryShown, setExpiryShown] = useState(sessionExpired);
-  const [busy, setBusy] = useState(false);
+  const [ops] = useState(() => createSignInOps(api, { sessionExpired }));
+  const state = useStore(ops.store);
+  const { email, password, code, error, busy } = state;
   const codeInput = useRef<HTMLInputElement>(null);
-  // The sign-in or verification on its way; backing out of the screen cancels it, so it stores nothing.
-  const attempt = useRef<AbortController | null>(null);
-  const twoFactor = challengeToken !== null;
+  const twoFactor = state.challengeToken !== null;
 
   useEffect(() => {
     if (twoFactor) codeInput.current?.focus();
   }, [twoFactor]);
 
-  useEffect(() => () => attempt.current?.abort(), []);
+  // Backing out of the screen cancels the attempt on its way, so it stores nothing.
+  useEffect(() => () => ops.cancel(), [ops]);
 
-  const startAttempt = (): AbortSignal => {
-    attempt.current = new AbortController();
-    return attempt.current.signal;
-  };
-
-  const submitLogin = async (event: FormEvent) => {
+  const submitLogin = (event: FormEvent) => {
     event.preventDefault();
-    setError("");
-    setExpiryShown(false);
-    setBusy(true);
-    try {
-      const answer = await signIn(email, password, startAttempt());
-      if (isTwoFactorChallenge(answer)) {
-        setCode("");
-        setChallengeToken(typeof answer.challengeToken === "string" ? answer.challengeToken : "");
-      } else {
-        onAuthenticated();
-      }
-    } catch (failure) {
-      if (!isCancelledError(failure)) setError(errorText(failure, "Sign-in failed"));
-    } finally {
-      setBusy(false);
-    }
+    void ops.submitLogin(onAuthenticated);
   };
 
-  const submitCode = async (event: FormEvent) => {
+  const submitCode = (event: FormEvent) => {
     event.preventDefault();
-    if (challengeToken === null) return;
-    setError("");
-    setBusy(true);
-    try {
-      await verifyTwoFactor(challengeToken, code, startAttempt());
-      onAuthenticated();
-    } catch (failure) {
-      if (!isCancelledError(failure)) setError(errorText(failure, "Verification failed"));
-    } finally {
-      setBusy(false);
-    }
-  };
-
-  const leaveTwoFactor = () => {
-    setChallengeToken(null);
-    setCode("");
-    setError("");
+    void ops.submitCode(onAuthenticated);
   };
 
   const loginPanel = (
@@ -103,7 +64,7 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
             : "Sign in with your mailbox email and password.",
         )}
       </p>
-      <FormError message={error || (expiryShown ? translate("Session expired. Please log in again.") : "")} />
+      <FormError message={loginNote(state)} />
       <form className="c-form" onSubmit={submitLogin}>
         <FormField
           id="desktop-email"
@@ -114,7 +75,7 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
           required
           placeholder="you@company.com"
           value={email}
-          onChange={(event) => setEmail(event.target.value)}
+          onChange={(event) => ops.type({ email: event.target.value })}
         />
         <FormField
           id="desktop-password"
@@ -124,7 +85,7 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
           autoComplete="current-password"
           required
           value={password}
-          onChange={(event) => setPassword(event.target.value)}
+          onChange={(event) => ops.type({ password: event.target.value })}
         />
         <button className="btn btn--primary btn--md mt-1" type="submit" disabled={busy}>
           {translate(busy ? "Signing in…" : addingAccount ? "Add account" : "Sign in")}
@@ -141,7 +102,7 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
             type="button"
             className="text-link c-auth-stage__back"
             onClick={() => {
-              attempt.current?.abort();
+              ops.cancel();
               onCancelAdd();
             }}
           >
@@ -171,14 +132,14 @@ export function SignInScreen({ onAuthenticated, addingAccount = false, onCancelA
           spellCheck={false}
           placeholder="123456"
           value={code}
-          onChange={(event) => setCode(event.target.value)}
+          onChange={(event) => ops.type({ code: event.target.value })}
         />
         <button className="btn btn--primary btn--md mt-1" type="submit" disabled={busy || code.trim() === ""}>
           {translate(busy ? "Verifying…" : "Verify")}
         </button>
       </form>
       <p className="c-split__alt">
-        <button type="button" className="text-link c-auth-stage__back" onClick={leaveTwoFactor}>
+        <button type="button" className="text-link c-auth-stage__back" onClick={ops.leaveTwoFactor}>
           {translate("Back")}
         </button>
       </p>

@@ -3,7 +3,7 @@ import { StrictMode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
 import { installFakeShell, removeShell, type FakeShell } from "../../host/shell.fake";
 import { loadPage } from "../../page/navigation";
-import type { SignInScreenProps } from "../../sign-in";
+import type { SignInApi, SignInScreenProps } from "../../sign-in";
 import { DesktopRoot } from "./DesktopRoot";
 import type { MailViewParts, RootDesktopIntegration } from "./mail-view-parts";
 
@@ -58,11 +58,13 @@ let signOutAll: Mock<() => Promise<unknown>>;
 let useUpdatePrompt: Mock<(active: boolean) => void>;
 
 const parts = (): MailViewParts => ({ desktop, Mailbox, useUpdatePrompt });
+// The screen is a stand-in here: it makes no request.
+const signInApi: SignInApi = { signIn: vi.fn(), verifyTwoFactor: vi.fn() };
 
 const renderRoot = () =>
   render(
     <StrictMode>
-      <DesktopRoot parts={parts()} />
+      <DesktopRoot signInApi={signInApi} parts={parts()} />
     </StrictMode>,
   );
 

@@ -6,15 +6,21 @@ import { openExternal } from "../../page/external-links";
 import { loadPage, replacePath } from "../../page/navigation";
 import { keepOpenWork } from "../../page/open-work";
 import { forgetSessionsExpiredNote, getAccountToken, listAccounts, sessionsExpiredNoted, signOutAll } from "../../service";
-import { SignInScreen } from "../../sign-in";
+import { SignInScreen, type SignInApi } from "../../sign-in";
 import type { MailViewParts } from "./mail-view-parts";
 import { useBodyClass } from "../../kit/use-body-class";
 import { useAboutListeners, useDesktopIntegration, useSessionEvents } from "./root-effects";
 
 const noUpdatePrompt = (): void => undefined;
 
+export interface DesktopRootProps {
+  /** The sign-in screen's requests, handed in by the entry. */
+  signInApi: SignInApi;
+  parts?: MailViewParts;
+}
+
 /** Chooses between the sign-in screen and the mail view, and owns About and the global sign-out. */
-export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
+export function DesktopRoot({ signInApi, parts = {} }: DesktopRootProps) {
   const { desktop, Mailbox, MailViewCompanions, useUpdatePrompt = noUpdatePrompt } = parts;
   const [signedIn, setSignedIn] = useState(() => Boolean(getAccountToken()));
   const [addingAccount, setAddingAccount] = useState(false);
@@ -93,6 +99,7 @@ export function DesktopRoot({ parts = {} }: { parts?: MailViewParts }) {
     <div key="login" className="desktop-root desktop-root--login">
       <DesktopChrome variant="login" />
       <SignInScreen
+        api={signInApi}
         addingAccount={signedIn}
         onCancelAdd={signedIn ? () => setAddingAccount(false) : undefined}
         onAuthenticated={onAuthenticated}

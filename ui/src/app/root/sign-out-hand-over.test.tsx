@@ -60,7 +60,7 @@ it("a lost session the watcher reports while the sign-out requests wait reloads 
   const deps = windowDesktopDeps();
   const desktop = createDesktopIntegration({ ...deps, location: { ...deps.location, load: (path) => loads.push(path) } });
   removeHooks = registerDesktopHooks(desktop.serviceHooks);
-  render(<DesktopRoot parts={{ desktop: desktop.root, Mailbox }} />);
+  render(<DesktopRoot signInApi={api} parts={{ desktop: desktop.root, Mailbox }} />);
   await settle();
   expect(fake.listenerCount("orvanta://session-lost")).toBe(1);
 
@@ -100,7 +100,7 @@ it("a message being written is saved before any session ends, and nothing of it 
   const composer = (event: Event) => openWorkRequest(event).waitUntil(new Promise<void>((resolve) => (saved = resolve)));
   window.addEventListener(sessionEndingEvent, composer);
   try {
-    render(<DesktopRoot parts={{ desktop: desktop.root, Mailbox }} />);
+    render(<DesktopRoot signInApi={api} parts={{ desktop: desktop.root, Mailbox }} />);
     await settle();
     act(() => {
       window.dispatchEvent(new Event("orvanta:logout"));

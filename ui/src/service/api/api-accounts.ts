@@ -1,4 +1,5 @@
-// The accounts signed in on this device, as `api` offers them to the account rail.
+// The accounts signed in on this device, as `api` offers them to the account rail, and the two
+// requests that open a session, as the sign-in screen asks for them.
 import { listAccountSummaries, type AccountSummary } from "../cache/account-summaries";
 import {
   findAccountByEmail,
@@ -13,6 +14,7 @@ import { callDesktopHook } from "../desktop-hooks";
 import { abortPendingRequests } from "../request/read-cancellation";
 import { announceNoAccountLeft } from "../accounts/session-loss";
 import { signOut } from "../accounts/sign-out";
+import { signIn, verifyTwoFactor } from "../accounts/sign-in";
 
 export interface AccountsView {
   accounts: AccountSummary[];
@@ -27,6 +29,9 @@ export interface AccountRemovalResult {
 }
 
 export const accountEndpoints = {
+  signIn,
+  verifyTwoFactor,
+
   getWebmailAccounts: (): AccountsView => ({ accounts: listAccountSummaries(), csrfToken: "local-account" }),
 
   /** Cancels pending reads whatever happens, then makes the account with that address active. */
