@@ -1,3 +1,4 @@
+import { Glyph } from "./Glyph";
 import "./form.css";
 
 /** A form's error box, announced when it appears; nothing while the message is empty. */
@@ -5,7 +6,7 @@ export function FormError({ message }: { message: string }) {
   if (!message) return null;
   return (
     <div className="login-error" role="alert">
-      <img className="login-error__icon" src="/img/icons/exclamation-triangle.svg" alt="" />
+      <Glyph className="login-error__icon" name="exclamation-triangle" />
       <span>{message}</span>
     </div>
   );

@@ -1,7 +1,8 @@
+import type { GlyphName } from "../kit/glyphs";
 import { SettingsIcon } from "./SettingsIcon";
 
 /** What a list card shows while its list is empty; the texts come translated. */
-export function SettingsEmptyState({ icon, title, text }: { icon: string; title: string; text: string }) {
+export function SettingsEmptyState({ icon, title, text }: { icon: GlyphName; title: string; text: string }) {
   return (
     <div className="set-empty">
       <div className="set-empty__badge">

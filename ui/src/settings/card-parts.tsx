@@ -1,5 +1,6 @@
 // The pieces the settings cards are built of: a head, a list body, a row's icon button, the
 // editor's actions. Callers pass translated texts.
+import type { GlyphName } from "../kit/glyphs";
 import type { ReactNode } from "react";
 import { translate } from "../i18n";
 import { SettingsEmptyState } from "./SettingsEmptyState";
@@ -19,7 +20,7 @@ export function ListBody({
   empty,
   children,
 }: {
-  empty: { icon: string; title: string; text: string } | null;
+  empty: { icon: GlyphName; title: string; text: string } | null;
   children: ReactNode;
 }) {
   return (
@@ -36,7 +37,7 @@ export function RowButton({
   disabled = false,
   onClick,
 }: {
-  icon: string;
+  icon: GlyphName;
   title: string;
   danger?: boolean;
   disabled?: boolean;

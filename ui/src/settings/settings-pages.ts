@@ -1,11 +1,12 @@
 // The settings pages in navigation order, and how an address key picks one.
+import type { GlyphName } from "../kit/glyphs";
 import type { SettingsTab } from "../mailbox";
 
 export interface SettingsPage {
   key: SettingsTab;
   /** English texts: translated where they are shown. */
   label: string;
-  icon: string;
+  icon: GlyphName;
   title: string;
   desc: string;
 }

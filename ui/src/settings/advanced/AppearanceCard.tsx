@@ -1,8 +1,10 @@
 import { translate } from "../../i18n";
 import { setThemePreference, useThemePreference, type ThemePreference } from "../../page/theme";
+import { Glyph } from "../../kit/Glyph";
+import type { GlyphName } from "../../kit/glyphs";
 import { CardHead } from "../card-parts";
 
-const themeChoices: readonly { value: ThemePreference; label: string; icon: string | null }[] = [
+const themeChoices: readonly { value: ThemePreference; label: string; icon: GlyphName | null }[] = [
   { value: "system", label: "Match system", icon: null },
   { value: "light", label: "Light", icon: "sun" },
   { value: "dark", label: "Dark", icon: "moon" },
@@ -30,7 +32,7 @@ export function AppearanceCard() {
                 onClick={() => setThemePreference(choice.value)}
               >
                 {choice.icon ? (
-                  <img className="theme-choice__icon" src={`/img/icons/${choice.icon}.svg`} alt="" />
+                  <Glyph className="theme-choice__icon" name={choice.icon} />
                 ) : (
                   <span className="theme-choice__icon" aria-hidden="true">
                     ◐
