@@ -1,30 +1,12 @@
-import { useState } from "react";
 import { translate } from "../../i18n";
-import { logFailure, type SettingsApi } from "../settings-api";
+import { usePage } from "../page-state";
+import type { SettingsApi } from "../settings-api";
 import { CardHead } from "../card-parts";
-
-const reloadAfter = 600;
+import { createCacheOps } from "./cache-ops";
 
 /** `reload` starts the interface afresh; tests hand in their own. */
 export function CacheCard({ api, reload = () => window.location.reload() }: { api: SettingsApi; reload?: () => void }) {
-  const [clearing, setClearing] = useState(false);
-  const [success, setSuccess] = useState("");
-  const [error, setError] = useState("");
-  const clear = async () => {
-    setClearing(true);
-    setSuccess("");
-    setError("");
-    try {
-      await api.clearCache();
-      setSuccess(translate("Cache cleared. Reloading mail…"));
-      // The button keeps reading "Clearing…" until the interface is gone.
-      window.setTimeout(reload, reloadAfter);
-    } catch (failure) {
-      logFailure("Could not clear the cache", failure);
-      setError(translate("Could not clear cache. Try again."));
-      setClearing(false);
-    }
-  };
+  const [{ clearing, success, error }, ops] = usePage(() => createCacheOps(api, reload));
   let note = <span className="set-card__hint">{translate("Safe to run at any time.")}</span>;
   if (success) note = <span className="set-note set-note--success">{success}</span>;
   else if (error) note = <span className="set-note set-note--error">{error}</span>;
@@ -39,7 +21,7 @@ export function CacheCard({ api, reload = () => window.location.reload() }: { ap
       <div className="set-card__foot">
         {note}
         <div className="set-card__actions">
-          <button type="button" className="btn btn--secondary btn--md" disabled={clearing} onClick={() => void clear()}>
+          <button type="button" className="btn btn--secondary btn--md" disabled={clearing} onClick={() => void ops.clear()}>
             {clearing ? translate("Clearing…") : translate("Clear cache")}
           </button>
         </div>
