@@ -52,12 +52,10 @@ export function createDesktopIntegration(deps: DesktopDeps): DesktopParts {
     },
     serviceHooks: {
       configureWatcher: bridge.configureWatcher,
-      pollNow: bridge.pollNow,
       setAccountUnreadFromFolders: (accountId, folders) => badge.setAccountUnread(accountId, inboxUnread(folders)),
       clearAccountUnread: badge.clearAccountUnread,
       clearAllUnread: badge.clearAllUnread,
       refreshBadgesFromCaches: badge.refreshBadgesFromCaches,
-      syncActiveBadge: badge.syncActiveBadge,
     },
     card: { api: deps.api, translate: deps.translate, platform: deps.platform, requestAttention: bridge.requestAttention },
   };

@@ -1,3 +1,4 @@
+import type { HostEventName } from "./host-events";
 import { shell, type CommandArgs } from "./shell";
 
 /** A refused or failed host command; `message` is the shell's error text. */
@@ -26,8 +27,8 @@ export async function invoke<T = unknown>(name: string, args: CommandArgs = {}):
   }
 }
 
-/** Subscribes to a host event such as "orvanta://menu-about"; resolves with the unlisten function. */
-export function listen<T = unknown>(event: string, handler: (payload: T) => void): Promise<() => void> {
+/** Subscribes to one of the host's events; resolves with the unlisten function. */
+export function listen<T = unknown>(event: HostEventName, handler: (payload: T) => void): Promise<() => void> {
   try {
     return shell().listen(event, (payload) => handler(payload as T));
   } catch (reason) {

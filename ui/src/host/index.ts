@@ -2,12 +2,13 @@
 export { hasShell } from "./shell";
 export type { OrvantaShell } from "./shell";
 export { HostCommandError, invoke, listen } from "./commands";
+export { hostEvents } from "./host-events";
+export type { HostEventName } from "./host-events";
 export { pendingDisposer } from "./pending-disposer";
 export { hostFetch, UnusableStatusError } from "./http";
 export type { HostFetchInit } from "./http";
 export { currentWindow } from "./window";
 export type { UserAttention } from "./window";
 export { openUrl, showSavedDownload } from "./opener";
-export { registerNotificationActionListener } from "./notifications";
 export { checkUpdate, downloadAndInstallUpdate, restartProcess } from "./updater";
 export type { AvailableUpdate } from "./updater";

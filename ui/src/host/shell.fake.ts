@@ -66,7 +66,6 @@ export function createFakeShell(): FakeShell {
   const transfers = new Map<number, Transfer>();
   let httpHandler: FakeHttpHandler | undefined;
   let nextRid = 1;
-  let nextListenerId = 1;
 
   const transfer = (args: { rid: number }): Transfer => {
     const found = transfers.get(args.rid);
@@ -131,7 +130,6 @@ export function createFakeShell(): FakeShell {
   const platformAnswer = (name: string): FakeAnswer => {
     if (http[name]) return http[name];
     if (name.startsWith("window.") || name === "opener.open_url") return () => null;
-    if (name === "notification.register_listener") return () => nextListenerId++;
     if (UNSUPPORTED.has(name)) {
       return () => {
         throw `${name} is not supported on this platform`;

@@ -6,16 +6,12 @@
 export interface DesktopIntegration {
   /** Sends the watcher its whole configuration again. */
   configureWatcher(): unknown;
-  /** Asks the watcher for an immediate poll. */
-  pollNow(): unknown;
   /** Sets an account's unread count from a folder tree the service just sent for it. */
   setAccountUnreadFromFolders(accountId: string, folders: readonly unknown[]): unknown;
   clearAccountUnread(accountId: string): unknown;
   clearAllUnread(): unknown;
   /** Fills missing counts from the caches and drops those of accounts no longer signed in. */
   refreshBadgesFromCaches(): unknown;
-  /** Sets the active account's count from the mail view's folder tree. */
-  syncActiveBadge(folders: readonly unknown[]): unknown;
 }
 
 let registered: Partial<DesktopIntegration> = {};

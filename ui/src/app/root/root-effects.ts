@@ -1,7 +1,7 @@
 // The root's effects, each tied to the state it depends on.
 import { useEffect, useRef } from "react";
-import { listen, pendingDisposer } from "../../host";
-import { authLostEvent, logoutEvent, menuAboutHostEvent, notificationsPrefEvent, openAboutEvent } from "../../page/page-events";
+import { hostEvents, listen, pendingDisposer } from "../../host";
+import { authLostEvent, logoutEvent, notificationsPrefEvent, openAboutEvent } from "../../page/page-events";
 import { linkOf } from "../../page/external-links";
 import type { RootDesktopIntegration } from "./mail-view-parts";
 
@@ -9,7 +9,7 @@ import type { RootDesktopIntegration } from "./mail-view-parts";
 export function useAboutListeners(open: () => void): void {
   useEffect(() => {
     window.addEventListener(openAboutEvent, open);
-    const unlistenMenu = pendingDisposer(listen(menuAboutHostEvent, open));
+    const unlistenMenu = pendingDisposer(listen(hostEvents.menuAbout, open));
     return () => {
       window.removeEventListener(openAboutEvent, open);
       unlistenMenu();

@@ -1,7 +1,7 @@
 // The "Desktop notifications" card of the Advanced settings page.
 import { useEffect, useState } from "react";
 import { useStore } from "../../base";
-import { listen, pendingDisposer } from "../../host";
+import { hostEvents, listen, pendingDisposer } from "../../host";
 import { translate, useLocale } from "../../i18n";
 import { notificationsPrefEvent } from "../../page/page-events";
 import { CardHead, ToggleSwitch } from "../../settings";
@@ -15,7 +15,7 @@ import {
   needsPermission,
   type NotificationCardDeps,
 } from "./notification-card";
-import { noServiceText, notificationServiceEvent } from "./permission";
+import { noServiceText } from "./permission";
 
 function useCardEffects(card: ReturnType<typeof createNotificationCard>): void {
   useEffect(() => {
@@ -31,7 +31,7 @@ function useCardEffects(card: ReturnType<typeof createNotificationCard>): void {
     window.addEventListener(notificationsAccountPrefEvent, onAccounts);
     window.addEventListener("focus", onFocus);
     // A notification service started or ended while the card is open changes what it can offer.
-    const stopHearingService = pendingDisposer(listen(notificationServiceEvent, () => void card.refreshPermission()));
+    const stopHearingService = pendingDisposer(listen(hostEvents.notificationService, () => void card.refreshPermission()));
     return () => {
       stopHearingService();
       window.removeEventListener(notificationsPrefEvent, onPref);

@@ -2,7 +2,7 @@
 // when it is not (a new page), and the mail view opens the message. A message known only by its
 // uid survives the new page as a pending open in session storage.
 import { keepOpenWork } from "../../page/open-work";
-import { currentWindow, listen, pendingDisposer } from "../../host";
+import { currentWindow, hostEvents, listen, pendingDisposer } from "../../host";
 import { openMailEvent } from "../../page/page-events";
 import type { DesktopDeps } from "../desktop-deps";
 
@@ -16,7 +16,6 @@ export interface NotificationTarget {
   subject?: string;
 }
 
-export const notificationClickEvent = "orvanta://notification-click";
 export const pendingOpenKey = "orvanta.desktop.pendingOpen";
 /** How long the restarted mail view gets before it is asked to open the pending message. */
 export const pendingOpenDelayMs = 400;
@@ -114,7 +113,7 @@ export function resumePendingOpen(deps: DesktopDeps): void {
  * mail view, and a click would open its message once per registration.
  */
 export function listenNotificationClicks(deps: DesktopDeps): Promise<() => void> {
-  const subscription = listen(notificationClickEvent, (payload) => {
+  const subscription = listen(hostEvents.notificationClick, (payload) => {
     const target = normalizeNotificationTarget(payload);
     if (target) void openFromNotification(deps, target);
   });

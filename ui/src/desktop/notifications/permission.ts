@@ -12,9 +12,6 @@ export type NotificationPermission = "granted" | "denied" | "prompt" | "unknown"
 export const noServiceText =
   "No notification service is running on this desktop. Notifications will appear once one is started.";
 
-/** The host event that tells the page a notification service has come or gone. */
-export const notificationServiceEvent = "orvanta://notification-service";
-
 export const notificationsOnboardedKey = "orvanta.desktop.notifications.onboarded";
 
 export function permissionFromNative(answer: unknown): NotificationPermission {

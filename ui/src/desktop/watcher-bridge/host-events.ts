@@ -6,14 +6,6 @@ import type { DesktopDeps } from "../desktop-deps";
 import type { UnreadBadge } from "../badge/unread-badge";
 import { inboxUnread } from "../badge/inbox-unread";
 
-export const watcherHostEvents = {
-  folders: "orvanta://folders",
-  newMail: "orvanta://new-mail",
-  messages: "orvanta://messages",
-  messagePrefetched: "orvanta://message-prefetched",
-  sessionLost: "orvanta://session-lost",
-} as const;
-
 export interface HostEventContext {
   deps: DesktopDeps;
   badge: UnreadBadge;

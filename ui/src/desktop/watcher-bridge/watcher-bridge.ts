@@ -2,7 +2,7 @@
 // account and its host events reach the caches and views; while stopped it is configured with no
 // accounts. A stop (or a stop and a new start) while a start still waits for its subscriptions is
 // resolved by the start's ticket: only the current start keeps its subscriptions and configures.
-import { currentWindow, invoke, listen } from "../../host";
+import { currentWindow, hostEvents, invoke, listen, type HostEventName } from "../../host";
 import { subscribeLocale } from "../../i18n";
 import { checkIntervalEvent } from "../../page/page-events";
 import type { UnreadBadge } from "../badge/unread-badge";
@@ -14,7 +14,6 @@ import {
   applyMessages,
   applyNewMail,
   handleHostSessionLost,
-  watcherHostEvents,
   type HostEventContext,
 } from "./host-events";
 import { buildWatchConfig } from "./watch-config";
@@ -67,12 +66,12 @@ export function createWatcherBridge(deps: DesktopDeps, badge: UnreadBadge): Watc
     currentWindow.requestUserAttention("informational").catch(() => undefined);
 
   const context: HostEventContext = { deps, badge, requestAttention };
-  const handlers: [string, (payload: unknown) => void][] = [
-    [watcherHostEvents.folders, (payload) => applyFolders(context, payload)],
-    [watcherHostEvents.newMail, (payload) => applyNewMail(context, payload)],
-    [watcherHostEvents.messages, (payload) => applyMessages(context, payload)],
-    [watcherHostEvents.messagePrefetched, (payload) => applyMessagePrefetched(context, payload)],
-    [watcherHostEvents.sessionLost, (payload) => handleHostSessionLost(context, payload)],
+  const handlers: [HostEventName, (payload: unknown) => void][] = [
+    [hostEvents.folders, (payload) => applyFolders(context, payload)],
+    [hostEvents.newMail, (payload) => applyNewMail(context, payload)],
+    [hostEvents.messages, (payload) => applyMessages(context, payload)],
+    [hostEvents.messagePrefetched, (payload) => applyMessagePrefetched(context, payload)],
+    [hostEvents.sessionLost, (payload) => handleHostSessionLost(context, payload)],
   ];
 
   const reconfigure = (): void => void configureWatcher();

@@ -1,12 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { installFakeShell, removeShell } from "../../host/shell.fake";
-import { serviceReaderApi } from "../reader-api";
 import { AttachmentList } from "./AttachmentList";
 import { saveAttachment, safeDownloadName } from "./save-attachment";
-import { createSaveFailures, downloadFailedEvent } from "./save-failures";
+import { hostEvents } from "../../host";
+import { createSaveFailures } from "./save-failures";
 import { SaveFailureNotice, useFailedSaveListener } from "./SaveFailureNotice";
-import { createSavedFiles, downloadSavedEvent } from "./saved-files";
+import { createSavedFiles } from "./saved-files";
 import { SavedFileNotice, useSavedFileListener } from "./SavedFileNotice";
 
 describe("safeDownloadName", () => {
@@ -78,9 +78,9 @@ describe("Download all", () => {
     });
     URL.createObjectURL = vi.fn(() => "blob:https://app.local/1234");
     URL.revokeObjectURL = vi.fn();
-    const fetched = vi.spyOn(serviceReaderApi, "getAttachment").mockImplementation(async () => new Blob(["x"]));
+    const fetched = vi.fn(async (_url: string) => new Blob(["x"]));
     const attachments = ["a.pdf", "b.txt", "c.png"].map((filename, i) => ({ partId: String(i + 2), filename, size: 10, isImage: false }));
-    render(<AttachmentList attachments={attachments} folder="INBOX" uid={7} />);
+    render(<AttachmentList attachments={attachments} folder="INBOX" uid={7} api={{ getAttachment: fetched }} />);
     fireEvent.click(screen.getByRole("button", { name: "Download all" }));
     await vi.waitFor(() => expect(saved).toHaveLength(3));
     expect(saved).toEqual(["a.pdf", "b.txt", "c.png"]);
@@ -105,8 +105,8 @@ describe("a failed save told to the user", () => {
     expect(screen.queryByRole("alert")).toBeNull();
     await act(async () => {
       await Promise.resolve();
-      shell.emit(downloadFailedEvent, { name: "Quarterly report.pdf", message: "No space left on device" });
-      shell.emit(downloadFailedEvent, { name: "notes.txt" });
+      shell.emit(hostEvents.downloadFailed, { name: "Quarterly report.pdf", message: "No space left on device" });
+      shell.emit(hostEvents.downloadFailed, { name: "notes.txt" });
     });
     const items = screen.getAllByRole("listitem").map((item) => item.textContent);
     expect(items).toEqual(["Could not save Quarterly report.pdf: No space left on device", "Could not save notes.txt."]);
@@ -130,7 +130,7 @@ describe("a saved file told to the user", () => {
     render(<Reader files={files} />);
     await act(async () => {
       await Promise.resolve();
-      for (const payload of payloads) shell.emit(downloadSavedEvent, payload);
+      for (const payload of payloads) shell.emit(hostEvents.downloadSaved, payload);
     });
     return shell;
   }

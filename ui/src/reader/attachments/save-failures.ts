@@ -1,7 +1,7 @@
 // Attachments that could not be saved, for the reader to tell the user: those whose bytes never
 // arrived from the service, and those the host could not write (it says so by a host event,
 // whenever the download ends, which may be after the user moved on to another message).
-import { listen } from "../../host";
+import { hostEvents, listen } from "../../host";
 import { createStateStore, type StateStore } from "../../base";
 
 export interface SaveFailure {
@@ -10,9 +10,6 @@ export interface SaveFailure {
   /** Why, as the host or the request told it; may be empty. */
   reason: string;
 }
-
-/** The host event of a download the host could not save: {"name", "message"}. */
-export const downloadFailedEvent = "orvanta://download-failed";
 
 export interface SaveFailures {
   store: StateStore<{ failures: readonly SaveFailure[] }>;
@@ -34,7 +31,7 @@ export const saveFailures = createSaveFailures();
 
 /** Hears the host's failed saves into `target`; answers the function that stops listening. */
 export function listenForFailedSaves(target: SaveFailures = saveFailures): Promise<() => void> {
-  return listen<{ name?: unknown; message?: unknown }>(downloadFailedEvent, (payload) => {
+  return listen<{ name?: unknown; message?: unknown }>(hostEvents.downloadFailed, (payload) => {
     const name = typeof payload?.name === "string" ? payload.name : "";
     const reason = typeof payload?.message === "string" ? payload.message : "";
     target.report({ name, reason });

@@ -1,6 +1,6 @@
 // Attachments the host saved, for the reader to tell the user where each went. The host says so by
 // a host event when the file is in place, which may be after the user moved on to another message.
-import { listen } from "../../host";
+import { hostEvents, listen } from "../../host";
 import { createStateStore, type StateStore } from "../../base";
 
 export interface SavedFile {
@@ -13,9 +13,6 @@ export interface SavedFile {
   /** The user has no download folder, and the file went into the home folder. */
   home: boolean;
 }
-
-/** The host event of a saved download: {"download", "name", "folder", "home"}. */
-export const downloadSavedEvent = "orvanta://download-saved";
 
 export interface SavedFiles {
   store: StateStore<{ saved: readonly SavedFile[] }>;
@@ -45,7 +42,7 @@ export function savedFileOf(payload: unknown): SavedFile | null {
 
 /** Hears the host's saved downloads into `target`; answers the function that stops listening. */
 export function listenForSavedFiles(target: SavedFiles = savedFiles): Promise<() => void> {
-  return listen(downloadSavedEvent, (payload) => {
+  return listen(hostEvents.downloadSaved, (payload) => {
     const file = savedFileOf(payload);
     if (file) target.report(file);
   });
