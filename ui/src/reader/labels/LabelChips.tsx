@@ -1,7 +1,7 @@
 import { translate } from "../../i18n";
 import { Glyph } from "../../kit/Glyph";
 import type { Label } from "../../service";
-import type { MessageLabel } from "./use-message-labels";
+import type { MessageLabel } from "./message-labels";
 
 /** The labels on the open message, each with a button that takes it off. */
 export function LabelChips({ applied, onRemove }: { applied: readonly MessageLabel[]; onRemove: (label: Label) => void }) {

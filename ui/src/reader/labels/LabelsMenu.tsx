@@ -3,7 +3,7 @@ import { translate } from "../../i18n";
 import { Glyph } from "../../kit/Glyph";
 import type { Label } from "../../service";
 import { ToolbarButton } from "../ToolbarButton";
-import type { MessageLabel } from "./use-message-labels";
+import type { MessageLabel } from "./message-labels";
 
 export interface LabelsMenuProps {
   labels: readonly Label[];
