@@ -126,6 +126,55 @@ export type Label = v.InferOutput<typeof LabelSchema>;
 export const SignatureSchema = record({ id, name: optionalText, body: optionalText, isDefault: optionalFlag });
 export type Signature = v.InferOutput<typeof SignatureSchema>;
 
+/** A saved message template; the service counts its uses. */
+export const TemplateSchema = record({
+  id,
+  name: v.string(),
+  subject: optionalText,
+  body: optionalText,
+  category: optionalText,
+  usageCount: optionalNumber,
+});
+export type Template = v.InferOutput<typeof TemplateSchema>;
+
+const filterEntries = {
+  id,
+  name: v.string(),
+  matchField: v.string(),
+  matchType: v.string(),
+  matchValue: v.string(),
+  action: v.string(),
+  actionValue: v.string(),
+  enabled: v.boolean(),
+};
+/** An inbox rule: one condition on an arriving message and one action. */
+export const FilterSchema = record(filterEntries);
+export type Filter = v.InferOutput<typeof FilterSchema>;
+
+/** A saved rule as a change answers it, with the service's warning when it has one. */
+export const SavedFilterSchema = record({ ...filterEntries, warning: optionalText });
+
+export const ContactSchema = record({ id, email: v.string(), name: optionalText });
+export type Contact = v.InferOutput<typeof ContactSchema>;
+
+/** The service answers the contact list as it is or inside `contacts`. */
+export const ContactListAnswerSchema = v.union([v.array(ContactSchema), record({ contacts: v.array(ContactSchema) })]);
+export type ContactListAnswer = v.InferOutput<typeof ContactListAnswerSchema>;
+
+export const BlockedSenderSchema = record({ id, email: v.string(), createdAt: v.string() });
+export type BlockedSender = v.InferOutput<typeof BlockedSenderSchema>;
+
+/** The stored auto-reply; each member it lacks keeps the page's own start, and a date may be null. */
+export const AutoReplySchema = record({
+  enabled: optionalFlag,
+  subject: optionalText,
+  body: optionalText,
+  startDate: v.nullish(v.string()),
+  endDate: v.nullish(v.string()),
+  contactsOnly: optionalFlag,
+});
+export type AutoReply = v.InferOutput<typeof AutoReplySchema>;
+
 export const QuotaSchema = record({
   usedBytes: optionalNumber,
   limitBytes: v.nullish(v.number()),
@@ -196,12 +245,6 @@ export const TwoFactorStatusSchema = record({
 export const TwoFactorSetupSchema = record({ secret: v.string(), otpauthUri: v.string(), enrollmentToken: v.string() });
 
 export const RecoveryCodesSchema = record({ recoveryCodes: v.optional(v.array(v.string())) });
-
-/** A record whose members only its screen reads, each one checking its own. */
-export const AnyRecordSchema = record({});
-
-/** A list whose entries only its screen reads. */
-export const AnyListSchema = v.array(v.unknown());
 
 /** What the watcher hands over from the service meets the same records as the interface's own reads. */
 export const isFolderList = (value: unknown): value is Folder[] => v.is(v.array(FolderSchema), value);

@@ -1,15 +1,7 @@
 // The part of the service client the composer uses, so its operations can be driven by a fake.
 import type { Api } from "../../service";
 
-export interface Template {
-  id: number | string;
-  name?: string;
-  subject?: string;
-  body?: string;
-  category?: string;
-  usageCount?: number;
-  [member: string]: unknown;
-}
+export type { Template } from "../../service";
 
 /** What the composer asks of the service client. */
 export type ComposerApi = Pick<

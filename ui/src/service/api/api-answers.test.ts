@@ -17,6 +17,9 @@ interface Endpoint {
 }
 
 const message = { uid: 7, subject: "Hello", from: { name: "Ann", address: "ann@example.test" }, isRead: false };
+const rule = { id: 4, name: "Invoices", matchField: "subject", matchType: "contains", matchValue: "", action: "move", actionValue: "Finance", enabled: true };
+const template = { id: 2, name: "Intro", subject: "Hello", body: "Nice to meet you.", category: "sales", usageCount: 3 };
+const contact = { id: 5, email: "ann@example.test", name: "Ann" };
 
 const groups: Record<string, Record<string, Endpoint>> = {
   mail: {
@@ -108,12 +111,82 @@ const groups: Record<string, Record<string, Endpoint>> = {
     },
     getAutoReply: {
       call: () => api.getAutoReply(),
-      valid: { enabled: false, subject: "Away" },
-      wrong: { "list for object": [], "text for object": "off" },
+      valid: { enabled: true, subject: "Away", body: "Back soon.", startDate: null, endDate: "2026-05-01", contactsOnly: false },
+      wrong: {
+        "list for object": [],
+        "text for object": "off",
+        "text for the enabled flag": { enabled: "yes" },
+        "number for a date": { startDate: 20260501 },
+        "text for the contacts-only flag": { contactsOnly: "true" },
+      },
     },
-    getFilters: { call: () => api.getFilters(), valid: [{ id: 1 }], wrong: { "object for list": {} } },
-    getTemplates: { call: () => api.getTemplates(), valid: [{ id: 1 }], wrong: { "object for list": { templates: [] } } },
-    getBlockedSenders: { call: () => api.getBlockedSenders(), valid: [], wrong: { "object for list": {} } },
+    getFilters: {
+      call: () => api.getFilters(),
+      valid: [rule, { ...rule, id: "5", action: "mark_read", actionValue: "" }],
+      wrong: {
+        "object for list": {},
+        "missing id": [{ ...rule, id: undefined }],
+        "missing action": [{ ...rule, action: undefined }],
+        "number for the match value": [{ ...rule, matchValue: 3 }],
+        "text for the enabled flag": [{ ...rule, enabled: "true" }],
+      },
+    },
+    createFilter: {
+      call: () => api.createFilter({ name: "Invoices" }),
+      valid: { ...rule, warning: "Forwarding starts once confirmed." },
+      wrong: { "list for object": [rule], "missing name": { ...rule, name: undefined }, "object for the warning": { ...rule, warning: {} } },
+    },
+    updateFilter: {
+      call: () => api.updateFilter(4, rule),
+      valid: rule,
+      wrong: { "list for object": [rule], "missing the enabled flag": { ...rule, enabled: undefined } },
+    },
+    getTemplates: {
+      call: () => api.getTemplates(),
+      valid: [template, { id: "3", name: "Bare" }],
+      wrong: {
+        "object for list": { templates: [] },
+        "missing name": [{ id: 1, subject: "Hello" }],
+        "missing id": [{ name: "Intro" }],
+        "text for the use count": [{ ...template, usageCount: "3" }],
+        "number for the body": [{ ...template, body: 1 }],
+      },
+    },
+    createTemplate: {
+      call: () => api.createTemplate({ name: "Intro" }),
+      valid: template,
+      wrong: { "list for object": [template], "missing id": { ...template, id: undefined }, "number for the subject": { ...template, subject: 7 } },
+    },
+    updateTemplate: {
+      call: () => api.updateTemplate(2, template),
+      valid: template,
+      wrong: { "list for object": [template], "number for the name": { ...template, name: 2 } },
+    },
+    getBlockedSenders: {
+      call: () => api.getBlockedSenders(),
+      valid: [{ id: 1, email: "spam@example.test", createdAt: "2026-03-01T10:00:00Z" }],
+      wrong: {
+        "object for list": {},
+        "missing the time of the block": [{ id: 1, email: "spam@example.test" }],
+        "missing email": [{ id: 1, createdAt: "2026-03-01T10:00:00Z" }],
+        "number for the time of the block": [{ id: 1, email: "spam@example.test", createdAt: 1 }],
+      },
+    },
+    getContacts: {
+      call: () => api.getContacts(),
+      valid: [contact, { id: 6, email: "bob@example.test" }],
+      wrong: {
+        "object without the list": { items: [contact] },
+        "missing email": [{ id: 5, name: "Ann" }],
+        "number for the name": [{ ...contact, name: 1 }],
+        "object for the list it holds": { contacts: {} },
+      },
+    },
+    "getContacts, the list inside an object": {
+      call: () => api.getContacts("ann"),
+      valid: { contacts: [contact] },
+      wrong: { "missing id": { contacts: [{ email: "ann@example.test" }] } },
+    },
     getTwoFactorStatus: {
       call: () => api.getTwoFactorStatus(),
       valid: { enabled: true, enabledAt: "2026-01-01T00:00:00Z", recoveryCodesRemaining: 8 },

@@ -1,10 +1,10 @@
 // The auto-reply methods of `api`.
 import { getJson, sendJson } from "../request/request-core";
-import { AnyRecordSchema } from "../records";
+import { AutoReplySchema } from "../records";
 
 type JsonObject = Record<string, unknown>;
 
 export const autoReplyEndpoints = {
-  getAutoReply: () => getJson("/auto-reply", AnyRecordSchema),
+  getAutoReply: () => getJson("/auto-reply", AutoReplySchema),
   updateAutoReply: (settings: JsonObject) => sendJson("POST", "/auto-reply", settings),
 };

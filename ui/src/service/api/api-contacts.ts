@@ -1,7 +1,7 @@
 // The contact methods of `api`: saved contacts and the recipient suggestions.
-import * as v from "valibot";
 import { encoded, getJson, sendJson } from "../request/request-core";
-import { RecipientSuggestionSchema } from "../records";
+import * as v from "valibot";
+import { ContactListAnswerSchema, RecipientSuggestionSchema } from "../records";
 
 type Id = number | string;
 
@@ -10,7 +10,7 @@ function prefixedQuery(path: string, text: string): string {
 }
 
 export const contactEndpoints = {
-  getContacts: (text = "") => getJson(prefixedQuery("/contacts", text), v.unknown()),
+  getContacts: (text = "") => getJson(prefixedQuery("/contacts", text), ContactListAnswerSchema),
   createContact: ({ email, name }: { email: string; name?: string }) => sendJson("POST", "/contacts", { email, name }),
   deleteContact: (id: Id) => sendJson("DELETE", `/contacts/${id}`),
   getRecipientSuggestions: (text = "") =>

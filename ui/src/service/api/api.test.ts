@@ -215,7 +215,8 @@ describe("settings and signatures", () => {
 
   it("sends the documented requests", async () => {
     signInAccounts("a");
-    const service = serveService((request) => json(pathOf(request.url) === "/labels" ? { id: 1, name: "Work" } : {}));
+    const answers: Record<string, unknown> = { "/labels": { id: 1, name: "Work" }, "/contacts": [], "/contacts?q=an%20na": [] };
+    const service = serveService((request) => json(answers[pathOf(request.url)] ?? {}));
     await api.getContacts();
     await api.getContacts("an na");
     await api.createLabel({ name: "Work", color: "#0485F7", extra: 1 } as { name: string; color: string });

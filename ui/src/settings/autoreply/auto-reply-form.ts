@@ -1,6 +1,6 @@
 // The auto-reply form: its start before any answer, and the stored settings laid over it.
 
-export interface AutoReply {
+export interface AutoReplyForm {
   enabled: boolean;
   subject: string;
   body: string;
@@ -12,7 +12,7 @@ export interface AutoReply {
 }
 
 /** The subject stays English: it is what the service stores and sends, not interface text. */
-export const initialAutoReply: AutoReply = {
+export const initialAutoReply: AutoReplyForm = {
   enabled: false,
   subject: "Out of Office",
   body: "",
@@ -22,7 +22,7 @@ export const initialAutoReply: AutoReply = {
 };
 
 /** Every member of the answer replaces the form's; members only the form has keep their value. */
-export function withStoredAutoReply(form: AutoReply, answer: unknown): AutoReply {
+export function withStoredAutoReply(form: AutoReplyForm, answer: unknown): AutoReplyForm {
   return typeof answer === "object" && answer !== null && !Array.isArray(answer) ? { ...form, ...(answer as object) } : form;
 }
 
@@ -30,7 +30,7 @@ export function withStoredAutoReply(form: AutoReply, answer: unknown): AutoReply
 export const dateValue = (value: unknown): string => (typeof value === "string" ? value : "");
 
 /** Both dates set and the end before the start: such an auto-reply would never run. */
-export function endsBeforeStart(form: AutoReply): boolean {
+export function endsBeforeStart(form: AutoReplyForm): boolean {
   const start = dateValue(form.startDate);
   const end = dateValue(form.endDate);
   // Input dates are written YYYY-MM-DD, so their texts sort as the dates do.

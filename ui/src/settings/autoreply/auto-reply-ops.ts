@@ -6,11 +6,11 @@ import { createStateStore } from "../../base";
 import type { LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { warningOf } from "../service-warning";
-import { endsBeforeStart, initialAutoReply, withStoredAutoReply, type AutoReply } from "./auto-reply-form";
+import { endsBeforeStart, initialAutoReply, withStoredAutoReply, type AutoReplyForm } from "./auto-reply-form";
 
 export interface AutoReplyState {
   load: LoadStatus;
-  form: AutoReply;
+  form: AutoReplyForm;
   saving: boolean;
   saved: boolean;
   error: string;
@@ -39,7 +39,7 @@ export function createAutoReplyOps(
       );
     },
     // The refusal was about the form as it stood; once it changes, the text no longer applies.
-    edit: (changes: Partial<AutoReply>) => set({ form: { ...get().form, ...changes }, error: "" }),
+    edit: (changes: Partial<AutoReplyForm>) => set({ form: { ...get().form, ...changes }, error: "" }),
     async save() {
       if (get().load !== "loaded" || get().saving) return;
       // Dates only matter to a reply that runs: one switched off is saved whatever they are.

@@ -1,15 +1,9 @@
 // The blocked senders page: the list and lifting a block.
-import { errorText, localizeError } from "../../service";
+import { errorText, localizeError, type BlockedSender } from "../../service";
 import { createStateStore } from "../../base";
 import type { LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { warningOf } from "../service-warning";
-
-export interface BlockedSender {
-  id: number | string;
-  email: string;
-  createdAt: string;
-}
 
 export interface BlockedState {
   load: LoadStatus;

@@ -2,16 +2,10 @@
 // and remove.
 import { translate } from "../../i18n";
 import { isEmailAddress } from "../../kit/mail-text";
-import { errorText } from "../../service";
+import { errorText, type Contact } from "../../service";
 import { createStateStore } from "../../base";
 import type { LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
-
-export interface Contact {
-  id: number | string;
-  email: string;
-  name: string;
-}
 
 export interface ContactsState {
   /** Whether a list has arrived since the page opened: adding waits for one. */

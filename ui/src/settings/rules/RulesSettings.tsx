@@ -1,11 +1,11 @@
 import { useEffect, useMemo } from "react";
 import { translate, useLocale } from "../../i18n";
 import { folderLabel } from "../../mailbox";
-import type { Folder } from "../../service";
+import type { Filter, Folder } from "../../service";
 import { usePage } from "../page-state";
 import { DeleteDialog } from "../DeleteDialog";
 import type { SettingsApi } from "../settings-api";
-import { isValidRule, labelActionValue, moveTargets, ruleActions, ruleFields, ruleMatchTypes, type Filter } from "./rule-form";
+import { isValidRule, labelActionValue, moveTargets, ruleActions, ruleFields, ruleMatchTypes } from "./rule-form";
 import { ruleSentence } from "./rule-sentence";
 import { createRulesOps, type RulesOps, type RulesState } from "./rules-ops";
 import { CardHead, EditorActions, Field, ListBody, RowButton } from "../card-parts";

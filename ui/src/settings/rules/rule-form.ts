@@ -1,5 +1,5 @@
 // Inbox rules: their tables, the form, the move targets, and the action's target kept consistent.
-import type { Folder, Label } from "../../service";
+import type { Filter, Folder, Label } from "../../service";
 
 export interface Rule {
   name: string;
@@ -9,10 +9,6 @@ export interface Rule {
   action: string;
   actionValue: string;
   enabled: boolean;
-}
-
-export interface Filter extends Rule {
-  id: number | string;
 }
 
 type Choice = { value: string; label: string };

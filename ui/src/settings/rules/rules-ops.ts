@@ -2,7 +2,7 @@
 // warnings the service may attach to an answer.
 import { translate } from "../../i18n";
 import { isEmailAddress } from "../../kit/mail-text";
-import type { Folder, Label } from "../../service";
+import type { Filter, Folder, Label } from "../../service";
 import { errorText, localizeError } from "../../service";
 import { labelList } from "../labels/label-rules";
 import { confirmedDeletion } from "../confirmed-deletion";
@@ -10,7 +10,7 @@ import { createStateStore } from "../../base";
 import { joinedLoads, type LoadStatus } from "../page-load";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { warningOf } from "../service-warning";
-import { consistentTarget, defaultRule, filterList, isValidRule, ruleOf, withAction, type Filter, type Rule } from "./rule-form";
+import { consistentTarget, defaultRule, filterList, isValidRule, ruleOf, withAction, type Rule } from "./rule-form";
 
 export interface RulesState {
   /** Whether the rules and the labels they name have both arrived. */

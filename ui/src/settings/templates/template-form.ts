@@ -1,13 +1,5 @@
 // Templates: the form, its categories and what may be saved.
-
-export interface Template {
-  id: number | string;
-  name: string;
-  subject?: string;
-  body?: string;
-  category?: string;
-  usageCount?: number;
-}
+import type { Template } from "../../service";
 
 export interface TemplateForm {
   name: string;

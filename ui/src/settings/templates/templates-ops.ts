@@ -3,7 +3,8 @@ import { translate } from "../../i18n";
 import { confirmedDeletion } from "../confirmed-deletion";
 import { createStateStore } from "../../base";
 import { logFailure, type SettingsApi } from "../settings-api";
-import { emptyTemplate, isValidTemplate, templateFormOf, templateList, type Template, type TemplateForm } from "./template-form";
+import type { Template } from "../../service";
+import { emptyTemplate, isValidTemplate, templateFormOf, templateList, type TemplateForm } from "./template-form";
 
 export interface TemplatesState {
   list: Template[];
