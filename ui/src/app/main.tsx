@@ -5,7 +5,7 @@ import { initLocale } from "../i18n";
 import { installExternalLinks } from "../page/external-links";
 import { connectThemeSync, initTheme } from "../page/theme";
 import { api, connectSessions, registerDesktopHooks } from "../service";
-import { Mailbox, type MailboxPanes } from "../mailbox";
+import { Mailbox, type ComposerProps, type MailboxPanes, type ReadingPaneProps } from "../mailbox";
 import { SettingsPane } from "../settings";
 import { ComposeRestoreOffer, Composer } from "../composer";
 import { ReadingPane } from "../reader";
@@ -58,8 +58,17 @@ const MailViewCompanions = () => (
   </>
 );
 
-// The mail view after sign-in, with the panes it lays out beside its list.
-const panes: Partial<MailboxPanes> = { ReadingPane, SettingsPane, HelpCenter, Composer, ComposeRestore: ComposeRestoreOffer };
+// The mail view after sign-in, with the panes it lays out beside its list; the reader and the
+// composer are handed the service client here.
+const ReaderPane = (props: ReadingPaneProps) => <ReadingPane {...props} api={api} />;
+const ComposerPane = (props: ComposerProps) => <Composer {...props} api={api} />;
+const panes: Partial<MailboxPanes> = {
+  ReadingPane: ReaderPane,
+  SettingsPane,
+  HelpCenter,
+  Composer: ComposerPane,
+  ComposeRestore: ComposeRestoreOffer,
+};
 const MailView = () => <Mailbox panes={panes} desktop={desktop.mailbox} />;
 const parts: MailViewParts = { Mailbox: MailView, desktop: desktop.root, MailViewCompanions, useUpdatePrompt };
 

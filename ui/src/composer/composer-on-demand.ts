@@ -2,13 +2,13 @@
 // of its own, loaded the first time a message is written.
 import { onDemand } from "../kit/on-demand";
 import { PaneLoading } from "../kit/PaneLoading";
-import type { ComposerProps } from "../mailbox";
+import type { ComposerPaneProps } from "./components/Composer";
 // The pane's style sheets, named here as well as by its components: the one style sheet the entry
 // page links holds them in this place, as when the pane was part of the entry script.
 import "../kit/color-picker.css";
 import "./composer.css";
 
-export const Composer = onDemand<ComposerProps>(
+export const Composer = onDemand<ComposerPaneProps>(
   () => import("./components/Composer").then((module) => module.Composer),
   PaneLoading,
 );

@@ -13,8 +13,8 @@ import { SavedFileNotice } from "./attachments/SavedFileNotice";
 import { EmailFrame } from "./frame/EmailFrame";
 import { LabelChips } from "./labels/LabelChips";
 import { LabelsMenu } from "./labels/LabelsMenu";
-import { useMessageLabels, type MessageLabelApi } from "./labels/use-message-labels";
-import { serviceReaderApi } from "./reader-api";
+import { useMessageLabels } from "./labels/use-message-labels";
+import type { ReaderApi } from "./reader-api";
 import { buildPrintDocument } from "./print/print-document";
 import { printEmail } from "./print/print-in-page";
 import { headerDate, isSpamFolder, messageBodyHtml, messageFolder } from "./reader-text";
@@ -24,8 +24,8 @@ import { ThreadView } from "./ThreadView";
 import { usePopoverEscape } from "./use-popover-escape";
 
 export interface ReadingPaneExtraProps {
-  /** The label requests; the service client unless a test gives its own. */
-  labelApi?: MessageLabelApi;
+  /** The labels' requests and the attachments' bytes. */
+  api: ReaderApi;
 }
 
 export interface OpenMessageProps extends ReadingPaneProps, ReadingPaneExtraProps {
@@ -49,7 +49,7 @@ export function OpenMessage(props: OpenMessageProps) {
   const { applied, toggle } = useMessageLabels({
     uid: message.uid,
     folder: ownFolder,
-    api: props.labelApi ?? serviceReaderApi,
+    api: props.api,
     onLabelsChanged: props.onLabelsChanged,
   });
   useEffect(() => setLabelsOpen(false), [message.uid, ownFolder]);
@@ -142,7 +142,7 @@ export function OpenMessage(props: OpenMessageProps) {
       </div>
       <SaveFailureNotice />
       <SavedFileNotice />
-      {attachments.length > 0 && <AttachmentList attachments={attachments} folder={ownFolder} uid={message.uid} />}
+      {attachments.length > 0 && <AttachmentList attachments={attachments} folder={ownFolder} uid={message.uid} api={props.api} />}
       <ConfirmDialog
         open={blockAddress !== null}
         title={translate("Block sender")}

@@ -2,7 +2,7 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { ReadingPaneProps } from "../mailbox";
 import type { MessageDetail } from "../service";
-import type { MessageLabelApi } from "./labels/use-message-labels";
+import type { ReaderApi } from "./reader-api";
 import { ReadingPane } from "./ReadingPane";
 
 const message = (more: Partial<MessageDetail> = {}): MessageDetail => ({
@@ -17,13 +17,14 @@ const message = (more: Partial<MessageDetail> = {}): MessageDetail => ({
   ...more,
 });
 
-const noLabels: MessageLabelApi = {
+const readerStandIn: ReaderApi = {
   getMessageLabels: async () => [],
   addMessageLabel: async () => null,
   removeMessageLabel: async () => null,
+  getAttachment: async () => new Blob([]),
 };
 
-function props(more: Partial<ReadingPaneProps> = {}): ReadingPaneProps & { labelApi: MessageLabelApi } {
+function props(more: Partial<ReadingPaneProps> = {}): ReadingPaneProps & { api: ReaderApi } {
   return {
     message: message(),
     loading: false,
@@ -45,7 +46,7 @@ function props(more: Partial<ReadingPaneProps> = {}): ReadingPaneProps & { label
     onBlockSender: vi.fn(async () => undefined),
     onToggleStar: vi.fn(),
     onNavigate: vi.fn(),
-    labelApi: noLabels,
+    api: readerStandIn,
     ...more,
   };
 }

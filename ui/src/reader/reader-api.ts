@@ -1,8 +1,5 @@
 // What the reader asks of the service client: the labels on the open message and the bytes of its
-// attachments.
-import { api, type Api } from "../service";
+// attachments. The entry hands it in with the pane; tests hand in fakes.
+import type { Api } from "../service";
 
 export type ReaderApi = Pick<Api, "getMessageLabels" | "addMessageLabel" | "removeMessageLabel" | "getAttachment">;
-
-/** The service client, as the program's reader uses it. */
-export const serviceReaderApi: ReaderApi = api;

@@ -11,6 +11,7 @@ import { keptMessages } from "../model/kept-messages";
 import { lateSends } from "../model/late-sends";
 import { ComposeRestoreOffer } from "./ComposeRestoreOffer";
 import { Composer } from "./Composer";
+import { suggestDelayMs } from "./use-recipient-suggestions";
 
 vi.mock("../editor/editor-commands", async (original) => ({
   ...(await original<typeof import("../editor/editor-commands")>()),
@@ -52,7 +53,7 @@ function renderComposer(mode: ComposeMode, prefill: object = {}, signatures: { i
       onDone={onDone}
       onDiscard={onDiscard}
       onLateSend={onLateSend}
-      services={scripted.api}
+      api={scripted.api}
     />,
   );
   const editor = document.querySelector(".compose-editor") as HTMLDivElement;
@@ -287,6 +288,23 @@ describe("Composer", () => {
     expect(document.querySelector(".compose-file__size")?.textContent).toBe("5 B");
     fireEvent.click(screen.getAllByTitle("Remove")[0]!);
     expect(names()).toEqual(["plan.pdf"]);
+  });
+
+  it.each([
+    ["Recipients", null],
+    ["Carbon copy", "Cc"],
+    ["Blind carbon copy", "Bcc"],
+  ])("asks the service client it was handed for suggestions on the %s line", async (placeholder, reveal) => {
+    const { scripted, input } = renderComposer("new");
+    if (reveal) fireEvent.click(screen.getByText(reveal));
+    fireEvent.change(input(placeholder), { target: { value: "bo" } });
+    await act(() => vi.advanceTimersByTimeAsync(suggestDelayMs));
+    const asked = scripted.open("getRecipientSuggestions");
+    expect(asked.map((call) => call.args)).toEqual([["bo"]]);
+    asked[0]!.resolve([{ email: "bob@x.az", name: "Bob" }]);
+    await flush();
+    fireEvent.click(screen.getByRole("option", { name: /bob@x.az/ }));
+    expect(input(placeholder).value).toBe("Bob <bob@x.az>, ");
   });
 
   it("cancels at once", () => {

@@ -1,5 +1,5 @@
-import { useEffect, useLayoutEffect, useRef, useState, type ClipboardEvent, type KeyboardEvent, type RefObject } from "react";
-import { getLocale, translate } from "../../i18n";
+import { useEffect, useLayoutEffect, useRef, useState, type ClipboardEvent, type KeyboardEvent } from "react";
+import { translate } from "../../i18n";
 import { hasExternalRecipient } from "../../kit/mail-text";
 import { formatFileSize } from "../../kit/size-text";
 import { useStore } from "../../base";
@@ -8,29 +8,21 @@ import { useTooltip } from "../../kit/use-tooltip";
 import type { ComposerProps } from "../../mailbox";
 import { openWorkRequest } from "../../page/open-work";
 import { sessionEndingEvent } from "../../page/page-events";
-import { api, type MessageDetail } from "../../service";
-import { caretToStart, editorText, runEditorCommand } from "../editor/editor-commands";
+import { caretToStart, runEditorCommand } from "../editor/editor-commands";
 import type { ComposerApi } from "../model/compose-api";
-import { cleanComposeHtml, pasteInsertion } from "../model/compose-html";
-import { createComposeSession } from "../model/compose-session";
+import { pasteInsertion } from "../model/compose-html";
+import { createComposerSessions } from "../model/composer-sessions";
 import { composeTitle, draftBodyHtml, forwardLeavesAttachments, quotesDesignedMail, startingField } from "../model/prefill";
-import { buildQuote } from "../model/quote";
-import { reportLateSend } from "../model/late-sends";
-import { draftFileMarks } from "../model/drafts-without-files";
-import { forgetKeptMessage, keepMessage, markStillOpen } from "../model/kept-messages";
-import { createSignatureSession } from "../model/signature-session";
 import { EditorToolbar } from "./EditorToolbar";
 import { RecipientField } from "./RecipientField";
 import { SignatureMenu } from "./SignatureMenu";
 import { TemplateMenu } from "./TemplateMenu";
 import "../composer.css";
 
-export interface ComposerOwnProps extends ComposerProps {
-  /** The service client; tests hand in a fake. */
-  services?: ComposerApi;
+export interface ComposerPaneProps extends ComposerProps {
+  /** What the composer asks of the service client. */
+  api: ComposerApi;
 }
-
-const composerApi: ComposerApi = api;
 
 const keyCommands: Record<string, string> = { b: "bold", i: "italic", u: "underline" };
 
@@ -39,71 +31,9 @@ const copyFields = [
   ["bcc", "Bcc", "Blind carbon copy"],
 ] as const;
 
-function useComposeSessions(props: ComposerOwnProps, editorRef: RefObject<HTMLDivElement | null>, email: () => string) {
-  const { mode, folder, onDone, onLateSend, services = composerApi } = props;
-  const prefill = props.prefill as Record<string, unknown>;
-  const [sessions] = useState(() => {
-    // The mailbox shown when the composer opens writes the message, whichever is shown later.
-    const account = services.activeAccountId() ?? undefined;
-    // One keeping per composer: saving the draft afterwards only adds its id to what was kept.
-    let keptAt: number | null = null;
-    const forgetOwnKeeping = () => {
-      if (account !== undefined && keptAt !== null) forgetKeptMessage(account, keptAt);
-    };
-    const compose = createComposeSession({
-      api: services,
-      log: console,
-      mode,
-      prefill,
-      folder,
-      ...(account === undefined ? {} : { account, draftFiles: draftFileMarks(account) }),
-      readEditor: () => {
-        const element = editorRef.current;
-        return element ? { html: cleanComposeHtml(element.innerHTML), text: editorText(element) } : { html: "", text: "" };
-      },
-      onDone: (result) => {
-        forgetOwnKeeping();
-        onDone(result);
-      },
-      onLateOutcome: ({ sent, error, removedDraftId, stillOpen }) => {
-        reportLateSend({ sent, error, email: email() });
-        if (!sent) return;
-        forgetOwnKeeping();
-        // The shown lists are another mailbox's once the account was switched: nothing of theirs
-        // is dropped or reloaded for this send.
-        if (!stillOpen && services.activeAccountId() === (account ?? null)) {
-          onLateSend?.(removedDraftId !== undefined ? { removedDraftId } : undefined);
-        }
-      },
-      putAside: ({ fields, draftId, htmlBody }, reason) => {
-        if (account === undefined) return;
-        if (keptAt === null) {
-          keptAt = Date.now();
-          markStillOpen(keptAt, true);
-        }
-        keepMessage({ accountId: account, email: email(), reason, keptAt, fields, htmlBody, draftId });
-      },
-    });
-    const signing = createSignatureSession({
-      api: services,
-      mode,
-      editor: { element: () => editorRef.current, run: runEditorCommand, caretToStart },
-      quote: buildQuote(mode, prefill as MessageDetail, { t: translate, locale: getLocale() }),
-      subject: () => compose.store.getSnapshot().fields.subject,
-      setSubject: (subject) => compose.setField("subject", subject),
-    });
-    // The composer is gone: its keeping, if any, may now be offered back.
-    const release = () => {
-      if (keptAt !== null) markStillOpen(keptAt, false);
-    };
-    return { compose, signing, forgetOwnKeeping, release };
-  });
-  return sessions;
-}
-
 /** Writes a new message, a reply, a forward or an edited draft in place of the reading pane. */
-export function Composer(props: ComposerOwnProps) {
-  const { mode, prefill, user, onDiscard } = props;
+export function Composer(props: ComposerPaneProps) {
+  const { mode, prefill, user, onDiscard, api } = props;
   const editorRef = useRef<HTMLDivElement>(null);
   const subjectRef = useRef<HTMLInputElement>(null);
   const toRef = useRef<HTMLInputElement>(null);
@@ -111,20 +41,16 @@ export function Composer(props: ComposerOwnProps) {
   // Read when the message is kept: the profile may arrive after the composer opened.
   const emailRef = useRef(user?.email ?? "");
   emailRef.current = user?.email ?? "";
-  const { compose, signing, forgetOwnKeeping, release } = useComposeSessions(props, editorRef, () => emailRef.current);
+  const [sessions] = useState(() =>
+    createComposerSessions(props, { api, log: console, editor: () => editorRef.current, email: () => emailRef.current }),
+  );
+  const { compose, signing } = sessions;
   const state = useStore(compose.store);
   const { signatures, templates } = useStore(signing.store);
   const { to, cc, bcc, subject } = state.fields;
   const external = hasExternalRecipient([to, cc, bcc], user?.email ?? "");
   const signature = signing.currentSignature(external);
-  const externalRef = useRef(external);
-  externalRef.current = external;
-  const filled = useRef(false);
-  useLayoutEffect(() => {
-    if (filled.current) return;
-    filled.current = true;
-    signing.fillEditor(signing.currentSignature(externalRef.current));
-  }, [signing]);
+  useLayoutEffect(() => sessions.fillEditor(), [sessions]);
 
   useLayoutEffect(() => {
     const element = editorRef.current;
@@ -151,8 +77,7 @@ export function Composer(props: ComposerOwnProps) {
   }, []);
 
   useEffect(() => {
-    compose.open();
-    signing.open(() => signing.applySignature(signing.currentSignature(externalRef.current)));
+    sessions.open();
     // The page is about to reload or hand the user over: the message is kept before it goes.
     const keepForHandOver = (event: Event) => {
       const request = openWorkRequest(event);
@@ -162,11 +87,9 @@ export function Composer(props: ComposerOwnProps) {
     window.addEventListener(sessionEndingEvent, keepForHandOver);
     return () => {
       window.removeEventListener(sessionEndingEvent, keepForHandOver);
-      compose.close();
-      signing.close();
-      release();
+      sessions.close();
     };
-  }, [compose, signing, release]);
+  }, [sessions, compose]);
 
   // The mail view closes the composer for a row or a toast opened, an account switched, another
   // view chosen: what was written is kept. A layout clean-up, so the editor is still there to read.
@@ -244,7 +167,7 @@ export function Composer(props: ComposerOwnProps) {
           value={to}
           onChange={(text) => compose.setField("to", text)}
           inputRef={toRef}
-          suggest={props.services?.getRecipientSuggestions}
+          suggest={api.getRecipientSuggestions}
           trailing={
             <div className="compose-cc-toggle">
               {!state.showCc && (
@@ -283,7 +206,7 @@ export function Composer(props: ComposerOwnProps) {
               value={state.fields[name]}
               onChange={(text) => compose.setField(name, text)}
               autoFocus={askedCopy === name}
-              suggest={props.services?.getRecipientSuggestions}
+              suggest={api.getRecipientSuggestions}
             />
           ) : null,
         )}
@@ -364,8 +287,7 @@ export function Composer(props: ComposerOwnProps) {
             type="button"
             className="btn btn--secondary btn--sm compose-cancel"
             onClick={() => {
-              compose.discard();
-              forgetOwnKeeping();
+              sessions.discard();
               onDiscard();
             }}
           >

@@ -1,5 +1,4 @@
 import { useEffect, useId, useRef, useState, type KeyboardEvent, type ReactNode, type Ref } from "react";
-import { api } from "../../service";
 import { insertSuggestion, lastRecipientToken, type RecipientSuggestion } from "../model/recipient-text";
 import { minTokenLength, useRecipientSuggestions, type SuggestFn } from "./use-recipient-suggestions";
 
@@ -14,11 +13,9 @@ export interface RecipientFieldProps {
   /** Takes the focus when it appears (a field the user has just asked for). */
   autoFocus?: boolean;
   inputRef?: Ref<HTMLInputElement>;
-  /** Where suggestions come from; the service unless a test says otherwise. */
-  suggest?: SuggestFn;
+  /** Where suggestions come from: the composer's service client, a fake in tests. */
+  suggest: SuggestFn;
 }
-
-const serviceSuggestions: SuggestFn = (text) => api.getRecipientSuggestions(text) as Promise<RecipientSuggestion[] | null>;
 
 /** The option one step up or down from `active` (-1: none yet), going round at either end. */
 const stepOption = (active: number, count: number, step: 1 | -1): number =>
@@ -26,7 +23,7 @@ const stepOption = (active: number, count: number, step: 1 | -1): number =>
 
 /** A free-text address line with suggestions for the address being typed. */
 export function RecipientField(props: RecipientFieldProps) {
-  const { label, value, onChange, placeholder, trailing = null, autoFocus = false, inputRef, suggest = serviceSuggestions } = props;
+  const { label, value, onChange, placeholder, trailing = null, autoFocus = false, inputRef, suggest } = props;
   const [open, setOpen] = useState(false);
   const token = lastRecipientToken(value);
   const { suggestions, searching } = useRecipientSuggestions(token, open, suggest);

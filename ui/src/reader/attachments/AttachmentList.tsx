@@ -4,7 +4,8 @@ import { translate } from "../../i18n";
 import { Glyph } from "../../kit/Glyph";
 import { attachmentAddress, type Attachment } from "../../service";
 import { formatFileSize } from "../../kit/size-text";
-import { saveAttachment } from "./save-attachment";
+import type { ReaderApi } from "../reader-api";
+import { saveAttachment, type AttachmentFetcher } from "./save-attachment";
 import { useAttachmentPicture } from "./use-attachment-picture";
 
 type Uid = number | string;
@@ -13,6 +14,7 @@ export interface AttachmentCardProps {
   att: Attachment;
   folder: string;
   uid: Uid;
+  fetcher: AttachmentFetcher;
 }
 
 function ImagePreview({ picture, name, onClose }: { picture: string; name: string; onClose: () => void }) {
@@ -40,9 +42,9 @@ function ImagePreview({ picture, name, onClose }: { picture: string; name: strin
   );
 }
 
-export function AttachmentCard({ att, folder, uid }: AttachmentCardProps) {
+export function AttachmentCard({ att, folder, uid, fetcher }: AttachmentCardProps) {
   const url = attachmentAddress(att, uid, folder);
-  const picture = useAttachmentPicture(att.isImage ? url : null);
+  const picture = useAttachmentPicture(att.isImage ? url : null, fetcher);
   const [previewOpen, setPreviewOpen] = useState(false);
   const [thumbFailed, setThumbFailed] = useState(false);
   const shownPicture = picture && picture !== "failed" && !thumbFailed ? picture : null;
@@ -70,7 +72,7 @@ export function AttachmentCard({ att, folder, uid }: AttachmentCardProps) {
             download={att.filename}
             onClick={(event) => {
               event.preventDefault();
-              void saveAttachment(url, att.filename);
+              void saveAttachment(url, att.filename, fetcher);
             }}
           >
             {translate("Download")}
@@ -88,12 +90,15 @@ export interface AttachmentListProps {
   attachments: readonly Attachment[];
   folder: string;
   uid: Uid;
+  api: Pick<ReaderApi, "getAttachment">;
 }
 
-export function AttachmentList({ attachments, folder, uid }: AttachmentListProps) {
+export function AttachmentList({ attachments, folder, uid, api }: AttachmentListProps) {
   const count = attachments.length;
+  // The client's own method: the same function on every render, so no thumbnail is fetched again.
+  const fetcher = api.getAttachment;
   const downloadAll = async () => {
-    for (const att of attachments) await saveAttachment(attachmentAddress(att, uid, folder), att.filename);
+    for (const att of attachments) await saveAttachment(attachmentAddress(att, uid, folder), att.filename, fetcher);
   };
   return (
     <div className="reading-attachments">
@@ -108,7 +113,7 @@ export function AttachmentList({ attachments, folder, uid }: AttachmentListProps
       </div>
       <div className="reading-attachments__grid">
         {attachments.map((att) => (
-          <AttachmentCard key={att.partId} att={att} folder={folder} uid={uid} />
+          <AttachmentCard key={att.partId} att={att} folder={folder} uid={uid} fetcher={fetcher} />
         ))}
       </div>
     </div>

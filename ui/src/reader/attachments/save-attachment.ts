@@ -2,7 +2,6 @@
 // blob link with a download name hands them to the web view's download handling. A link to the
 // service itself would not do: the web view ignores the download name across origins and would
 // navigate the window to the file instead.
-import { serviceReaderApi } from "../reader-api";
 import { saveFailures, type SaveFailures } from "./save-failures";
 
 /** What the download name may be: the last path piece, no control characters, no leading dots. */
@@ -17,8 +16,6 @@ export function safeDownloadName(filename: string): string {
 
 export type AttachmentFetcher = (url: string) => Promise<Blob>;
 
-export const defaultFetcher: AttachmentFetcher = (url) => serviceReaderApi.getAttachment(url);
-
 /** How long a blob link outlives its click: long enough for the download to have read it. */
 const blobLinkLifetime = 60_000;
 
@@ -29,7 +26,7 @@ const blobLinkLifetime = 60_000;
 export async function saveAttachment(
   url: string,
   filename: string,
-  fetcher: AttachmentFetcher = defaultFetcher,
+  fetcher: AttachmentFetcher,
   failures: SaveFailures = saveFailures,
 ): Promise<void> {
   try {

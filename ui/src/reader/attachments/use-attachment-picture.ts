@@ -1,10 +1,10 @@
 // A picture attachment's thumbnail as a blob URL of its fetched bytes, released when the card goes
 // or its address changes.
 import { useEffect, useState } from "react";
-import { defaultFetcher, type AttachmentFetcher } from "./save-attachment";
+import type { AttachmentFetcher } from "./save-attachment";
 
 /** The blob URL, null while loading, or "failed". */
-export function useAttachmentPicture(url: string | null, fetcher: AttachmentFetcher = defaultFetcher) {
+export function useAttachmentPicture(url: string | null, fetcher: AttachmentFetcher) {
   const [picture, setPicture] = useState<{ url: string | null; link: string | null | "failed" }>({ url, link: null });
   useEffect(() => {
     if (!url) return undefined;
