@@ -1,24 +1,21 @@
 #include "host/program_updater.hpp"
 
-#include <chrono>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "net/waited_http_get.hpp"
 #include "shell/core/bridge_message.hpp"
 
 namespace orvanta {
 namespace {
 
 constexpr std::string_view kManifestPath = "/desktop/latest.json";
-// The most a check or a download may take before it is given up.
-constexpr auto kTransferDeadline = std::chrono::minutes(10);
 
 Result<updater::MinisignPublicKey> read_compiled_in_key(const std::string& pubkey) {
   const auto text = decode_base64(pubkey);
   if (!text) return Error{"the updater's public key is not base64"};
-  return updater::read_minisign_public_key(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+  return updater::read_minisign_public_key(
+      std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
 }
 
 }  // namespace
@@ -39,17 +36,26 @@ Result<std::shared_ptr<updater::Updater>> make_program_updater(const AppContext&
   auto key = read_compiled_in_key(context.updater.pubkey);
   if (!key) return key.error();
   const auto running = updater::parse_semantic_version(context.identity.version);
-  if (!running) return Error{"the program's version " + context.identity.version + " is not MAJOR.MINOR.PATCH"};
+  if (!running)
+    return Error{"the program's version " + context.identity.version + " is not MAJOR.MINOR.PATCH"};
 
   auto allow = [origin = std::move(update_origin).value(), http = *page_http](std::string_view url) {
     return origin.allows(url) && http.allows(url);
   };
-  updater::UpdaterSettings settings{context.package.name, *running, updater::this_platform(), manifest_url,
-                                    *key, std::move(executable)};
-  return std::make_shared<updater::Updater>(
-      std::move(settings), [allow = std::move(allow)](std::string url, std::size_t max_body) {
-        return net::get_and_wait(std::move(url), allow, max_body, kTransferDeadline);
-      });
+  std::error_code unknown_size;
+  const std::uintmax_t executable_bytes = std::filesystem::file_size(executable, unknown_size);
+  updater::UpdaterSettings settings{
+      .program = context.package.name,
+      .product_name = context.identity.product_name,
+      .running_version = *running,
+      .platform = updater::this_platform(),
+      .manifest_url = manifest_url,
+      .key = *key,
+      .executable = std::move(executable),
+      .allow = std::move(allow),
+      .max_package_bytes = updater::package_bound(unknown_size ? 0 : executable_bytes),
+  };
+  return std::make_shared<updater::Updater>(std::move(settings));
 }
 
 }  // namespace orvanta

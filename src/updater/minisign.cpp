@@ -84,29 +84,63 @@ Result<MinisignSignature> read_minisign_signature(std::string_view signature_fil
   return signature;
 }
 
-Result<std::string> verify_minisign(std::span<const std::uint8_t> data, const MinisignSignature& signature,
-                                    const MinisignPublicKey& key) {
-  ensure_sodium();
-  if (signature.key_id != key.key_id) return Error{"the update is signed with another key"};
+namespace {
 
-  std::array<std::uint8_t, crypto_generichash_BYTES_MAX> hash{};
-  std::span<const std::uint8_t> signed_bytes = data;
-  if (signature.prehashed) {
-    crypto_generichash(hash.data(), hash.size(), data.data(), data.size(), nullptr, 0);
-    signed_bytes = hash;
-  }
+// The key id, the signature over `signed_bytes` and the global signature over the trusted comment.
+Result<std::string> verify_signed_bytes(std::span<const std::uint8_t> signed_bytes,
+                                        const MinisignSignature& signature, const MinisignPublicKey& key) {
+  if (signature.key_id != key.key_id) return Error{"the update is signed with another key"};
   if (crypto_sign_verify_detached(signature.signature.data(), signed_bytes.data(), signed_bytes.size(),
                                   key.key.data()) != 0) {
     return Error{"the update's signature does not match the package"};
   }
-
   std::vector<std::uint8_t> global_message(signature.signature.begin(), signature.signature.end());
-  global_message.insert(global_message.end(), signature.trusted_comment.begin(), signature.trusted_comment.end());
+  global_message.insert(global_message.end(), signature.trusted_comment.begin(),
+                        signature.trusted_comment.end());
   if (crypto_sign_verify_detached(signature.global_signature.data(), global_message.data(),
                                   global_message.size(), key.key.data()) != 0) {
     return Error{"the update's trusted comment does not match its signature"};
   }
   return signature.trusted_comment;
+}
+
+}  // namespace
+
+Result<std::string> verify_minisign(std::span<const std::uint8_t> data, const MinisignSignature& signature,
+                                    const MinisignPublicKey& key) {
+  ensure_sodium();
+  if (!signature.prehashed) return verify_signed_bytes(data, signature, key);
+  PackageHash hash;
+  hash.update(data);
+  return verify_signed_bytes(hash.digest(), signature, key);
+}
+
+static_assert(sizeof(crypto_generichash_state) <= 384 && alignof(crypto_generichash_state) <= 64);
+
+PackageHash::PackageHash() {
+  ensure_sodium();
+  crypto_generichash_init(reinterpret_cast<crypto_generichash_state*>(state_.data()), nullptr, 0,
+                          crypto_generichash_BYTES_MAX);
+}
+
+void PackageHash::update(std::span<const std::uint8_t> bytes) {
+  crypto_generichash_update(reinterpret_cast<crypto_generichash_state*>(state_.data()), bytes.data(),
+                            bytes.size());
+}
+
+PackageDigest PackageHash::digest() {
+  PackageDigest digest{};
+  crypto_generichash_final(reinterpret_cast<crypto_generichash_state*>(state_.data()), digest.data(),
+                           digest.size());
+  return digest;
+}
+
+Result<std::string> verify_minisign_digest(const PackageDigest& digest, const MinisignSignature& signature,
+                                           const MinisignPublicKey& key) {
+  ensure_sodium();
+  if (!signature.prehashed)
+    return Error{"the update's signature is in the legacy form, which signs the whole file"};
+  return verify_signed_bytes(digest, signature, key);
 }
 
 }  // namespace orvanta::updater

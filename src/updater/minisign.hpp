@@ -41,4 +41,23 @@ Result<MinisignSignature> read_minisign_signature(std::string_view signature_fil
 Result<std::string> verify_minisign(std::span<const std::uint8_t> data, const MinisignSignature& signature,
                                     const MinisignPublicKey& key);
 
+using PackageDigest = std::array<std::uint8_t, 64>;
+
+// The BLAKE2b-512 hash of a file fed to it piece by piece: what a prehashed signature signs, so a
+// package can be checked as it streams to disk, never held whole.
+class PackageHash {
+ public:
+  PackageHash();
+  void update(std::span<const std::uint8_t> bytes);
+  PackageDigest digest();
+
+ private:
+  alignas(64) std::array<std::uint8_t, 384> state_{};  // crypto_generichash_state
+};
+
+// verify_minisign() for a file known only by its hash: the legacy form, which signs the whole file,
+// is refused.
+Result<std::string> verify_minisign_digest(const PackageDigest& digest, const MinisignSignature& signature,
+                                           const MinisignPublicKey& key);
+
 }  // namespace orvanta::updater

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,9 +10,11 @@
 namespace orvanta::updater {
 
 // The update server's manifest, <update origin>/desktop/latest.json:
-//   {"version": "1.0.3", "notes": "...", "date": "2026-05-01T12:00:00Z",
+//   {"version": "1.0.3", "notes": "...", "notesSignature": "<base64 of the .minisig text>",
+//    "date": "2026-05-01T12:00:00Z",
 //    "platforms": {"linux-x86_64": {"url": "<package URL>", "signature": "<base64 of the .minisig text>"}}}
-// "notes" and "date" may be left out; every platform the release is built for has an entry.
+// "notes", "notesSignature" and "date" may be left out. Only this build's platform entry is read:
+// one that another build cannot use refuses nothing here.
 struct PlatformPackage {
   std::string url;
   std::string signature;  // the minisign signature file's text
@@ -21,10 +23,13 @@ struct PlatformPackage {
 struct UpdateManifest {
   SemanticVersion version;
   std::string notes;
+  std::string notes_signature;  // the minisign signature file's text; empty when there is none
   std::string date;
-  std::map<std::string, PlatformPackage, std::less<>> platforms;
+  std::optional<PlatformPackage> package;  // the entry for the platform asked for
 };
 
-Result<UpdateManifest> read_update_manifest(std::string_view text);
+// Reads the manifest, with the entry for `platform` only. A refusal names what is wrong, never the
+// manifest's own text.
+Result<UpdateManifest> read_update_manifest(std::string_view text, std::string_view platform);
 
 }  // namespace orvanta::updater

@@ -67,11 +67,11 @@ TEST(AppContext, UpdaterAndIcon) {
 TEST(AppContext, GrantsPerService) {
   const auto& grants = context().authority.grants();
   EXPECT_EQ(grants.window(), "main");
-  EXPECT_EQ(grants.size(), 131u);
+  EXPECT_EQ(grants.size(), 132u);
   const std::map<std::string, std::size_t, std::less<>> expected{
       {"Application", 8},    {"Events", 4},      {"HTTP", 5},      {"Images", 5},  {"Menus", 22},
       {"Notifications", 16}, {"Link opener", 2}, {"Paths", 8},     {"Process", 2}, {"Resources", 1},
-      {"Tray", 12},          {"Updater", 4},     {"Web views", 4}, {"Windows", 38}};
+      {"Tray", 12},          {"Updater", 5},     {"Web views", 4}, {"Windows", 38}};
   EXPECT_EQ(grants.counts_by_service(), expected);
 }
 
@@ -96,6 +96,7 @@ TEST(AppContext, CommandsThePageUsesAreGranted) {
                               "notification.register_listener",
                               "updater.check",
                               "updater.download_and_install",
+                              "updater.cancel",
                               "process.restart"}) {
     EXPECT_TRUE(authority.check("main", kPage, command).ok()) << command;
   }

@@ -15,6 +15,7 @@
 
 #include "host/app_context.hpp"
 #include "host/program_updater.hpp"
+#include "updater/executable_install.hpp"
 #include "host/program/program_wiring.hpp"
 #include "host/program/setup.hpp"
 #include "shell/core/compositing_choice.hpp"
@@ -96,6 +97,8 @@ CompositingChoice choose_program_compositing(const StartOptions& options) {
 
 shell::ShellConfig shell_config_from(AppContext context, const StartOptions& options) {
   const std::filesystem::path executable = running_executable();
+  // An install killed part-way left its hidden, package-sized file beside the executable.
+  updater::remove_update_leftovers(executable);
   auto updater = make_program_updater(context, executable);
   if (!updater) fatal("failed to create the application's configuration: " + updater.error().message);
   std::vector<std::string> restart_command{executable.string()};

@@ -42,7 +42,11 @@ HttpService& AppState::http() {
 
 UpdaterService* AppState::updater() {
   if (!config_.updater) return nullptr;
-  if (!updater_) updater_ = std::make_unique<UpdaterService>(queue_, config_.updater);
+  if (!updater_) {
+    updater_ = std::make_unique<UpdaterService>(
+        queue_, config_.updater,
+        [this](std::string_view event, const nlohmann::json& payload) { deliver_event(event, payload); });
+  }
   return updater_.get();
 }
 

@@ -97,6 +97,7 @@ void updater_command(AppState& app, MainWindow&, std::string_view command, const
   UpdaterService* updater = app.updater();
   if (updater == nullptr) return reply.reject(std::string(command) + " is not supported on this platform");
   if (command == "updater.check") return updater->check(reply);
+  if (command == "updater.cancel") return updater->cancel(reply);
   updater->download_and_install(args, reply);
 }
 
@@ -138,6 +139,7 @@ const std::map<std::string, Route, std::less<>>& routes() {
       {"http.fetch_cancel_body", {http_command, ShellService::http}},
       {"updater.check", {updater_command, ShellService::updater}},
       {"updater.download_and_install", {updater_command, ShellService::updater}},
+      {"updater.cancel", {updater_command, ShellService::updater}},
       {"process.restart", {restart, ShellService::process}},
   };
   return table;

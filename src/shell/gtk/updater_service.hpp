@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
 
 #include "base/result.hpp"
 #include "shell/gtk/bridge_reply.hpp"
@@ -13,11 +15,19 @@
 
 namespace orvanta::shell {
 
-// The updater.* commands. The updater blocks on the network, so each command runs on a thread of its
-// own; its reply waits here, on the main thread, until the answer is posted back.
+// The host event that reports an install's download: {received, total} in bytes, total null when the
+// server named no length.
+inline constexpr std::string_view kUpdateProgressEvent = "orvanta://update-progress";
+
+// The updater.* commands. The updater blocks on the network, so a check or an install runs on a
+// thread of its own; its reply waits here, on the main thread, until the answer is posted back. A
+// check asked for while one runs waits for that one's answer; an install asked for while one runs is
+// refused at once.
 class UpdaterService {
  public:
-  UpdaterService(MainLoopQueue& queue, std::shared_ptr<updater::Updater> updater);
+  // `deliver` sends a host event to the pages; main thread.
+  using Deliver = std::function<void(std::string_view event, const nlohmann::json& payload)>;
+  UpdaterService(MainLoopQueue& queue, std::shared_ptr<updater::Updater> updater, Deliver deliver);
   ~UpdaterService();
 
   UpdaterService(const UpdaterService&) = delete;
@@ -27,16 +37,18 @@ class UpdaterService {
   void check(BridgeReply& reply);
   // args {version}: the version the check offered. Answers null once it is installed.
   void download_and_install(const nlohmann::json& args, BridgeReply& reply);
+  // Ends the running install, which then fails with download-cancelled. Answers null.
+  void cancel(BridgeReply& reply);
 
  private:
-  using Job = std::function<Result<nlohmann::json>(updater::Updater&)>;
-  void run(Job job, BridgeReply& reply);
-  void finished(std::uint64_t id, const Result<nlohmann::json>& result);
+  void settle_checks(const Result<nlohmann::json>& result);
+  void install_finished(const Status& status);
 
   MainLoopQueue& queue_;
   std::shared_ptr<updater::Updater> updater_;
-  std::map<std::uint64_t, BridgeReply> waiting_;
-  std::uint64_t next_id_ = 1;
+  Deliver deliver_;
+  std::vector<BridgeReply> checks_;        // waiting for the check that runs
+  std::optional<BridgeReply> install_;     // the install that runs
   std::shared_ptr<UpdaterService*> self_;  // cleared on destruction: late answers find nobody
 };
 
