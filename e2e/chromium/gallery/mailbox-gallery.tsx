@@ -2,6 +2,7 @@
 // folder tree, labels, three accounts and a long list with long names, for screenshots.
 import { useState } from "react";
 import { DesktopChrome } from "../../../ui/src/app/chrome/DesktopChrome";
+import { translate } from "../../../ui/src/i18n";
 import { MessageList, Sidebar, StorageCleanupDialog } from "../../../ui/src/mailbox/components";
 import { withDefaultFolders } from "../../../ui/src/mailbox/presentation";
 import type { MessageSummary } from "../../../ui/src/service";
@@ -135,16 +136,21 @@ export function MailboxGallery({ cleanup, impersonated }: { cleanup: boolean; im
         open={cleanup}
         quota={{ usedBytes: 8.6 * 1024 ** 3, limitBytes: 10 * 1024 ** 3, usedPercent: 86 }}
         onClose={ignore}
-        getLargeMessages={() =>
-          Promise.resolve({
-            messages: [
-              { uid: 1, folder: "INBOX", subject: "Holiday photos — the complete album from the whole trip", from: "Leyla Məmmədova", date: "2026-08-02T10:00:00Z", size: 48_000_000, hasAttachments: true },
-              { uid: 7, folder: "Sent", subject: "Design files", from: "Anna Karimova", date: "2026-05-14T10:00:00Z", size: 21_500_000, hasAttachments: true },
-              { uid: 9, folder: "Projects/Hiring", subject: "", from: "Recruiting", date: "2025-11-30T10:00:00Z", size: 9_800_000 },
-            ],
-          })
-        }
-        deleteMessages={() => Promise.resolve()}
+        deps={{
+          api: {
+            getLargeMessages: () =>
+              Promise.resolve({
+                messages: [
+                  { uid: 1, folder: "INBOX", subject: "Holiday photos — the complete album from the whole trip", from: "Leyla Məmmədova", date: "2026-08-02T10:00:00Z", size: 48_000_000, hasAttachments: true },
+                  { uid: 7, folder: "Sent", subject: "Design files", from: "Anna Karimova", date: "2026-05-14T10:00:00Z", size: 21_500_000, hasAttachments: true },
+                  { uid: 9, folder: "Projects/Hiring", subject: "", from: "Recruiting", date: "2025-11-30T10:00:00Z", size: 9_800_000 },
+                ],
+              }),
+            deleteMessages: () => Promise.resolve(),
+          },
+          log: console,
+          translate,
+        }}
       />
     </div>
   );

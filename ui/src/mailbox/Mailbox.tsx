@@ -39,9 +39,6 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
   const confirm = confirmTexts(state.pendingConfirm, translate);
   const loaded = isLoadedMessage(state.currentMessage) ? state.currentMessage : null;
   const kind = listKind(state);
-  const { api } = mailbox.ctx.deps;
-  const getLargeMessages = async (limit: number) => (await api.getLargeMessages(limit)) ?? null;
-  const deleteMessages = async (folder: string, uids: (number | string)[]) => api.deleteMessages(folder, uids);
 
   const main = () => {
     if (state.view === "settings") {
@@ -192,8 +189,7 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
         quota={state.quota}
         onClose={ops.closeCleanup}
         onDeleted={ops.afterCleanup}
-        getLargeMessages={getLargeMessages}
-        deleteMessages={deleteMessages}
+        deps={mailbox.ctx.deps}
       />
       <ConfirmDialog
         open={state.pendingConfirm !== null}

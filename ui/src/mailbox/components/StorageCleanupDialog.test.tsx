@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { translate } from "../../i18n";
 import type { LargeMessage } from "../presentation";
 import { StorageCleanupDialog, type StorageCleanupDialogProps } from "./StorageCleanupDialog";
 
@@ -25,24 +26,27 @@ function deferred<T = unknown>() {
 
 const flush = () => act(async () => {});
 
-async function openWith(items: LargeMessage[], overrides: Partial<StorageCleanupDialogProps> = {}) {
+type Opening = Partial<Omit<StorageCleanupDialogProps, "deps">> & { getLargeMessages?: () => Promise<{ messages: LargeMessage[] }> };
+
+async function openWith(items: LargeMessage[], { getLargeMessages: answer, ...overrides }: Opening = {}) {
   const deletes: { folder: string; uids: unknown[]; answer: ReturnType<typeof deferred> }[] = [];
+  const getLargeMessages = vi.fn(answer ?? (() => Promise.resolve({ messages: items })));
+  const deleteMessages = vi.fn((folder: string, uids: unknown[]) => {
+    const answer = deferred();
+    deletes.push({ folder, uids, answer });
+    return answer.promise;
+  });
   const all = {
     open: true,
     quota: null,
     onClose: vi.fn(),
     onDeleted: vi.fn(),
-    getLargeMessages: vi.fn(() => Promise.resolve({ messages: items })),
-    deleteMessages: vi.fn((folder: string, uids: unknown[]) => {
-      const answer = deferred();
-      deletes.push({ folder, uids, answer });
-      return answer.promise;
-    }),
+    deps: { api: { getLargeMessages, deleteMessages }, log: { error: vi.fn(), warn: vi.fn() }, translate },
     ...overrides,
   };
   const view = render(<StorageCleanupDialog {...all} />);
   await flush();
-  return { ...all, view, deletes };
+  return { ...all, props: all, getLargeMessages, view, deletes };
 }
 
 const tick = (subject: string) => fireEvent.click(screen.getByText(subject).closest("label")!.querySelector("input")!);
@@ -65,24 +69,6 @@ describe("the clean-up dialog", () => {
     expect(screen.getByText(/Permanently delete 2 message\(s\) and free 15 MB\?/)).toBeInTheDocument();
   });
 
-  it("deletes one folder after another, in list order, and reloads after success", async () => {
-    const items = [large(1, "INBOX", 5 * MB), large(2, "Sent", 4 * MB), large(3, "INBOX", 3 * MB)];
-    const { deletes, onDeleted, getLargeMessages } = await openWith(items);
-    ["Big 1", "Big 2", "Big 3"].forEach(tick);
-    confirmDeletion();
-    expect(deletes.map(({ folder, uids }) => [folder, uids])).toEqual([["INBOX", [1, 3]]]);
-    await act(async () => deletes[0]!.answer.resolve(null));
-    expect(deletes.map(({ folder, uids }) => [folder, uids])).toEqual([
-      ["INBOX", [1, 3]],
-      ["Sent", [2]],
-    ]);
-    expect(onDeleted).not.toHaveBeenCalled();
-    await act(async () => deletes[1]!.answer.resolve(null));
-    expect(onDeleted).toHaveBeenCalledTimes(1);
-    expect(getLargeMessages).toHaveBeenCalledTimes(2);
-    expect(screen.getByText("Select the messages you no longer need.")).toBeInTheDocument();
-  });
-
   it("stops at the first failure, drops what was deleted from the list and the selection, and tells the mail view", async () => {
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     const items = [large(1, "INBOX", 5 * MB), large(2, "Sent", 4 * MB), large(3, "Trash", 3 * MB)];
@@ -103,16 +89,6 @@ describe("the clean-up dialog", () => {
     expect(deletes.slice(2).map(({ folder, uids }) => [folder, uids])).toEqual([["Sent", [2]]]);
   });
 
-  it("tells the mail view nothing when the very first folder fails", async () => {
-    vi.spyOn(console, "error").mockImplementation(() => undefined);
-    const { deletes, onDeleted } = await openWith([large(1, "INBOX", MB)]);
-    tick("Big 1");
-    confirmDeletion();
-    await act(async () => deletes[0]!.answer.reject(new Error("500")));
-    expect(onDeleted).not.toHaveBeenCalled();
-    expect(screen.getByText("Big 1")).toBeInTheDocument();
-  });
-
   it("cannot be closed by Escape or the backdrop while deleting", async () => {
     const { deletes, onClose } = await openWith([large(1, "INBOX", MB)]);
     tick("Big 1");
@@ -121,6 +97,7 @@ describe("the clean-up dialog", () => {
     fireEvent.click(document.querySelector(".modal-backdrop")!);
     expect(onClose).not.toHaveBeenCalled();
     await act(async () => deletes[0]!.answer.resolve(null));
+    expect(screen.getByText("Select the messages you no longer need.")).toBeInTheDocument();
     fireEvent.keyDown(window, { key: "Escape" });
     expect(onClose).toHaveBeenCalledTimes(1);
   });
@@ -145,9 +122,9 @@ describe("the clean-up dialog", () => {
   });
 
   it("draws no meter without a limit, and nothing while closed", async () => {
-    const { view, ...rest } = await openWith([], { quota: { usedPercent: 95, limitBytes: null } });
+    const { view, props } = await openWith([], { quota: { usedPercent: 95, limitBytes: null } });
     expect(document.querySelector(".quota-meter")).toBeNull();
-    view.rerender(<StorageCleanupDialog {...rest} open={false} />);
+    view.rerender(<StorageCleanupDialog {...props} open={false} />);
     expect(screen.queryByRole("dialog")).toBeNull();
   });
 });

@@ -1,10 +1,12 @@
 import { useEffect, useState } from "react";
+import { useStore } from "../../base";
 import { translate } from "../../i18n";
 import type { Quota } from "../../service";
 import { Glyph } from "../../kit/Glyph";
 import { QuotaMeter, quotaLevel } from "../../kit/QuotaMeter";
 import { formatBytes } from "../../kit/size-text";
-import { chosenMessages, folderLabel, groupByFolder, largeMessageKey, totalSize, type LargeMessage } from "../presentation";
+import { createStorageCleanup, type StorageCleanupDeps } from "../ops/storage-cleanup";
+import { chosenMessages, folderLabel, largeMessageKey, totalSize } from "../presentation";
 import "./cleanup-dialog.css";
 
 export interface StorageCleanupDialogProps {
@@ -15,45 +17,20 @@ export interface StorageCleanupDialogProps {
   onClose: () => void;
   /** Messages were deleted (all of them, or the folders before a failure): drop cached lists and reload. */
   onDeleted?: () => void;
-  /** The service's largest messages: `api.getLargeMessages`, asked for 20. */
-  getLargeMessages: (limit: number) => Promise<{ messages?: unknown[] } | null | undefined>;
-  /** Permanent deletion of one folder's messages: `api.deleteMessages`. */
-  deleteMessages: (folder: string, uids: LargeMessage["uid"][]) => Promise<unknown>;
+  /** The service's largest messages and their permanent deletion; read once, when the dialog mounts. */
+  deps: StorageCleanupDeps;
 }
 
-const largestCount = 20;
-
 /** Lists the largest messages and deletes the ticked ones permanently, one folder after another. */
-export function StorageCleanupDialog({ open, quota, onClose, onDeleted, getLargeMessages, deleteMessages }: StorageCleanupDialogProps) {
-  const [items, setItems] = useState<LargeMessage[] | null>(null);
-  const [selection, setSelection] = useState<ReadonlySet<string>>(new Set());
-  const [error, setError] = useState("");
-  const [deleting, setDeleting] = useState(false);
-  const [confirming, setConfirming] = useState(false);
-  const [loads, setLoads] = useState(0);
+export function StorageCleanupDialog({ open, quota, onClose, onDeleted, deps }: StorageCleanupDialogProps) {
+  const [cleanup] = useState(() => createStorageCleanup(deps));
+  const { items, selection, error, deleting, confirming } = useStore(cleanup.store);
 
   useEffect(() => {
     if (!open) return undefined;
-    let live = true;
-    setItems(null);
-    setError("");
-    getLargeMessages(largestCount).then(
-      (answer) => {
-        if (!live) return;
-        setItems(Array.isArray(answer?.messages) ? (answer.messages as LargeMessage[]) : []);
-        setSelection(new Set());
-      },
-      () => {
-        if (!live) return;
-        setItems([]);
-        setError(translate("Could not read the mailbox right now."));
-      },
-    );
-    return () => {
-      live = false;
-    };
-    // `loads` asks again after a deletion; the loader itself is the caller's and not a reason to.
-  }, [open, loads]);
+    cleanup.load();
+    return cleanup.stopLoading;
+  }, [open, cleanup]);
 
   useEffect(() => {
     if (!open) return undefined;
@@ -66,50 +43,9 @@ export function StorageCleanupDialog({ open, quota, onClose, onDeleted, getLarge
 
   if (!open) return null;
 
-  const chosen = chosenMessages(items ?? [], selection);
-  const chosenSize = formatBytes(totalSize(chosen));
+  const chosenSize = formatBytes(totalSize(chosenMessages(items ?? [], selection)));
   const closeUnlessDeleting = () => {
     if (!deleting) onClose();
-  };
-
-  const toggle = (key: string) =>
-    setSelection((was) => {
-      const next = new Set(was);
-      if (next.has(key)) next.delete(key);
-      else next.add(key);
-      return next;
-    });
-
-  const runDeletion = async () => {
-    if (chosen.length === 0) return;
-    setDeleting(true);
-    setError("");
-    const deleted = new Set<string>();
-    try {
-      for (const group of groupByFolder(chosen)) {
-        await deleteMessages(
-          group.folder,
-          group.messages.map((message) => message.uid),
-        );
-        for (const message of group.messages) deleted.add(largeMessageKey(message));
-      }
-      setConfirming(false);
-      onDeleted?.();
-      setLoads((count) => count + 1);
-    } catch (failure) {
-      console.error(failure);
-      setError(translate("Could not delete those messages. Please try again."));
-      setConfirming(false);
-      if (deleted.size > 0) {
-        // The folders deleted before the failure are gone: a retry must not ask for them again, and
-        // the mail view must stop showing them.
-        setItems((was) => (was ?? []).filter((message) => !deleted.has(largeMessageKey(message))));
-        setSelection((was) => new Set([...was].filter((key) => !deleted.has(key))));
-        onDeleted?.();
-      }
-    } finally {
-      setDeleting(false);
-    }
   };
 
   const limited = quota?.limitBytes != null;
@@ -164,7 +100,7 @@ export function StorageCleanupDialog({ open, quota, onClose, onDeleted, getLarge
                         className="cleanup-item__check"
                         checked={selection.has(key)}
                         disabled={deleting}
-                        onChange={() => toggle(key)}
+                        onChange={() => cleanup.toggle(key)}
                       />
                       <span className="cleanup-item__main">
                         <span className="cleanup-item__subject">
@@ -199,7 +135,7 @@ export function StorageCleanupDialog({ open, quota, onClose, onDeleted, getLarge
               type="button"
               className="btn btn--danger btn--sm"
               disabled={deleting || selection.size === 0}
-              onClick={() => setConfirming(true)}
+              onClick={cleanup.askToConfirm}
             >
               {deleting ? <span className="spinner spinner--sm" aria-hidden="true" /> : null}
               {translate("Delete permanently")}
@@ -215,10 +151,10 @@ export function StorageCleanupDialog({ open, quota, onClose, onDeleted, getLarge
               )}
             </p>
             <div className="cleanup-dialog__actions">
-              <button type="button" className="btn btn--secondary btn--sm" disabled={deleting} onClick={() => setConfirming(false)}>
+              <button type="button" className="btn btn--secondary btn--sm" disabled={deleting} onClick={cleanup.cancelConfirmation}>
                 {translate("Cancel")}
               </button>
-              <button type="button" className="btn btn--danger btn--sm" disabled={deleting} onClick={() => void runDeletion()}>
+              <button type="button" className="btn btn--danger btn--sm" disabled={deleting} onClick={() => void cleanup.deleteChosen(onDeleted)}>
                 {deleting ? <span className="spinner spinner--sm" aria-hidden="true" /> : null}
                 {translate("Delete permanently")}
               </button>

@@ -1,5 +1,5 @@
 // The mail view's presentational components. Each takes its data and callbacks as props and owns
-// no mail data; the clean-up dialog alone makes requests, through the functions it is given.
+// no mail data; the clean-up dialog alone makes requests, through its operations over the client it is handed.
 export { Sidebar } from "./Sidebar";
 export type { SidebarProps, SidebarUser } from "./Sidebar";
 export { AccountRail, addAccountPath } from "./AccountRail";
