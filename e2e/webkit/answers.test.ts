@@ -40,10 +40,23 @@ const reads: Read[] = [
   { path: "/api/mail/recipient-suggestions", reach: "composer", list: true, missing: [{ name: "Ann" }], wrongType: [{ email: 5 }] },
   { path: "/api/mail/signatures", reach: "composer", list: true, missing: [{ name: "Work" }], wrongType: [{ id: 1, isDefault: "yes" }] },
   { path: "/api/mail/two-factor", reach: "settings/security", list: false, missing: { recoveryCodesRemaining: 1 }, wrongType: { enabled: "yes" } },
-  { path: "/api/mail/filters", reach: "settings/rules", list: true },
-  { path: "/api/mail/blocked-senders", reach: "settings/blocked", list: true },
-  { path: "/api/mail/auto-reply", reach: "settings/autoreply", list: false },
-  { path: "/api/mail/templates", reach: "settings/templates", list: true },
+  {
+    path: "/api/mail/filters",
+    reach: "settings/rules",
+    list: true,
+    missing: [{ id: 1, name: "No action", matchField: "from", matchType: "contains", matchValue: "", actionValue: "", enabled: true }],
+    wrongType: [{ id: 1, name: "Rule", matchField: "from", matchType: "contains", matchValue: "", action: "star", actionValue: "", enabled: "yes" }],
+  },
+  {
+    path: "/api/mail/blocked-senders",
+    reach: "settings/blocked",
+    list: true,
+    missing: [{ id: 1, email: "spam@example.net" }],
+    wrongType: [{ id: 1, email: 5, createdAt: "2026-03-01T10:00:00Z" }],
+  },
+  { path: "/api/mail/auto-reply", reach: "settings/autoreply", list: false, wrongType: { enabled: "yes", startDate: 20260501 } },
+  { path: "/api/mail/templates", reach: "settings/templates", list: true, missing: [{ id: 1, subject: "No name" }], wrongType: [{ id: 1, name: "Intro", usageCount: "3" }] },
+  { path: "/api/mail/contacts", reach: "settings/contacts", list: true, missing: [{ id: 1, name: "No address" }], wrongType: [{ id: 1, email: "ann@example.net", name: 5 }] },
 ];
 
 const cases = reads.flatMap((read) => {
@@ -65,6 +78,14 @@ async function goTo(path: string): Promise<void> {
 /** Makes the pane named by `reach` ask for what it reads. */
 async function reachPane(reach: Reach): Promise<void> {
   if (reach === "mail view") return goTo("/inbox");
+  if (reach === "settings/contacts") {
+    // The contacts page has no address the window reads back: it is reached from the settings menu.
+    await goTo("/settings/profile");
+    const item = "[...document.querySelectorAll('.settings-nav__item')].find((item) => item.textContent.trim() === 'Contacts')";
+    await window.waitFor(`return ${item} !== undefined`);
+    await window.run(`${item}.click()`);
+    return;
+  }
   if (reach.startsWith("settings/")) return goTo(`/${reach}`);
   if (reach === "reader") {
     await window.click(".email-row");
