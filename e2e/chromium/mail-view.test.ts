@@ -1,36 +1,22 @@
 // The mail view in Chromium against the local mail service: the cached inbox after a reload, opening
 // a message, Escape back to the list, and a permanent delete.
 import assert from "node:assert/strict";
-import { mkdir } from "node:fs/promises";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import type { Page } from "playwright-core";
-import { MailService } from "../shared/mail-service.ts";
-import { builtServiceOrigin } from "../shared/service-probe.ts";
-import { launchBrowser, serviceCarrier, type Browser } from "./browser";
-import { buildShellDouble } from "./bundles";
-import { serveStatic, type StaticServer } from "./static-server";
+import { openOnboarded, serveInterface, shots, type ServedInterface } from "./chromium-window";
 
-const dist = resolve(process.env.ORVANTA_UI_OUT_DIR ?? "build/ui-dist");
-const shots = resolve("e2e/artifacts/chromium");
 const anna = { email: "anna@orvanta-demo.test", password: "anna-demo-pass" };
 const team = { email: "team@orvanta-demo.test", password: "team-demo-pass" };
 
-let service: MailService;
-let browser: Browser;
-let app: StaticServer;
+let served: ServedInterface;
 
 before(async () => {
-  service = await MailService.start();
-  const [shellDouble] = await Promise.all([buildShellDouble(), mkdir(shots, { recursive: true })]);
-  [browser, app] = await Promise.all([
-    launchBrowser(shellDouble, { http: serviceCarrier(builtServiceOrigin, service.origin) }),
-    serveStatic(dist),
-  ]);
+  served = await serveInterface();
 });
 
 after(async () => {
-  await Promise.all([browser?.close(), app?.close(), service?.stop()]);
+  await served?.close();
 });
 
 async function signIn(page: Page, account: { email: string; password: string }): Promise<void> {
@@ -40,14 +26,7 @@ async function signIn(page: Page, account: { email: string; password: string }):
 }
 
 async function signedIn(): Promise<Page> {
-  const page = await browser.newPage();
-  await page.goto(`${app.origin}/favicon.png`);
-  // A user who has dealt with the first-run notification prompt, so that it covers nothing.
-  await page.evaluate(() => {
-    localStorage.clear();
-    localStorage.setItem("orvanta.desktop.notifications.onboarded", "1");
-  });
-  await page.goto(`${app.origin}/`);
+  const page = await openOnboarded(served);
   await signIn(page, anna);
   await page.locator(".email-row").first().waitFor();
   return page;
@@ -58,14 +37,14 @@ const pathOf = (page: Page) => new URL(page.url()).pathname;
 
 describe("the mail view in Chromium", () => {
   it("paints the cached inbox before the service answers, opens, closes and deletes a message", async () => {
-    await service.reset();
+    await served.service.reset();
     const page = await signedIn();
     try {
       const rows = await page.locator(".email-row").count();
       assert.ok(rows > 0);
 
       // After a reload the list answers late: the rows on screen are the cached ones.
-      await service.fault({ path: "/api/mail/messages", method: "GET", delayMs: 5000, times: 3 });
+      await served.service.fault({ path: "/api/mail/messages", method: "GET", delayMs: 5000, times: 3 });
       const reloadedAt = Date.now();
       await page.reload();
       await page.locator(".email-row").first().waitFor({ timeout: 4000 });
@@ -95,7 +74,7 @@ describe("the mail view in Chromium", () => {
       await page.click(".confirm-dialog .btn--danger");
       await page.locator(".confirm-dialog").waitFor({ state: "detached" });
       await page.waitForFunction((count) => document.querySelectorAll(".email-row").length === count - 1, shown);
-      const deletes = await service.requests("/api/mail/action/delete");
+      const deletes = await served.service.requests("/api/mail/action/delete");
       assert.equal(deletes.length, 1);
       assert.equal(deletes[0].status, 200);
       assert.notEqual(await page.locator(".email-row .email-row__subject-text").first().textContent(), subject);
@@ -105,7 +84,7 @@ describe("the mail view in Chromium", () => {
   });
 
   it("switches accounts in place from the rail, back at the inbox", async () => {
-    await service.reset();
+    await served.service.reset();
     const page = await signedIn();
     try {
       await page.click(".rail-add");
@@ -114,13 +93,13 @@ describe("the mail view in Chromium", () => {
       assert.match((await page.locator(".profile-btn").textContent()) ?? "", /team@orvanta-demo\.test/);
       await page.locator(".email-row").first().click();
       await page.waitForFunction(() => location.pathname.startsWith("/email/"));
-      const before = (await service.requests("/api/mail/")).length;
+      const before = (await served.service.requests("/api/mail/")).length;
       await page.locator(".rail-account:not(.is-active)").click();
       await page.waitForFunction(() => location.pathname === "/inbox");
       await page.waitForFunction(() => /anna@orvanta-demo\.test/.test(document.querySelector(".profile-btn")?.textContent ?? ""));
       assert.equal(await page.locator(".reading-subject").count(), 0);
       await page.waitForFunction(() => document.querySelector(".email-row") !== null);
-      const after = (await service.requests("/api/mail/")).slice(before);
+      const after = (await served.service.requests("/api/mail/")).slice(before);
       assert.ok(after.some((request) => request.path.startsWith("/api/mail/messages")), "the inbox is loaded again");
     } finally {
       await page.close();
