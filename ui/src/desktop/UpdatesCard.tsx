@@ -3,7 +3,7 @@ import { appVersion, updateHost } from "../page/build-settings";
 import { CardHead, usePage } from "../settings";
 import * as host from "../host";
 import { createUpdatesCardOps } from "./updates-card-ops";
-import { statusLine } from "./update-texts";
+import { progressText, statusLine } from "./update-texts";
 import type { UpdaterHost } from "./updater-ops";
 
 const toneClass = { none: "set-note", success: "set-note set-note--success", error: "set-note set-note--error" };
@@ -12,8 +12,9 @@ const toneClass = { none: "set-note", success: "set-note set-note--success", err
 export function UpdatesCard({ updater = host }: { updater?: UpdaterHost }) {
   useLocale();
   const [state, ops] = usePage(() => createUpdatesCardOps(updater));
-  const status = statusLine(state.result, appVersion);
-  const { update, busy } = state;
+  const { update, busy, progress } = state;
+  const installing = busy && update !== null;
+  const status = installing && progress ? { text: progressText(progress), tone: "none" as const } : statusLine(state.result, appVersion);
   return (
     <section className="set-card" data-desktop-updates="">
       <CardHead
@@ -25,6 +26,11 @@ export function UpdatesCard({ updater = host }: { updater?: UpdaterHost }) {
       <div className="set-card__foot">
         <span className={toneClass[status.tone]}>{status.text}</span>
         <div className="set-card__actions">
+          {installing && (
+            <button type="button" className="btn btn--secondary btn--md" onClick={() => void ops.cancel()}>
+              {translate("Cancel")}
+            </button>
+          )}
           {update ? (
             <button type="button" className="btn btn--primary btn--md" disabled={busy} onClick={() => void ops.install()}>
               {busy ? translate("Installing…") : translate("Install {version}", { version: update.version })}

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { checkForUpdate, installUpdate } from "./updater-ops";
-import { fakeUpdater, release, shellRefusal } from "./updater-host.fake";
+import { fakeUpdater, release, shellRefusal, updaterRefusal } from "./updater-host.fake";
 import { openWorkRequest, type HandOverReason } from "../page/open-work";
 import { sessionEndingEvent } from "../page/page-events";
 
@@ -14,6 +14,11 @@ describe("checkForUpdate", () => {
       { status: "error", message: "the update server answered HTTP 500" },
     ],
     ["a failure that is no error object", async () => Promise.reject(42), { status: "error", message: "42" }],
+    [
+      "a refusal of the updater with its code",
+      async () => Promise.reject(updaterRefusal("updater.check", "manifest-http", { status: "500" })),
+      { status: "error", message: "manifest-http", failure: { code: "manifest-http", values: { status: "500" } } },
+    ],
   ])("turns %s into a result and never fails", async (_case, answer, result) => {
     const updater = fakeUpdater();
     updater.checkUpdate.mockImplementation(answer);

@@ -1,9 +1,8 @@
-// The updates card's state and its two actions.
-import { errorText } from "../service";
+// The updates card's state and its actions.
 import { createStateStore } from "../base";
-import type { AvailableUpdate } from "../host";
+import { UpdaterError, type AvailableUpdate, type UpdateProgress } from "../host";
 import { checkForUpdate, installUpdate, type UpdateCheckResult, type UpdaterHost } from "./updater-ops";
-import { folderNotWritableRefusal, installFailedFallback } from "./update-texts";
+import { installFailedFallback, updateFailureText } from "./update-texts";
 
 export interface UpdatesCardState {
   busy: boolean;
@@ -11,10 +10,12 @@ export interface UpdatesCardState {
   result: UpdateCheckResult | null;
   /** The release the last check found and this copy can install, which the card offers. */
   update: AvailableUpdate | null;
+  /** The install's download so far; null until its first report. */
+  progress: UpdateProgress | null;
 }
 
 export function createUpdatesCardOps(updater: UpdaterHost) {
-  const state = createStateStore<UpdatesCardState>({ busy: false, result: null, update: null });
+  const state = createStateStore<UpdatesCardState>({ busy: false, result: null, update: null, progress: null });
 
   async function check(): Promise<void> {
     state.set({ busy: true, result: null, update: null });
@@ -26,17 +27,29 @@ export function createUpdatesCardOps(updater: UpdaterHost) {
   async function install(): Promise<void> {
     const { update } = state.get();
     if (!update) return;
-    state.set({ busy: true });
+    state.set({ busy: true, progress: null });
+    // A failure to listen only costs the progress line; the install goes on.
+    const unlisten = updater.listenUpdateProgress((progress) => state.set({ progress })).catch(() => () => undefined);
     try {
       await installUpdate(update, updater);
       // The program restarts now; the card stays busy until it is gone.
     } catch (failure) {
-      const message = errorText(failure, installFailedFallback);
+      const coded = failure instanceof UpdaterError ? failure.failure : undefined;
+      const message = updateFailureText(failure, installFailedFallback);
+      const result: UpdateCheckResult = coded ? { status: "error", message, failure: coded } : { status: "error", message };
       // A folder that became read-only since the check: trying again cannot help, so the install goes.
-      const refusedForGood = failure instanceof Error && failure.message === folderNotWritableRefusal;
-      state.set({ busy: false, result: { status: "error", message }, update: refusedForGood ? null : update });
+      const refusedForGood = coded?.code === "folder-not-writable";
+      state.set({ busy: false, progress: null, result, update: refusedForGood ? null : update });
+    } finally {
+      (await unlisten)();
     }
   }
 
-  return { state, check, install };
+  /** Ends the download under way; the install then fails as cancelled and the card offers it again. */
+  async function cancel(): Promise<void> {
+    if (!state.get().busy || !state.get().update) return;
+    await updater.cancelUpdate().catch(() => undefined);
+  }
+
+  return { state, check, install, cancel };
 }

@@ -1,9 +1,8 @@
 // Offers a newer release once per page load, shortly after the mail view is shown, and each version
 // at most once per window session.
 import { useEffect, useRef } from "react";
-import { errorText } from "../service";
 import { checkForUpdate, installUpdate, type UpdaterHost } from "./updater-ops";
-import { installFailedFallback, promptText } from "./update-texts";
+import { installFailedFallback, promptText, updateFailureText } from "./update-texts";
 import * as host from "../host";
 
 export const promptDelayMs = 4000;
@@ -79,6 +78,6 @@ async function offer(updater: UpdaterHost, dialogs: PromptDialogs, stillActive: 
   try {
     await installUpdate(update, updater);
   } catch (failure) {
-    dialogs.alert(errorText(failure, installFailedFallback));
+    dialogs.alert(updateFailureText(failure, installFailedFallback));
   }
 }

@@ -18,6 +18,8 @@ export const hostEvents = {
   downloadSaved: "orvanta://download-saved",
   /** A download could not be saved: {"name", "message"}. */
   downloadFailed: "orvanta://download-failed",
+  /** An update's download so far: {"received", "total"} in bytes, total null when no length is known. */
+  updateProgress: "orvanta://update-progress",
 } as const;
 
 export type HostEventName = (typeof hostEvents)[keyof typeof hostEvents];

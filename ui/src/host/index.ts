@@ -10,5 +10,12 @@ export type { HostFetchInit } from "./http";
 export { currentWindow } from "./window";
 export type { UserAttention } from "./window";
 export { openUrl, showSavedDownload } from "./opener";
-export { checkUpdate, downloadAndInstallUpdate, restartProcess } from "./updater";
-export type { AvailableUpdate } from "./updater";
+export {
+  cancelUpdate,
+  checkUpdate,
+  downloadAndInstallUpdate,
+  listenUpdateProgress,
+  restartProcess,
+  UpdaterError,
+} from "./updater";
+export type { AvailableUpdate, UpdateProgress, UpdaterFailure } from "./updater";

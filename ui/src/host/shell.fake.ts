@@ -54,7 +54,7 @@ interface Transfer {
   answered?: FakeHttpResponse;
 }
 
-const UNSUPPORTED = new Set(["updater.check", "updater.download_and_install", "process.restart"]);
+const UNSUPPORTED = new Set(["updater.check", "updater.download_and_install", "updater.cancel", "process.restart"]);
 
 const textOfFailure = (reason: unknown): string =>
   typeof reason === "string" ? reason : reason instanceof Error ? reason.message : String(reason);
