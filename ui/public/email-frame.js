@@ -8,6 +8,13 @@
   if (!wrap) return;
   var frameId = wrap.getAttribute("data-frame-id") || "";
 
+  // The page sizes the frame to every report, up to this height (largestHeight on the page's
+  // side); the body scrolls only past it. Without this script nothing would size the frame, so
+  // the document leaves its body scrollable until the script says otherwise.
+  var largestHeight = 16777216;
+  var root = document.documentElement;
+  root.classList.add("mo-fitted");
+
   function post(message) {
     message.frameId = frameId;
     try {
@@ -36,7 +43,9 @@
     if (scale !== 1 && box.width > 0) content *= (body.clientWidth - px(style, "padding-left") - px(style, "padding-right")) / box.width;
     var above = body.getBoundingClientRect().top + window.scrollY + px(style, "border-top-width") + px(style, "padding-top");
     var below = px(style, "padding-bottom") + px(style, "border-bottom-width") + px(style, "margin-bottom");
-    post({ type: "mailorvanta-email-height", height: Math.ceil(above + content + below) });
+    var height = Math.ceil(above + content + below);
+    root.classList.toggle("mo-fitted", height <= largestHeight);
+    post({ type: "mailorvanta-email-height", height: height });
   }
 
   // A width written in fixed units (a width attribute in pixels, or an inline width or min-width

@@ -61,45 +61,78 @@ describe("EmailFrame", () => {
     expect(idOf(frameOf(container))).toBe(id);
   });
 
-  it("without a report fills the scrolling region after 1,200 ms and lets the body scroll", () => {
+  /** A frame in a scrolling region 700 pixels high whose top lies 100 pixels below the region's. */
+  function inRegion(regionHeight = 700) {
     const region = document.createElement("div");
     region.className = "scroll-y";
     document.body.append(region);
-    Object.defineProperty(region, "clientHeight", { value: 700 });
-    const { container } = render(<EmailFrame html="<p>Hi</p>" title="t" />, { container: region });
-    const frame = frameOf(container);
+    Object.defineProperty(region, "clientHeight", { configurable: true, value: regionHeight });
+    const rendered = render(<EmailFrame html="<p>Hi</p>" title="t" />, { container: region });
+    const frame = frameOf(rendered.container);
     frame.getBoundingClientRect = () => ({ top: 100 }) as DOMRect;
+    return { region, frame, rendered };
+  }
+  const loadFrame = (frame: HTMLIFrameElement) => act(() => void frame.dispatchEvent(new Event("load")));
+
+  it("without a report fills the scrolling region after 1,200 ms, keeping its document", () => {
+    const { region, frame } = inRegion();
+    loadFrame(frame);
+    const loaded = frame.srcdoc;
     act(() => vi.advanceTimersByTime(1199));
     expect(frame.style.height).toBe("480px");
-    expect(frame.srcdoc).toContain("overflow-y:hidden");
     act(() => vi.advanceTimersByTime(1));
     expect(frame.style.height).toBe("588px");
-    expect(frame.srcdoc).toContain("overflow-y:auto");
+    // The same document stays in the frame: nothing of the message loads a second time.
+    expect(frame.srcdoc).toBe(loaded);
     // A later report still sizes the frame to its content.
     post({ type: "mailorvanta-email-height", height: 300, frameId: idOf(frame) }, frame.contentWindow);
     expect(frame.style.height).toBe("300px");
     region.remove();
   });
 
-  it("runs the fallback at once on a window resize, and not at all once a report came", () => {
-    const region = document.createElement("div");
-    region.className = "scroll-y";
-    document.body.append(region);
-    Object.defineProperty(region, "clientHeight", { value: 212 });
-    const { container } = render(<EmailFrame html="<p>Hi</p>" title="t" />, { container: region });
-    const frame = frameOf(container);
+  it("waits for a frame still loading, which may yet report, before it falls back", () => {
+    const { region, frame } = inRegion();
+    act(() => vi.advanceTimersByTime(5000));
     act(() => {
       window.dispatchEvent(new Event("resize"));
     });
-    // 212 - 0 - 12 leaves 200 pixels, too little: the height stays, the body scrolls.
     expect(frame.style.height).toBe("480px");
-    expect(frame.srcdoc).toContain("overflow-y:auto");
+    loadFrame(frame);
+    expect(frame.style.height).toBe("588px");
     region.remove();
 
-    const { container: second } = render(<EmailFrame html="<p>Hi</p>" title="t" />);
-    const other = frameOf(second);
-    post({ type: "mailorvanta-email-height", height: 320, frameId: idOf(other) }, other.contentWindow);
+    const late = inRegion();
+    act(() => vi.advanceTimersByTime(3000));
+    post({ type: "mailorvanta-email-height", height: 900, frameId: idOf(late.frame) }, late.frame.contentWindow);
+    loadFrame(late.frame);
+    act(() => vi.advanceTimersByTime(3000));
+    expect(late.frame.style.height).toBe("900px");
+    late.region.remove();
+  });
+
+  it("runs the fallback at once on a window resize once loaded, and not at all once a report came", () => {
+    const { region, frame } = inRegion(312);
+    loadFrame(frame);
+    act(() => {
+      window.dispatchEvent(new Event("resize"));
+    });
+    // 312 - 100 - 12 leaves 200 pixels, too little: the height stays.
+    expect(frame.style.height).toBe("480px");
+    Object.defineProperty(region, "clientHeight", { value: 313 });
+    act(() => {
+      window.dispatchEvent(new Event("resize"));
+    });
+    expect(frame.style.height).toBe("201px");
+    region.remove();
+
+    const second = inRegion();
+    loadFrame(second.frame);
+    post({ type: "mailorvanta-email-height", height: 320, frameId: idOf(second.frame) }, second.frame.contentWindow);
     act(() => vi.advanceTimersByTime(5000));
-    expect(other.srcdoc).toContain("overflow-y:hidden");
+    act(() => {
+      window.dispatchEvent(new Event("resize"));
+    });
+    expect(second.frame.style.height).toBe("320px");
+    second.region.remove();
   });
 });

@@ -1,10 +1,12 @@
 // One message body in its sandboxed frame, sized to its content so that the reading pane scrolls.
 import { useEffect, useMemo, useRef, useState } from "react";
 import { translate } from "../../i18n";
+import { serviceOrigin } from "../../page/build-settings";
 import { useResolvedTheme } from "../../page/theme";
 import { openExternalUrl } from "./external-url";
 import { buildFrameDocument, frameScriptUrl, newFrameId } from "./frame-document";
 import { fallbackHeight, frameFallbackDelay, frameMessageEffect, startHeight } from "./frame-messages";
+import { framePolicy } from "./frame-policy";
 import { frameStyle } from "./frame-style";
 
 export interface EmailFrameProps {
@@ -16,15 +18,19 @@ interface FrameState {
   body: string;
   height: number;
   reported: boolean;
-  scrollFallback: boolean;
+  /** The fallback delay has passed without a report. */
+  fallbackDue: boolean;
 }
 
-const freshState = (body: string): FrameState => ({ body, height: startHeight, reported: false, scrollFallback: false });
+const freshState = (body: string): FrameState => ({ body, height: startHeight, reported: false, fallbackDue: false });
 
 export function EmailFrame({ html, title }: EmailFrameProps) {
   const theme = useResolvedTheme();
   const [frameId] = useState(newFrameId);
   const [scriptUrl] = useState(() => frameScriptUrl());
+  const [policy] = useState(() => framePolicy({ scriptUrl, pageUrl: window.location.href, serviceOrigin }));
+  // The document the frame last finished loading, pictures and all.
+  const [loadedDocument, setLoadedDocument] = useState<string | null>(null);
   const frameRef = useRef<HTMLIFrameElement>(null);
   const style = useMemo(() => frameStyle(html, theme), [html, theme]);
   const [state, setState] = useState(() => freshState(style.bodyHtml));
@@ -47,28 +53,6 @@ export function EmailFrame({ html, title }: EmailFrameProps) {
     return () => window.removeEventListener("message", onMessage);
   }, [frameId]);
 
-  const waiting = !current.reported;
-  useEffect(() => {
-    if (!waiting) return undefined;
-    const fallback = () => {
-      const frame = frameRef.current;
-      const region = frame?.closest(".scroll-y");
-      if (!frame || !region) return;
-      const height = fallbackHeight(frame);
-      setState((previous) => ({
-        ...previous,
-        height: height ?? previous.height,
-        scrollFallback: true,
-      }));
-    };
-    const timer = window.setTimeout(fallback, frameFallbackDelay);
-    window.addEventListener("resize", fallback);
-    return () => {
-      window.clearTimeout(timer);
-      window.removeEventListener("resize", fallback);
-    };
-  }, [waiting, style.bodyHtml]);
-
   const { background, color, accent, muted, colorScheme, bodyHtml } = style;
   const srcDoc = useMemo(
     () =>
@@ -76,12 +60,34 @@ export function EmailFrame({ html, title }: EmailFrameProps) {
         style: { chrome: style.chrome, background, color, accent, muted, colorScheme, bodyHtml },
         frameId,
         scriptUrl,
-        scrollFallback: current.scrollFallback,
+        policy,
       }),
-    // The colours, the body and the fallback decide the document; a designed body therefore
-    // keeps its document (and does not reload) when the theme changes.
-    [background, color, accent, muted, colorScheme, bodyHtml, frameId, scriptUrl, current.scrollFallback],
+    // The colours and the body decide the document; a designed body therefore keeps its document
+    // (and does not reload) when the theme changes.
+    [background, color, accent, muted, colorScheme, bodyHtml, frameId, scriptUrl, policy],
   );
+
+  const waiting = !current.reported;
+  useEffect(() => {
+    if (!waiting) return undefined;
+    const timer = window.setTimeout(() => setState((previous) => ({ ...previous, fallbackDue: true })), frameFallbackDelay);
+    return () => window.clearTimeout(timer);
+  }, [waiting, style.bodyHtml]);
+
+  // A frame still loading may yet report (its script runs before the frame has loaded), so the
+  // fallback waits for the load: on a busy machine a late report still comes before it.
+  const loaded = loadedDocument === srcDoc;
+  useEffect(() => {
+    if (!waiting || !loaded) return undefined;
+    const fallback = () => {
+      const frame = frameRef.current;
+      const height = frame ? fallbackHeight(frame) : null;
+      if (height !== null) setState((previous) => ({ ...previous, height }));
+    };
+    if (current.fallbackDue) fallback();
+    window.addEventListener("resize", fallback);
+    return () => window.removeEventListener("resize", fallback);
+  }, [waiting, loaded, current.fallbackDue]);
 
   return (
     <iframe
@@ -91,6 +97,7 @@ export function EmailFrame({ html, title }: EmailFrameProps) {
       srcDoc={srcDoc}
       sandbox="allow-scripts allow-popups allow-popups-to-escape-sandbox"
       referrerPolicy="no-referrer"
+      onLoad={(event) => setLoadedDocument(event.currentTarget.srcdoc)}
       style={{ height: `${current.height}px`, background }}
     />
   );

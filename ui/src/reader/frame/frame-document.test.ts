@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { buildFrameDocument, frameScriptUrl, newFrameId } from "./frame-document";
+import { buildFrameDocument, fittedClass, frameScriptUrl, newFrameId } from "./frame-document";
 import { readMessageBody } from "./message-body";
 import type { FrameStyle } from "./frame-style";
 
@@ -13,14 +13,14 @@ const style = (bodyHtml: string): FrameStyle => ({
   bodyHtml,
 });
 
+const policy = "default-src 'none'";
 const parse = (html: string) => new DOMParser().parseFromString(html, "text/html");
 
 describe("the frame document", () => {
   const scriptUrl = "orvanta://localhost/email-frame.js";
-
   it("keeps the whole message inside the wrapper, whatever closing tags it holds", () => {
     const html = "<p>one</p></div></body></html><p>two</p><script>x()</script>";
-    const doc = parse(buildFrameDocument({ style: style(html), frameId: "emf-1", scriptUrl, scrollFallback: false }));
+    const doc = parse(buildFrameDocument({ style: style(html), frameId: "emf-1", scriptUrl, policy }));
     const wrap = doc.getElementById("mo-wrap")!;
     expect(wrap.textContent).toContain("one");
     expect(wrap.textContent).toContain("two");
@@ -30,23 +30,18 @@ describe("the frame document", () => {
     expect(doc.body.children).toHaveLength(2);
   });
 
-  it("admits only the frame script by its own policy, and targets new windows for links", () => {
-    const doc = parse(buildFrameDocument({ style: style(""), frameId: "emf-1", scriptUrl, scrollFallback: false }));
-    expect(doc.querySelector('meta[http-equiv="Content-Security-Policy"]')?.getAttribute("content")).toBe(`script-src ${scriptUrl}`);
-    expect(doc.querySelector("base")?.getAttribute("target")).toBe("_blank");
+  it("writes its policy ahead of anything the message brings, and targets new windows for links", () => {
+    const message = '<meta http-equiv="Content-Security-Policy" content="img-src *"><base href="https://evil.test/"><p>x</p>';
+    const doc = parse(buildFrameDocument({ style: style(message), frameId: "emf-1", scriptUrl, policy }));
+    const policies = doc.querySelectorAll('meta[http-equiv="Content-Security-Policy"]');
+    expect([...policies].map((meta) => meta.getAttribute("content"))).toEqual([policy]);
+    expect(doc.head.firstElementChild?.nextElementSibling).toBe(policies[0]);
+    expect([...doc.querySelectorAll("base")].map((base) => base.outerHTML)).toEqual(['<base target="_blank">']);
     expect(doc.querySelector('meta[name="color-scheme"]')?.getAttribute("content")).toBe("light");
   });
 
-  it.each([
-    [false, "overflow-y:hidden"],
-    [true, "overflow-y:auto"],
-  ])("with the scroll fallback %s the body has %s", (scrollFallback, rule) => {
-    const doc = parse(buildFrameDocument({ style: style("x"), frameId: "emf-1", scriptUrl, scrollFallback }));
-    expect(doc.querySelector("style")?.textContent).toContain(rule);
-  });
-
   it("escapes the frame id and the script address into their attributes", () => {
-    const html = buildFrameDocument({ style: style(""), frameId: 'a"><script>', scriptUrl: 'x"y', scrollFallback: false });
+    const html = buildFrameDocument({ style: style(""), frameId: 'a"><script>', scriptUrl: 'x"y', policy: '"><script>' });
     const doc = parse(html);
     expect(doc.getElementById("mo-wrap")?.getAttribute("data-frame-id")).toBe('a"><script>');
     expect(doc.querySelectorAll("script")).toHaveLength(1);
@@ -86,7 +81,7 @@ describe("readMessageBody", () => {
 
 describe("the frame's body", () => {
   const scriptUrl = "orvanta://localhost/email-frame.js";
-  const frameOf = (html: string) => parse(buildFrameDocument({ style: style(html), frameId: "emf-1", scriptUrl, scrollFallback: false }));
+  const frameOf = (html: string) => parse(buildFrameDocument({ style: style(html), frameId: "emf-1", scriptUrl, policy }));
 
   it("wears the message body's attributes, and then lends its background to the whole frame", () => {
     const doc = frameOf('<body style="background-color:#e8eef3" class="c" link="#123456"><p>x</p></body>');
@@ -101,6 +96,30 @@ describe("the frame's body", () => {
     const doc = frameOf("<p>x</p>");
     expect(doc.body.hasAttribute("style")).toBe(false);
     expect(doc.querySelector("style")?.textContent).toContain("html{margin:0;padding:0;background:#fff;");
+  });
+
+  /** The frame document shown in a frame of the test's page, where styles cascade. */
+  function shown(html: string) {
+    const frame = document.createElement("iframe");
+    document.body.append(frame);
+    const doc = frame.contentDocument!;
+    doc.open();
+    doc.write(buildFrameDocument({ style: style(html), frameId: "emf-1", scriptUrl, policy }));
+    doc.close();
+    return { doc, view: frame.contentWindow!, remove: () => frame.remove() };
+  }
+
+  it.each([
+    ["no frame script ran", "<p>x</p>", false, "auto"],
+    ["the frame script sizes the frame", "<p>x</p>", true, "hidden"],
+    ["no frame script ran, whatever the message's body asks", '<body style="overflow:hidden;height:240px"><p>x</p></body>', false, "auto"],
+    ["the frame script sizes the frame, whatever the message's body asks", '<body style="overflow-y:scroll"><p>x</p></body>', true, "hidden"],
+  ])("lets the body scroll exactly when it is not sized to the message: %s", (_name, html, fitted, overflow) => {
+    const { doc, view, remove } = shown(html);
+    doc.documentElement.classList.toggle(fittedClass, fitted);
+    expect(view.getComputedStyle(doc.body).overflowY).toBe(overflow);
+    expect(view.getComputedStyle(doc.body).height).not.toBe("240px");
+    remove();
   });
 
   it("makes the wrapper a formatting context of its own, which holds margins and floats", () => {

@@ -1,5 +1,5 @@
 // The document each message frame shows: the body inside a wrapper the frame script measures,
-// the frame's own styles, and a policy of its own that admits the frame script and nothing else.
+// the frame's own styles, and its policy ahead of everything the message brings.
 import { escapeHtml } from "../../kit/mail-text";
 import type { FrameStyle } from "./frame-style";
 import { readMessageBody, type MessageBody } from "./message-body";
@@ -33,14 +33,18 @@ function bodyAttributes({ bodyStyle, bodyClass, bodyDir }: MessageBody): string 
     .join("");
 }
 
+/** The class the frame script gives the document element once the frame follows its reports. */
+export const fittedClass = "mo-fitted";
+
 export interface FrameDocumentInput {
   style: FrameStyle;
   frameId: string;
   scriptUrl: string;
-  scrollFallback: boolean;
+  /** The frame's content security policy (framePolicy). */
+  policy: string;
 }
 
-export function buildFrameDocument({ style, frameId, scriptUrl, scrollFallback }: FrameDocumentInput): string {
+export function buildFrameDocument({ style, frameId, scriptUrl, policy }: FrameDocumentInput): string {
   const { background, color, accent, muted, colorScheme } = style;
   const message = readMessageBody(style.bodyHtml);
   // A body that paints itself lends its background to the whole frame, as in any browser; the
@@ -50,10 +54,12 @@ export function buildFrameDocument({ style, frameId, scriptUrl, scrollFallback }
     `html{margin:0;padding:0;${rootBackground}color-scheme:${colorScheme}}`,
     `body{margin:0;padding:0;background:${background};color:${color};color-scheme:${colorScheme};` +
       `font-size:14.6px;line-height:1.5;font-family:${fontList};user-select:text;-webkit-user-select:text}`,
-    // The frame is as tall as the message, so the body never scrolls or clips, whatever height
-    // or overflow the message's own <body> style carried over asks for.
-    `body{height:auto!important;max-height:none!important;overflow-x:auto!important;` +
-      `overflow-y:${scrollFallback ? "auto" : "hidden"}!important}`,
+    // Whatever height or overflow the message's own <body> style carried over asks for, the body
+    // scrolls only while the frame script does not size the frame to the message: when it never
+    // ran, or the message is taller than any frame. Decided inside the document, so no frame is
+    // ever rebuilt (and its pictures fetched again) for it.
+    "body{height:auto!important;max-height:none!important;overflow-x:auto!important;overflow-y:auto!important}",
+    `html.${fittedClass} body{overflow-y:hidden!important}`,
     // A formatting context of its own: the first and last block's margins and floated layouts
     // stay inside the wrapper, so its height is the whole message's.
     "#mo-wrap{display:flow-root;overflow-wrap:break-word}",
@@ -68,9 +74,6 @@ export function buildFrameDocument({ style, frameId, scriptUrl, scrollFallback }
     `.email-signature,.sig-separator{color:${muted}}`,
     "img{border:0;max-width:100%}",
   ].join("");
-  // The inherited policy admits every script of the local origin, so a message could load one of
-  // the program's own; this policy narrows the frame to its script alone.
-  const policy = `script-src ${scriptUrl}`;
   return (
     "<!DOCTYPE html><html><head>" +
     '<meta charset="utf-8">' +

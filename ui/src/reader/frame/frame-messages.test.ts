@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { fallbackHeight, frameMessageEffect } from "./frame-messages";
+import { fallbackHeight, frameMessageEffect, largestHeight } from "./frame-messages";
 
 const id = "emf-abc";
 const height = (value: unknown, frameId = id) => ({ type: "mailorvanta-email-height", height: value, frameId });
@@ -10,6 +10,9 @@ describe("frameMessageEffect", () => {
     ["a fraction is taken up to the next pixel", height(612.2), { kind: "height", height: 613 }],
     ["a tall report", height(4000), { kind: "height", height: 4000 }],
     ["a report just above zero", height(0.2), { kind: "height", height: 160 }],
+    ["the tallest height the pane can hold", height(largestHeight), { kind: "height", height: largestHeight }],
+    ["a message taller than the engine lays out", height(100_000_000), { kind: "height", height: largestHeight }],
+    ["the largest number there is", height(Number.MAX_VALUE), { kind: "height", height: largestHeight }],
     ["zero", height(0), null],
     ["a negative height", height(-5), null],
     ["no height", { type: "mailorvanta-email-height", frameId: id }, null],

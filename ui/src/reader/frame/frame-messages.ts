@@ -3,6 +3,12 @@
 
 export const startHeight = 480;
 export const smallestHeight = 160;
+/**
+ * The tallest frame the page makes. The engine lays out at most 2^25 pixels (its layout unit's
+ * range), and the pane must still place what stands below the frame, so a frame stops at half of
+ * that; the frame script lets its body scroll past this height (email-frame.js holds the same).
+ */
+export const largestHeight = 16_777_216;
 export const frameFallbackDelay = 1200;
 export const frameBottomGap = 12;
 const smallestFallbackSpace = 200;
@@ -19,7 +25,7 @@ export function frameMessageEffect(data: unknown, frameId: string): FrameEffect 
     const whole = Math.ceil(message.height);
     // Infinity and NaN are numbers too; neither is a height.
     if (!Number.isFinite(whole) || whole <= 0) return null;
-    return { kind: "height", height: Math.max(smallestHeight, whole) };
+    return { kind: "height", height: Math.min(largestHeight, Math.max(smallestHeight, whole)) };
   }
   if (message.type === "mailorvanta-open-url" && typeof message.url === "string") {
     return { kind: "open", url: message.url };

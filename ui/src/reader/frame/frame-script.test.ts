@@ -3,6 +3,8 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { fittedClass } from "./frame-document";
+import { largestHeight } from "./frame-messages";
 
 const script = readFileSync(join(import.meta.dirname, "../../../public/email-frame.js"), "utf8");
 
@@ -35,6 +37,7 @@ afterEach(() => {
   document.body.innerHTML = "";
   document.body.removeAttribute("style");
   document.head.innerHTML = "";
+  document.documentElement.removeAttribute("class");
 });
 
 describe("the frame script", () => {
@@ -116,6 +119,21 @@ describe("the frame script", () => {
 });
 
 describe("the frame script's page", () => {
+  it.each([
+    ["a message the page sizes the frame to", 612, true],
+    ["the tallest message the page sizes the frame to", largestHeight, true],
+    ["a message taller than any frame", largestHeight + 1, false],
+  ])("stops the body's own scrolling for %s", (_name, height, fitted) => {
+    runFrame('<div id="mo-wrap" data-frame-id="f"></div>', height);
+    expect(heights()[0]?.message.height).toBe(height);
+    expect(document.documentElement.classList.contains(fittedClass)).toBe(fitted);
+  });
+
+  it("leaves the body scrollable when it finds no wrapper to measure", () => {
+    runFrame("<p>no wrapper</p>");
+    expect(document.documentElement.classList.contains(fittedClass)).toBe(false);
+  });
+
   it("counts the body's own spacing around the wrapper, so the height is the whole document's", () => {
     document.body.setAttribute("style", "padding:20px 0 30px;border-bottom:2px solid;margin-bottom:8px");
     runFrame('<div id="mo-wrap" data-frame-id="f"></div>', 300);

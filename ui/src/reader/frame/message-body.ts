@@ -1,6 +1,8 @@
-// The message as the frame shows it: its body content repaired by the HTML parser, its style
-// sheets, and what its own <body> element says about the page (background, text and link
-// colours, style), which would be lost with the element itself.
+// The message as the frame shows it: its body content repaired by the HTML parser and rid of
+// markup that reaches out by itself, its style sheets, and what its own <body> element says
+// about the page (background, text and link colours, style), which would be lost with the
+// element itself.
+import { removeOutboundMarkup } from "./outbound-markup";
 
 export interface MessageBody {
   /** The style sheets of the message's head, then its body's content. */
@@ -54,6 +56,7 @@ export function readMessageBody(html: string): MessageBody {
   const parsed = new DOMParser().parseFromString(html, "text/html");
   const styles = [...parsed.head.querySelectorAll("style")].map((element) => element.outerHTML).join("");
   const { body } = parsed;
+  removeOutboundMarkup(body);
   const probe = parsed.createElement("div").style;
   const fromAttributes = attributeStyle(body, probe);
   const own = body.getAttribute("style")?.trim() ?? "";
