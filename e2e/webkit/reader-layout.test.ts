@@ -6,21 +6,18 @@
 // e2e/artifacts/webkit.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { mkdirSync, mkdtempSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { promisify } from "node:util";
 import { after, before, describe, it } from "node:test";
 import { MailService } from "../shared/mail-service.ts";
-import { buildServiceProbe } from "../shared/service-probe.ts";
-import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
+import { anna } from "../shared/sign-in-scenarios.ts";
 import { figuresReport, fixedWidth, floatedLayout, tallDigest } from "./newsletters/compile.ts";
+import { frameHeight, frameSelector, inFrame, openMessage } from "./message-frame.ts";
 import { ProgramWindow, settle } from "./program-window.ts";
+import { startSignedIn } from "./signed-in-window.ts";
 
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
 const run = promisify(execFile);
-const frameSelector = "iframe.email-frame";
 
 let service: MailService;
 let window: ProgramWindow;
@@ -112,47 +109,27 @@ const lowContrast = {
     '<p><font color="#000000">A black font element</font></p><p style="color:#333">Recoloured by the dark theme</p>',
 };
 
-/** Runs `script` inside the open message's frame. */
-async function inFrame<T>(script: string): Promise<T> {
-  const session = window.program.session;
-  await session.switchToFrame(frameSelector);
-  try {
-    return await session.execute<T>(script);
-  } finally {
-    await session.switchToFrame(null);
-  }
-}
-
-async function openMessage(subject: string): Promise<void> {
-  const found = await window.run<boolean>(
-    `const row = [...document.querySelectorAll('.email-row')].find((r) => r.querySelector('.email-row__subject-text')?.textContent === arguments[0]);
-     row?.click();
-     return Boolean(row);`,
-    subject,
-  );
-  assert.ok(found, `no row "${subject}"`);
-  await window.waitFor(
-    `return document.querySelector('.reading-subject')?.textContent === ${JSON.stringify(subject)} &&
-       document.querySelector('${frameSelector}')?.style.height !== '480px'`,
-  );
-  // Late measurements (pictures, the frame script's timers) settle within its last timer.
+/**
+ * Opens the row with this subject and waits until late measurements (pictures, the frame script's
+ * timers) have settled.
+ */
+async function openSettled(subject: string): Promise<void> {
+  await openMessage(window, subject);
   let previous = -1;
   for (let attempt = 0; attempt < 20; attempt++) {
     await settle(300);
-    const height = await frameHeight();
+    const height = await frameHeight(window);
     if (height === previous) return;
     previous = height;
   }
 }
-
-const frameHeight = () => window.run<number>(`return parseFloat(document.querySelector('${frameSelector}').style.height)`);
 
 /**
  * The document's full height measured without the wrapper: the root element is a formatting
  * context of its own and holds every margin and float, once nothing stretches it to the frame.
  */
 const documentHeight = () =>
-  inFrame<number>(`
+  inFrame<number>(window, `
     const probe = document.createElement('style');
     probe.textContent = 'html,body{height:auto!important;min-height:0!important}';
     document.head.appendChild(probe);
@@ -221,21 +198,16 @@ async function scrollsToItsEnd(region: string, last: string, loading?: string): 
 }
 
 before(async () => {
-  mkdirSync(artifacts, { recursive: true });
-  let probe: string;
-  [service, probe] = await Promise.all([MailService.start(servicePort), buildServiceProbe()]);
-  await service.reset();
-  window = await ProgramWindow.open(probe, artifacts, mkdtempSync(join(tmpdir(), "orvanta-layout-")));
-  await waitForSignInScreen(window);
-  const delivered = new Set<string>();
-  for (const shape of [...shapes, lowContrast]) {
-    if (delivered.has(shape.subject)) continue;
-    delivered.add(shape.subject);
-    await service.deliver({ to: anna.email, from: "layout-check@example.net", subject: shape.subject, html: shape.html, bypassSanitizer: true });
-  }
-  await service.deliver({ to: anna.email, from: "night-watch.harbour-office@example.net", ...smallFile });
-  await signIn(window, anna);
-  await window.waitFor("return document.querySelector('.email-row') !== null");
+  const prepare = async (service: MailService) => {
+    const delivered = new Set<string>();
+    for (const shape of [...shapes, lowContrast]) {
+      if (delivered.has(shape.subject)) continue;
+      delivered.add(shape.subject);
+      await service.deliver({ to: anna.email, from: "layout-check@example.net", subject: shape.subject, html: shape.html, bypassSanitizer: true });
+    }
+    await service.deliver({ to: anna.email, from: "night-watch.harbour-office@example.net", ...smallFile });
+  };
+  ({ service, window } = await startSignedIn(artifacts, { dataPrefix: "orvanta-layout-", prepare }));
   await window.run("window.__orvantaOpenExternal = () => {};");
 });
 
@@ -250,15 +222,15 @@ describe("the reader's layout in the real window", () => {
       it(`${shape.name} (${theme}): the frame is the document's height, the pane scrolls to its end, nothing hides under a scroll bar`, async () => {
         await window.resize(shape.windowWidth ?? 1280, shape.windowWidth ? 640 : 860);
         await window.useTheme(theme);
-        await openMessage(shape.subject);
+        await openSettled(shape.subject);
         await window.screenshot(`reader-shape-${shape.name}-${theme}`);
 
-        const height = await frameHeight();
+        const height = await frameHeight(window);
         const content = await documentHeight();
-        const zoom = await inFrame<string>("return document.getElementById('mo-wrap').style.zoom");
+        const zoom = await inFrame<string>(window, "return document.getElementById('mo-wrap').style.zoom");
         assert.ok(Math.abs(height - Math.max(160, Math.ceil(content))) <= 1, `frame ${height} px, document ${content} px, scale ${zoom || 1}`);
 
-        const frame = await inFrame<{ scrollWidth: number; clientWidth: number; innerWidth: number; clientHeight: number; innerHeight: number; background: string }>(`
+        const frame = await inFrame<{ scrollWidth: number; clientWidth: number; innerWidth: number; clientHeight: number; innerHeight: number; background: string }>(window, `
           const root = document.documentElement;
           return { scrollWidth: root.scrollWidth, clientWidth: root.clientWidth, innerWidth, clientHeight: root.clientHeight, innerHeight,
             background: getComputedStyle(document.body).backgroundColor };`);
@@ -266,19 +238,21 @@ describe("the reader's layout in the real window", () => {
         assert.equal(frame.clientHeight, frame.innerHeight, "no scroll bar takes height from the frame");
         if (shape.background) assert.equal(frame.background, shape.background, "the message's own page colour shows");
         const body = await inFrame<{ scrollHeight: number; clientHeight: number }>(
+          window,
           "return { scrollHeight: document.body.scrollHeight, clientHeight: document.body.clientHeight }",
         );
         assert.ok(body.scrollHeight <= body.clientHeight + 1, `the frame's body neither scrolls nor clips (${body.scrollHeight} > ${body.clientHeight})`);
         if (shape.scaled !== undefined) assert.equal(Number(zoom || 1) < 1, shape.scaled, `scaled to ${zoom || 1}`);
         if (shape.boxed !== undefined) {
           const scrolling = await inFrame<number>(
+            window,
             "return [...document.querySelectorAll('#mo-wrap *')].filter((e) => e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflowX === 'auto').length",
           );
           assert.equal(scrolling, shape.boxed, "the wide blocks scroll sideways in themselves");
         }
         if (shape.fullSize) {
           const [selector, px] = shape.fullSize;
-          const text = await inFrame<{ size: number; right: number; width: number }>(`${inFramePixels}
+          const text = await inFrame<{ size: number; right: number; width: number }>(window, `${inFramePixels}
             const element = document.querySelector(${JSON.stringify(selector)});
             return { size: parseFloat(getComputedStyle(element).fontSize) * framePixels(),
               right: element.getBoundingClientRect().right * framePixels(), width: document.documentElement.clientWidth };`);
@@ -301,7 +275,7 @@ describe("the reader's layout in the real window", () => {
         );
         assert.ok(reach.atEnd, `the wheel took the pane to its end (${JSON.stringify(reach)})`);
         assert.ok(reach.frameBottom <= reach.regionBottom + 1, `the frame's bottom shows (${reach.frameBottom} > ${reach.regionBottom})`);
-        const lastLine = await inFrame<number>(`${inFramePixels}
+        const lastLine = await inFrame<number>(window, `${inFramePixels}
           return document.querySelector(${JSON.stringify(shape.lastLine)}).getBoundingClientRect().bottom * framePixels();`);
         const frameTop = await window.run<number>(`return document.querySelector('${frameSelector}').getBoundingClientRect().top`);
         assert.ok(frameTop + lastLine <= reach.regionBottom + 1, "the message's last line shows");
@@ -319,7 +293,7 @@ describe("the reader's layout in the real window", () => {
       it(`at ${width} px (${theme}) the reader keeps a readable width and its toolbar one line`, async () => {
         await window.resize(width, height);
         await window.useTheme(theme);
-        await openMessage(shapes[0].subject);
+        await openSettled(shapes[0].subject);
         const look = await window.run<{
           reader: number;
           sidebar: number;
@@ -360,7 +334,7 @@ describe("the reader's layout in the real window", () => {
       it(`at ${width} px (${theme}) the attachment card keeps its size on one line and the sender details stay inside the pane`, async () => {
         await window.resize(width, height);
         await window.useTheme(theme);
-        await openMessage(smallFile.subject);
+        await openSettled(smallFile.subject);
         const card = await window.run<{ size: string; sizeLines: number; sameLine: boolean }>(`
           const size = document.querySelector('.attachment__size'), link = document.querySelector('.attachment__download');
           const lineHeight = parseFloat(getComputedStyle(size).lineHeight) || parseFloat(getComputedStyle(size).fontSize) * 1.5;
@@ -396,8 +370,8 @@ describe("the reader's layout in the real window", () => {
   it("dark theme: every line of a simple message reads against its background", async () => {
     await window.resize(1280, 860);
     await window.useTheme("dark");
-    await openMessage(lowContrast.subject);
-    const ratios = await inFrame<{ text: string; ratio: number }[]>(`
+    await openSettled(lowContrast.subject);
+    const ratios = await inFrame<{ text: string; ratio: number }[]>(window, `
       const rgb = (text) => (text.match(/[\\d.]+/g) || []).map(Number);
       const lum = ([r, g, b]) => [r, g, b].map((v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; })
         .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
@@ -414,7 +388,7 @@ describe("the reader's layout in the real window", () => {
   it("every scroll region of the window scrolls to its end under the wheel", async () => {
     await window.resize(960, 640);
     await window.useTheme("light");
-    await openMessage(shapes[0].subject);
+    await openSettled(shapes[0].subject);
     const list = await scrollsToItsEnd(".email-list", ".email-list > :last-child", ".email-list__more");
     assert.ok(list.moved && list.lastShown, `the message list: ${list.detail}`);
 

@@ -12,6 +12,7 @@ import { after, before, describe, it } from "node:test";
 import { MailService } from "../shared/mail-service.ts";
 import { buildServiceProbe } from "../shared/service-probe.ts";
 import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
+import { clickInFrame, frameHeight, frameSelector, inFrame, openMessage } from "./message-frame.ts";
 import { ProgramWindow } from "./program-window.ts";
 
 const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
@@ -65,44 +66,7 @@ function hostileHtml(plainOrigin: string, appScript: string): string {
   ].join("");
 }
 
-const frameSelector = "iframe.email-frame";
 const tallPicture = `data:image/svg+xml,${encodeURIComponent('<svg xmlns="http://www.w3.org/2000/svg" width="300" height="600"><rect width="300" height="600" fill="#4a8"/></svg>')}`;
-
-/** Runs `script` inside the open message's frame (its own world, as the frame's scripts see it). */
-async function inFrame<T>(script: string): Promise<T> {
-  const session = window.program.session;
-  await session.switchToFrame(frameSelector);
-  try {
-    return await session.execute<T>(script);
-  } finally {
-    await session.switchToFrame(null);
-  }
-}
-
-async function clickInFrame(selector: string): Promise<void> {
-  const session = window.program.session;
-  await session.switchToFrame(frameSelector);
-  try {
-    await session.click(selector);
-  } finally {
-    await session.switchToFrame(null);
-  }
-}
-
-/** Opens the inbox row with this subject and waits for its frame's first height report. */
-async function openMessage(subject: string): Promise<void> {
-  const found = await window.run<boolean>(
-    `const row = [...document.querySelectorAll('.email-row')].find((r) => r.querySelector('.email-row__subject-text')?.textContent === arguments[0]);
-     row?.click();
-     return Boolean(row);`,
-    subject,
-  );
-  assert.ok(found, `no row "${subject}"`);
-  await window.waitFor(
-    `return document.querySelector('.reading-subject')?.textContent === ${JSON.stringify(subject)} &&
-       document.querySelector('${frameSelector}')?.style.height !== '480px'`,
-  );
-}
 
 async function waitUntil(check: () => boolean, timeoutMs = 10_000): Promise<void> {
   const deadline = Date.now() + timeoutMs;
@@ -119,8 +83,7 @@ const foldersShown = () =>
 /** The files saved in the download folder; hidden entries are downloads still being written. */
 const saved = () => (existsSync(downloads) ? readdirSync(downloads).filter((name) => !name.startsWith(".")).sort() : []);
 
-const frameHeight = () => window.run<number>(`return parseFloat(document.querySelector('${frameSelector}').style.height)`);
-const wrapperHeight = () => inFrame<number>("return Math.ceil(document.getElementById('mo-wrap').getBoundingClientRect().height)");
+const wrapperHeight = () => inFrame<number>(window, "return Math.ceil(document.getElementById('mo-wrap').getBoundingClientRect().height)");
 
 before(async () => {
   mkdirSync(artifacts, { recursive: true });
@@ -198,10 +161,10 @@ describe("the reader in the real window", () => {
   it("shows a hostile message's text while none of its code runs or reaches the page", async () => {
     const appLook = "const s = getComputedStyle(document.querySelector('.app-shell')); return [s.backgroundColor, s.outlineStyle, getComputedStyle(document.documentElement).filter].join('|');";
     const before = await window.run<string>(appLook);
-    await openMessage(subjects.hostile);
+    await openMessage(window, subjects.hostile);
     await new Promise((settle) => setTimeout(settle, 1500));
 
-    const frame = await inFrame<{ text: string; ran: unknown; shell: string; handler: string; appScript: boolean }>(`
+    const frame = await inFrame<{ text: string; ran: unknown; shell: string; handler: string; appScript: boolean }>(window, `
       return {
         text: document.getElementById('mo-wrap').innerText,
         ran: window.__hostileRan ?? null,
@@ -226,20 +189,20 @@ describe("the reader in the real window", () => {
     assert.deepEqual(page.opened, [], "no link request came from the message's own code");
     assert.equal(page.look, before, "the app's styles are unchanged");
     assert.deepEqual(plainHttpHits, [], "no plain-http request was made");
-    assert.ok((await frameHeight()) >= (await wrapperHeight()), "the frame shows the whole message");
+    assert.ok((await frameHeight(window)) >= (await wrapperHeight()), "the frame shows the whole message");
     await window.screenshot("reader-hostile-light");
   });
 
   it("hands web and mail links to the system, and nothing else, without navigating", async () => {
-    await openMessage(subjects.hostile);
+    await openMessage(window, subjects.hostile);
     for (const link of ["#web-link", "#mail-link", "#script-link", "#local-link", "#fragment-link", "#form-button"]) {
-      await clickInFrame(link);
+      await clickInFrame(window, link);
     }
     await new Promise((settle) => setTimeout(settle, 500));
     const page = await window.run<{ path: string; opened: string[] }>("return { path: location.pathname, opened: window.__openedOutside };");
     assert.deepEqual(page.opened, ["https://example.com/page?x=1", "mailto:someone@example.com"]);
     assert.match(page.path, /^\/email\//);
-    const frame = await inFrame<{ ran: unknown; text: string }>("return { ran: window.__hostileRan ?? null, text: document.body.innerText };");
+    const frame = await inFrame<{ ran: unknown; text: string }>(window, "return { ran: window.__hostileRan ?? null, text: document.body.innerText };");
     assert.equal(frame.ran, null);
     assert.match(frame.text, /Hostile text stays readable/, "the frame did not navigate away");
   });
@@ -251,8 +214,8 @@ describe("the reader in the real window", () => {
     assert.ok(samples.length >= 1, "the inbox holds the hostile samples");
     await window.run("window.__openedOutside.length = 0");
     for (const subject of samples) {
-      await openMessage(subject);
-      assert.ok(await inFrame<boolean>("return document.getElementById('mo-wrap') !== null"), `${subject} is in its frame`);
+      await openMessage(window, subject);
+      assert.ok(await inFrame<boolean>(window, "return document.getElementById('mo-wrap') !== null"), `${subject} is in its frame`);
     }
     await new Promise((settle) => setTimeout(settle, 1000));
     assert.deepEqual(await window.run("return window.__openedOutside"), []);
@@ -261,24 +224,25 @@ describe("the reader in the real window", () => {
   });
 
   it("sizes the frame to short and long messages and grows it when a picture arrives", async () => {
-    await openMessage(subjects.short);
-    assert.equal(await frameHeight(), 160, "a one-line message gets the smallest height");
-    await openMessage(subjects.long);
-    const long = await frameHeight();
+    await openMessage(window, subjects.short);
+    assert.equal(await frameHeight(window), 160, "a one-line message gets the smallest height");
+    await openMessage(window, subjects.long);
+    const long = await frameHeight(window);
     assert.ok(long > 2000, `a long message is tall (${long})`);
     assert.equal(long, await wrapperHeight());
     await window.screenshot("reader-long-light");
-    await openMessage(subjects.picture);
+    await openMessage(window, subjects.picture);
     await window.waitFor(`return parseFloat(document.querySelector('${frameSelector}').style.height) > 600`);
     const picture = await inFrame<{ loaded: boolean; height: number }>(
+      window,
       "const img = document.querySelector('img'); return { loaded: img.complete && img.naturalHeight > 0, height: img.getBoundingClientRect().height };",
     );
     assert.ok(picture.loaded, "the local picture loaded");
-    assert.equal(await frameHeight(), await wrapperHeight(), "the frame followed the picture's height");
+    assert.equal(await frameHeight(window), await wrapperHeight(), "the frame followed the picture's height");
   });
 
   it("prints a copy that carries the message's styles, which never reach the screen", async () => {
-    await openMessage(subjects.styled);
+    await openMessage(window, subjects.styled);
     await window.run(`
       window.__printed = null;
       window.print = () => {
@@ -305,7 +269,7 @@ describe("the reader in the real window", () => {
   });
 
   it("saves attachments into the download folder under their cleaned names, one by one and all at once, without leaving the page", async () => {
-    await openMessage(subjects.files);
+    await openMessage(window, subjects.files);
     await window.click(".attachment__download");
     await waitUntil(() => saved().length === 1);
     assert.deepEqual(saved(), ["escape-attempt.txt"]);
@@ -347,7 +311,7 @@ describe("the reader in the real window", () => {
   });
 
   it("never saves through a link planted in the download folder, and tells the page when a save fails", async () => {
-    await openMessage(subjects.files);
+    await openMessage(window, subjects.files);
     const outside = mkdtempSync(join(tmpdir(), "orvanta-outside-"));
     writeFileSync(join(outside, "victim"), "keep me");
     symlinkSync(join(outside, "created-by-link"), join(downloads, "escape-attempt (2).txt"));
@@ -412,7 +376,7 @@ describe("the reader in the real window", () => {
       for (const [name, pattern] of shots) {
         const subject = await find(pattern);
         assert.ok(subject, `a message for the ${name} picture`);
-        await openMessage(subject);
+        await openMessage(window, subject);
         await new Promise((settle) => setTimeout(settle, 600));
         await window.screenshot(`reader-${name}-${theme}`);
         if ((await window.run<string>("return document.querySelector('.list-search__input').value")) !== "") {
@@ -431,7 +395,7 @@ describe("the reader in the real window", () => {
     if (await window.run<boolean>("return document.querySelector('.email-row') === null")) await signIn(window, anna);
     await window.waitFor("return document.querySelector('.email-row') !== null");
     await window.run("window.__orvantaOpenExternal = () => {};");
-    await openMessage(subjects.files);
+    await openMessage(window, subjects.files);
     await window.click(".attachment__download");
     await waitUntil(() => existsSync(join(home, "notes.txt")) || existsSync(join(home, "escape-attempt.txt")));
     assert.equal(readFileSync(join(home, "escape-attempt.txt"), "utf8"), "plain file");

@@ -191,7 +191,7 @@ describe("the watcher in the real program", () => {
     await page.execute("window.__hostEvents.length = 0");
     assert.equal((await page.invoke("watcher_poll_now")).ok, true);
     await page.waitFor("return window.__hostEvents.some((e) => e.name === 'new-mail')");
-    const shown = daemon.calls().slice(before).map((call) => [call.summary, call.body]);
+    const shown = (await daemon.waitForCalls(before + 4)).slice(before).map((call) => [call.summary, call.body]);
     assert.equal(shown.length, 4, "three message toasts and the summary");
     assert.deepEqual(shown.at(-1), ["me@example.test", "Новых писем: 4"]);
     assert.ok(shown.some(([title, body]) => title === "Новое письмо" && body === "(без темы)"), JSON.stringify(shown));
