@@ -2,11 +2,14 @@
 // folder of its own; scripts/release packages the next build (1.0.3) with the test key, and the
 // local update server serves it at the build's update origin. The prompt offers it after sign-in,
 // the advanced page's card installs it, and the program restarts as 1.0.3 with a setting written
-// just before the install still there. A copy in a folder it cannot write is offered nothing: no prompt,
+// just before the install still there. The release notes come signed but hostile (a control
+// character, a right-to-left override, far too long): both the prompt and the card show them plain
+// and capped. A download slowed to a trickle shows its progress in the card and is cancelled there,
+// leaving no file behind. A copy in a folder it cannot write is offered nothing: no prompt,
 // and the card says who must update it. Leaves screenshots of the card and the prompt.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readlinkSync, rmSync } from "node:fs";
+import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, readlinkSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -29,6 +32,13 @@ let installed: string;
 let service: MailService;
 let updates: UpdateServer;
 
+// The notes as the release signs them, and as the program may show them: without the bell and the
+// override, the tab a space, cut after 1,000 characters.
+const notesLine = "Faster start.\u0007\tNew: \u202Eexe.etadpu\u202C is gone.\n";
+const releaseNotes = notesLine + "x".repeat(1500);
+const shownLine = "Faster start. New: exe.etadpu is gone.\n";
+const shownNotes = shownLine + "x".repeat(1000 - shownLine.length) + "…";
+
 const versionOf = (executable: string) => execFileSync(executable, ["--version"], { encoding: "utf8" }).trim();
 
 before(async () => {
@@ -44,6 +54,7 @@ before(async () => {
     "--out", join(folder, "srv"),
     "--base-url", `http://127.0.0.1:${updatePort}`,
     "--executable", nextBuild,
+    "--notes", releaseNotes,
   ], { stdio: "ignore" });
   [service, updates] = await Promise.all([MailService.start(servicePort), UpdateServer.start(updatePort, join(folder, "srv"))]);
 });
@@ -162,7 +173,7 @@ describe("a signed update in the real window", () => {
 
       // The prompt, 4 s after the mail view shows.
       const question = await dialogText(page);
-      assert.equal(question, "Orvanta Mail 1.0.3 is available.\n\nDownload and install now? The app will restart.");
+      assert.equal(question, `Orvanta Mail 1.0.3 is available.\n\n${shownNotes}\n\nDownload and install now? The app will restart.`);
       // The web view draws its dialog box over the page; WebDriver's screenshot would refuse while it
       // is open, so the display is photographed.
       execFileSync("import", ["-window", "root", "-crop", "1280x860+0+0", join(artifacts, "updates-prompt-light.png")]);
@@ -183,8 +194,33 @@ describe("a signed update in the real window", () => {
         await window.screenshot(`updates-card-${theme}`);
       }
       await press(window, "Check for updates", "[data-desktop-updates]");
-      await page.waitFor("return document.querySelector('[data-desktop-updates] .set-note')?.textContent === 'Version 1.0.3 is available.'");
+      const available = `Version 1.0.3 is available: ${shownNotes}`;
+      await page.waitFor(`return document.querySelector('[data-desktop-updates] .set-note')?.textContent === ${JSON.stringify(available)}`);
       await window.screenshot("updates-card-available-dark");
+
+      // A download at a trickle: its progress in the status line, a Cancel beside the busy button.
+      updates.trickle({ bytes: 64 * 1024, everyMs: 100 });
+      await press(window, "Install 1.0.3", "[data-desktop-updates]");
+      await page.waitFor("return /^Downloading the update: [0-9]+%$/.test(document.querySelector('[data-desktop-updates] .set-note')?.textContent ?? '')");
+      assert.deepEqual(
+        await page.execute("return [...document.querySelectorAll('[data-desktop-updates] button')].map((b) => [b.textContent, b.disabled])"),
+        [["Cancel", false], ["Installing…", true]],
+      );
+      const pending = () => readdirSync(join(folder, "app")).filter((name) => name.startsWith(".orvanta-mail.update-"));
+      assert.equal(pending().length, 1, "the download is not written beside the executable");
+      for (const width of [1280, 960]) {
+        await page.command("POST", "/window/rect", { width, height: 860 });
+        await page.execute("document.querySelector('[data-desktop-updates]').scrollIntoView({ block: 'nearest' })");
+        await window.screenshot(`updates-card-downloading-dark-${width}`);
+      }
+      await press(window, "Cancel", "[data-desktop-updates]");
+      await page.waitFor("return document.querySelector('[data-desktop-updates] .set-note')?.textContent === 'The download of the update was cancelled.'");
+      assert.deepEqual(pending(), [], "the cancelled download left its file");
+      assert.equal(versionOf(installed), "Orvanta Mail 1.0.2");
+      await press(window, "Light", ".theme-choices");
+      await window.screenshot("updates-card-cancelled-light-960");
+      await page.command("POST", "/window/rect", { width: 1280, height: 860 });
+      updates.trickle(null);
 
       // A setting written just before the install, then the install.
       await choose(window, "#mail-check-interval", "10");
