@@ -15,7 +15,6 @@
 
 #include "base/result.hpp"
 #include "net/package_download.hpp"
-#include "net/page_http_client.hpp"
 #include "updater/minisign.hpp"
 #include "updater/semantic_version.hpp"
 #include "updater/update_manifest.hpp"
@@ -84,7 +83,7 @@ std::string expected_notes_comment(std::string_view program, std::string_view ve
 // codes.
 class Updater : public std::enable_shared_from_this<Updater> {
  public:
-  Updater(UpdaterSettings settings);
+  explicit Updater(UpdaterSettings settings);
 
   // The newest release when it is newer than the running program, nothing when the program is up to
   // date. A release found is kept for download_and_install().
