@@ -1,7 +1,7 @@
 // Runs inside the interface's page, next to it: the interface's own service modules, reachable from
 // a test. They share the page's local storage, shell and window events with the running interface,
 // so a request made here meets the same session handling the interface would apply.
-import { listAccounts, saveSession } from "../../ui/src/service/accounts";
+import { connectSessions, listAccounts, saveSession } from "../../ui/src/service/accounts";
 import { api } from "../../ui/src/service/api";
 import {
   cacheBody,
@@ -15,6 +15,9 @@ import {
   flushCache,
 } from "../../ui/src/service/cache";
 import type { ServiceProbe } from "./service-probe-types.ts";
+
+// The probe's copy of the request core reaches the stored sessions as the entry's does.
+connectSessions();
 
 const probe: ServiceProbe = {
   async getFolders() {
