@@ -20,11 +20,19 @@ export async function startSignedIn(
 ): Promise<{ service: MailService; window: ProgramWindow }> {
   mkdirSync(artifacts, { recursive: true });
   const [service, probe] = await Promise.all([MailService.start(servicePort), buildServiceProbe()]);
-  await service.reset();
-  await prepare?.(service);
-  const window = await ProgramWindow.open(probe, artifacts, dataPrefix ? mkdtempSync(join(tmpdir(), dataPrefix)) : undefined);
-  await waitForSignInScreen(window);
-  await signIn(window, anna);
-  await window.waitFor("return document.querySelector('.email-row') !== null");
-  return { service, window };
+  let window: ProgramWindow | undefined;
+  try {
+    await service.reset();
+    await prepare?.(service);
+    window = await ProgramWindow.open(probe, artifacts, dataPrefix ? mkdtempSync(join(tmpdir(), dataPrefix)) : undefined);
+    await waitForSignInScreen(window);
+    await signIn(window, anna);
+    await window.waitFor("return document.querySelector('.email-row') !== null");
+    return { service, window };
+  } catch (failure) {
+    // The caller never gets them to stop, and a service left running keeps the test run from ending.
+    await window?.stop();
+    await service.stop();
+    throw failure;
+  }
 }
