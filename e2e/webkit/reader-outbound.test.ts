@@ -85,6 +85,8 @@ function everyWayOut(https: string, http: string, picture: string): string {
     // CSS url() that names no picture: SVG filters, clips and markers load whole documents.
     `<div style="filter:url(${https}/filter.svg#f);clip-path:url(${https}/clip.svg#c);width:10px;height:10px">x</div>`,
     `<svg width="10" height="10"><use href="${https}/use.svg#u"/><line x1="0" y1="0" x2="9" y2="9" stroke="black" style="marker-end:url(${https}/marker.svg#m)"/></svg>`,
+    `<svg width="10" height="10"><linearGradient id="outside" href="${https}/gradient.svg#g"/><rect width="10" height="10" fill="url(#outside)"/>` +
+      `<use href="#outside-shape"><set attributeName="href" to="${https}/animated-use.svg#u" begin="0s"/></use></svg>`,
     // Plain-http pictures, in every form a picture takes: none may load.
     `<img src="${http}/picture.png" alt=""><img srcset="${http}/srcset.png 1x" alt=""><input type="image" src="${http}/input.png" alt="">`,
     `<table background="${http}/table-background.png"><tr><td style="background-image:url(${http}/cell.png)">cell</td></tr></table>`,

@@ -38,6 +38,8 @@ describe("the body the frame gets", () => {
   it.each([
     ["a ping on a link", `<a href="https://shop.example/" ping="${tracker}/ping">shop</a>`, '<a href="https://shop.example/">shop</a>'],
     ["an svg use of another file", `<svg><use href="${tracker}/s.svg#a"></use><use xlink:href="${tracker}/s.svg#b"></use></svg>`, "<svg><use></use><use></use></svg>"],
+    ["a gradient taken from another file", `<svg><linearGradient id="g" href="${tracker}/g.svg#g"></linearGradient></svg>`, '<svg><linearGradient id="g"></linearGradient></svg>'],
+    ["an animation that points a use elsewhere later", `<svg><use href="#a"><set attributeName="href" to="${tracker}/s.svg#a"></set></use></svg>`, '<svg><use href="#a"></use></svg>'],
   ])("takes away %s", (_name, markup, expected) => {
     expect(readMessageBody(markup).content).toBe(expected);
   });
@@ -46,7 +48,8 @@ describe("the body the frame gets", () => {
     ["a picture", `<img src="${tracker}/p.png" srcset="${tracker}/p2.png 2x" alt="p">`],
     ["a picture element", `<picture><source srcset="${tracker}/p.webp"><img src="${tracker}/p.png"></picture>`],
     ["a background picture", `<table background="${tracker}/bg.png"><tbody><tr><td style="background-image:url(${tracker}/c.png)">x</td></tr></tbody></table>`],
-    ["an svg picture and a use inside the message", '<svg><image href="https://pictures.example/i.png"></image><use href="#shape"></use></svg>'],
+    ["an svg picture, a link and a use inside the message", '<svg><image href="https://pictures.example/i.png"></image><a href="https://shop.example/"><use href="#shape"></use></a></svg>'],
+    ["an animation of something else", '<svg><rect><animate attributeName="width" to="10"></animate></rect></svg>'],
     ["a style element and a link", '<style>p{color:red}</style><p><a href="https://shop.example/">shop</a></p>'],
   ])("keeps %s", (_name, markup) => {
     expect(readMessageBody(markup).content).toBe(markup);

@@ -25,19 +25,39 @@ const outboundElements = [
   "font-face",
 ].join(",");
 
-/** An SVG "use" of something outside the message loads the file it names. */
-function isInDocumentReference(value: string): boolean {
-  return value.trim().startsWith("#");
+/** SVG elements whose reference outside the message is a link or a picture, both allowed. */
+const svgLinksAndPictures = new Set(["a", "image", "feimage"]);
+const svgNamespace = "http://www.w3.org/2000/svg";
+
+function isReferenceName(name: string | null): boolean {
+  const lower = name?.trim().toLowerCase();
+  return lower === "href" || lower === "xlink:href";
+}
+
+/**
+ * Any other SVG reference (a "use", a gradient or pattern taken from another file) loads the file
+ * it names; one inside the message ("#id") stays. An animation could set such a reference later,
+ * so animations of a reference go too.
+ */
+function removeOutsideSvgReferences(root: Element): void {
+  for (const element of root.querySelectorAll("svg, svg *")) {
+    if (element.namespaceURI !== svgNamespace) continue;
+    const name = element.localName.toLowerCase();
+    if ((name === "set" || name === "animate") && isReferenceName(element.getAttribute("attributeName"))) {
+      element.remove();
+      continue;
+    }
+    if (svgLinksAndPictures.has(name)) continue;
+    for (const attribute of ["href", "xlink:href"]) {
+      const value = element.getAttribute(attribute);
+      if (value !== null && !value.trim().startsWith("#")) element.removeAttribute(attribute);
+    }
+  }
 }
 
 /** Removes the outbound markup from `root` (an element of an inert document) in place. */
 export function removeOutboundMarkup(root: Element): void {
   for (const element of root.querySelectorAll(outboundElements)) element.remove();
   for (const element of root.querySelectorAll("[ping]")) element.removeAttribute("ping");
-  for (const element of root.querySelectorAll("use")) {
-    for (const name of ["href", "xlink:href"]) {
-      const value = element.getAttribute(name);
-      if (value !== null && !isInDocumentReference(value)) element.removeAttribute(name);
-    }
-  }
+  removeOutsideSvgReferences(root);
 }
