@@ -131,7 +131,7 @@ export function createSignatureSession(deps: SignatureSessionDeps): SignatureSes
       api
         .getTemplates()
         .then((list) => {
-          if (!closed && Array.isArray(list)) patch({ templates: list as Template[] });
+          if (!closed) patch({ templates: list ?? [] });
         })
         .catch(() => undefined);
       api

@@ -40,4 +40,3 @@ export function templateFormOf(template: Template): TemplateForm {
   };
 }
 
-export const templateList = (answer: unknown): Template[] => (Array.isArray(answer) ? (answer as Template[]) : []);

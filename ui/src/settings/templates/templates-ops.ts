@@ -4,7 +4,7 @@ import { confirmedDeletion } from "../confirmed-deletion";
 import { createStateStore } from "../../base";
 import { logFailure, type SettingsApi } from "../settings-api";
 import type { Template } from "../../service";
-import { emptyTemplate, isValidTemplate, templateFormOf, templateList, type TemplateForm } from "./template-form";
+import { emptyTemplate, isValidTemplate, templateFormOf, type TemplateForm } from "./template-form";
 
 export interface TemplatesState {
   list: Template[];
@@ -39,7 +39,7 @@ export function createTemplatesOps(api: TemplatesApi) {
     async load() {
       set({ loadFailed: false });
       try {
-        set({ list: templateList(await api.getTemplates()) });
+        set({ list: (await api.getTemplates()) ?? [] });
       } catch {
         set({ loadFailed: true });
       }
