@@ -198,8 +198,11 @@ describe("a shown message on the network", () => {
     await openMessage(subjects.outbound);
     // Long enough for the refresh, autoplaying media and lazy hints to have tried.
     await settle(4000);
-    assert.equal(secure.connections, 0, "no connection reached the https host of styles, fonts, media and frames");
-    assert.equal(plain.connections, 0, "no connection reached the plain-http host");
+    assert.deepEqual(
+      { https: secure.connections, plain: plain.connections },
+      { https: 0, plain: 0 },
+      "no connection reached the host of styles, fonts, media, frames and hints, over TLS or plain http",
+    );
     assert.ok(pictures.connections >= 1, "the message's https picture was asked for");
     const frame = await inFrame<{ first: boolean; last: boolean; bases: number }>(
       `return { first: document.getElementById('outbound-first') !== null, last: document.getElementById('outbound-last') !== null,
