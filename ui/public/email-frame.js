@@ -183,10 +183,11 @@
       var target = event.target;
       var anchor = target && target.closest ? target.closest("a") : null;
       if (!anchor) return;
-      var written = anchor.getAttribute("href") || "";
+      // An SVG link may name its address the older way, and its href property is an object.
+      var written = anchor.getAttribute("href") || anchor.getAttributeNS("http://www.w3.org/1999/xlink", "href") || "";
       if (written === "" || written.charAt(0) === "#") return;
       event.preventDefault();
-      post({ type: "mailorvanta-open-url", url: anchor.href || written });
+      post({ type: "mailorvanta-open-url", url: typeof anchor.href === "string" && anchor.href ? anchor.href : written });
     },
     true,
   );

@@ -80,6 +80,12 @@ describe("the frame script", () => {
     ["a web link", '<a href="https://example.test/page">go</a>', ["https://example.test/page"]],
     ["a mail link", '<a href="mailto:ann@example.test">mail</a>', ["mailto:ann@example.test"]],
     ["a link with a nested element", '<a href="https://example.test/x"><b>go</b></a>', ["https://example.test/x"]],
+    ["a link in a picture", '<svg><a href="https://example.test/svg"><text>go</text></a></svg>', ["https://example.test/svg"]],
+    [
+      "a picture's link named the older way",
+      '<svg xmlns:xlink="http://www.w3.org/1999/xlink"><a xlink:href="https://example.test/old"><text>go</text></a></svg>',
+      ["https://example.test/old"],
+    ],
     ["a fragment", '<a href="#part2">jump</a>', []],
     ["a link without an address", "<a>nothing</a>", []],
     ["no link at all", "<span>text</span>", []],
@@ -90,6 +96,15 @@ describe("the frame script", () => {
     target.dispatchEvent(click);
     expect(linkRequests()).toEqual(expected);
     expect(click.defaultPrevented).toBe(expected.length > 0);
+  });
+
+  it("hands a picture's link as text, where the engine gives its href as an object", () => {
+    runFrame('<div id="mo-wrap" data-frame-id="f"><svg><a href="https://example.test/svg"><text>go</text></a></svg></div>');
+    const link = document.querySelector("#mo-wrap a")!;
+    // What WebKit gives an SVG link's href: an animated string, not the address.
+    Object.defineProperty(link, "href", { value: { baseVal: "https://example.test/svg", animVal: "https://example.test/svg" } });
+    link.dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true, button: 0 }));
+    expect(linkRequests()).toEqual(["https://example.test/svg"]);
   });
 
   it("leaves alone clicks already handled and clicks of other buttons", () => {
