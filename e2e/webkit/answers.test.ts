@@ -8,8 +8,8 @@ import { after, before, describe, it } from "node:test";
 import type { Json } from "../shared/app-window.ts";
 import { MailService } from "../shared/mail-service.ts";
 import { anna } from "../shared/sign-in-scenarios.ts";
-import { ProgramWindow, settle } from "./program-window.ts";
-import { servicePort, startSignedIn } from "./signed-in-window.ts";
+import { ProgramWindow, servicePort, settle } from "./program-window.ts";
+import { startSignedIn } from "./signed-in-window.ts";
 import { pageEnded } from "./webdriver.ts";
 
 const artifacts = resolve("e2e/artifacts/webkit");

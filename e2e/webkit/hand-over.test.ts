@@ -11,10 +11,9 @@ import { bearerFingerprint, MailService } from "../shared/mail-service.ts";
 import { buildServiceProbe } from "../shared/service-probe.ts";
 import { addAccount, anna, signIn, team, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
 import { NotificationDaemon } from "./notification-daemon.ts";
-import { ProgramWindow } from "./program-window.ts";
+import { ProgramWindow, servicePort } from "./program-window.ts";
 import { pollUntilSeen } from "./watcher-polls.ts";
 
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
 
 let daemon: NotificationDaemon;

@@ -9,9 +9,8 @@ import { after, before, describe, it } from "node:test";
 import { MailService } from "../shared/mail-service.ts";
 import { buildServiceProbe } from "../shared/service-probe.ts";
 import { addAccount, anna, signIn, team, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
-import { ProgramWindow } from "./program-window.ts";
+import { ProgramWindow, servicePort } from "./program-window.ts";
 
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
 const dataDir = join(mkdtempSync(join(tmpdir(), "orvanta-kept-service-")), "service");
 

@@ -9,8 +9,8 @@ import { promisify } from "node:util";
 import { after, before, describe, it } from "node:test";
 import { MailService } from "../shared/mail-service.ts";
 import { anna } from "../shared/sign-in-scenarios.ts";
-import { ProgramWindow, settle } from "./program-window.ts";
-import { servicePort, startSignedIn } from "./signed-in-window.ts";
+import { ProgramWindow, servicePort, settle } from "./program-window.ts";
+import { startSignedIn } from "./signed-in-window.ts";
 
 const artifacts = resolve("e2e/artifacts/webkit");
 const run = promisify(execFile);

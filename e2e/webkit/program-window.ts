@@ -10,6 +10,9 @@ export const settle = (ms: number) => new Promise<void>((done) => setTimeout(don
 
 const binary = resolve(process.env.ORVANTA_BINARY ?? "build/orvanta-mail");
 
+/** The port of the stand-in mail service the program under test is built for. */
+export const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
+
 /** `environment`: variables the program gets besides the test's own, at every start. */
 type ProgramOptions = { firstRunPrompt?: boolean; environment?: Record<string, string> };
 

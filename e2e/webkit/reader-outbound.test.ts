@@ -11,10 +11,10 @@ import { after, before, describe, it } from "node:test";
 import type { MailService } from "../shared/mail-service.ts";
 import { anna } from "../shared/sign-in-scenarios.ts";
 import { settle, type ProgramWindow } from "./program-window.ts";
+import { frameSelector, inFrame, openMessage } from "./message-frame.ts";
 import { startSignedIn } from "./signed-in-window.ts";
 
 const artifacts = resolve("e2e/artifacts/webkit");
-const frameSelector = "iframe.email-frame";
 
 /** A loopback port that counts the connections it accepts, and answers plain http with a 404. */
 interface CountingListener {
@@ -119,31 +119,6 @@ function newsletter(serviceOrigin: string, https: string): string {
   );
 }
 
-/** Opens the inbox row with this subject and waits for its frame's first height report. */
-async function openMessage(subject: string): Promise<void> {
-  const found = await window.run<boolean>(
-    `const row = [...document.querySelectorAll('.email-row')].find((r) => r.querySelector('.email-row__subject-text')?.textContent === arguments[0]);
-     row?.click();
-     return Boolean(row);`,
-    subject,
-  );
-  assert.ok(found, `no row "${subject}"`);
-  await window.waitFor(
-    `return document.querySelector('.reading-subject')?.textContent === ${JSON.stringify(subject)} &&
-       document.querySelector('${frameSelector}')?.style.height !== '480px'`,
-  );
-}
-
-async function inFrame<T>(script: string): Promise<T> {
-  const session = window.program.session;
-  await session.switchToFrame(frameSelector);
-  try {
-    return await session.execute<T>(script);
-  } finally {
-    await session.switchToFrame(null);
-  }
-}
-
 const slowPicture = "/files/images/banner-2.png";
 /** The page's fallback delay (frame-messages.ts). */
 const frameFallbackDelay = 1200;
@@ -152,6 +127,7 @@ const frameFallbackDelay = 1200;
 async function picturesShown(): Promise<{ loaded: number; total: number; last: boolean }> {
   const look = () =>
     inFrame<{ loaded: number; pending: number; total: number; last: boolean }>(
+      window,
       `const images = [...document.images];
        return { loaded: images.filter((i) => i.complete && i.naturalWidth > 0).length, pending: images.filter((i) => !i.complete).length,
                 total: images.length, last: document.getElementById('newsletter-last') !== null };`,
@@ -195,7 +171,7 @@ after(async () => {
 
 describe("a shown message on the network", () => {
   it("reaches no host but its pictures' through any construct of the leak lists", async () => {
-    await openMessage(subjects.outbound);
+    await openMessage(window, subjects.outbound);
     // Long enough for the refresh, autoplaying media and lazy hints to have tried.
     await settle(4000);
     assert.deepEqual(
@@ -205,6 +181,7 @@ describe("a shown message on the network", () => {
     );
     assert.ok(pictures.connections >= 1, "the message's https picture was asked for");
     const frame = await inFrame<{ first: boolean; last: boolean; bases: number }>(
+      window,
       `return { first: document.getElementById('outbound-first') !== null, last: document.getElementById('outbound-last') !== null,
                 bases: [...document.querySelectorAll('base')].filter((b) => b.hasAttribute('href')).length };`,
     );
@@ -217,7 +194,7 @@ describe("a shown message on the network", () => {
     for (const [theme, width] of [["light", 1280], ["dark", 1280], ["light", 960], ["dark", 960]] as const) {
       await window.resize(width, 900);
       await window.useTheme(theme);
-      await openMessage(subjects.newsletter);
+      await openMessage(window, subjects.newsletter);
       const shown = await picturesShown();
       assert.equal(shown.loaded, shown.total, `every picture of the newsletter loaded (${theme}, ${width})`);
       assert.ok(shown.total >= 15 && shown.last);
@@ -229,7 +206,7 @@ describe("a shown message on the network", () => {
   });
 
   it("caps a message taller than the engine lays out, and the pane stays usable", async () => {
-    await openMessage(subjects.tall);
+    await openMessage(window, subjects.tall);
     const pane = await window.run<{ frame: number; top: boolean; bottom: boolean }>(
       `const frame = document.querySelector('${frameSelector}');
        const region = frame.closest('.scroll-y');
@@ -244,6 +221,7 @@ describe("a shown message on the network", () => {
     assert.ok(pane.top, "the subject is reachable at the pane's top");
     assert.ok(pane.bottom, "the pane scrolls to the frame's end");
     const body = await inFrame<{ fitted: boolean; scrolls: boolean }>(
+      window,
       `document.scrollingElement.scrollTop = 1000;
        return { fitted: document.documentElement.classList.contains('mo-fitted'), scrolls: document.scrollingElement.scrollTop > 0 };`,
     );
@@ -262,12 +240,13 @@ describe("a shown message on the network", () => {
       window.setTimeout = (handler, delay, ...rest) => realTimeout(handler, delay === ${frameFallbackDelay} ? 0 : delay, ...rest);
       window.__frameLoads = 0;
       document.addEventListener('load', (event) => { if (event.target.matches?.('${frameSelector}')) window.__frameLoads += 1; }, true);`);
-    await openMessage(subjects.slow);
+    await openMessage(window, subjects.slow);
     await settle(3000);
     assert.equal(await window.run<number>("return window.__frameLoads"), 1, "the frame loaded the message once");
     assert.equal((await asked()) - before, 1, "the message's picture was fetched once");
     const sized = await window.run<number>(`return parseFloat(document.querySelector('${frameSelector}').style.height)`);
     const content = await inFrame<{ wrap: number; fitted: boolean }>(
+      window,
       "return { wrap: Math.ceil(document.getElementById('mo-wrap').getBoundingClientRect().height), fitted: document.documentElement.classList.contains('mo-fitted') };",
     );
     assert.ok(content.fitted, "the frame's body does not scroll");

@@ -13,9 +13,8 @@ import { MailService } from "../shared/mail-service.ts";
 import { buildServiceProbe } from "../shared/service-probe.ts";
 import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
 import { clickInFrame, frameHeight, frameSelector, inFrame, openMessage } from "./message-frame.ts";
-import { ProgramWindow } from "./program-window.ts";
+import { ProgramWindow, servicePort } from "./program-window.ts";
 
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
 
 let service: MailService;

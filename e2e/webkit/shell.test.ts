@@ -7,10 +7,10 @@ import { after, before, describe, it } from "node:test";
 import { findWindow, hasSystemFrame } from "./desktop.ts";
 import { programProcesses, waitUntilEnded } from "./process-tree.ts";
 import { Program, type Session } from "./webdriver.ts";
+import { servicePort } from "./program-window.ts";
 
 const binary = resolve(process.env.ORVANTA_BINARY ?? "build/orvanta-mail");
 // The development build's service origin (see the Makefile): inside the page's HTTP scope.
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 
 interface Recorded {
   method: string;

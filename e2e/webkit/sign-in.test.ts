@@ -9,9 +9,8 @@ import { mailViewScenarios } from "../shared/mail-view-scenarios.ts";
 import { settingsScenarios } from "../shared/settings-scenarios.ts";
 import { buildServiceProbe } from "../shared/service-probe.ts";
 import { anna, signInScenarios, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
-import { ProgramWindow } from "./program-window.ts";
+import { ProgramWindow, servicePort } from "./program-window.ts";
 
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const artifacts = resolve("e2e/artifacts/webkit");
 
 let service: MailService;

@@ -6,9 +6,7 @@ import { join } from "node:path";
 import { MailService } from "../shared/mail-service.ts";
 import { buildServiceProbe } from "../shared/service-probe.ts";
 import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
-import { ProgramWindow } from "./program-window.ts";
-
-export const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
+import { ProgramWindow, servicePort } from "./program-window.ts";
 
 /**
  * `dataPrefix` names a fresh temporary data folder (else the program's default one); `prepare`

@@ -17,10 +17,9 @@ import { MailService } from "../shared/mail-service.ts";
 import { choose, openSettings, press } from "../shared/settings-scenarios.ts";
 import { anna, signIn, waitForSignInScreen } from "../shared/sign-in-scenarios.ts";
 import { UpdateServer } from "./update-server.ts";
-import { ProgramWindow } from "./program-window.ts";
+import { ProgramWindow, servicePort } from "./program-window.ts";
 import type { Session } from "./webdriver.ts";
 
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 // The development build's update origin (see UPDATE_PORT in the Makefile).
 const updatePort = Number(process.env.ORVANTA_UPDATE_PORT ?? servicePort + 1000);
 const currentBuild = resolve(process.env.ORVANTA_BINARY ?? "build/orvanta-mail");

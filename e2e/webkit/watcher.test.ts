@@ -8,9 +8,9 @@ import { resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { NotificationDaemon } from "./notification-daemon.ts";
 import { Program, type Session } from "./webdriver.ts";
+import { servicePort } from "./program-window.ts";
 
 const binary = resolve(process.env.ORVANTA_BINARY ?? "build/orvanta-mail");
-const servicePort = Number(process.env.ORVANTA_SERVICE_PORT ?? 8731);
 const token = "e2e-token";
 
 interface Message {
