@@ -1,5 +1,6 @@
 #include "host/native_commands.hpp"
 
+#include <map>
 #include <string>
 #include <utility>
 
@@ -50,33 +51,51 @@ auto read_argument(std::string_view command, const InvokeArgs& args, std::string
 
 InvokeReply answer_null() { return nlohmann::json(nullptr); }
 
-void notification_permission(NativeCommandServices& services, const InvokeResponder& respond) {
+using Handler = void (*)(std::string_view command, const InvokeArgs& args, NativeCommandServices& services,
+                         const InvokeResponder& respond);
+
+void poll_now(std::string_view, const InvokeArgs&, NativeCommandServices& services,
+              const InvokeResponder& respond) {
+  services.watcher.request_poll_now();
+  respond(answer_null());
+}
+
+void notification_permission(std::string_view, const InvokeArgs&, NativeCommandServices& services,
+                             const InvokeResponder& respond) {
   services.notification_service.ask_present(
       [respond](bool present) { respond(nlohmann::json(present ? "authorized" : "unavailable")); });
 }
 
-InvokeReply configure(std::string_view command, const InvokeArgs& args, NativeCommandServices& services) {
+void configure(std::string_view command, const InvokeArgs& args, NativeCommandServices& services,
+               const InvokeResponder& respond) {
   auto config = read_argument(command, args, "config", mail_watcher::read_watch_config);
-  if (!config) return config.error();
+  if (!config) return respond(config.error());
   services.watcher.configure(
       mail_watcher::within_service_scope(std::move(config).value(), services.service_scope));
-  return answer_null();
+  respond(answer_null());
 }
 
-InvokeReply set_unread(std::string_view command, const InvokeArgs& args) {
+void set_unread(std::string_view command, const InvokeArgs& args, NativeCommandServices&,
+                const InvokeResponder& respond) {
   // The native side keeps no unread counts; the arguments are only checked.
   if (auto account_id = read_argument(command, args, "accountId", json::read_string); !account_id) {
-    return account_id.error();
+    return respond(account_id.error());
   }
-  if (auto count = read_argument(command, args, "count", json::read_i64); !count) return count.error();
-  return answer_null();
+  if (auto count = read_argument(command, args, "count", json::read_i64); !count) return respond(count.error());
+  respond(answer_null());
 }
 
-InvokeReply clear_unread(std::string_view command, const InvokeArgs& args) {
+void clear_unread(std::string_view command, const InvokeArgs& args, NativeCommandServices&,
+                  const InvokeResponder& respond) {
   if (auto account_id = read_argument(command, args, "accountId", json::read_string); !account_id) {
-    return account_id.error();
+    return respond(account_id.error());
   }
-  return answer_null();
+  respond(answer_null());
+}
+
+void clear_all_unread(std::string_view, const InvokeArgs&, NativeCommandServices&,
+                      const InvokeResponder& respond) {
+  respond(answer_null());
 }
 
 void show_notification(std::string_view command, const InvokeArgs& args, NativeCommandServices& services,
@@ -90,6 +109,20 @@ void show_notification(std::string_view command, const InvokeArgs& args, NativeC
   });
 }
 
+const std::map<std::string, Handler, std::less<>>& routes() {
+  static const std::map<std::string, Handler, std::less<>> table{
+      {"watcher_poll_now", poll_now},
+      {"watcher_configure", configure},
+      {"watcher_set_unread", set_unread},
+      {"watcher_clear_unread", clear_unread},
+      {"watcher_clear_all_unread", clear_all_unread},
+      {"notification_auth_status", notification_permission},
+      {"request_notification_auth", notification_permission},
+      {"show_native_notification", show_notification},
+  };
+  return table;
+}
+
 }  // namespace
 
 Result<NativeNotificationRequest> read_native_notification_request(const nlohmann::json& value) {
@@ -98,19 +131,9 @@ Result<NativeNotificationRequest> read_native_notification_request(const nlohman
 
 void dispatch_native_command(std::string_view command, const InvokeArgs& args, NativeCommandServices& services,
                              const InvokeResponder& respond) {
-  if (command == "watcher_poll_now") {
-    services.watcher.request_poll_now();
-    return respond(answer_null());
-  }
-  if (command == "watcher_configure") return respond(configure(command, args, services));
-  if (command == "watcher_set_unread") return respond(set_unread(command, args));
-  if (command == "watcher_clear_unread") return respond(clear_unread(command, args));
-  if (command == "watcher_clear_all_unread") return respond(answer_null());
-  if (command == "notification_auth_status" || command == "request_notification_auth") {
-    return notification_permission(services, respond);
-  }
-  if (command == "show_native_notification") return show_notification(command, args, services, respond);
-  respond(Error{"Command " + std::string(command) + " not found"});
+  const auto route = routes().find(command);
+  if (route == routes().end()) return respond(Error{"Command " + std::string(command) + " not found"});
+  route->second(command, args, services, respond);
 }
 
 }  // namespace orvanta::host

@@ -38,20 +38,19 @@ HttpService::~HttpService() {
   client_.reset();
 }
 
-void HttpService::handle(std::string_view window, std::string_view command, const json& args,
-                         BridgeReply& reply) {
-  if (command == "http.fetch") return fetch(window, args, reply);
+std::optional<net::RequestId> HttpService::owned_request(std::string_view window, std::string_view command,
+                                                         const json& args, BridgeReply& reply) const {
   const auto rid = read_rid(args);
-  if (!rid) return reply.reject(std::string(command) + ": missing rid");
+  if (!rid) {
+    reply.reject(std::string(command) + ": missing rid");
+    return std::nullopt;
+  }
   // A page reaches only the transfers its own window started.
   if (const auto found = transfers_.find(*rid); found != transfers_.end() && found->second.window != window) {
-    return reply.reject(std::string(command) + ": unknown request");
+    reply.reject(std::string(command) + ": unknown request");
+    return std::nullopt;
   }
-  if (command == "http.fetch_send") return send(*rid, reply);
-  if (command == "http.fetch_read_body") return read_body(*rid, reply);
-  if (command == "http.fetch_cancel") return cancel(*rid, reply);
-  transfers_.erase(*rid);  // http.fetch_cancel_body: the page no longer wants the body
-  reply.resolve(nullptr);
+  return rid;
 }
 
 void HttpService::fetch(std::string_view window, const json& args, BridgeReply& reply) {
@@ -72,7 +71,11 @@ void HttpService::fetch(std::string_view window, const json& args, BridgeReply& 
   reply.resolve(id);
 }
 
-void HttpService::send(net::RequestId id, BridgeReply& reply) {
+void HttpService::send(std::string_view window, const json& args, BridgeReply& reply) {
+  if (const auto id = owned_request(window, "http.fetch_send", args, reply)) send_head(*id, reply);
+}
+
+void HttpService::send_head(net::RequestId id, BridgeReply& reply) {
   const auto found = transfers_.find(id);
   if (found == transfers_.end()) return reply.reject("http.fetch_send: unknown request");
   Transfer& transfer = found->second;
@@ -88,8 +91,10 @@ void HttpService::send(net::RequestId id, BridgeReply& reply) {
   reply.resolve(head_of(transfer.result->value()));
 }
 
-void HttpService::read_body(net::RequestId id, BridgeReply& reply) {
-  const auto found = transfers_.find(id);
+void HttpService::read_body(std::string_view window, const json& args, BridgeReply& reply) {
+  const auto id = owned_request(window, "http.fetch_read_body", args, reply);
+  if (!id) return;
+  const auto found = transfers_.find(*id);
   if (found == transfers_.end() || !found->second.result || !*found->second.result) {
     return reply.reject("http.fetch_read_body: no response to read");
   }
@@ -97,12 +102,21 @@ void HttpService::read_body(net::RequestId id, BridgeReply& reply) {
   transfers_.erase(found);
 }
 
-void HttpService::cancel(net::RequestId id, BridgeReply& reply) {
-  client_->cancel(id);
-  if (const auto found = transfers_.find(id); found != transfers_.end()) {
+void HttpService::cancel(std::string_view window, const json& args, BridgeReply& reply) {
+  const auto id = owned_request(window, "http.fetch_cancel", args, reply);
+  if (!id) return;
+  client_->cancel(*id);
+  if (const auto found = transfers_.find(*id); found != transfers_.end()) {
     if (found->second.waiting_for_head) found->second.waiting_for_head->reject(net::kRequestCancelled);
     transfers_.erase(found);
   }
+  reply.resolve(nullptr);
+}
+
+void HttpService::cancel_body(std::string_view window, const json& args, BridgeReply& reply) {
+  const auto id = owned_request(window, "http.fetch_cancel_body", args, reply);
+  if (!id) return;
+  transfers_.erase(*id);
   reply.resolve(nullptr);
 }
 
@@ -125,7 +139,7 @@ void HttpService::completed(net::RequestId id, Result<net::PageHttpResponse> res
   if (transfer.waiting_for_head) {
     BridgeReply waiting = std::move(*transfer.waiting_for_head);
     transfer.waiting_for_head.reset();
-    send(id, waiting);
+    send_head(id, waiting);
   }
 }
 

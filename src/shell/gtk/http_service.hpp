@@ -23,10 +23,14 @@ class HttpService {
   explicit HttpService(AppState& app);
   ~HttpService();
 
-  // Runs one http.* command of the page in window `window`. The reply is kept when the answer
-  // must wait for the transfer.
-  void handle(std::string_view window, std::string_view command, const nlohmann::json& args,
-              BridgeReply& reply);
+  // The http.* commands of the page in window `window`. The reply is kept when the answer must wait
+  // for the transfer. Each names a transfer by its `rid` except http.fetch, which starts one.
+  void fetch(std::string_view window, const nlohmann::json& args, BridgeReply& reply);
+  void send(std::string_view window, const nlohmann::json& args, BridgeReply& reply);
+  void read_body(std::string_view window, const nlohmann::json& args, BridgeReply& reply);
+  void cancel(std::string_view window, const nlohmann::json& args, BridgeReply& reply);
+  // The page no longer wants the body.
+  void cancel_body(std::string_view window, const nlohmann::json& args, BridgeReply& reply);
 
   // Forgets the window's transfers, ending those still running: its page has gone, so nobody will
   // read them.
@@ -39,10 +43,10 @@ class HttpService {
     std::optional<BridgeReply> waiting_for_head;
   };
 
-  void fetch(std::string_view window, const nlohmann::json& args, BridgeReply& reply);
-  void send(net::RequestId id, BridgeReply& reply);
-  void read_body(net::RequestId id, BridgeReply& reply);
-  void cancel(net::RequestId id, BridgeReply& reply);
+  // The transfer `args` names, when `window` started it; else the reply is refused.
+  std::optional<net::RequestId> owned_request(std::string_view window, std::string_view command,
+                                              const nlohmann::json& args, BridgeReply& reply) const;
+  void send_head(net::RequestId id, BridgeReply& reply);
   void completed(net::RequestId id, Result<net::PageHttpResponse> result);
 
   AppState& app_;

@@ -87,18 +87,29 @@ void register_notification_listener(AppState&, MainWindow&, std::string_view, co
   reply.resolve(next_listener++);
 }
 
-void http_command(AppState& app, MainWindow& window, std::string_view command, const json& args,
-                  BridgeReply& reply) {
-  app.http().handle(window.label(), command, args, reply);
+template <void (HttpService::*operation)(std::string_view window, const json& args, BridgeReply& reply)>
+void http_command(AppState& app, MainWindow& window, std::string_view, const json& args, BridgeReply& reply) {
+  (app.http().*operation)(window.label(), args, reply);
 }
 
-void updater_command(AppState& app, MainWindow&, std::string_view command, const json& args,
-                     BridgeReply& reply) {
+// The program may be built without an updater; its commands are then refused.
+UpdaterService* updater_for(AppState& app, std::string_view command, BridgeReply& reply) {
   UpdaterService* updater = app.updater();
-  if (updater == nullptr) return reply.reject(std::string(command) + " is not supported on this platform");
-  if (command == "updater.check") return updater->check(reply);
-  if (command == "updater.cancel") return updater->cancel(reply);
-  updater->download_and_install(args, reply);
+  if (updater == nullptr) reply.reject(std::string(command) + " is not supported on this platform");
+  return updater;
+}
+
+void check_update(AppState& app, MainWindow&, std::string_view command, const json&, BridgeReply& reply) {
+  if (UpdaterService* updater = updater_for(app, command, reply)) updater->check(reply);
+}
+
+void install_update(AppState& app, MainWindow&, std::string_view command, const json& args,
+                    BridgeReply& reply) {
+  if (UpdaterService* updater = updater_for(app, command, reply)) updater->download_and_install(args, reply);
+}
+
+void cancel_update(AppState& app, MainWindow&, std::string_view command, const json&, BridgeReply& reply) {
+  if (UpdaterService* updater = updater_for(app, command, reply)) updater->cancel(reply);
 }
 
 // The page's promise is answered first; the loop ends once that answer is on its way.
@@ -132,14 +143,14 @@ const std::map<std::string, Route, std::less<>>& routes() {
       {"opener.open_url", {open_url, ShellService::link_opener}},
       {"opener.reveal_item_in_dir", {reveal_download, ShellService::link_opener}},
       {"notification.register_listener", {register_notification_listener, ShellService::notifications}},
-      {"http.fetch", {http_command, ShellService::http}},
-      {"http.fetch_send", {http_command, ShellService::http}},
-      {"http.fetch_read_body", {http_command, ShellService::http}},
-      {"http.fetch_cancel", {http_command, ShellService::http}},
-      {"http.fetch_cancel_body", {http_command, ShellService::http}},
-      {"updater.check", {updater_command, ShellService::updater}},
-      {"updater.download_and_install", {updater_command, ShellService::updater}},
-      {"updater.cancel", {updater_command, ShellService::updater}},
+      {"http.fetch", {http_command<&HttpService::fetch>, ShellService::http}},
+      {"http.fetch_send", {http_command<&HttpService::send>, ShellService::http}},
+      {"http.fetch_read_body", {http_command<&HttpService::read_body>, ShellService::http}},
+      {"http.fetch_cancel", {http_command<&HttpService::cancel>, ShellService::http}},
+      {"http.fetch_cancel_body", {http_command<&HttpService::cancel_body>, ShellService::http}},
+      {"updater.check", {check_update, ShellService::updater}},
+      {"updater.download_and_install", {install_update, ShellService::updater}},
+      {"updater.cancel", {cancel_update, ShellService::updater}},
       {"process.restart", {restart, ShellService::process}},
   };
   return table;
