@@ -47,6 +47,10 @@ class AppState : public std::enable_shared_from_this<AppState> {
   // The page of window `label` was replaced: its HTTP transfers have nobody left to read them.
   void drop_page_transfers(std::string_view label);
 
+  // The ids answered to event.listen and notification.register_listener, each counted on its own.
+  std::uint64_t next_event_listener() { return next_event_listener_++; }
+  std::uint64_t next_notification_listener() { return next_notification_listener_++; }
+
   MainWindow* window(std::string_view label) const;
   MainWindow& add_window(const WindowConfig& spec);
   void remove_window(std::string_view label);
@@ -73,6 +77,8 @@ class AppState : public std::enable_shared_from_this<AppState> {
   std::unique_ptr<HttpService> http_;
   std::unique_ptr<UpdaterService> updater_;
   bool restart_requested_ = false;
+  std::uint64_t next_event_listener_ = 1;
+  std::uint64_t next_notification_listener_ = 1;
   std::map<std::uint64_t, std::filesystem::path> saved_downloads_;
   std::map<std::string, std::unique_ptr<MainWindow>, std::less<>> windows_;
 };

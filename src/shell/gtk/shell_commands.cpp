@@ -32,12 +32,11 @@ void window_operation(AppState&, MainWindow& window, std::string_view, const jso
   reply.resolve(nullptr);
 }
 
-void listen(AppState&, MainWindow& window, std::string_view, const json& args, BridgeReply& reply) {
-  static std::uint64_t next_listener = 1;
+void listen(AppState& app, MainWindow& window, std::string_view, const json& args, BridgeReply& reply) {
   const auto event = string_arg(args, "event");
   if (!event || !is_valid_event_name(*event)) return reply.reject("event.listen: invalid event name");
   window.listen(*event);
-  reply.resolve(next_listener++);
+  reply.resolve(app.next_event_listener());
 }
 
 void unlisten(AppState&, MainWindow& window, std::string_view, const json& args, BridgeReply& reply) {
@@ -80,11 +79,10 @@ void reveal_download(AppState& app, MainWindow&, std::string_view, const json& a
   reply.settle(show_saved_download(app, download->get<std::uint64_t>()));
 }
 
-void register_notification_listener(AppState&, MainWindow&, std::string_view, const json&,
+void register_notification_listener(AppState& app, MainWindow&, std::string_view, const json&,
                                     BridgeReply& reply) {
   // Desktop notifications report their clicks as a host event instead; the listener never fires.
-  static std::uint64_t next_listener = 1;
-  reply.resolve(next_listener++);
+  reply.resolve(app.next_notification_listener());
 }
 
 template <void (HttpService::*operation)(std::string_view window, const json& args, BridgeReply& reply)>
