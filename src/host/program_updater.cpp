@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/core/bridge_message.hpp"
+#include "shell/core/base64.hpp"
 
 namespace orvanta {
 namespace {

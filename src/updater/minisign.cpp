@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "shell/core/bridge_message.hpp"
+#include "shell/core/base64.hpp"
 
 namespace orvanta::updater {
 namespace {

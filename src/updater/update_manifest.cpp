@@ -3,7 +3,7 @@
 #include <string>
 
 #include "json/bounded_parse.hpp"
-#include "shell/core/bridge_message.hpp"
+#include "shell/core/base64.hpp"
 
 namespace orvanta::updater {
 namespace {

@@ -10,6 +10,7 @@
 #include "fuzz_input.hpp"
 #include "fuzz_target.hpp"
 #include "shell/core/bridge_dispatch.hpp"
+#include "shell/core/base64.hpp"
 #include "shell/core/bridge_message.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "shell/core/bridge_message.hpp"
+#include "shell/core/base64.hpp"
 #include "shell/core/url_scope.hpp"
 #include "test_release.hpp"
 #include "unprivileged_run.hpp"

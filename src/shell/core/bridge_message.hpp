@@ -1,11 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/result.hpp"
 #include "shell/core/invoke.hpp"
@@ -23,9 +20,5 @@ inline constexpr std::size_t kMaxBridgeMessageBytes = 96u << 20;  // a 64 MiB bo
 inline constexpr int kMaxBridgeJsonDepth = 256;
 
 Result<BridgeRequest> parse_bridge_request(std::string_view text);
-
-// Strict standard base64 (padding required); nullopt for anything else.
-std::optional<std::vector<std::uint8_t>> decode_base64(std::string_view text);
-std::string encode_base64(std::span<const std::uint8_t> bytes);
 
 }  // namespace orvanta

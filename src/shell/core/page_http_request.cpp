@@ -4,7 +4,7 @@
 
 #include "json/record_reader.hpp"
 #include "json/value_readers.hpp"
-#include "shell/core/bridge_message.hpp"
+#include "shell/core/base64.hpp"
 
 namespace orvanta {
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/gtk/http_service.hpp"
 
-#include "shell/core/bridge_message.hpp"
+#include "shell/core/base64.hpp"
 #include "shell/core/page_http_request.hpp"
 #include "shell/gtk/app_state.hpp"
 
