@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/never_destroyed.hpp"
+#include "shell/core/host_events.hpp"
 
 namespace orvanta::host {
 
@@ -14,13 +15,13 @@ bool ToastGate::install(std::shared_ptr<DesktopToastService> service) {
 
 Status ToastGate::show(const mail_watcher::Toast& toast) {
   const auto* service = service_.get();
-  if (service == nullptr) return Error{std::string(mail_watcher::kToastsNotInitialized)};
+  if (service == nullptr) return Error{std::string(kToastsNotInitialized)};
   return (*service)->show(toast);
 }
 
 void ToastGate::show_answered(const mail_watcher::Toast& toast, std::function<void(const Status&)> answered) {
   const auto* service = service_.get();
-  if (service == nullptr) return answered(Error{std::string(mail_watcher::kToastsNotInitialized)});
+  if (service == nullptr) return answered(Error{std::string(kToastsNotInitialized)});
   (*service)->show_answered(toast, std::move(answered));
 }
 

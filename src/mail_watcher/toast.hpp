@@ -2,14 +2,10 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 
 #include "base/result.hpp"
 
 namespace orvanta::mail_watcher {
-
-// The failure of a toast before the program's toast code is set up (the page shows this text).
-inline constexpr std::string_view kToastsNotInitialized = "Windows notifications not initialized";
 
 // One desktop notification. `extra` is a JSON object (possibly empty) that comes back unchanged
 // with the notification-click event when the user clicks the toast.

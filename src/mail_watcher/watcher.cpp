@@ -9,6 +9,7 @@
 #include "mail_watcher/fetch_json.hpp"
 #include "mail_watcher/message_uid.hpp"
 #include "mail_watcher/new_mail_toasts.hpp"
+#include "shell/core/host_events.hpp"
 
 namespace orvanta::mail_watcher {
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "poll_fixture.hpp"
+#include "shell/core/host_events.hpp"
 
 namespace orvanta::mail_watcher {
 namespace {

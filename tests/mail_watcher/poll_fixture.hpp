@@ -11,6 +11,7 @@
 #include "mail_watcher/watcher.hpp"
 #include "recording_host.hpp"
 #include "service_scope_of.hpp"
+#include "shell/core/host_events.hpp"
 
 namespace orvanta::mail_watcher::testing {
 

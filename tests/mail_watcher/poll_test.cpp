@@ -6,6 +6,7 @@
 
 #include "mail_watcher/event_payloads.hpp"
 #include "poll_fixture.hpp"
+#include "shell/core/host_events.hpp"
 
 namespace orvanta::mail_watcher {
 namespace {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "shell/core/host_events.hpp"
+
 namespace orvanta {
 namespace {
 
@@ -11,6 +15,16 @@ TEST(EventName, AcceptsOnlyTheNameAlphabet) {
   }
   for (const char* name : {"", "a b", "a'b", "a\"b", "a.b", "a\\b", "a\nb", "ü"}) {
     EXPECT_FALSE(is_valid_event_name(name)) << name;
+  }
+}
+
+// A page can listen only under a valid name, so an event sent under any other is never heard.
+TEST(EventName, EveryEventTheProgramSendsHasAValidName) {
+  for (const std::string_view name :
+       {kFoldersEvent, kMessagesEvent, kMessagePrefetchedEvent, kNewMailEvent, kSessionLostEvent,
+        kNotificationClickEvent, kMenuAboutEvent, kNotificationServiceEvent, kDownloadFailedEvent,
+        kDownloadSavedEvent, kUpdateProgressEvent}) {
+    EXPECT_TRUE(is_valid_event_name(name)) << name;
   }
 }
 

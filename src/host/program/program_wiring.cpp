@@ -11,14 +11,11 @@
 #include "host/toast_gate.hpp"
 #include "mail_watcher/process_watcher.hpp"
 #include "mail_watcher/watcher_host.hpp"
+#include "shell/core/host_events.hpp"
 
 namespace orvanta::host {
 
 namespace {
-
-// Tells the page whether a notification service is there, each time that changes, so that what it
-// offers follows a service started or ended while the program runs.
-constexpr std::string_view kNotificationServiceEvent = "orvanta://notification-service";
 
 // The toast code's own copy of the application handle, stored once by the set-up step.
 SetOnce<shell::AppHandle> APP_HANDLE;  // NOLINT: the program's name for it
@@ -39,7 +36,7 @@ void on_toast_clicked(const std::string& activation_token, const nlohmann::json&
   const shell::AppHandle* app = APP_HANDLE.get();
   if (app == nullptr) return;
   reveal_main_window(*app, activation_token);
-  if (!extra.empty()) (void)app->emit_all(mail_watcher::kNotificationClickEvent, extra);
+  if (!extra.empty()) (void)app->emit_all(kNotificationClickEvent, extra);
 }
 
 void on_notification_service(bool present) {

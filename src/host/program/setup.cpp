@@ -1,7 +1,7 @@
 #include "host/program/setup.hpp"
 
 #include "host/program/program_wiring.hpp"
-#include "mail_watcher/watcher_host.hpp"
+#include "shell/core/host_events.hpp"
 
 namespace orvanta::host {
 
@@ -13,7 +13,7 @@ Status setup_app(const shell::AppHandle& app, const UrlScope& service_scope) {
 }
 
 void handle_menu_event(const shell::AppHandle& app, const shell::MenuEvent& event) {
-  if (event.id == "about") (void)app.emit_all(mail_watcher::kMenuAboutEvent, nullptr);
+  if (event.id == "about") (void)app.emit_all(kMenuAboutEvent, nullptr);
 }
 
 }  // namespace orvanta::host

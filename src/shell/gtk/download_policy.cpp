@@ -10,6 +10,7 @@
 
 #include "shell/core/download_name.hpp"
 #include "shell/core/download_placement.hpp"
+#include "shell/core/host_events.hpp"
 #include "shell/gtk/app_state.hpp"
 
 namespace orvanta::shell {

@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "shell/core/host_events.hpp"
 #include "updater/update_failure.hpp"
 
 namespace orvanta::shell {

@@ -15,10 +15,6 @@
 
 namespace orvanta::shell {
 
-// The host event that reports an install's download: {received, total} in bytes, total null when the
-// server named no length.
-inline constexpr std::string_view kUpdateProgressEvent = "orvanta://update-progress";
-
 // The updater.* commands. The updater blocks on the network, so a check or an install runs on a
 // thread of its own; its reply waits here, on the main thread, until the answer is posted back. A
 // check asked for while one runs waits for that one's answer; an install asked for while one runs is
