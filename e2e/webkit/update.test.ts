@@ -183,7 +183,7 @@ describe("a signed update in the real window", () => {
       await openSettings(window, "Advanced");
       await page.waitFor("return document.querySelector('[data-desktop-updates]') !== null");
       assert.equal(
-        await page.execute("return document.querySelector('.settings-col > .settings-col__desktop > [data-desktop-updates]') !== null"),
+        await page.execute("return document.querySelector('.settings-col > [data-desktop-updates]') !== null"),
         true,
       );
       for (const theme of ["light", "dark"] as const) {

@@ -1,5 +1,7 @@
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { floorViolations, importCircles, scanImports, type ImportGraph } from "../vite/import-floors";
+import { floorOf, floorViolations, importCircles, scanImports, type ImportGraph } from "../vite/import-floors";
 
 const tree = scanImports(import.meta.dirname);
 
@@ -16,6 +18,21 @@ describe("the interface's imports", () => {
 
   it("make no circle", () => {
     expect(importCircles(tree.graph)).toEqual([]);
+  });
+
+  it("bring the desktop integration no other subsystem but the mail view's types", () => {
+    const folderOf = (module: string) => module.split("/")[0]!;
+    const reached = [...tree.graph]
+      .filter(([module]) => folderOf(module) === "desktop")
+      .flatMap(([module, targets]) =>
+        targets.filter((to) => folderOf(to) !== "desktop" && floorOf[folderOf(to)] === floorOf.desktop).map((to) => ({ module, to })),
+      );
+    expect(reached.filter(({ to }) => to !== "mailbox/index.ts")).toEqual([]);
+    const valueImports = reached.filter(({ module }) => {
+      const text = readFileSync(join(import.meta.dirname, module), "utf8");
+      return [...text.matchAll(/\b(import|export)\s+(type\s+)?[^;]*?from\s*["'](?:\.\.\/)+mailbox["']/g)].some((match) => !match[2]);
+    });
+    expect(valueImports).toEqual([]);
   });
 
   it("leave React out of the service layer", () => {

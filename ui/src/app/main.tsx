@@ -5,16 +5,20 @@ import { initLocale } from "../i18n";
 import { installExternalLinks } from "../page/external-links";
 import { connectThemeSync, initTheme } from "../page/theme";
 import { api, connectSessions, registerDesktopHooks } from "../service";
-import { Mailbox, type ComposerProps, type MailboxPanes, type ReadingPaneProps } from "../mailbox";
+import {
+  Mailbox,
+  type ComposerProps,
+  type MailboxPanes,
+  type ReadingPaneProps,
+  type SettingsPaneProps,
+} from "../mailbox";
 import { SettingsPane } from "../settings";
 import { ComposeRestoreOffer, Composer } from "../composer";
 import { ReadingPane } from "../reader";
 import { HelpCenter } from "../help";
 import {
   createDesktopIntegration,
-  DesktopCardsSlot,
   detectPlatform,
-  installLocationChanges,
   NotificationPrompt,
   NotificationSettingsCard,
   UpdatesCard,
@@ -35,7 +39,6 @@ const languageReady = initLocale();
 initTheme();
 document.documentElement.classList.add("desktop-app");
 installExternalLinks();
-installLocationChanges();
 
 // The request core reaches the stored sessions through this link, made before the first request.
 connectSessions();
@@ -51,20 +54,16 @@ const NotificationsCard = () => <NotificationSettingsCard deps={desktop.card} />
 // The Advanced page's desktop cards, in the order they follow its own cards.
 const desktopCards = [NotificationsCard, UpdatesCard];
 const platform = detectPlatform();
-const MailViewCompanions = () => (
-  <>
-    <DesktopCardsSlot cards={desktopCards} />
-    <NotificationPrompt active platform={platform} />
-  </>
-);
+const MailViewCompanions = () => <NotificationPrompt active platform={platform} />;
 
 // The mail view after sign-in, with the panes it lays out beside its list; the reader and the
-// composer are handed the service client here.
+// composer are handed the service client here, the settings view the desktop cards.
 const ReaderPane = (props: ReadingPaneProps) => <ReadingPane {...props} api={api} />;
 const ComposerPane = (props: ComposerProps) => <Composer {...props} api={api} />;
+const SettingsView = (props: SettingsPaneProps) => <SettingsPane {...props} advancedCards={desktopCards} />;
 const panes: Partial<MailboxPanes> = {
   ReadingPane: ReaderPane,
-  SettingsPane,
+  SettingsPane: SettingsView,
   HelpCenter,
   Composer: ComposerPane,
   ComposeRestore: ComposeRestoreOffer,

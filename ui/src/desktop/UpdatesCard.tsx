@@ -1,6 +1,7 @@
 import { translate, useLocale } from "../i18n";
 import { appVersion, updateHost } from "../page/build-settings";
-import { CardHead, usePage } from "../settings";
+import { usePage } from "../base";
+import { CardHead } from "../kit/CardHead";
 import * as host from "../host";
 import { createUpdatesCardOps } from "./updates-card-ops";
 import { progressText, statusLine } from "./update-texts";

@@ -4,8 +4,6 @@ export { createDesktopIntegration } from "./desktop-integration";
 export type { DesktopParts } from "./desktop-integration";
 export { windowDesktopDeps } from "./window-desktop-deps";
 export type { DesktopApi, DesktopDeps } from "./desktop-deps";
-export { DesktopCardsSlot } from "./cards/DesktopCardsSlot";
-export { installLocationChanges } from "./cards/location-changes";
 export { NotificationPrompt } from "./notifications/NotificationPrompt";
 export { NotificationSettingsCard } from "./notifications/NotificationSettingsCard";
 export { detectPlatform } from "./badge/platform";

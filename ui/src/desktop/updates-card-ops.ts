@@ -15,21 +15,21 @@ export interface UpdatesCardState {
 }
 
 export function createUpdatesCardOps(updater: UpdaterHost) {
-  const state = createStateStore<UpdatesCardState>({ busy: false, result: null, update: null, progress: null });
+  const store = createStateStore<UpdatesCardState>({ busy: false, result: null, update: null, progress: null });
 
   async function check(): Promise<void> {
-    state.set({ busy: true, result: null, update: null });
+    store.set({ busy: true, result: null, update: null });
     const result = await checkForUpdate(updater);
     const installable = result.status === "available" && result.update.installable;
-    state.set({ busy: false, result, update: installable ? result.update : null });
+    store.set({ busy: false, result, update: installable ? result.update : null });
   }
 
   async function install(): Promise<void> {
-    const { update } = state.get();
+    const { update } = store.get();
     if (!update) return;
-    state.set({ busy: true, progress: null });
+    store.set({ busy: true, progress: null });
     // A failure to listen only costs the progress line; the install goes on.
-    const unlisten = updater.listenUpdateProgress((progress) => state.set({ progress })).catch(() => () => undefined);
+    const unlisten = updater.listenUpdateProgress((progress) => store.set({ progress })).catch(() => () => undefined);
     try {
       await installUpdate(update, updater);
       // The program restarts now; the card stays busy until it is gone.
@@ -39,7 +39,7 @@ export function createUpdatesCardOps(updater: UpdaterHost) {
       const result: UpdateCheckResult = coded ? { status: "error", message, failure: coded } : { status: "error", message };
       // A folder that became read-only since the check: trying again cannot help, so the install goes.
       const refusedForGood = coded?.code === "folder-not-writable";
-      state.set({ busy: false, progress: null, result, update: refusedForGood ? null : update });
+      store.set({ busy: false, progress: null, result, update: refusedForGood ? null : update });
     } finally {
       (await unlisten)();
     }
@@ -47,9 +47,9 @@ export function createUpdatesCardOps(updater: UpdaterHost) {
 
   /** Ends the download under way; the install then fails as cancelled and the card offers it again. */
   async function cancel(): Promise<void> {
-    if (!state.get().busy || !state.get().update) return;
+    if (!store.get().busy || !store.get().update) return;
     await updater.cancelUpdate().catch(() => undefined);
   }
 
-  return { state, check, install, cancel };
+  return { store, check, install, cancel };
 }

@@ -26,7 +26,7 @@ export function HelpCenter({ user, onClose, onCompose, onOpenSettings, onOpenAbo
     }),
   );
   useEffect(() => () => help.dispose(), [help]);
-  const state = useStore(help.state);
+  const state = useStore(help.store);
   const topics = shownTopics(helpTopics, helpQuery(state.searchText), state.topic);
   const runAction = (action: HelpAction) => (action.type === "compose" ? onCompose?.() : onOpenSettings?.(action.tab));
   const copy = (value: string, copyKey: string) => void help.copy(value, copyKey);

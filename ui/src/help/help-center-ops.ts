@@ -24,7 +24,7 @@ export interface HelpCenterDeps {
 export const copiedMarkMs = 1_600;
 
 export interface HelpCenterOps {
-  state: StateStore<HelpCenterState>;
+  store: StateStore<HelpCenterState>;
   /** A change the user typed: it also brings back every topic. */
   typeSearch(text: string): void;
   /** The clear button: the chosen topic stays. */
@@ -39,13 +39,13 @@ export interface HelpCenterOps {
 }
 
 export function createHelpCenter(deps: HelpCenterDeps): HelpCenterOps {
-  const state = createStateStore<HelpCenterState>({ searchText: "", topic: "all", openArticle: "", copied: "" });
-  const { set } = state;
+  const store = createStateStore<HelpCenterState>({ searchText: "", topic: "all", openArticle: "", copied: "" });
+  const { set } = store;
   const timers = new Set<ReturnType<typeof setTimeout>>();
-  const isArticleOpen = (key: string) => key === state.get().openArticle || helpQuery(state.get().searchText) !== "";
+  const isArticleOpen = (key: string) => key === store.get().openArticle || helpQuery(store.get().searchText) !== "";
 
   return {
-    state,
+    store,
     typeSearch: (searchText) => set({ searchText, topic: "all" }),
     clearSearch: () => set({ searchText: "" }),
     chooseTopic(topic) {

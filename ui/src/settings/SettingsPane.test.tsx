@@ -1,10 +1,9 @@
 import { fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { installFakeShell, removeShell, type FakeShell } from "../host/shell.fake";
-import type { SettingsPaneProps, SettingsTab } from "../mailbox";
-import { findDesktopCardsSlot } from "./desktop-cards-slot";
+import type { SettingsTab } from "../mailbox";
 import type { SettingsApi } from "./settings-api";
-import { SettingsPane } from "./SettingsPane";
+import { SettingsPane, type SettingsPaneOwnProps } from "./SettingsPane";
 import { fakeApi } from "./settings-api.fake";
 import { holdRecoveryCodes, releaseRecoveryCodes } from "./security/unconfirmed-codes";
 
@@ -49,13 +48,13 @@ const quietApi = () =>
     }),
   });
 
-function show(props: Partial<SettingsPaneProps>, api: SettingsApi = quietApi()) {
+function show(props: Partial<SettingsPaneOwnProps>, api: SettingsApi = quietApi()) {
   const handlers = { onTabChange: vi.fn(), onClose: vi.fn(), onSave: vi.fn() };
-  const view = (more: Partial<SettingsPaneProps>) => (
+  const view = (more: Partial<SettingsPaneOwnProps>) => (
     <SettingsPane api={api} user={{ email: "anna@orvanta-demo.test", name: "Anna" }} {...handlers} {...props} {...more} />
   );
   const result = render(view({}));
-  return { ...handlers, rerender: (more: Partial<SettingsPaneProps>) => result.rerender(view(more)), unmount: result.unmount };
+  return { ...handlers, rerender: (more: Partial<SettingsPaneOwnProps>) => result.rerender(view(more)), unmount: result.unmount };
 }
 
 const activeEntry = () => document.querySelector(".settings-nav__item.is-active")?.textContent;
@@ -123,18 +122,16 @@ describe("the settings view", () => {
     expect(column.scrollTop).toBe(0);
   });
 
-  it("keeps the desktop cards' slot as the column's last child on every page", () => {
-    const { rerender } = show({ activeTab: "advanced" });
-    const slot = findDesktopCardsSlot();
-    const card = document.createElement("section");
-    slot!.append(card);
-    for (const tab of ["profile", "advanced"] as const) {
-      rerender({ activeTab: tab });
-      const column = document.querySelector(".settings-col")!;
-      expect(column.lastElementChild).toBe(slot);
-      expect(slot!.firstElementChild).toBe(card);
-    }
-    expect(document.querySelectorAll(".settings-col > .set-card")).toHaveLength(5);
+  it("shows the cards handed in after the Advanced page's own, on that page only", () => {
+    const First = () => <section className="set-card">first handed card</section>;
+    const Second = () => <section className="set-card">second handed card</section>;
+    const cardTexts = () => [...document.querySelectorAll(".settings-col > .set-card")].map((card) => card.textContent);
+    const { rerender } = show({ activeTab: "advanced", advancedCards: [First, Second] });
+    const texts = cardTexts();
+    expect(texts).toHaveLength(7);
+    expect(texts.slice(5)).toEqual(["first handed card", "second handed card"]);
+    rerender({ activeTab: "profile" });
+    expect(cardTexts().filter((text) => text?.includes("handed card"))).toEqual([]);
   });
 
   it("drops typed input when the page is left and shown again", () => {

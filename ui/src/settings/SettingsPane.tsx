@@ -2,7 +2,6 @@ import { useEffect, useLayoutEffect, useRef, type ComponentType } from "react";
 import { translate, useLocale } from "../i18n";
 import type { SettingsPaneProps, SettingsTab } from "../mailbox";
 import type { Folder } from "../service";
-import { desktopCardsSlotClass } from "./desktop-cards-slot";
 import { serviceSettingsApi, type SettingsApi } from "./settings-api";
 import { settingsPageOf, settingsPages } from "./settings-pages";
 import { SettingsIcon } from "./SettingsIcon";
@@ -20,7 +19,10 @@ import { TemplatesSettings } from "./templates/TemplatesSettings";
 import "../kit/pane-head.css";
 import "./settings.css";
 
-type PageProps = Required<Pick<SettingsPaneProps, "user" | "onSave" | "folders">> & { api: SettingsApi };
+type PageProps = Required<Pick<SettingsPaneProps, "user" | "onSave" | "folders">> & {
+  api: SettingsApi;
+  advancedCards: readonly ComponentType[];
+};
 
 // The pages that may hold what leaving them would lose from sight: the security page with new
 // recovery codes the user has not confirmed.
@@ -38,16 +40,21 @@ const pageComponents: Record<SettingsTab, ComponentType<PageProps>> = {
   blocked: ({ api }) => <BlockedSendersSettings api={api} />,
   contacts: ({ api }) => <ContactsSettings api={api} />,
   autoreply: ({ api }) => <AutoReplySettings api={api} />,
-  advanced: ({ api, user, onSave }) => <AdvancedSettings api={api} user={user} onSave={onSave} />,
+  advanced: ({ api, user, onSave, advancedCards }) => (
+    <AdvancedSettings api={api} user={user} onSave={onSave} moreCards={advancedCards} />
+  ),
 };
 
 export interface SettingsPaneOwnProps extends SettingsPaneProps {
   /** The service client; tests hand in a fake. */
   api?: SettingsApi;
+  /** Cards the rest of the program shows on the Advanced page, after the page's own. */
+  advancedCards?: readonly ComponentType[];
 }
 
-// One empty list for every render without folders, so the rules page sees an unchanged tree.
+// One empty list for every render without folders (or cards), so the pages see an unchanged tree.
 const noFolders: Folder[] = [];
+const noCards: readonly ComponentType[] = [];
 
 /** The settings view: head, navigation and the column the shown page draws its cards in. */
 export function SettingsPane({
@@ -59,6 +66,7 @@ export function SettingsPane({
   onSave,
   provideLeaveCheck,
   api = serviceSettingsApi,
+  advancedCards = noCards,
 }: SettingsPaneOwnProps) {
   useLocale();
   const page = settingsPageOf(activeTab);
@@ -109,8 +117,7 @@ export function SettingsPane({
         <div className="settings-scroll" ref={scrollRef}>
           <div className="settings-col">
             {/* Keyed by page, so every visit starts the page afresh. */}
-            <Page key={page.key} api={api} user={user} onSave={onSave} folders={folders} />
-            <div className={desktopCardsSlotClass} />
+            <Page key={page.key} api={api} user={user} onSave={onSave} folders={folders} advancedCards={advancedCards} />
           </div>
         </div>
       </div>

@@ -1,19 +1,10 @@
-// The pieces the settings cards are built of: a head, a list body, a row's icon button, the
-// editor's actions. Callers pass translated texts.
+// The pieces the settings list cards are built of: a list body, a row's icon button, the editor's
+// actions. Callers pass translated texts.
 import type { GlyphName } from "../kit/glyphs";
 import type { ReactNode } from "react";
 import { translate } from "../i18n";
 import { SettingsEmptyState } from "./SettingsEmptyState";
 import { SettingsIcon } from "./SettingsIcon";
-
-export function CardHead({ title, desc }: { title: string; desc?: string }) {
-  return (
-    <div className="set-card__head">
-      <h3 className="set-card__title">{title}</h3>
-      {desc !== undefined ? <p className="set-card__desc">{desc}</p> : null}
-    </div>
-  );
-}
 
 /** A list card's flush body: its empty state, or the rows. */
 export function ListBody({
@@ -68,16 +59,5 @@ export function EditorActions({ editing, onCancel, children }: { editing: boolea
       ) : null}
       {children}
     </div>
-  );
-}
-
-/** A labelled control with an optional hint below it. */
-export function Field({ label, hint, children }: { label: string; hint?: string; children: ReactNode }) {
-  return (
-    <label className="field">
-      <span className="field__label">{label}</span>
-      {children}
-      {hint !== undefined ? <span className="field__hint">{hint}</span> : null}
-    </label>
   );
 }

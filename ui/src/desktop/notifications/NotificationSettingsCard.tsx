@@ -4,7 +4,8 @@ import { useStore } from "../../base";
 import { hostEvents, listen, pendingDisposer } from "../../host";
 import { translate, useLocale } from "../../i18n";
 import { notificationsPrefEvent } from "../../page/page-events";
-import { CardHead, ToggleSwitch } from "../../settings";
+import { CardHead } from "../../kit/CardHead";
+import { ToggleSwitch } from "../../kit/ToggleSwitch";
 import { notificationsAccountPrefEvent } from "./notification-prefs";
 import "../desktop.css";
 import {

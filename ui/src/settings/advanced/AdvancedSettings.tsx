@@ -1,3 +1,4 @@
+import type { ComponentType } from "react";
 import { useLocale } from "../../i18n";
 import { AppearanceCard } from "./AppearanceCard";
 import { CacheCard } from "./CacheCard";
@@ -6,8 +7,13 @@ import { MailCheckIntervalCard } from "./MailCheckIntervalCard";
 import { StorageCard } from "./StorageCard";
 import "./advanced.css";
 
-/** This device's and this mailbox's housekeeping; the desktop cards follow in the column's slot. */
-export function AdvancedSettings({ api, user, onSave }: AccountCardProps) {
+export interface AdvancedSettingsProps extends AccountCardProps {
+  /** Cards of other parts of the program, shown after the page's own, in this order. */
+  moreCards: readonly ComponentType[];
+}
+
+/** This device's and this mailbox's housekeeping, then the cards handed in. */
+export function AdvancedSettings({ api, user, onSave, moreCards }: AdvancedSettingsProps) {
   useLocale();
   return (
     <>
@@ -16,6 +22,9 @@ export function AdvancedSettings({ api, user, onSave }: AccountCardProps) {
       <ExternalMailCard api={api} user={user} onSave={onSave} />
       <StorageCard api={api} />
       <CacheCard api={api} />
+      {moreCards.map((Card, index) => (
+        <Card key={index} />
+      ))}
     </>
   );
 }

@@ -2,7 +2,7 @@ import { translate } from "../../i18n";
 import { setThemePreference, useThemePreference, type ThemePreference } from "../../page/theme";
 import { Glyph } from "../../kit/Glyph";
 import type { GlyphName } from "../../kit/glyphs";
-import { CardHead } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
 
 const themeChoices: readonly { value: ThemePreference; label: string; icon: GlyphName | null }[] = [
   { value: "system", label: "Match system", icon: null },

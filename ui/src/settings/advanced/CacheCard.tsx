@@ -1,7 +1,7 @@
 import { translate } from "../../i18n";
-import { usePage } from "../page-state";
+import { usePage } from "../../base";
 import type { SettingsApi } from "../settings-api";
-import { CardHead } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
 import { createCacheOps } from "./cache-ops";
 
 /** `reload` starts the interface afresh; tests hand in their own. */

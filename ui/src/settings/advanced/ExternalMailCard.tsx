@@ -1,11 +1,11 @@
 import { useEffect } from "react";
 import { translate } from "../../i18n";
 import type { MailUser } from "../../mailbox";
-import { usePage } from "../page-state";
+import { usePage } from "../../base";
 import type { SettingsApi } from "../settings-api";
-import { ToggleSwitch } from "../ToggleSwitch";
+import { ToggleSwitch } from "../../kit/ToggleSwitch";
 import { createExternalMailOps } from "./external-mail-ops";
-import { CardHead } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
 
 export interface AccountCardProps {
   api: SettingsApi;

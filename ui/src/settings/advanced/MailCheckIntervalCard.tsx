@@ -1,6 +1,6 @@
 import { translate } from "../../i18n";
 import { checkIntervalChoices, setCheckInterval, useCheckInterval } from "../../page/check-interval";
-import { CardHead } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
 
 export function MailCheckIntervalCard() {
   const minutes = useCheckInterval();

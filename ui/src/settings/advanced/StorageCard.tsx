@@ -5,7 +5,7 @@ import { formatBytes } from "../../kit/size-text";
 import type { Quota } from "../../service";
 import type { SettingsApi } from "../settings-api";
 import { meterWidth, storageView } from "./quota-view";
-import { CardHead } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
 
 function StorageBody({ quota, failed }: { quota: Quota | null | undefined; failed: boolean }) {
   const view = storageView(quota, failed);

@@ -72,10 +72,10 @@ describe("the external-mail switch", () => {
     const onSave = vi.fn();
     const ops = createExternalMailOps(api, { email: "a@x.test", warnExternalEmail: false });
     const change = ops.change(true, { email: "a@x.test" }, onSave);
-    expect(ops.state.get()).toEqual({ warn: true, error: "" });
+    expect(ops.store.get()).toEqual({ warn: true, error: "" });
     fail(new Error("HTTP 500"));
     await change;
-    expect(ops.state.get()).toEqual({ warn: false, error: "Could not save that setting. Try again." });
+    expect(ops.store.get()).toEqual({ warn: false, error: "Could not save that setting. Try again." });
     expect(onSave).not.toHaveBeenCalled();
   });
 

@@ -19,7 +19,7 @@ function start() {
     },
     reload,
   );
-  return { ops, answers, reload, state: () => ops.state.get() };
+  return { ops, answers, reload, state: () => ops.store.get() };
 }
 
 describe("clearing the cache", () => {

@@ -14,10 +14,10 @@ export interface CacheState {
 const reloadAfterMs = 600;
 
 export function createCacheOps(api: Pick<SettingsApi, "clearCache">, reload: () => void) {
-  const state = createStateStore<CacheState>({ clearing: false, success: "", error: "" });
-  const { set } = state;
+  const store = createStateStore<CacheState>({ clearing: false, success: "", error: "" });
+  const { set } = store;
   return {
-    state,
+    store,
     async clear() {
       set({ clearing: true, success: "", error: "" });
       try {

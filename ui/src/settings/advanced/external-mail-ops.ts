@@ -12,10 +12,10 @@ export interface ExternalMailState {
 type PreferencesApi = Pick<SettingsApi, "getPreferences" | "updatePreferences">;
 
 export function createExternalMailOps(api: PreferencesApi, user: MailUser | null) {
-  const state = createStateStore<ExternalMailState>({ warn: Boolean(user?.warnExternalEmail), error: "" });
-  const { set } = state;
+  const store = createStateStore<ExternalMailState>({ warn: Boolean(user?.warnExternalEmail), error: "" });
+  const { set } = store;
   return {
-    state,
+    store,
     load() {
       api.getPreferences().then(
         (preferences) => {

@@ -1,11 +1,12 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
-import { usePage } from "../page-state";
+import { usePage } from "../../base";
 import type { SettingsApi } from "../settings-api";
-import { ToggleSwitch } from "../ToggleSwitch";
+import { ToggleSwitch } from "../../kit/ToggleSwitch";
 import { createAutoReplyOps } from "./auto-reply-ops";
 import { dateValue } from "./auto-reply-form";
-import { CardHead, Field } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
+import { Field } from "../../kit/Field";
 import { LoadFailedNote } from "../LoadFailedNote";
 import { loadFailedText } from "../page-load";
 

@@ -24,10 +24,10 @@ export function createAutoReplyOps(
   api: AutoReplyApi,
   later: (run: () => void, ms: number) => void = (run, ms) => window.setTimeout(run, ms),
 ) {
-  const state = createStateStore<AutoReplyState>({ load: "loading", form: initialAutoReply, saving: false, saved: false, error: "" });
-  const { get, set } = state;
+  const store = createStateStore<AutoReplyState>({ load: "loading", form: initialAutoReply, saving: false, saved: false, error: "" });
+  const { get, set } = store;
   return {
-    state,
+    store,
     load() {
       set({ load: "loading" });
       api.getAutoReply().then(

@@ -33,7 +33,7 @@ describe("saving", () => {
       endDate: "",
       replyOnce: "weekly",
     });
-    expect(ops.state.get()).toMatchObject({ saved: true, saving: false, error: "" });
+    expect(ops.store.get()).toMatchObject({ saved: true, saving: false, error: "" });
   });
 
   it.each([
@@ -64,7 +64,7 @@ describe("saving", () => {
     const original = console.error;
     console.error = () => undefined;
     await ops.save().finally(() => (console.error = original));
-    expect(ops.state.get()).toMatchObject({ saved: false, saving: false, error: text });
+    expect(ops.store.get()).toMatchObject({ saved: false, saving: false, error: text });
   });
 
   it("the success note goes when its 2,500 ms are up", async () => {
@@ -74,10 +74,10 @@ describe("saving", () => {
     ops.load();
     await settle();
     await ops.save();
-    expect(ops.state.get().saved).toBe(true);
+    expect(ops.store.get().saved).toBe(true);
     const note = clears.find(([, ms]) => ms === 2500)!;
     note[0]();
-    expect(ops.state.get().saved).toBe(false);
+    expect(ops.store.get().saved).toBe(false);
   });
 
   it("a save the service never answers ends with a text saying so, the form kept", async () => {
@@ -89,10 +89,10 @@ describe("saving", () => {
     const original = console.error;
     console.error = () => undefined;
     const saving = ops.save();
-    expect(ops.state.get().saving).toBe(true);
+    expect(ops.store.get().saving).toBe(true);
     clears.find(([, ms]) => ms === 60_000)![0]();
     await saving.finally(() => (console.error = original));
-    expect(ops.state.get()).toMatchObject({ saving: false, form: { body: "Away" }, error: "The service did not answer in time. Please try again." });
+    expect(ops.store.get()).toMatchObject({ saving: false, form: { body: "Away" }, error: "The service did not answer in time. Please try again." });
   });
 
   it("a page whose load failed never writes its defaults over the stored reply, and loads again when asked", async () => {
@@ -110,12 +110,12 @@ describe("saving", () => {
     console.error = original;
     await ops.save();
     expect(api.updateAutoReply).not.toHaveBeenCalled();
-    expect(ops.state.get()).toMatchObject({ load: "failed", saved: false });
+    expect(ops.store.get()).toMatchObject({ load: "failed", saved: false });
     vi.mocked(api.getAutoReply).mockResolvedValueOnce({ body: "Away" });
     ops.load();
-    expect(ops.state.get().load).toBe("loading");
+    expect(ops.store.get().load).toBe("loading");
     await settle();
-    expect(ops.state.get()).toMatchObject({ load: "loaded", form: { body: "Away" } });
+    expect(ops.store.get()).toMatchObject({ load: "loaded", form: { body: "Away" } });
   });
 
   it.each([
@@ -130,7 +130,7 @@ describe("saving", () => {
     await settle();
     await ops.save();
     expect(vi.mocked(api.updateAutoReply).mock.calls.length).toBe(sent ? 1 : 0);
-    expect(ops.state.get().error).toBe(sent ? "" : "The end date is before the start date, so the auto-reply will not be sent.");
+    expect(ops.store.get().error).toBe(sent ? "" : "The end date is before the start date, so the auto-reply will not be sent.");
   });
 
   it("the page's refusal goes once the form is edited, and the mended form saves", async () => {
@@ -142,11 +142,11 @@ describe("saving", () => {
     ops.load();
     await settle();
     await ops.save();
-    expect(ops.state.get().error).not.toBe("");
+    expect(ops.store.get().error).not.toBe("");
     ops.edit({ endDate: "2026-05-12" });
-    expect(ops.state.get().error).toBe("");
+    expect(ops.store.get().error).toBe("");
     await ops.save();
     expect(api.updateAutoReply).toHaveBeenCalledTimes(1);
-    expect(ops.state.get()).toMatchObject({ saved: true, error: "" });
+    expect(ops.store.get()).toMatchObject({ saved: true, error: "" });
   });
 });

@@ -14,10 +14,10 @@ export interface BlockedState {
 type BlockedApi = Pick<SettingsApi, "getBlockedSenders" | "unblockSender">;
 
 export function createBlockedOps(api: BlockedApi) {
-  const state = createStateStore<BlockedState>({ load: "loading", list: [], error: "" });
-  const { get, set } = state;
+  const store = createStateStore<BlockedState>({ load: "loading", list: [], error: "" });
+  const { get, set } = store;
   return {
-    state,
+    store,
     load() {
       set({ load: "loading" });
       api.getBlockedSenders().then(

@@ -34,16 +34,16 @@ describe("unblocking", () => {
     ],
   ])("after %s leaves the right entries and note", async (_case, answer, list, error) => {
     const ops = createBlockedOps(fakeApi({ unblockSender: answer }));
-    ops.state.set({ load: "loaded", list: [spam, twice, other], error: "an older note" });
+    ops.store.set({ load: "loaded", list: [spam, twice, other], error: "an older note" });
     await ops.unblock("spam@x.test");
-    expect(ops.state.get()).toEqual({ load: "loaded", list, error });
+    expect(ops.store.get()).toEqual({ load: "loaded", list, error });
   });
 
   it("a load answer that is not a list shows nobody", async () => {
     const ops = createBlockedOps(fakeApi({ getBlockedSenders: async () => ({ blocked: [spam] }) }));
     ops.load();
     await settle();
-    expect(ops.state.get()).toMatchObject({ load: "loaded", list: [] });
+    expect(ops.store.get()).toMatchObject({ load: "loaded", list: [] });
   });
 
   it("a failed load says so", async () => {
@@ -51,7 +51,7 @@ describe("unblocking", () => {
     const ops = createBlockedOps(fakeApi({ getBlockedSenders: async () => Promise.reject(new Error("HTTP 500")) }));
     ops.load();
     await settle();
-    expect(ops.state.get().load).toBe("failed");
+    expect(ops.store.get().load).toBe("failed");
   });
 });
 

@@ -1,9 +1,10 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
-import { usePage } from "../page-state";
+import { usePage } from "../../base";
 import type { SettingsApi } from "../settings-api";
 import { createContactsOps } from "./contacts-ops";
-import { CardHead, ListBody } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
+import { ListBody } from "../card-parts";
 import { LoadFailedNote } from "../LoadFailedNote";
 import { loadFailedText } from "../page-load";
 import "../../kit/form.css";

@@ -30,7 +30,7 @@ export function contactList(answer: unknown): Contact[] {
 }
 
 export function createContactsOps(api: ContactsApi) {
-  const state = createStateStore<ContactsState>({
+  const store = createStateStore<ContactsState>({
     load: "loading",
     searchFailed: false,
     list: [],
@@ -40,7 +40,7 @@ export function createContactsOps(api: ContactsApi) {
     error: "",
     search: "",
   });
-  const { get, set } = state;
+  const { get, set } = store;
   // Searches overlap; only the answer to the newest request may fill the list.
   let latest = 0;
 
@@ -60,7 +60,7 @@ export function createContactsOps(api: ContactsApi) {
   }
 
   return {
-    state,
+    store,
     load,
     setEmail: (email: string) => set({ email }),
     setName: (name: string) => set({ name }),

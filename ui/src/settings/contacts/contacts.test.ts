@@ -41,7 +41,7 @@ describe("searching", () => {
     answers.get("a")!.resolve([ann, bob]);
     await Promise.all([...answers.values()].map((a) => a.promise));
     await new Promise((resolve) => setTimeout(resolve, 0));
-    expect(ops.state.get().list).toEqual([ann]);
+    expect(ops.store.get().list).toEqual([ann]);
   });
 
   it("a failed search after the page loaded is the search's failure: the list is unknown, adding still works", async () => {
@@ -50,11 +50,11 @@ describe("searching", () => {
     vi.mocked(api.getContacts).mockRejectedValueOnce(new Error("HTTP 500"));
     ops.search("zz");
     await settle();
-    expect(ops.state.get()).toMatchObject({ load: "loaded", searchFailed: true, list: [] });
+    expect(ops.store.get()).toMatchObject({ load: "loaded", searchFailed: true, list: [] });
     ops.setEmail("bob@x.test");
     await ops.add();
     expect(api.createContact).toHaveBeenCalledWith({ email: "bob@x.test", name: "" });
-    expect(ops.state.get()).toMatchObject({ searchFailed: false, list: [ann] });
+    expect(ops.store.get()).toMatchObject({ searchFailed: false, list: [ann] });
   });
 
   it("a page whose first list failed adds nothing until a list arrives", async () => {
@@ -66,9 +66,9 @@ describe("searching", () => {
     ops.setEmail("bob@x.test");
     await ops.add();
     expect(api.createContact).not.toHaveBeenCalled();
-    expect(ops.state.get()).toMatchObject({ load: "failed", searchFailed: false, list: [] });
+    expect(ops.store.get()).toMatchObject({ load: "failed", searchFailed: false, list: [] });
     await ops.load();
-    expect(ops.state.get()).toMatchObject({ load: "loaded", list: [ann] });
+    expect(ops.store.get()).toMatchObject({ load: "loaded", list: [ann] });
     await ops.add();
     expect(api.createContact).toHaveBeenCalledWith({ email: "bob@x.test", name: "" });
   });
@@ -77,13 +77,13 @@ describe("searching", () => {
 describe("adding", () => {
   it("sends the address trimmed and a name of spaces as empty, then loads again with the search", async () => {
     const { api, ops } = await loadedPage({ createContact: async () => null, getContacts: async () => [bob] });
-    ops.state.set({ search: " bo " });
+    ops.store.set({ search: " bo " });
     ops.setEmail("  bob@x.test ");
     ops.setName("   ");
     await ops.add();
     expect(api.createContact).toHaveBeenCalledWith({ email: "bob@x.test", name: "" });
     expect(api.getContacts).toHaveBeenCalledWith("bo");
-    expect(ops.state.get()).toMatchObject({ email: "", name: "", list: [bob], adding: false });
+    expect(ops.store.get()).toMatchObject({ email: "", name: "", list: [bob], adding: false });
   });
 
   it.each([
@@ -101,7 +101,7 @@ describe("adding", () => {
     });
     ops.setEmail("ann@x.test");
     await ops.add();
-    expect(ops.state.get()).toMatchObject({ email: "ann@x.test", error: text, adding: false });
+    expect(ops.store.get()).toMatchObject({ email: "ann@x.test", error: text, adding: false });
   });
 
   it.each([
@@ -114,6 +114,6 @@ describe("adding", () => {
     ops.setEmail(email);
     await ops.add();
     expect(api.createContact).not.toHaveBeenCalled();
-    expect(ops.state.get()).toMatchObject({ email, error: "Enter a valid email address." });
+    expect(ops.store.get()).toMatchObject({ email, error: "Enter a valid email address." });
   });
 });

@@ -1,11 +1,12 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
-import { usePage } from "../page-state";
+import { usePage } from "../../base";
 import type { SettingsApi } from "../settings-api";
 import { LabelColorPicker } from "./LabelColorPicker";
 import { atLabelLimit, canAddLabel, labelNameMaxLength, maxLabels } from "./label-rules";
 import { createLabelsOps } from "./labels-ops";
-import { CardHead, ListBody, RowButton } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
+import { ListBody, RowButton } from "../card-parts";
 import { LoadFailedNote } from "../LoadFailedNote";
 import { loadFailedText } from "../page-load";
 import "./labels.css";

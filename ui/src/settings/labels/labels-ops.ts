@@ -18,10 +18,10 @@ export interface LabelsState {
 type LabelsApi = Pick<SettingsApi, "getLabels" | "createLabel" | "deleteLabel">;
 
 export function createLabelsOps(api: LabelsApi) {
-  const state = createStateStore<LabelsState>({ load: "loading", adding: false, list: [], name: "", color: newLabelColor, error: "" });
-  const { get, set } = state;
+  const store = createStateStore<LabelsState>({ load: "loading", adding: false, list: [], name: "", color: newLabelColor, error: "" });
+  const { get, set } = store;
   return {
-    state,
+    store,
     load() {
       set({ load: "loading" });
       api.getLabels().then(

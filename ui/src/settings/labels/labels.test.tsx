@@ -62,7 +62,7 @@ describe("adding a label", () => {
     ops.setColor("#EF4444");
     await ops.add();
     expect(api.createLabel).toHaveBeenCalledWith({ name: " Work ", color: "#EF4444" });
-    expect(ops.state.get()).toMatchObject({ name: "", color: "#EF4444", list: [{ id: 5 }] });
+    expect(ops.store.get()).toMatchObject({ name: "", color: "#EF4444", list: [{ id: 5 }] });
   });
 
   it("a refusal shows the service's own text and keeps the name", async () => {
@@ -78,7 +78,7 @@ describe("adding a label", () => {
     await settle();
     ops.setName("Work");
     await ops.add();
-    expect(ops.state.get()).toMatchObject({ name: "Work", adding: false, error: "Request failed: A label with this name already exists." });
+    expect(ops.store.get()).toMatchObject({ name: "Work", adding: false, error: "Request failed: A label with this name already exists." });
   });
 
   it("a second press while the first add is on its way creates nothing more", async () => {
@@ -93,7 +93,7 @@ describe("adding a label", () => {
     answer.resolve({ id: 5, name: "Work", color: "#0485F7" });
     await first;
     expect(api.createLabel).toHaveBeenCalledTimes(1);
-    expect(ops.state.get().list).toEqual([{ id: 5, name: "Work", color: "#0485F7" }]);
+    expect(ops.store.get().list).toEqual([{ id: 5, name: "Work", color: "#0485F7" }]);
   });
 
   it("a page whose list did not load says so and adds nothing", async () => {
@@ -110,7 +110,7 @@ describe("adding a label", () => {
     ops.setName("Work");
     await ops.add();
     expect(api.createLabel).not.toHaveBeenCalled();
-    expect(ops.state.get().load).toBe("failed");
+    expect(ops.store.get().load).toBe("failed");
   });
 });
 

@@ -1,13 +1,13 @@
 import { useEffect, useRef, useState } from "react";
 import { translate, useLocale } from "../../i18n";
 import type { MailUser } from "../../mailbox";
-import { usePage } from "../page-state";
+import { usePage } from "../../base";
 import { logFailure, type SettingsApi } from "../settings-api";
 import { SettingsIcon } from "../SettingsIcon";
 import { avatarLetter, isProfileDirty, profileFormOf, type ProfileForm } from "./profile-form";
 import { createProfileOps } from "./profile-ops";
 import { scaledPhoto } from "./scaled-photo";
-import { CardHead } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
 import "./profile.css";
 
 export function ProfileSettings({ api, user, onSave }: { api: SettingsApi; user: MailUser | null; onSave: (user: MailUser) => void }) {

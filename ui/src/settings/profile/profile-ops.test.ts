@@ -24,9 +24,9 @@ describe("saving the profile", () => {
     const onSave = vi.fn();
     await ops.save(form, { email: "anna@x.example" }, onSave);
     expect(onSave).not.toHaveBeenCalled();
-    expect(ops.state.get()).toEqual({ saving: false, saved: false, error: text });
+    expect(ops.store.get()).toEqual({ saving: false, saved: false, error: text });
     ops.edited();
-    expect(ops.state.get().error).toBe("");
+    expect(ops.store.get().error).toBe("");
   });
 
   it.each([
@@ -39,16 +39,16 @@ describe("saving the profile", () => {
     const { api, ops } = opsWith(async () => null);
     await ops.save({ ...form, recoveryEmail }, null, vi.fn());
     expect(vi.mocked(api.updateProfile).mock.calls.length).toBe(sent ? 1 : 0);
-    expect(ops.state.get().error).toBe(sent ? "" : "Enter a valid email address.");
+    expect(ops.store.get().error).toBe(sent ? "" : "Enter a valid email address.");
   });
 
   it("a save the service never answers ends with a text saying so", async () => {
     const { ops, clears } = opsWith(() => new Promise(() => undefined));
     const saving = ops.save(form, null, vi.fn());
-    expect(ops.state.get().saving).toBe(true);
+    expect(ops.store.get().saving).toBe(true);
     clears.find(([, ms]) => ms === 60_000)![0]();
     await saving;
-    expect(ops.state.get()).toEqual({ saving: false, saved: false, error: "The service did not answer in time. Please try again." });
+    expect(ops.store.get()).toEqual({ saving: false, saved: false, error: "The service did not answer in time. Please try again." });
   });
 
   it("a save hands the user on and says so for 2,500 ms", async () => {
@@ -56,9 +56,9 @@ describe("saving the profile", () => {
     const onSave = vi.fn();
     await ops.save(form, { email: "anna@x.example" }, onSave);
     expect(onSave).toHaveBeenCalledWith({ email: "anna@x.example", ...form });
-    expect(ops.state.get().saved).toBe(true);
+    expect(ops.store.get().saved).toBe(true);
     const note = clears.find(([, ms]) => ms === 2500)!;
     note[0]();
-    expect(ops.state.get().saved).toBe(false);
+    expect(ops.store.get().saved).toBe(false);
   });
 });

@@ -23,10 +23,10 @@ export function createProfileOps(
   api: ProfileApi,
   later: (run: () => void, ms: number) => void = (run, ms) => window.setTimeout(run, ms),
 ) {
-  const state = createStateStore<ProfileSaveState>({ saving: false, saved: false, error: "" });
-  const { get, set } = state;
+  const store = createStateStore<ProfileSaveState>({ saving: false, saved: false, error: "" });
+  const { get, set } = store;
   return {
-    state,
+    store,
     /** An edit takes away the reason the last save failed: it was about the earlier text. */
     edited: () => set({ error: "" }),
     async save(form: ProfileForm, user: MailUser | null, onSave: (user: MailUser) => void) {

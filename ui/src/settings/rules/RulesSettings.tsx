@@ -2,13 +2,15 @@ import { useEffect, useMemo } from "react";
 import { translate, useLocale } from "../../i18n";
 import { folderLabel } from "../../mailbox";
 import type { Filter, Folder } from "../../service";
-import { usePage } from "../page-state";
+import { usePage } from "../../base";
 import { DeleteDialog } from "../DeleteDialog";
 import type { SettingsApi } from "../settings-api";
 import { isValidRule, labelActionValue, moveTargets, ruleActions, ruleFields, ruleMatchTypes } from "./rule-form";
 import { ruleSentence } from "./rule-sentence";
 import { createRulesOps, type RulesOps, type RulesState } from "./rules-ops";
-import { CardHead, EditorActions, Field, ListBody, RowButton } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
+import { Field } from "../../kit/Field";
+import { EditorActions, ListBody, RowButton } from "../card-parts";
 import { LoadFailedNote } from "../LoadFailedNote";
 import { loadFailedText } from "../page-load";
 

@@ -30,7 +30,7 @@ export interface RulesState {
 type RulesApi = Pick<SettingsApi, "getFilters" | "getLabels" | "createFilter" | "updateFilter" | "deleteFilter">;
 
 export function createRulesOps(api: RulesApi, targets: Folder[]) {
-  const state = createStateStore<RulesState>({
+  const store = createStateStore<RulesState>({
     load: "loading",
     list: [],
     labels: [],
@@ -42,7 +42,7 @@ export function createRulesOps(api: RulesApi, targets: Folder[]) {
     deleting: false,
     saving: false,
   });
-  const { get, set } = state;
+  const { get, set } = store;
   const setForm = (form: Rule) => set({ form: consistentTarget(form, get().targets, get().labels) });
   const reset = () => set({ editedId: null, form: consistentTarget(defaultRule, get().targets, get().labels) });
   const showWarning = (answer: unknown) => {
@@ -51,7 +51,7 @@ export function createRulesOps(api: RulesApi, targets: Folder[]) {
   };
 
   return {
-    state,
+    store,
     load() {
       set({ load: "loading" });
       const loads = joinedLoads(2, (load, error) => {
@@ -107,7 +107,7 @@ export function createRulesOps(api: RulesApi, targets: Folder[]) {
       }
     },
     ...confirmedDeletion(
-      state,
+      store,
       async (filter) => {
         const answer = await api.deleteFilter(filter.id);
         set({ list: get().list.filter((f) => f.id !== filter.id) });

@@ -115,7 +115,7 @@ describe("saving a rule", () => {
     ops.editForm({ actionValue: address });
     await ops.save();
     expect(vi.mocked(api.createFilter).mock.calls.length).toBe(sent ? 1 : 0);
-    expect(ops.state.get().error).toBe(sent ? "" : "Enter a valid forwarding address.");
+    expect(ops.store.get().error).toBe(sent ? "" : "Enter a valid forwarding address.");
   });
 
   it("a second press while the first save is on its way creates nothing more", async () => {
@@ -124,10 +124,10 @@ describe("saving a rule", () => {
     ops.editForm({ name: "Once" });
     const first = ops.save();
     await ops.save();
-    finish({ id: 3, ...ops.state.get().form });
+    finish({ id: 3, ...ops.store.get().form });
     await first;
     expect(api.createFilter).toHaveBeenCalledTimes(1);
-    expect(ops.state.get().list).toHaveLength(1);
+    expect(ops.store.get().list).toHaveLength(1);
   });
 
   it("a legacy label rule opened and saved goes out with label: and its id", async () => {
@@ -153,7 +153,7 @@ describe("saving a rule", () => {
     ops.chooseAction("forward");
     ops.editForm({ actionValue: "x@elsewhere.test" });
     await ops.save();
-    expect(ops.state.get()).toMatchObject({
+    expect(ops.store.get()).toMatchObject({
       list: [{ id: 8, name: "Fwd" }],
       editedId: null,
       form: { name: "", action: "move", actionValue: "INBOX" },
@@ -172,7 +172,7 @@ describe("saving a rule", () => {
     });
     ops.editForm({ name: "Keep" });
     await ops.save();
-    expect(ops.state.get()).toMatchObject({ form: { name: "Keep" }, saving: false, error: text });
+    expect(ops.store.get()).toMatchObject({ form: { name: "Keep" }, saving: false, error: text });
   });
 
   it.each([
@@ -184,7 +184,7 @@ describe("saving a rule", () => {
     ops.chooseAction("star");
     await ops.save();
     expect(api.createFilter).not.toHaveBeenCalled();
-    expect(ops.state.get().load).toBe("failed");
+    expect(ops.store.get().load).toBe("failed");
   });
 
   it("saves nothing while the rules are still on their way", async () => {
@@ -196,7 +196,7 @@ describe("saving a rule", () => {
     ops.chooseAction("star");
     await ops.save();
     expect(api.createFilter).not.toHaveBeenCalled();
-    expect(ops.state.get().load).toBe("loading");
+    expect(ops.store.get().load).toBe("loading");
   });
 });
 
@@ -210,12 +210,12 @@ describe("deleting a rule", () => {
     });
     const ops = createRulesOps(api, targets);
     ops.load();
-    await vi.waitFor(() => expect(ops.state.get().list).toHaveLength(1));
+    await vi.waitFor(() => expect(ops.store.get().list).toHaveLength(1));
     ops.edit(victim);
     ops.askDelete(victim);
     expect(api.deleteFilter).not.toHaveBeenCalled();
     await ops.confirmDelete();
-    expect(ops.state.get()).toMatchObject({
+    expect(ops.store.get()).toMatchObject({
       list: [],
       editedId: null,
       confirming: null,
@@ -238,7 +238,7 @@ describe("deleting a rule", () => {
     );
     ops.askDelete(victim);
     await ops.confirmDelete();
-    expect(ops.state.get()).toMatchObject({
+    expect(ops.store.get()).toMatchObject({
       confirming: victim,
       deleting: false,
       error: "Could not delete the rule. Please try again.",

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { translate } from "../../i18n";
 import { copyWithFlag } from "./copy-text";
-import { CardHead } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
 
 /** The new recovery codes, shown once: copied or written down, never stored by the interface. */
 export function RecoveryCodesCard({ codes, onDone }: { codes: string[]; onDone: () => void }) {

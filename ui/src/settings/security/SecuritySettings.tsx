@@ -2,13 +2,14 @@ import { useEffect, type MouseEvent } from "react";
 import { translate, useLocale } from "../../i18n";
 import { recoveryCodesLeftText } from "../count-text";
 import { openExternal } from "../../page/external-links";
-import { usePage } from "../page-state";
+import { usePage } from "../../base";
 import type { SettingsApi } from "../settings-api";
 import { copyWithFlag } from "./copy-text";
 import { RecoveryCodesCard } from "./RecoveryCodesCard";
 import { createSecurityOps, type SecurityOps, type SecurityState } from "./security-ops";
 import { canEnable, hasCode, setupCodeMaxLength } from "./two-factor-rules";
-import { CardHead, Field } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
+import { Field } from "../../kit/Field";
 import "./security.css";
 
 // An authenticator link is not a page: it goes to the system's handler and never navigates the

@@ -46,7 +46,7 @@ const codesOf = (answer: unknown): string[] => {
 export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new Date(), later?: Scheduler) {
   // The page's account: its steps' requests carry its token, as an account switch leaves the page.
   const accountId = api.activeAccountId();
-  const state = createStateStore<SecurityState>({
+  const store = createStateStore<SecurityState>({
     status: null,
     setup: null,
     code: "",
@@ -56,7 +56,7 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
     error: "",
     keyCopied: false,
   });
-  const { get, set } = state;
+  const { get, set } = store;
 
   // One request at a time, with the step's busy mark and its own (translated) failure text.
   async function step(busy: BusyStep, failure: string, run: () => Promise<void>): Promise<void> {
@@ -74,7 +74,7 @@ export function createSecurityOps(api: TwoFactorApi, now: () => Date = () => new
   }
 
   return {
-    state,
+    store,
     async load() {
       try {
         set({ status: (await api.getTwoFactorStatus()) as TwoFactorStatus });

@@ -61,7 +61,7 @@ describe("enabling two-factor sign-in", () => {
     ops.setCode("123 456");
     await ops.enable();
     expect(api.enableTwoFactor).toHaveBeenCalledWith({ enrollmentToken: "enrol-1", code: "123 456", password: "pw" });
-    expect(ops.state.get()).toMatchObject({
+    expect(ops.store.get()).toMatchObject({
       newCodes: ["A", "B", "C"],
       status: { enabled: true, enabledAt: "2026-02-03T04:05:06.000Z", recoveryCodesRemaining: 3 },
       setup: null,
@@ -69,7 +69,7 @@ describe("enabling two-factor sign-in", () => {
       password: "",
     });
     ops.codesSaved();
-    expect(ops.state.get().newCodes).toEqual([]);
+    expect(ops.store.get().newCodes).toEqual([]);
   });
 
   it("goes straight to the on card with 0 codes when the answer has none", async () => {
@@ -79,7 +79,7 @@ describe("enabling two-factor sign-in", () => {
     ops.setPassword("pw");
     ops.setCode("654321");
     await ops.enable();
-    expect(ops.state.get()).toMatchObject({ newCodes: [], status: { enabled: true, recoveryCodesRemaining: 0 } });
+    expect(ops.store.get()).toMatchObject({ newCodes: [], status: { enabled: true, recoveryCodesRemaining: 0 } });
   });
 
   it("sends nothing for a code that fails the rule", async () => {
@@ -102,7 +102,7 @@ describe("enabling two-factor sign-in", () => {
     ops.setPassword("pw");
     ops.setCode("111111");
     await ops.enable();
-    expect(ops.state.get()).toMatchObject({
+    expect(ops.store.get()).toMatchObject({
       setup,
       password: "pw",
       code: "111111",
@@ -110,7 +110,7 @@ describe("enabling two-factor sign-in", () => {
       error: "The password or verification code is invalid or expired.",
     });
     ops.cancelSetup();
-    expect(ops.state.get()).toMatchObject({ setup: null, password: "", code: "", error: "" });
+    expect(ops.store.get()).toMatchObject({ setup: null, password: "", code: "", error: "" });
   });
 });
 
@@ -125,11 +125,11 @@ describe("steps that are on their way", () => {
     const enabling = ops.enable();
     ops.cancelSetup();
     await ops.enable();
-    expect(ops.state.get()).toMatchObject({ setup, busy: "enable" });
+    expect(ops.store.get()).toMatchObject({ setup, busy: "enable" });
     answer.resolve({ recoveryCodes: ["A"] });
     await enabling;
     expect(api.enableTwoFactor).toHaveBeenCalledTimes(1);
-    expect(ops.state.get()).toMatchObject({ setup: null, status: { enabled: true }, newCodes: ["A"] });
+    expect(ops.store.get()).toMatchObject({ setup: null, status: { enabled: true }, newCodes: ["A"] });
   });
 });
 
@@ -145,10 +145,10 @@ describe("a step the service does not answer", () => {
     ops.setPassword("pw");
     ops.setCode("123456");
     const enabling = ops.enable();
-    expect(ops.state.get().busy).toBe("enable");
+    expect(ops.store.get().busy).toBe("enable");
     clears.forEach((run) => run());
     await enabling;
-    expect(ops.state.get()).toMatchObject({ busy: "", setup, code: "123456", error: "The service did not answer in time. Please try again." });
+    expect(ops.store.get()).toMatchObject({ busy: "", setup, code: "123456", error: "The service did not answer in time. Please try again." });
   });
 });
 
@@ -168,9 +168,9 @@ describe("new recovery codes not yet confirmed", () => {
     expect(mayLeaveWithCodes("a", ask)).toBe(false);
     expect(ask).toHaveBeenCalledTimes(1);
     const again = createSecurityOps(api);
-    expect(again.state.get().newCodes).toEqual(["X", "Y"]);
+    expect(again.store.get().newCodes).toEqual(["X", "Y"]);
     again.codesSaved();
-    expect(createSecurityOps(api).state.get().newCodes).toEqual([]);
+    expect(createSecurityOps(api).store.get().newCodes).toEqual([]);
     expect(mayLeaveWithCodes("a", ask)).toBe(true);
     expect(ask).toHaveBeenCalledTimes(1);
   });
@@ -180,12 +180,12 @@ describe("new recovery codes not yet confirmed", () => {
     const { api } = await replacedCodes();
     active = "b";
     const other = createSecurityOps(api);
-    expect(other.state.get().newCodes).toEqual([]);
+    expect(other.store.get().newCodes).toEqual([]);
     expect(mayLeaveWithCodes("b", ask)).toBe(true);
     // Confirming on the other account's page leaves the first account's codes unconfirmed.
     other.codesSaved();
     active = "a";
-    expect(createSecurityOps(api).state.get().newCodes).toEqual(["X", "Y"]);
+    expect(createSecurityOps(api).store.get().newCodes).toEqual(["X", "Y"]);
     expect(ask).not.toHaveBeenCalled();
   });
 });
@@ -201,7 +201,7 @@ describe("with two-factor on", () => {
     await ops.load();
     ops.setCode("000000");
     await ops.disable();
-    expect(ops.state.get()).toMatchObject({
+    expect(ops.store.get()).toMatchObject({
       status: on,
       code: "000000",
       error: "That verification code or recovery code is invalid.",
@@ -214,7 +214,7 @@ describe("with two-factor on", () => {
     ops.setCode(" 7KQ4-M2XP ");
     await ops.disable();
     expect(api.disableTwoFactor).toHaveBeenCalledWith(" 7KQ4-M2XP ");
-    expect(ops.state.get()).toMatchObject({ status: off, code: "" });
+    expect(ops.store.get()).toMatchObject({ status: off, code: "" });
   });
 
   it("new codes keep the status and count the codes", async () => {
@@ -225,7 +225,7 @@ describe("with two-factor on", () => {
     await ops.load();
     ops.setCode("123456");
     await ops.replaceCodes();
-    expect(ops.state.get()).toMatchObject({ newCodes: ["X", "Y"], status: { ...on, recoveryCodesRemaining: 2 }, code: "" });
+    expect(ops.store.get()).toMatchObject({ newCodes: ["X", "Y"], status: { ...on, recoveryCodesRemaining: 2 }, code: "" });
   });
 
   it("a blank code sends nothing", async () => {
@@ -252,7 +252,7 @@ describe("failures of loading and starting", () => {
     });
     await ops.load();
     await settle();
-    expect(ops.state.get()).toMatchObject({ status: null, error: "Could not load two-factor settings." });
+    expect(ops.store.get()).toMatchObject({ status: null, error: "Could not load two-factor settings." });
   });
 
   it("a failed start shows its text and holds no set-up", async () => {
@@ -263,7 +263,7 @@ describe("failures of loading and starting", () => {
     });
     await ops.load();
     await ops.startSetup();
-    expect(ops.state.get()).toMatchObject({
+    expect(ops.store.get()).toMatchObject({
       setup: null,
       busy: "",
       error: "Could not start two-factor setup. Please try again.",

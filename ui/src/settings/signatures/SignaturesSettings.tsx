@@ -1,11 +1,13 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
-import { usePage } from "../page-state";
+import { usePage } from "../../base";
 import type { SettingsApi } from "../settings-api";
-import { ToggleSwitch } from "../ToggleSwitch";
+import { ToggleSwitch } from "../../kit/ToggleSwitch";
 import { createSignaturesOps, type SignaturesOps, type SignaturesState } from "./signatures-ops";
 import { signatureNameMaxLength, type DefaultKind } from "./signature-form";
-import { CardHead, EditorActions, Field, ListBody, RowButton } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
+import { Field } from "../../kit/Field";
+import { EditorActions, ListBody, RowButton } from "../card-parts";
 import { LoadFailedNote } from "../LoadFailedNote";
 import { loadFailedText } from "../page-load";
 

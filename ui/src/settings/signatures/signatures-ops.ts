@@ -50,7 +50,7 @@ type SignaturesApi = Pick<
 
 export function createSignaturesOps(api: SignaturesApi) {
   const list = signatureList(api.peekSignatures());
-  const state = createStateStore<SignaturesState>({
+  const store = createStateStore<SignaturesState>({
     load: "loading",
     list,
     form: freshSignatureForm(list.length),
@@ -60,7 +60,7 @@ export function createSignaturesOps(api: SignaturesApi) {
     saving: false,
     formError: "",
   });
-  const { get, set } = state;
+  const { get, set } = store;
   const changeable = () => get().load === "loaded";
 
   async function refresh(local: Signature[]): Promise<void> {
@@ -73,7 +73,7 @@ export function createSignaturesOps(api: SignaturesApi) {
   }
 
   return {
-    state,
+    store,
     load() {
       set({ load: "loading" });
       const loads = joinedLoads(2, (load, error) => {

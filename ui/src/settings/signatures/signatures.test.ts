@@ -58,7 +58,7 @@ async function loadedOpsWith(methods: Parameters<typeof fakeApi>[0], cached = [w
 describe("the default pair", () => {
   it("starts from the cache and sends null or a number for one member", async () => {
     const { api, ops } = opsWith({});
-    expect(ops.state.get().defaults).toEqual({ internalId: 1, externalId: null });
+    expect(ops.store.get().defaults).toEqual({ internalId: 1, externalId: null });
     ops.load();
     await settle();
     await ops.changeDefault("externalId", "2");
@@ -67,7 +67,7 @@ describe("the default pair", () => {
       [{ defaultExternalSignatureId: 2 }],
       [{ defaultInternalSignatureId: null }],
     ]);
-    expect(ops.state.get().defaults).toEqual({ internalId: null, externalId: 2 });
+    expect(ops.store.get().defaults).toEqual({ internalId: null, externalId: 2 });
   });
 
   it("a failed change undoes only its own member, never a later one that succeeded", async () => {
@@ -80,7 +80,7 @@ describe("the default pair", () => {
     await ops.changeDefault("externalId", "1");
     first.reject(new Error("HTTP 500"));
     await internal;
-    expect(ops.state.get()).toMatchObject({
+    expect(ops.store.get()).toMatchObject({
       defaults: { internalId: 1, externalId: 1 },
       error: "Could not save the default signature. Try again.",
     });
@@ -96,7 +96,7 @@ describe("the default pair", () => {
     await ops.changeDefault("internalId", "");
     first.reject(new Error("HTTP 500"));
     await slow;
-    expect(ops.state.get().defaults.internalId).toBeNull();
+    expect(ops.store.get().defaults.internalId).toBeNull();
   });
 });
 
@@ -105,14 +105,14 @@ describe("changing the list", () => {
     const { api, ops } = await loadedOpsWith({ deleteSignature: async () => null, refreshSignatures: async () => [home] });
     await ops.remove(work);
     expect(api.updatePreferences).not.toHaveBeenCalled();
-    expect(ops.state.get()).toMatchObject({ defaults: { internalId: null }, list: [home] });
+    expect(ops.store.get()).toMatchObject({ defaults: { internalId: null }, list: [home] });
   });
 
   it("deleting the signature being edited returns to a new one", async () => {
     const { ops } = await loadedOpsWith({ deleteSignature: async () => null, refreshSignatures: async () => [home] });
     ops.edit(work);
     await ops.remove(work);
-    expect(ops.state.get()).toMatchObject({ editedId: null, form: { name: "", isDefault: false } });
+    expect(ops.store.get()).toMatchObject({ editedId: null, form: { name: "", isDefault: false } });
   });
 
   it("the first signature added makes the next fresh form a plain one; a failed refresh keeps the local list", async () => {
@@ -127,11 +127,11 @@ describe("changing the list", () => {
       },
       [],
     );
-    expect(ops.state.get().form.isDefault).toBe(true);
+    expect(ops.store.get().form.isDefault).toBe(true);
     ops.editForm({ name: "First" });
     await ops.save();
     expect(api.createSignature).toHaveBeenCalledWith({ name: "First", body: "", isDefault: true });
-    expect(ops.state.get()).toMatchObject({ list: [added], form: { name: "", isDefault: false } });
+    expect(ops.store.get()).toMatchObject({ list: [added], form: { name: "", isDefault: false } });
   });
 
   it("an update replaces its entry; the refreshed list wins over the local one", async () => {
@@ -140,7 +140,7 @@ describe("changing the list", () => {
     ops.edit(home);
     ops.editForm({ name: "House" });
     await ops.save();
-    expect(ops.state.get()).toMatchObject({ list: [renamed], editedId: null });
+    expect(ops.store.get()).toMatchObject({ list: [renamed], editedId: null });
   });
 
   it("a name of spaces saves nothing; a failed save keeps the form and says why", async () => {
@@ -155,7 +155,7 @@ describe("changing the list", () => {
     ops.editForm({ name: "New" });
     await ops.save();
     await settle();
-    expect(ops.state.get()).toMatchObject({
+    expect(ops.store.get()).toMatchObject({
       list: [work, home],
       form: { name: "New" },
       saving: false,
@@ -170,7 +170,7 @@ describe("changing the list", () => {
       },
     });
     await ops.remove(work);
-    expect(ops.state.get()).toMatchObject({ list: [work, home], formError: "HTTP 500" });
+    expect(ops.store.get()).toMatchObject({ list: [work, home], formError: "HTTP 500" });
   });
 
   it("a second press while the first save is on its way creates nothing more", async () => {
@@ -206,7 +206,7 @@ describe("a page whose load failed", () => {
     for (const change of [api.createSignature, api.updateSignature, api.deleteSignature, api.updatePreferences]) {
       expect(change).not.toHaveBeenCalled();
     }
-    expect(ops.state.get()).toMatchObject({
+    expect(ops.store.get()).toMatchObject({
       load: "failed",
       list: [work, home],
       defaults: { internalId: 1, externalId: null },
@@ -220,14 +220,14 @@ describe("a page whose load failed", () => {
     ops.editForm({ name: "New" });
     await ops.save();
     expect(api.createSignature).not.toHaveBeenCalled();
-    expect(ops.state.get().load).toBe("loading");
+    expect(ops.store.get().load).toBe("loading");
   });
 
   it("an empty cache does not make a new signature the default over the service's own ones", async () => {
     const { ops } = opsWith({ getSignatures: async () => [work, home] }, []);
-    expect(ops.state.get().form.isDefault).toBe(true);
+    expect(ops.store.get().form.isDefault).toBe(true);
     ops.load();
     await settle();
-    expect(ops.state.get()).toMatchObject({ load: "loaded", list: [work, home], form: { isDefault: false } });
+    expect(ops.store.get()).toMatchObject({ load: "loaded", list: [work, home], form: { isDefault: false } });
   });
 });

@@ -1,13 +1,15 @@
 import { useEffect } from "react";
 import { translate, useLocale } from "../../i18n";
 import { usesText } from "../count-text";
-import { usePage } from "../page-state";
+import { usePage } from "../../base";
 import { DeleteDialog } from "../DeleteDialog";
 import { LoadFailedNote } from "../LoadFailedNote";
 import type { SettingsApi } from "../settings-api";
 import { categoryLabel, isValidTemplate, templateCategories, templateFieldMaxLength } from "./template-form";
 import { createTemplatesOps } from "./templates-ops";
-import { CardHead, EditorActions, Field, ListBody, RowButton } from "../card-parts";
+import { CardHead } from "../../kit/CardHead";
+import { Field } from "../../kit/Field";
+import { EditorActions, ListBody, RowButton } from "../card-parts";
 import "./templates.css";
 
 export function TemplatesSettings({ api }: { api: SettingsApi }) {

@@ -21,7 +21,7 @@ export interface TemplatesState {
 type TemplatesApi = Pick<SettingsApi, "getTemplates" | "createTemplate" | "updateTemplate" | "deleteTemplate">;
 
 export function createTemplatesOps(api: TemplatesApi) {
-  const state = createStateStore<TemplatesState>({
+  const store = createStateStore<TemplatesState>({
     list: [],
     form: emptyTemplate,
     editedId: null,
@@ -31,11 +31,11 @@ export function createTemplatesOps(api: TemplatesApi) {
     confirming: null,
     deleting: false,
   });
-  const { get, set } = state;
+  const { get, set } = store;
   const reset = () => set({ editedId: null, form: emptyTemplate, error: "" });
 
   return {
-    state,
+    store,
     async load() {
       set({ loadFailed: false });
       try {
@@ -68,7 +68,7 @@ export function createTemplatesOps(api: TemplatesApi) {
       }
     },
     ...confirmedDeletion(
-      state,
+      store,
       async (template) => {
         await api.deleteTemplate(template.id);
         set({ list: get().list.filter((t) => t.id !== template.id) });

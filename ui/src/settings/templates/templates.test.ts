@@ -48,11 +48,11 @@ describe("the templates page", () => {
   it("saves an edited template with its own category and the fields as typed", async () => {
     const { api, ops } = opsWith({ updateTemplate: async (_id: never, form: never) => ({ id: 1, ...(form as object) }) });
     await ops.load();
-    ops.edit(ops.state.get().list[0]!);
+    ops.edit(ops.store.get().list[0]!);
     ops.editForm({ name: " Old " });
     await ops.save();
     expect(api.updateTemplate).toHaveBeenCalledWith(1, { name: " Old ", subject: "S", body: "B", category: "newsletter" });
-    expect(ops.state.get()).toMatchObject({ editedId: null, form: { name: "", category: "general" }, saving: false });
+    expect(ops.store.get()).toMatchObject({ editedId: null, form: { name: "", category: "general" }, saving: false });
   });
 
   it("a failed load shows its text", async () => {
@@ -62,7 +62,7 @@ describe("the templates page", () => {
       },
     });
     await ops.load();
-    expect(ops.state.get().loadFailed).toBe(true);
+    expect(ops.store.get().loadFailed).toBe(true);
   });
 
   it("a failed save keeps the form and shows its text", async () => {
@@ -73,7 +73,7 @@ describe("the templates page", () => {
     });
     ops.editForm({ name: "New", body: "Text" });
     await ops.save();
-    expect(ops.state.get()).toMatchObject({
+    expect(ops.store.get()).toMatchObject({
       form: { name: "New", body: "Text" },
       saving: false,
       error: "Could not save the template. Please check the fields and try again.",
@@ -84,15 +84,15 @@ describe("the templates page", () => {
     const answer = deferred<unknown>();
     const { api, ops } = opsWith({ deleteTemplate: () => answer.promise });
     await ops.load();
-    const template = ops.state.get().list[0]!;
+    const template = ops.store.get().list[0]!;
     ops.askDelete(template);
     expect(api.deleteTemplate).not.toHaveBeenCalled();
     const running = ops.confirmDelete();
     ops.cancelDelete();
-    expect(ops.state.get()).toMatchObject({ confirming: template, deleting: true });
+    expect(ops.store.get()).toMatchObject({ confirming: template, deleting: true });
     answer.resolve(null);
     await running;
-    expect(ops.state.get()).toMatchObject({ confirming: null, deleting: false, list: [] });
+    expect(ops.store.get()).toMatchObject({ confirming: null, deleting: false, list: [] });
   });
 
   it.each([
@@ -105,11 +105,11 @@ describe("the templates page", () => {
     ];
     const { ops } = opsWith({ getTemplates: async () => two, deleteTemplate: async () => null });
     await ops.load();
-    ops.edit(ops.state.get().list[0]!);
+    ops.edit(ops.store.get().list[0]!);
     ops.editForm({ name: "Typed" });
-    ops.askDelete(ops.state.get().list.find((template) => template.id === deletedId)!);
+    ops.askDelete(ops.store.get().list.find((template) => template.id === deletedId)!);
     await ops.confirmDelete();
-    expect(ops.state.get()).toMatchObject(expected);
+    expect(ops.store.get()).toMatchObject(expected);
   });
 
   it("a failed deletion keeps the dialog open for a retry", async () => {
@@ -119,9 +119,9 @@ describe("the templates page", () => {
       },
     });
     await ops.load();
-    ops.askDelete(ops.state.get().list[0]!);
+    ops.askDelete(ops.store.get().list[0]!);
     await ops.confirmDelete();
-    expect(ops.state.get()).toMatchObject({ deleting: false, error: "Could not delete the template. Please try again." });
-    expect(ops.state.get().confirming).not.toBeNull();
+    expect(ops.store.get()).toMatchObject({ deleting: false, error: "Could not delete the template. Please try again." });
+    expect(ops.store.get().confirming).not.toBeNull();
   });
 });
