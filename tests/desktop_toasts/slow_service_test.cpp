@@ -9,7 +9,7 @@
 
 #include "fake_notification_service.hpp"
 #include "host/desktop_toasts/desktop_toasts.hpp"
-#include "host/main_loop_toasts.hpp"
+#include "host/desktop_toasts/main_loop_toasts.hpp"
 #include "main_loop.hpp"
 
 namespace orvanta::host {

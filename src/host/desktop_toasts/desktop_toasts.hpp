@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/native_commands.hpp"
-#include "host/toast_gate.hpp"
+#include "host/desktop_toasts/toast_gate.hpp"
 #include "mail_watcher/toast.hpp"
 
 namespace orvanta::host {
@@ -38,7 +38,7 @@ inline constexpr std::size_t kKeptToasts = 100;
 // like the service's signals, arrives on the main loop of the thread that made the object. A service
 // that answers slowly therefore delays its own toasts, never the window. Until the service has said
 // whether it reads markup, toasts wait in a queue, in order. Main thread only: the watcher's toasts
-// are posted there (see host/main_loop_toasts.hpp).
+// are posted there (see main_loop_toasts.hpp).
 class DesktopToasts final : public DesktopToastService, public NotificationServiceProbe {
  public:
   // Starts connecting to the session bus and watching for the service (which the bus may start).

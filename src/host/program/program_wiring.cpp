@@ -6,9 +6,9 @@
 
 #include "base/set_once.hpp"
 #include "host/desktop_toasts/desktop_toasts.hpp"
-#include "host/main_loop_toasts.hpp"
+#include "host/desktop_toasts/main_loop_toasts.hpp"
+#include "host/desktop_toasts/toast_gate.hpp"
 #include "host/native_commands.hpp"
-#include "host/toast_gate.hpp"
 #include "mail_watcher/process_watcher.hpp"
 #include "mail_watcher/watcher_host.hpp"
 #include "shell/core/host_events.hpp"

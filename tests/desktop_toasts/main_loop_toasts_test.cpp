@@ -1,4 +1,4 @@
-#include "host/main_loop_toasts.hpp"
+#include "host/desktop_toasts/main_loop_toasts.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/toast_gate.hpp"
+#include "host/desktop_toasts/toast_gate.hpp"
 
 #include <string>
 #include <utility>
