@@ -7,7 +7,7 @@
 #include "config/embedded_config.hpp"
 #include "shell/core/url.hpp"
 
-namespace orvanta {
+namespace orvanta::host {
 namespace {
 
 using nlohmann::json;
@@ -126,4 +126,4 @@ Result<AppContext> build_app_context(const assets::AssetTable& asset_table,
   }
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::host

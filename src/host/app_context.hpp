@@ -10,7 +10,7 @@
 #include "shell/core/embedded_assets.hpp"
 #include "shell/core/window_config.hpp"
 
-namespace orvanta {
+namespace orvanta::host {
 
 struct AppIdentity {
   std::string product_name;
@@ -73,4 +73,4 @@ struct AppContext {
 Result<AppContext> build_app_context(const assets::AssetTable& asset_table,
                                      const assets::CspHashTables& csp_hashes);
 
-}  // namespace orvanta
+}  // namespace orvanta::host

@@ -6,7 +6,7 @@
 
 #include "shell/core/base64.hpp"
 
-namespace orvanta {
+namespace orvanta::host {
 namespace {
 
 constexpr std::string_view kManifestPath = "/desktop/latest.json";
@@ -58,4 +58,4 @@ Result<std::shared_ptr<updater::Updater>> make_program_updater(const AppContext&
   return std::make_shared<updater::Updater>(std::move(settings));
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::host

@@ -7,7 +7,7 @@
 #include "host/app_context.hpp"
 #include "updater/updater.hpp"
 
-namespace orvanta {
+namespace orvanta::host {
 
 // This build's updater: the compiled-in endpoint and key, this program's name, version and platform,
 // and `executable`, the installed file an update replaces. Its requests stay inside the update origin
@@ -16,4 +16,4 @@ namespace orvanta {
 Result<std::shared_ptr<updater::Updater>> make_program_updater(const AppContext& context,
                                                                std::filesystem::path executable);
 
-}  // namespace orvanta
+}  // namespace orvanta::host

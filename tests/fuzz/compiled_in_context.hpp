@@ -6,10 +6,10 @@
 namespace orvanta::fuzz {
 
 // The program's own compiled-in configuration (its URL scopes), built once for every input.
-inline const AppContext& compiled_in_context() {
+inline const host::AppContext& compiled_in_context() {
   static const assets::AssetTable kNoAssets{};
   static const assets::CspHashTables kNoHashes{};
-  static const auto context = build_app_context(kNoAssets, kNoHashes);
+  static const auto context = host::build_app_context(kNoAssets, kNoHashes);
   FUZZ_CHECK(context.ok());
   return context.value();
 }

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-namespace orvanta {
+namespace orvanta::host {
 namespace {
 
 constexpr const char* kPage = "orvanta://localhost/inbox";
@@ -169,4 +169,4 @@ TEST(AppContext, PolicyNamesTheBuildOrigins) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::host
