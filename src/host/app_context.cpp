@@ -23,8 +23,8 @@ AppIdentity read_identity(const json& value) {
           value.at("identifier").get<std::string>()};
 }
 
-WindowConfig read_window(const json& value) {
-  WindowConfig window;
+shell::core::WindowConfig read_window(const json& value) {
+  shell::core::WindowConfig window;
   window.label = value.at("label").get<std::string>();
   window.url = value.at("url").get<std::string>();
   window.title = value.at("title").get<std::string>();
@@ -48,7 +48,7 @@ Result<UpdaterConfig> read_updater(const json& value) {
                         value.at("pubkey").get<std::string>(),
                         value.at("windows").at("installMode").get<std::string>()};
   for (const auto& endpoint : updater.endpoints) {
-    if (!parse_url(endpoint)) return Error{"invalid updater endpoint " + endpoint};
+    if (!shell::core::parse_url(endpoint)) return Error{"invalid updater endpoint " + endpoint};
   }
   return updater;
 }
@@ -72,7 +72,7 @@ Result<AppContext> assemble(const assets::AssetTable& asset_table, const assets:
 
   auto csp_manifest = parse_config("content security policy", config::csp_json());
   if (!csp_manifest) return csp_manifest.error();
-  auto csp = CspPolicy::from_json(*csp_manifest);
+  auto csp = shell::core::CspPolicy::from_json(*csp_manifest);
   if (!csp) return csp.error();
 
   BuildSettings build{app->at("build").at("frontendDist").get<std::string>()};
@@ -84,19 +84,21 @@ Result<AppContext> assemble(const assets::AssetTable& asset_table, const assets:
 
   auto grants_manifest = parse_config("grants", config::grants_json());
   if (!grants_manifest) return grants_manifest.error();
-  auto grants = GrantTable::from_json(*grants_manifest);
+  auto grants = shell::core::GrantTable::from_json(*grants_manifest);
   if (!grants) return grants.error();
 
   auto scopes_manifest = parse_config("url scopes", config::scopes_json());
   if (!scopes_manifest) return scopes_manifest.error();
-  const OriginRule origin_rule = development ? OriginRule::https_or_loopback_http : OriginRule::https_only;
-  auto scopes = read_command_scopes(*scopes_manifest, origin_rule);
+  const shell::core::OriginRule origin_rule =
+      development ? shell::core::OriginRule::https_or_loopback_http : shell::core::OriginRule::https_only;
+  auto scopes = shell::core::read_command_scopes(*scopes_manifest, origin_rule);
   if (!scopes) return scopes.error();
 
-  Authority authority(std::move(grants).value(), std::move(scopes).value());
+  shell::core::Authority authority(std::move(grants).value(), std::move(scopes).value());
 
   const auto service_origin = app->at("mailService").at("origin").get<std::string>();
-  auto mail_service_scope = UrlScope::from_patterns({service_origin, service_origin + "/**"}, origin_rule);
+  auto mail_service_scope =
+      shell::core::UrlScope::from_patterns({service_origin, service_origin + "/**"}, origin_rule);
   if (!mail_service_scope) return Error{"mail service: " + mail_service_scope.error().message};
 
   return AppContext{std::move(identity),

@@ -52,16 +52,16 @@ struct WindowIcon {
 // Built once at start-up and never changed afterwards.
 struct AppContext {
   AppIdentity identity;
-  WindowConfig main_window;
-  CspPolicy csp;
+  shell::core::WindowConfig main_window;
+  shell::core::CspPolicy csp;
   BuildSettings build;
   BundleSettings bundle;
   UpdaterConfig updater;
   PackageInfo package;
-  Authority authority;  // the grants of the main window and the URL scopes
+  shell::core::Authority authority;  // the grants of the main window and the URL scopes
   // The mail service's own origin: the only place the watcher may send an account's token (the
   // page's HTTP scope also reaches the update server).
-  UrlScope mail_service_scope;
+  shell::core::UrlScope mail_service_scope;
   WindowIcon default_window_icon;
   bool development = false;
   const assets::AssetTable* asset_table = nullptr;  // static tables, never null in a built context

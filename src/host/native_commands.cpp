@@ -31,8 +31,8 @@ constexpr json::RecordShape<NativeNotificationRequest, 3> kNotificationRequestSh
 
 // Reads the named argument `name` of `command` with `read`; a refusal is the command's error text.
 template <class Read>
-auto read_argument(std::string_view command, const InvokeArgs& args, std::string_view name, Read read)
-    -> decltype(read(std::declval<const nlohmann::json&>())) {
+auto read_argument(std::string_view command, const shell::core::InvokeArgs& args, std::string_view name,
+                   Read read) -> decltype(read(std::declval<const nlohmann::json&>())) {
   const std::string prefix =
       "invalid args `" + std::string(name) + "` for command `" + std::string(command) + "`: ";
   const auto* value = std::get_if<nlohmann::json>(&args);
@@ -49,25 +49,25 @@ auto read_argument(std::string_view command, const InvokeArgs& args, std::string
   return read_value;
 }
 
-InvokeReply answer_null() { return nlohmann::json(nullptr); }
+shell::core::InvokeReply answer_null() { return nlohmann::json(nullptr); }
 
-using Handler = void (*)(std::string_view command, const InvokeArgs& args, NativeCommandServices& services,
-                         const InvokeResponder& respond);
+using Handler = void (*)(std::string_view command, const shell::core::InvokeArgs& args,
+                         NativeCommandServices& services, const shell::core::InvokeResponder& respond);
 
-void poll_now(std::string_view, const InvokeArgs&, NativeCommandServices& services,
-              const InvokeResponder& respond) {
+void poll_now(std::string_view, const shell::core::InvokeArgs&, NativeCommandServices& services,
+              const shell::core::InvokeResponder& respond) {
   services.watcher.request_poll_now();
   respond(answer_null());
 }
 
-void notification_permission(std::string_view, const InvokeArgs&, NativeCommandServices& services,
-                             const InvokeResponder& respond) {
+void notification_permission(std::string_view, const shell::core::InvokeArgs&,
+                             NativeCommandServices& services, const shell::core::InvokeResponder& respond) {
   services.notification_service.ask_present(
       [respond](bool present) { respond(nlohmann::json(present ? "authorized" : "unavailable")); });
 }
 
-void configure(std::string_view command, const InvokeArgs& args, NativeCommandServices& services,
-               const InvokeResponder& respond) {
+void configure(std::string_view command, const shell::core::InvokeArgs& args, NativeCommandServices& services,
+               const shell::core::InvokeResponder& respond) {
   auto config = read_argument(command, args, "config", mail_watcher::read_watch_config);
   if (!config) return respond(config.error());
   services.watcher.configure(
@@ -75,8 +75,8 @@ void configure(std::string_view command, const InvokeArgs& args, NativeCommandSe
   respond(answer_null());
 }
 
-void set_unread(std::string_view command, const InvokeArgs& args, NativeCommandServices&,
-                const InvokeResponder& respond) {
+void set_unread(std::string_view command, const shell::core::InvokeArgs& args, NativeCommandServices&,
+                const shell::core::InvokeResponder& respond) {
   // The native side keeps no unread counts; the arguments are only checked.
   if (auto account_id = read_argument(command, args, "accountId", json::read_string); !account_id) {
     return respond(account_id.error());
@@ -85,27 +85,27 @@ void set_unread(std::string_view command, const InvokeArgs& args, NativeCommandS
   respond(answer_null());
 }
 
-void clear_unread(std::string_view command, const InvokeArgs& args, NativeCommandServices&,
-                  const InvokeResponder& respond) {
+void clear_unread(std::string_view command, const shell::core::InvokeArgs& args, NativeCommandServices&,
+                  const shell::core::InvokeResponder& respond) {
   if (auto account_id = read_argument(command, args, "accountId", json::read_string); !account_id) {
     return respond(account_id.error());
   }
   respond(answer_null());
 }
 
-void clear_all_unread(std::string_view, const InvokeArgs&, NativeCommandServices&,
-                      const InvokeResponder& respond) {
+void clear_all_unread(std::string_view, const shell::core::InvokeArgs&, NativeCommandServices&,
+                      const shell::core::InvokeResponder& respond) {
   respond(answer_null());
 }
 
-void show_notification(std::string_view command, const InvokeArgs& args, NativeCommandServices& services,
-                       const InvokeResponder& respond) {
+void show_notification(std::string_view command, const shell::core::InvokeArgs& args,
+                       NativeCommandServices& services, const shell::core::InvokeResponder& respond) {
   auto request = read_argument(command, args, "payload", read_native_notification_request);
   if (!request) return respond(request.error());
   mail_watcher::Toast toast{std::move(request->title), std::move(request->body),
                             request->extra.value_or(nlohmann::json::object())};
   services.toasts.show_answered(toast, [respond](const Status& shown) {
-    respond(shown ? answer_null() : InvokeReply(shown.error()));
+    respond(shown ? answer_null() : shell::core::InvokeReply(shown.error()));
   });
 }
 
@@ -129,8 +129,8 @@ Result<NativeNotificationRequest> read_native_notification_request(const nlohman
   return json::read_record(value, kNotificationRequestShape);
 }
 
-void dispatch_native_command(std::string_view command, const InvokeArgs& args, NativeCommandServices& services,
-                             const InvokeResponder& respond) {
+void dispatch_native_command(std::string_view command, const shell::core::InvokeArgs& args,
+                             NativeCommandServices& services, const shell::core::InvokeResponder& respond) {
   const auto route = routes().find(command);
   if (route == routes().end()) return respond(Error{"Command " + std::string(command) + " not found"});
   route->second(command, args, services, respond);

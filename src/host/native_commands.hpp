@@ -49,7 +49,7 @@ struct NativeCommandServices {
   AnsweredToasts& toasts;
   NotificationServiceProbe& notification_service;
   // The watcher's base URL must lie in it (the page's own HTTP scope: the mail service).
-  const UrlScope& service_scope;
+  const shell::core::UrlScope& service_scope;
 };
 
 // Answers one of the program's native commands on the calling (main) thread: reads its arguments,
@@ -58,7 +58,7 @@ struct NativeCommandServices {
 // has taken the toast or refused it, and the permission commands once the bus has told whether the
 // service is there. An argument that cannot be read ends the command before anything runs; a name
 // that is none of them gives "Command <name> not found".
-void dispatch_native_command(std::string_view command, const InvokeArgs& args, NativeCommandServices& services,
-                             const InvokeResponder& respond);
+void dispatch_native_command(std::string_view command, const shell::core::InvokeArgs& args,
+                             NativeCommandServices& services, const shell::core::InvokeResponder& respond);
 
 }  // namespace orvanta::host

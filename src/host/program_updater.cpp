@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kManifestPath = "/desktop/latest.json";
 
 Result<updater::MinisignPublicKey> read_compiled_in_key(const std::string& pubkey) {
-  const auto text = decode_base64(pubkey);
+  const auto text = shell::core::decode_base64(pubkey);
   if (!text) return Error{"the updater's public key is not base64"};
   return updater::read_minisign_public_key(
       std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
@@ -27,10 +27,11 @@ Result<std::shared_ptr<updater::Updater>> make_program_updater(const AppContext&
   }
   const std::string& manifest_url = context.updater.endpoints[0];
   const std::string origin = manifest_url.substr(0, manifest_url.size() - kManifestPath.size());
-  const OriginRule rule = context.development ? OriginRule::https_or_loopback_http : OriginRule::https_only;
-  auto update_origin = UrlScope::from_patterns({origin, origin + "/**"}, rule);
+  const shell::core::OriginRule rule = context.development ? shell::core::OriginRule::https_or_loopback_http
+                                                           : shell::core::OriginRule::https_only;
+  auto update_origin = shell::core::UrlScope::from_patterns({origin, origin + "/**"}, rule);
   if (!update_origin) return Error{"update origin: " + update_origin.error().message};
-  const UrlScope* page_http = context.authority.scope_named("http");
+  const shell::core::UrlScope* page_http = context.authority.scope_named("http");
   if (page_http == nullptr) return Error{"the page has no HTTP scope for the updater to stay in"};
 
   auto key = read_compiled_in_key(context.updater.pubkey);

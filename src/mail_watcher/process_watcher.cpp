@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kUserAgent = "OrvantaMailDesktop/" ORVANTA_VERSION;
 
-net::WatcherHttpClientOptions watcher_http_options(UrlScope service_scope) {
+net::WatcherHttpClientOptions watcher_http_options(shell::core::UrlScope service_scope) {
   net::WatcherHttpClientOptions options;
   options.user_agent = kUserAgent;
   options.allow = [scope = std::move(service_scope)](std::string_view url) { return scope.allows(url); };
@@ -40,7 +40,7 @@ Watcher& process_watcher() {
   return watcher.value;
 }
 
-void start_watcher(std::shared_ptr<WatcherHost> host, UrlScope service_scope) {
+void start_watcher(std::shared_ptr<WatcherHost> host, shell::core::UrlScope service_scope) {
   static std::atomic<bool> watcher_started{false};
   Watcher& watcher = process_watcher();
   watcher.attach_host(std::move(host));

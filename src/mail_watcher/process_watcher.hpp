@@ -23,7 +23,7 @@ Watcher& process_watcher();
 // thread unless it was started before; at most one watcher thread exists in a process. The thread's
 // requests, redirect hops included, go only to URLs in `service_scope`. Never fails towards the
 // caller: a thread that cannot start is reported on standard error.
-void start_watcher(std::shared_ptr<WatcherHost> host, UrlScope service_scope);
+void start_watcher(std::shared_ptr<WatcherHost> host, shell::core::UrlScope service_scope);
 
 // The name the operating system shows for a thread called `name`.
 std::string os_thread_name(std::string_view name);

@@ -4,7 +4,7 @@
 
 namespace orvanta::mail_watcher {
 
-WatchConfig within_service_scope(WatchConfig config, const UrlScope& scope) {
+WatchConfig within_service_scope(WatchConfig config, const shell::core::UrlScope& scope) {
   if (scope.allows(config.base_url)) return config;
   // The URL itself is not logged: it may carry user information.
   for (const auto& account : config.accounts) {

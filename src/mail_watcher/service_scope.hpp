@@ -9,6 +9,6 @@ namespace orvanta::mail_watcher {
 // only the mail service's HTTP scope (the one the page's own requests are held to) may receive it.
 // Returns `config` without the accounts whose base URL lies outside `scope`, each left out with a
 // line on standard error.
-WatchConfig within_service_scope(WatchConfig config, const UrlScope& scope);
+WatchConfig within_service_scope(WatchConfig config, const shell::core::UrlScope& scope);
 
 }  // namespace orvanta::mail_watcher

@@ -63,7 +63,7 @@ void Watcher::report_session_lost(const std::string& account_id) {
     std::lock_guard lock(seen_mutex_);
     seen_state_.erase(account_id);
   }
-  emit(kSessionLostEvent, session_lost_payload(account_id));
+  emit(shell::core::kSessionLostEvent, session_lost_payload(account_id));
 }
 
 void Watcher::report_session_lost_of(const WatchAccount& polled) {
@@ -107,7 +107,7 @@ void Watcher::poll_account(net::WatcherHttpClient& client, const WatchConfig& co
     return;
   }
   if (auto* tree = std::get_if<FetchJson>(&folders)) {
-    emit(kFoldersEvent, folders_payload(account.account_id, std::move(tree->value)));
+    emit(shell::core::kFoldersEvent, folders_payload(account.account_id, std::move(tree->value)));
   }
 
   FetchOutcome inbox = fetch_json(client, config.base_url, kInboxPagePath, account.token);
@@ -118,7 +118,7 @@ void Watcher::poll_account(net::WatcherHttpClient& client, const WatchConfig& co
   auto* page = std::get_if<FetchJson>(&inbox);
   if (page == nullptr) return;
   if (auto payload = messages_payload(account.account_id, page->value))
-    emit(kMessagesEvent, std::move(*payload));
+    emit(shell::core::kMessagesEvent, std::move(*payload));
 
   if (!page->value.is_object()) return;
   const auto messages = page->value.find("messages");
@@ -143,7 +143,7 @@ void Watcher::announce_new_mail(net::WatcherHttpClient& client, const WatchConfi
     if (auto* body = std::get_if<FetchJson>(&detail)) {
       if (auto payload =
               message_prefetched_payload(account.account_id, message.uid, std::move(body->value))) {
-        emit(kMessagePrefetchedEvent, std::move(*payload));
+        emit(shell::core::kMessagePrefetchedEvent, std::move(*payload));
       }
     }
   }
@@ -160,7 +160,7 @@ void Watcher::announce_new_mail(net::WatcherHttpClient& client, const WatchConfi
     }
   }
 
-  emit(kNewMailEvent, new_mail_payload(account, fresh.size()));
+  emit(shell::core::kNewMailEvent, new_mail_payload(account, fresh.size()));
 }
 
 void Watcher::emit(std::string_view event, nlohmann::json payload) {
@@ -169,7 +169,7 @@ void Watcher::emit(std::string_view event, nlohmann::json payload) {
 
 Status Watcher::show_toast(const Toast& toast) {
   const auto* host = host_.get();
-  if (host == nullptr) return Error{std::string(kToastsNotInitialized)};
+  if (host == nullptr) return Error{std::string(shell::core::kToastsNotInitialized)};
   return (*host)->show_toast(toast);
 }
 

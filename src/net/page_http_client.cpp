@@ -46,7 +46,7 @@ class PageHttpClient::Worker {
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
 
-  RequestId start(PageHttpRequest request, PageHttpDone done) {
+  RequestId start(shell::core::PageHttpRequest request, PageHttpDone done) {
     const RequestId id = next_id_.fetch_add(1);
     post(StartCommand{id, std::move(request), std::move(done)});
     return id;
@@ -57,7 +57,7 @@ class PageHttpClient::Worker {
  private:
   struct StartCommand {
     RequestId id;
-    PageHttpRequest request;
+    shell::core::PageHttpRequest request;
     PageHttpDone done;
   };
   struct CancelCommand {
@@ -117,7 +117,7 @@ class PageHttpClient::Worker {
     return finished;
   }
 
-  void begin(RequestId id, PageHttpRequest request, PageHttpDone done) {
+  void begin(RequestId id, shell::core::PageHttpRequest request, PageHttpDone done) {
     if (auto checked = check_page_http_request(request, limits_.max_request_body); !checked) {
       done(checked.error());
       return;
@@ -129,7 +129,7 @@ class PageHttpClient::Worker {
   }
 
   // Checks the hop's URL before anything is sent to it, then hands the hop to libcurl.
-  void send_hop(RequestId id, Transfer& transfer, PageHttpRequest request) {
+  void send_hop(RequestId id, Transfer& transfer, shell::core::PageHttpRequest request) {
     if (!is_http_url(request.url) || !allow_(request.url)) {
       end(id, Error{"url not allowed"});
       return;
@@ -223,7 +223,7 @@ PageHttpClient::PageHttpClient(std::function<bool(std::string_view url)> allow, 
 
 PageHttpClient::~PageHttpClient() = default;
 
-RequestId PageHttpClient::start(PageHttpRequest request, PageHttpDone done) {
+RequestId PageHttpClient::start(shell::core::PageHttpRequest request, PageHttpDone done) {
   return worker_->start(std::move(request), std::move(done));
 }
 

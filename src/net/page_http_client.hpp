@@ -20,7 +20,7 @@ struct PageHttpResponse {
   int status = 0;
   std::string status_text;  // the reason phrase of the status line ("" when it has none, as in HTTP/2)
   std::string url;          // the URL that gave this answer, after any redirects followed
-  HeaderList headers;       // in the order received, names as received
+  shell::core::HeaderList headers;  // in the order received, names as received
   std::vector<std::uint8_t> body;
 };
 
@@ -54,7 +54,7 @@ class PageHttpClient {
 
   // Starts the transfer at once. `done` is called exactly once, on the worker thread, with the answer or
   // the failure; it must not throw. It may call start() and cancel().
-  RequestId start(PageHttpRequest request, PageHttpDone done);
+  RequestId start(shell::core::PageHttpRequest request, PageHttpDone done);
 
   // Ends the transfer at once; its `done` gets "request cancelled" unless it has already been called.
   // An unknown or finished id is ignored.

@@ -14,7 +14,7 @@ inline bool equals_ignoring_case(std::string_view a, std::string_view b) {
                     [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-inline bool has_header(const HeaderList& headers, std::string_view name) {
+inline bool has_header(const shell::core::HeaderList& headers, std::string_view name) {
   return std::any_of(headers.begin(), headers.end(),
                      [&](const auto& header) { return equals_ignoring_case(header.first, name); });
 }

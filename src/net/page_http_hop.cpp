@@ -32,7 +32,7 @@ std::string header_line(const std::string& name, std::string_view value) {
 
 }  // namespace
 
-Result<std::unique_ptr<PageHttpHop>> PageHttpHop::open(PageHttpRequest request,
+Result<std::unique_ptr<PageHttpHop>> PageHttpHop::open(shell::core::PageHttpRequest request,
                                                        std::size_t max_response_body) {
   auto hop = std::make_unique<PageHttpHop>(OpenKey{}, std::move(request), max_response_body);
   if (!hop->easy_) return Error{"cannot create an HTTP transfer"};
@@ -40,7 +40,7 @@ Result<std::unique_ptr<PageHttpHop>> PageHttpHop::open(PageHttpRequest request,
   return hop;
 }
 
-PageHttpHop::PageHttpHop(OpenKey, PageHttpRequest request, std::size_t max_response_body)
+PageHttpHop::PageHttpHop(OpenKey, shell::core::PageHttpRequest request, std::size_t max_response_body)
     : request_(std::move(request)), max_response_body_(max_response_body), easy_(curl_easy_init()) {}
 
 PageHttpHop::~PageHttpHop() {

@@ -23,22 +23,23 @@ class PageHttpHop {
   };
 
   // The request must already be checked (check_page_http_request).
-  static Result<std::unique_ptr<PageHttpHop>> open(PageHttpRequest request, std::size_t max_response_body);
+  static Result<std::unique_ptr<PageHttpHop>> open(shell::core::PageHttpRequest request,
+                                                   std::size_t max_response_body);
 
   // Only open() makes one: the callbacks hold its address, so it never moves.
   class OpenKey {
     friend class PageHttpHop;
     OpenKey() = default;
   };
-  PageHttpHop(OpenKey, PageHttpRequest request, std::size_t max_response_body);
+  PageHttpHop(OpenKey, shell::core::PageHttpRequest request, std::size_t max_response_body);
   ~PageHttpHop();
 
   PageHttpHop(const PageHttpHop&) = delete;
   PageHttpHop& operator=(const PageHttpHop&) = delete;
 
   CURL* handle() const { return easy_; }
-  const PageHttpRequest& request() const { return request_; }
-  PageHttpRequest take_request() { return std::move(request_); }
+  const shell::core::PageHttpRequest& request() const { return request_; }
+  shell::core::PageHttpRequest take_request() { return std::move(request_); }
 
   // Once libcurl reports the transfer done with `code`: the answer, or why there is none.
   Result<Answer> finish(CURLcode code);
@@ -49,7 +50,7 @@ class PageHttpHop {
   static std::size_t on_header(char* data, std::size_t size, std::size_t count, void* hop);
   static std::size_t on_body(char* data, std::size_t size, std::size_t count, void* hop);
 
-  PageHttpRequest request_;
+  shell::core::PageHttpRequest request_;
   std::size_t max_response_body_;
   CURL* easy_ = nullptr;
   curl_slist* header_list_ = nullptr;

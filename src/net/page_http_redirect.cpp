@@ -24,7 +24,7 @@ bool is_one_of(std::string_view name, const auto& names) {
                      [&](std::string_view listed) { return equals_ignoring_case(name, listed); });
 }
 
-void remove_headers(HeaderList& headers, auto matches) {
+void remove_headers(shell::core::HeaderList& headers, auto matches) {
   headers.erase(
       std::remove_if(headers.begin(), headers.end(), [&](const auto& h) { return matches(h.first); }),
       headers.end());
@@ -32,7 +32,8 @@ void remove_headers(HeaderList& headers, auto matches) {
 
 }  // namespace
 
-PageHttpRequest redirected_request(PageHttpRequest previous, int status, std::string next_url) {
+shell::core::PageHttpRequest redirected_request(shell::core::PageHttpRequest previous, int status,
+                                                std::string next_url) {
   const bool becomes_get = (status == 303 && previous.method != "GET" && previous.method != "HEAD") ||
                            ((status == 301 || status == 302) && previous.method == "POST");
   if (becomes_get) {

@@ -12,6 +12,7 @@ namespace orvanta::net {
 // 303 (except after a GET or HEAD), and 301 or 302 after a POST, turn into a GET without a body or the
 // fields that describe one; otherwise the method and the body stay. Credentials are not carried to another
 // origin.
-PageHttpRequest redirected_request(PageHttpRequest previous, int status, std::string next_url);
+shell::core::PageHttpRequest redirected_request(shell::core::PageHttpRequest previous, int status,
+                                                std::string next_url);
 
 }  // namespace orvanta::net

@@ -29,7 +29,7 @@ bool is_http_url(std::string_view url) {
   return starts_with_ignoring_case(url, "http://") || starts_with_ignoring_case(url, "https://");
 }
 
-Status check_page_http_request(const PageHttpRequest& request, std::size_t max_body) {
+Status check_page_http_request(const shell::core::PageHttpRequest& request, std::size_t max_body) {
   if (request.method.empty() || !std::all_of(request.method.begin(), request.method.end(), is_letter)) {
     return Error{"invalid request method"};
   }

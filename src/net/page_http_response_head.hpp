@@ -19,13 +19,13 @@ class PageHttpResponseHead {
 
   bool malformed() const { return malformed_; }
   const std::string& status_text() const { return status_text_; }
-  const HeaderList& headers() const { return headers_; }
-  HeaderList take_headers() { return std::move(headers_); }
+  const shell::core::HeaderList& headers() const { return headers_; }
+  shell::core::HeaderList take_headers() { return std::move(headers_); }
 
  private:
   bool malformed_ = false;
   std::string status_text_;
-  HeaderList headers_;
+  shell::core::HeaderList headers_;
 };
 
 }  // namespace orvanta::net

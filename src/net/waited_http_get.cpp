@@ -13,7 +13,7 @@ Result<PageHttpResponse> get_and_wait(std::string url, std::function<bool(std::s
   PageHttpClient client(std::move(allow), limits);
   auto answer = std::make_shared<std::promise<Result<PageHttpResponse>>>();
   std::future<Result<PageHttpResponse>> answered = answer->get_future();
-  PageHttpRequest request;
+  shell::core::PageHttpRequest request;
   request.method = "GET";
   request.url = std::move(url);
   request.connect_timeout_ms = 30'000;

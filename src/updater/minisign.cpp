@@ -36,7 +36,7 @@ std::vector<std::string_view> lines_of(std::string_view text) {
 
 template <std::size_t N>
 std::optional<std::array<std::uint8_t, N>> decode_exactly(std::string_view base64) {
-  const auto bytes = decode_base64(base64);
+  const auto bytes = shell::core::decode_base64(base64);
   if (!bytes || bytes->size() != N) return std::nullopt;
   std::array<std::uint8_t, N> out{};
   std::copy(bytes->begin(), bytes->end(), out.begin());

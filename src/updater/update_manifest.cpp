@@ -23,7 +23,7 @@ Result<std::string> optional_text(const json& object, const char* name) {
 Result<std::string> optional_base64_text(const json& object, const char* name) {
   auto text = optional_text(object, name);
   if (!text) return text.error();
-  const auto decoded = decode_base64(*text);
+  const auto decoded = shell::core::decode_base64(*text);
   if (!decoded) return invalid(std::string(name) + " is not base64");
   return std::string(decoded->begin(), decoded->end());
 }
@@ -35,7 +35,7 @@ Result<PlatformPackage> read_package(const json& value) {
       !signature->is_string()) {
     return invalid("the package for this platform needs a url and a signature");
   }
-  const auto signature_text = decode_base64(signature->get<std::string>());
+  const auto signature_text = shell::core::decode_base64(signature->get<std::string>());
   if (!signature_text) return invalid("the signature for this platform is not base64");
   return PlatformPackage{url->get<std::string>(),
                          std::string(signature_text->begin(), signature_text->end())};

@@ -33,9 +33,10 @@ struct LoopWitness {
     const auto received = service.notifications().size();
     if (service.unanswered() > 0 && received == 0) ++turns_before_the_service_had_the_toasts;
     if (service.unanswered() > 0 && received == 2) ++turns_while_it_sat_on_them;
-    dispatch_native_command("notification_auth_status", json::object(), commands, [this](const InvokeReply& reply) {
-      answers.push_back(reply ? reply->dump() : reply.error().message);
-    });
+    dispatch_native_command("notification_auth_status", json::object(), commands,
+                            [this](const shell::core::InvokeReply& reply) {
+                              answers.push_back(reply ? reply->dump() : reply.error().message);
+                            });
   }
 };
 
@@ -49,7 +50,7 @@ TEST(DesktopToasts, KeepsTheMainLoopTurningWhileASlowServiceSitsOnItsCalls) {
   DesktopToasts toasts([](const std::string&, const json&) {});
   ASSERT_TRUE(run_main_loop_until([&] { return toasts.service_present() == true; }));
   mail_watcher::Watcher watcher;
-  const UrlScope scope;
+  const shell::core::UrlScope scope;
   NativeCommandServices commands{watcher, toasts, toasts, scope};
   LoopWitness witness{service, commands, 0, 0, {}};
   const guint turns = g_timeout_add(

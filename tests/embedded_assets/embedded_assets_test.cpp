@@ -25,7 +25,7 @@ std::string csp_sha256(const std::vector<std::uint8_t>& bytes) {
   return "'sha256-" + std::string(text.data()) + "'";
 }
 
-std::set<std::string> script_sources(const AssetResponse& page) {
+std::set<std::string> script_sources(const shell::core::AssetResponse& page) {
   const auto header = std::find_if(page.headers.begin(), page.headers.end(),
                                    [](const auto& entry) { return entry.first == "Content-Security-Policy"; });
   if (header == page.headers.end()) return {};
@@ -42,10 +42,11 @@ std::set<std::string> script_sources(const AssetResponse& page) {
 
 TEST(EmbeddedAssets, ThePagePolicyNamesEveryScriptFileByItsHash) {
   ASSERT_GE(sodium_init(), 0);
-  const auto policy = CspPolicy::from_json(nlohmann::json::parse(R"({"directives": [
+  const auto policy = shell::core::CspPolicy::from_json(nlohmann::json::parse(R"({"directives": [
       {"name": "script-src", "sources": ["'self'"]}]})"));
   ASSERT_TRUE(policy.ok());
-  const AssetServer server(assets::embedded_asset_table(), assets::embedded_csp_hashes(), policy.value());
+  const shell::core::AssetServer server(assets::embedded_asset_table(), assets::embedded_csp_hashes(),
+                                        policy.value());
   const auto listed = script_sources(server.serve("/inbox"));
 
   std::vector<std::string> scripts;

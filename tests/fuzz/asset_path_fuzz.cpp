@@ -17,7 +17,7 @@
 
 namespace {
 
-using orvanta::AssetServer;
+using orvanta::shell::core::AssetServer;
 namespace assets = orvanta::assets;
 
 const std::map<std::string, std::string, std::less<>>& asset_contents() {
@@ -51,15 +51,15 @@ const AssetServer& asset_server() {
     for (const auto& [path, content] : asset_contents()) table.push_back({path, blobs[i++], content.size()});
     static const assets::AssetTable asset_table{table};
     static const assets::CspHashTables hashes{};
-    auto policy =
-        orvanta::CspPolicy::from_json({{"directives", {{{"name", "default-src"}, {"sources", {"'self'"}}}}}});
+    auto policy = orvanta::shell::core::CspPolicy::from_json(
+        {{"directives", {{{"name", "default-src"}, {"sources", {"'self'"}}}}}});
     FUZZ_CHECK(policy.ok());
     return new AssetServer(asset_table, hashes, std::move(policy).value());
   }();
   return *server;
 }
 
-bool has_header(const orvanta::AssetResponse& response, std::string_view name) {
+bool has_header(const orvanta::shell::core::AssetResponse& response, std::string_view name) {
   for (const auto& [field, value] : response.headers) {
     if (field == name && !value.empty()) return true;
   }
@@ -68,7 +68,7 @@ bool has_header(const orvanta::AssetResponse& response, std::string_view name) {
 
 // The path as decoded once, without the slashes at its end: what the request names as a file.
 std::string named_file(std::string_view request_path) {
-  std::string decoded = orvanta::percent_decode(request_path);
+  std::string decoded = orvanta::shell::core::percent_decode(request_path);
   while (decoded.ends_with('/')) decoded.pop_back();
   return decoded;
 }
@@ -87,14 +87,14 @@ void check_answer(std::string_view request_path) {
   FUZZ_CHECK(std::string_view(reinterpret_cast<const char*>(response.body.data()), response.body.size()) ==
              content->second);
 
-  const bool html = orvanta::is_html_content_type(response.content_type);
+  const bool html = orvanta::shell::core::is_html_content_type(response.content_type);
   if (html) {
     FUZZ_CHECK(has_header(response, "Content-Security-Policy"));
     FUZZ_CHECK(has_header(response, "Cache-Control"));
   }
-  if (orvanta::names_static_file(named_file(request_path))) FUZZ_CHECK(!html);
+  if (orvanta::shell::core::names_static_file(named_file(request_path))) FUZZ_CHECK(!html);
   // An asset that is not HTML is only ever the file the path names.
-  if (!html) FUZZ_CHECK(orvanta::asset_key_for_request(request_path) == asset->path);
+  if (!html) FUZZ_CHECK(orvanta::shell::core::asset_key_for_request(request_path) == asset->path);
 }
 
 // Escaping every byte and decoding once gives the bytes back; decoding never lengthens a text.
@@ -107,8 +107,8 @@ void check_percent_decode(std::string_view text) {
     escaped += kHex[byte >> 4];
     escaped += kHex[byte & 15];
   }
-  FUZZ_CHECK(orvanta::percent_decode(escaped) == text);
-  FUZZ_CHECK(orvanta::percent_decode(text).size() <= text.size());
+  FUZZ_CHECK(orvanta::shell::core::percent_decode(escaped) == text);
+  FUZZ_CHECK(orvanta::shell::core::percent_decode(text).size() <= text.size());
 }
 
 }  // namespace

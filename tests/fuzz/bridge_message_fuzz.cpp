@@ -15,9 +15,9 @@
 
 namespace {
 
-using orvanta::BridgeRequest;
-using orvanta::InvokeArgs;
-using orvanta::InvokeReply;
+using orvanta::shell::core::BridgeRequest;
+using orvanta::shell::core::InvokeArgs;
+using orvanta::shell::core::InvokeReply;
 
 // Counts the answers that count: the first one, or the rejection of a reply dropped unanswered, as
 // the bridge's own reply does.
@@ -82,7 +82,7 @@ void check_bytes_match_their_text(std::string_view message, const BridgeRequest&
   const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&request.args);
   if (bytes == nullptr) return;
   const auto parsed = nlohmann::json::parse(message);
-  FUZZ_CHECK(orvanta::encode_base64(*bytes) == parsed.at("bytes").get<std::string>());
+  FUZZ_CHECK(orvanta::shell::core::encode_base64(*bytes) == parsed.at("bytes").get<std::string>());
 }
 
 void check_dispatch(const BridgeRequest& request, Behaviour shell, Behaviour program) {
@@ -97,15 +97,16 @@ void check_dispatch(const BridgeRequest& request, Behaviour shell, Behaviour pro
       }
       to_answer.settle(run(shell));
     };
-    orvanta::InvokeResponder kept_responder;
-    const orvanta::InvokeHandler invoke = [&](std::string_view, const InvokeArgs&, orvanta::InvokeResponder respond) {
+    orvanta::shell::core::InvokeResponder kept_responder;
+    const orvanta::shell::core::InvokeHandler invoke = [&](std::string_view, const InvokeArgs&,
+                                                           orvanta::shell::core::InvokeResponder respond) {
       if (program == Behaviour::keep_and_answer_later || program == Behaviour::keep_and_drop) {
         kept_responder = std::move(respond);
         return;
       }
       respond(run(program));
     };
-    orvanta::dispatch_bridge_request(request, reply, run_shell_command, invoke);
+    orvanta::shell::core::dispatch_bridge_request(request, reply, run_shell_command, invoke);
     if (kept && shell == Behaviour::keep_and_answer_later) kept->resolve("later");
     if (kept_responder && program == Behaviour::keep_and_answer_later) kept_responder(nlohmann::json("later"));
   }
@@ -122,10 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Bytes of every length survive the bridge's encoding.
   const std::vector<std::uint8_t> bytes(message.begin(), message.end());
-  const auto decoded = orvanta::decode_base64(orvanta::encode_base64(bytes));
+  const auto decoded = orvanta::shell::core::decode_base64(orvanta::shell::core::encode_base64(bytes));
   FUZZ_CHECK(decoded.has_value() && *decoded == bytes);
 
-  const auto request = orvanta::parse_bridge_request(message);
+  const auto request = orvanta::shell::core::parse_bridge_request(message);
   if (!request) {
     FUZZ_CHECK(!request.error().message.empty());
     return 0;

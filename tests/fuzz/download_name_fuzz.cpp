@@ -121,11 +121,11 @@ void check_placement(const std::string& name, const std::set<std::string>& taken
   fs::create_directories(beside);
   for (const auto& entry : taken) fs::create_symlink(beside / entry, download / entry);
 
-  const auto staging = orvanta::make_download_staging(download);
+  const auto staging = orvanta::shell::core::make_download_staging(download);
   FUZZ_CHECK(staging.ok());
   const fs::path staged = *staging / "download";
   std::ofstream(staged) << "content";
-  const auto placed = orvanta::place_download(staged, download, name, max_bytes);
+  const auto placed = orvanta::shell::core::place_download(staged, download, name, max_bytes);
   FUZZ_CHECK(placed.ok());
   FUZZ_CHECK(placed->parent_path() == download);
   const std::string placed_name = placed->filename().string();
@@ -146,17 +146,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Line 1: the file system's name limit (its first byte: the common 255, or a short one); line 2:
   // the suggested name; every further line names an entry already in the folder.
   const std::uint8_t choice = input.choice();
-  const std::size_t max_bytes = choice < 128 ? orvanta::kFileNameMaxBytes : 16 + choice % 48;
+  const std::size_t max_bytes = choice < 128 ? orvanta::shell::core::kFileNameMaxBytes : 16 + choice % 48;
   const std::string_view suggested = input.line();
-  const std::string name = orvanta::safe_download_name(suggested, max_bytes);
+  const std::string name = orvanta::shell::core::safe_download_name(suggested, max_bytes);
   check_plain_name(name, max_bytes);
-  FUZZ_CHECK(orvanta::safe_download_name(name, max_bytes) == name);
+  FUZZ_CHECK(orvanta::shell::core::safe_download_name(name, max_bytes) == name);
   for (int copy = 1; copy <= 12; ++copy)
-    check_plain_name(orvanta::numbered_download_name(name, copy, max_bytes), max_bytes);
+    check_plain_name(orvanta::shell::core::numbered_download_name(name, copy, max_bytes), max_bytes);
 
   // The entries already there: what the folder could hold (plain names), and always the name itself.
   std::set<std::string> taken{name};
-  while (!input.empty()) taken.insert(orvanta::safe_download_name(input.line(), max_bytes));
+  while (!input.empty()) taken.insert(orvanta::shell::core::safe_download_name(input.line(), max_bytes));
   check_placement(name, taken, max_bytes);
   return 0;
 }

@@ -18,11 +18,12 @@
 
 namespace {
 
-using orvanta::without_mail_attachments;
+using orvanta::shell::core::without_mail_attachments;
 
 bool is_mailto(std::string_view url) {
   const auto colon = url.find(':');
-  return colon != std::string_view::npos && orvanta::parse_scheme(url.substr(0, colon)) == "mailto";
+  return colon != std::string_view::npos &&
+         orvanta::shell::core::parse_scheme(url.substr(0, colon)) == "mailto";
 }
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separators) {
@@ -39,8 +40,8 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 // filter gives up on a field that is still changing after a few rounds, so this stays short.
 std::string decoded_until_stable(std::string_view text) {
   std::string decoded(text);
-  for (std::string next = orvanta::percent_decode(decoded); next != decoded;
-       next = orvanta::percent_decode(decoded)) {
+  for (std::string next = orvanta::shell::core::percent_decode(decoded); next != decoded;
+       next = orvanta::shell::core::percent_decode(decoded)) {
     decoded = std::move(next);
   }
   return decoded;
@@ -130,7 +131,7 @@ void check_filter(std::string_view link) {
     return;
   }
   if (!opened) {
-    FUZZ_CHECK(link.size() > orvanta::kMaxMailLinkLength);  // only an over-long link is refused
+    FUZZ_CHECK(link.size() > orvanta::shell::core::kMaxMailLinkLength);  // only an over-long link is refused
     return;
   }
   FUZZ_CHECK(without_mail_attachments(*opened) == opened);

@@ -33,7 +33,7 @@ class FixedNotificationService final : public host::NotificationServiceProbe {
 
 // What the native commands act on, fresh for one input: a watcher that polls nobody until asked.
 struct NativeCommandWorld {
-  NativeCommandWorld(const UrlScope& service_scope, bool notification_service_answers)
+  NativeCommandWorld(const shell::core::UrlScope& service_scope, bool notification_service_answers)
       : notification_service(notification_service_answers),
         services{watcher, toasts, notification_service, service_scope} {}
 
@@ -44,11 +44,13 @@ struct NativeCommandWorld {
 };
 
 // Dispatches one command of the world and returns its answer; every fake here answers at once.
-inline InvokeReply dispatch_in(NativeCommandWorld& world, std::string_view command, const InvokeArgs& args) {
-  std::optional<InvokeReply> answer;
-  host::dispatch_native_command(command, args, world.services, [&answer](const InvokeReply& reply) {
-    if (!answer) answer = reply;
-  });
+inline shell::core::InvokeReply dispatch_in(NativeCommandWorld& world, std::string_view command,
+                                            const shell::core::InvokeArgs& args) {
+  std::optional<shell::core::InvokeReply> answer;
+  host::dispatch_native_command(command, args, world.services,
+                                [&answer](const shell::core::InvokeReply& reply) {
+                                  if (!answer) answer = reply;
+                                });
   FUZZ_CHECK(answer.has_value());
   return *answer;
 }

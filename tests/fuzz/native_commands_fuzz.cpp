@@ -19,7 +19,8 @@ constexpr std::string_view kCommands[] = {
     "watcher_clear_unread",      "watcher_clear_all_unread", "notification_auth_status",
     "request_notification_auth", "show_native_notification", "watcher_unknown"};
 
-void check_accepted(std::string_view command, const nlohmann::json& args, const orvanta::InvokeReply& answer,
+void check_accepted(std::string_view command, const nlohmann::json& args,
+                    const orvanta::shell::core::InvokeReply& answer,
                     orvanta::fuzz::NativeCommandWorld& world) {
   const bool asks_permission =
       command == "notification_auth_status" || command == "request_notification_auth";
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool as_bytes = choice & 0x10;
   const std::string_view text = input.rest();
 
-  orvanta::InvokeArgs args = std::vector<std::uint8_t>(text.begin(), text.end());
+  orvanta::shell::core::InvokeArgs args = std::vector<std::uint8_t>(text.begin(), text.end());
   if (!as_bytes) {
     auto value = orvanta::json::parse_bounded(text);
     if (!value) return 0;

@@ -19,8 +19,8 @@
 
 namespace {
 
-using orvanta::PageHttpRequest;
 using orvanta::net::equals_ignoring_case;
+using orvanta::shell::core::PageHttpRequest;
 
 constexpr std::size_t kMaxBody = 1 << 20;
 
@@ -50,16 +50,18 @@ void check_passed_request(const PageHttpRequest& request) {
   if (request.method == "GET" || request.method == "HEAD") FUZZ_CHECK(request.body.empty());
   FUZZ_CHECK(request.body.size() <= kMaxBody);
   if (request.max_redirections) {
-    FUZZ_CHECK(*request.max_redirections >= 0 && *request.max_redirections <= orvanta::kMaxPageRedirections);
+    FUZZ_CHECK(*request.max_redirections >= 0 &&
+               *request.max_redirections <= orvanta::shell::core::kMaxPageRedirections);
   }
   if (request.connect_timeout_ms) {
     FUZZ_CHECK(*request.connect_timeout_ms > 0 &&
-               *request.connect_timeout_ms <= orvanta::kMaxConnectTimeoutMs);
+               *request.connect_timeout_ms <= orvanta::shell::core::kMaxConnectTimeoutMs);
   }
 }
 
 // The headers of `after` are some of those of `before`, in their order.
-bool is_subsequence(const orvanta::HeaderList& after, const orvanta::HeaderList& before) {
+bool is_subsequence(const orvanta::shell::core::HeaderList& after,
+                    const orvanta::shell::core::HeaderList& before) {
   auto next = before.begin();
   for (const auto& header : after) {
     next = std::find(next, before.end(), header);
@@ -97,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto args = orvanta::json::parse_bounded(input.rest());
   if (!args) return 0;
 
-  const auto request = orvanta::read_page_http_request(*args);
+  const auto request = orvanta::shell::core::read_page_http_request(*args);
   if (!request) {
     FUZZ_CHECK(!request.error().message.empty());
     return 0;

@@ -42,22 +42,22 @@ bool curl_sees_user(std::string_view text) {
 }
 
 void check_parse(std::string_view text) {
-  const auto url = orvanta::parse_url(text);
+  const auto url = orvanta::shell::core::parse_url(text);
   if (!url) return;
   for (const char c : text) FUZZ_CHECK(c > ' ' && c < 0x7f && c != '\\');
-  FUZZ_CHECK(orvanta::parse_scheme(url->scheme) == url->scheme);
+  FUZZ_CHECK(orvanta::shell::core::parse_scheme(url->scheme) == url->scheme);
   if (url->scheme == "http" || url->scheme == "https") FUZZ_CHECK(!url->host.empty());
-  if (orvanta::is_local_origin_url(text)) {
+  if (orvanta::shell::core::is_local_origin_url(text)) {
     FUZZ_CHECK(url->scheme == "orvanta" && url->host == "localhost" && !url->has_userinfo && !url->port);
   }
 }
 
 // A URL a scope of connections allows reaches, as libcurl reads it, one of `origins`, and libcurl
 // finds no credentials in it.
-void check_connection_scope(const orvanta::UrlScope& scope, const std::set<std::string>& origins,
+void check_connection_scope(const orvanta::shell::core::UrlScope& scope, const std::set<std::string>& origins,
                             std::string_view text) {
   if (!scope.allows(text)) return;
-  const auto url = orvanta::parse_url(text);
+  const auto url = orvanta::shell::core::parse_url(text);
   FUZZ_CHECK(url.has_value() && !url->has_userinfo);
   const auto reached = origin_of(text);
   FUZZ_CHECK(reached.has_value());
@@ -69,9 +69,9 @@ void check_connection_scope(const orvanta::UrlScope& scope, const std::set<std::
 
 // The opener hands a URL to the desktop, which may read it in its own way: no user information
 // that anyone could find in it.
-void check_opener_scope(const orvanta::UrlScope& scope, std::string_view text) {
+void check_opener_scope(const orvanta::shell::core::UrlScope& scope, std::string_view text) {
   if (!scope.allows(text)) return;
-  const auto url = orvanta::parse_url(text);
+  const auto url = orvanta::shell::core::parse_url(text);
   FUZZ_CHECK(url.has_value() && !url->has_userinfo);
   FUZZ_CHECK(!curl_sees_user(text));
 }

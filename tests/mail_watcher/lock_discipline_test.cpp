@@ -47,7 +47,7 @@ TEST_F(PollTest, ConfigureAndSessionLossDoNotWaitForAHangingPoll) {
   EXPECT_TRUE(poll_still_hanging);
 
   EXPECT_EQ(watcher_.current_config()->accounts.size(), 1u);
-  EXPECT_EQ(host_->events_named(kSessionLostEvent).size(), 1u);
+  EXPECT_EQ(host_->events_named(shell::core::kSessionLostEvent).size(), 1u);
   EXPECT_TRUE(watcher_.take_poll_now_request());
   EXPECT_EQ(poll.get(), 300u);
 }

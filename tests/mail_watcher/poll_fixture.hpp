@@ -48,7 +48,7 @@ class PollTest : public ::testing::Test {
 
   std::vector<std::uint64_t> prefetched_uids() const {
     std::vector<std::uint64_t> uids;
-    for (const auto& event : host_->events_named(kMessagePrefetchedEvent))
+    for (const auto& event : host_->events_named(shell::core::kMessagePrefetchedEvent))
       uids.push_back(event.payload["uid"]);
     return uids;
   }

@@ -16,11 +16,11 @@ using testing::account;
 using testing::Mailbox;
 using testing::PollTest;
 
-const std::string kFolders(kFoldersEvent);
-const std::string kMessages(kMessagesEvent);
-const std::string kPrefetched(kMessagePrefetchedEvent);
-const std::string kNewMail(kNewMailEvent);
-const std::string kLost(kSessionLostEvent);
+const std::string kFolders(shell::core::kFoldersEvent);
+const std::string kMessages(shell::core::kMessagesEvent);
+const std::string kPrefetched(shell::core::kMessagePrefetchedEvent);
+const std::string kNewMail(shell::core::kNewMailEvent);
+const std::string kLost(shell::core::kSessionLostEvent);
 const std::string kToast = "toast";
 
 // One poll of a script: what changes on the service first, then what the poll must announce.
@@ -177,13 +177,13 @@ TEST_F(PollTest, PayloadsAndCounts) {
   watcher_.configure(config({account("a")}));
   service_.deliver("token-a", 1, 25);
   poll();
-  const auto messages = host_->events_named(kMessagesEvent);
+  const auto messages = host_->events_named(shell::core::kMessagesEvent);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].payload["accountId"], "a");
   EXPECT_EQ(messages[0].payload["folder"], "INBOX");
   EXPECT_EQ(messages[0].payload["filter"], "all");
   EXPECT_EQ(messages[0].payload["list"]["messages"].size(), 25u);
-  EXPECT_EQ(host_->events_named(kFoldersEvent)[0].payload,
+  EXPECT_EQ(host_->events_named(shell::core::kFoldersEvent)[0].payload,
             (json{{"accountId", "a"},
                   {"folders", json::parse(R"([{"name":"INBOX","role":"inbox","unreadCount":0}])")}}));
   const auto seen = watcher_.seen_state("a");
@@ -193,8 +193,8 @@ TEST_F(PollTest, PayloadsAndCounts) {
 
   service_.deliver("token-a", 26, 32);
   poll();
-  EXPECT_EQ(host_->events_named(kNewMailEvent)[0].payload["count"], 7);
-  const auto prefetched = host_->events_named(kMessagePrefetchedEvent);
+  EXPECT_EQ(host_->events_named(shell::core::kNewMailEvent)[0].payload["count"], 7);
+  const auto prefetched = host_->events_named(shell::core::kMessagePrefetchedEvent);
   EXPECT_EQ(prefetched[0].payload, (json{{"accountId", "a"},
                                          {"folder", "INBOX"},
                                          {"uid", 32},
@@ -244,10 +244,10 @@ TEST_F(PollTest, PayloadSizeBoundsKeepOnlyTheirOwnEvent) {
       m.details[4] = padded(json{{"uid", 4}}, row.message_size);
     });
     poll();
-    EXPECT_EQ(host_->events_named(kMessagesEvent).size(), row.messages_events);
-    EXPECT_EQ(host_->events_named(kMessagePrefetchedEvent).size(), row.prefetched_events);
+    EXPECT_EQ(host_->events_named(shell::core::kMessagesEvent).size(), row.messages_events);
+    EXPECT_EQ(host_->events_named(shell::core::kMessagePrefetchedEvent).size(), row.prefetched_events);
     EXPECT_EQ(host_->toasts().size(), 1u);
-    EXPECT_EQ(host_->events_named(kNewMailEvent).size(), 1u);
+    EXPECT_EQ(host_->events_named(shell::core::kNewMailEvent).size(), 1u);
   }
 }
 
@@ -259,7 +259,7 @@ TEST_F(PollTest, UnauthorizedEndsTheAccountsPollAndTheNextAccountIsPolled) {
   watcher_.configure(config({account("a"), account("b"), account("c")}));
   service_.server().clear_requests();
   EXPECT_EQ(poll(), (std::vector<std::string>{kLost, kFolders, kMessages, kLost}));
-  EXPECT_EQ(host_->events_named(kSessionLostEvent)[0].payload, (json{{"accountId", "a"}}));
+  EXPECT_EQ(host_->events_named(shell::core::kSessionLostEvent)[0].payload, (json{{"accountId", "a"}}));
   EXPECT_EQ(service_.server().targets(),
             (std::vector<std::string>{"/api/mail/folders", "/api/mail/folders",
                                       "/api/mail/messages?folder=INBOX&page=1", "/api/mail/folders"}));
@@ -294,7 +294,7 @@ TEST_F(PollTest, ALostSessionIsReportedOnlyForTheTokenStillConfigured) {
     host_->clear();
     watcher_.configure(config(row.configured_now));
     watcher_.report_session_lost_of(account("a"));
-    EXPECT_EQ(host_->events_named(kSessionLostEvent).size(), row.reported ? 1u : 0u);
+    EXPECT_EQ(host_->events_named(shell::core::kSessionLostEvent).size(), row.reported ? 1u : 0u);
   }
 }
 
@@ -342,7 +342,7 @@ TEST_F(PollTest, AFailedMessageToastIsLoggedAndTheNextIsStillTried) {
   const std::string logged = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(logged, "orvanta: could not show a new-mail notification: no notification server\n");
   EXPECT_EQ(host_->toasts().size(), 4u);
-  EXPECT_EQ(host_->events_named(kNewMailEvent).size(), 1u);
+  EXPECT_EQ(host_->events_named(shell::core::kNewMailEvent).size(), 1u);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ TEST(ProcessWatcher, StartsOneThreadAndKeepsTheFirstHost) {
   EXPECT_EQ(os_thread_name(kWatcherThreadName), "orvanta-mail-wa");
   auto first = std::make_shared<testing::RecordingHost>();
   auto second = std::make_shared<testing::RecordingHost>();
-  start_watcher(first, UrlScope());
-  start_watcher(second, UrlScope());
+  start_watcher(first, shell::core::UrlScope());
+  start_watcher(second, shell::core::UrlScope());
 
   const std::string name = os_thread_name(kWatcherThreadName);
   for (int i = 0; i < 500 && threads_named(name) == 0; ++i)

@@ -38,24 +38,24 @@ class FixedProbe final : public NotificationServiceProbe {
 };
 
 // The page's HTTP scope as a release build's configuration writes it.
-UrlScope release_scope() {
-  return std::move(UrlScope::from_patterns(
+shell::core::UrlScope release_scope() {
+  return std::move(shell::core::UrlScope::from_patterns(
                        {"https://mail.orvanta.example", "https://mail.orvanta.example/**",
                         "https://updates.orvanta.example", "https://updates.orvanta.example/**"},
-                       OriginRule::https_only))
+                       shell::core::OriginRule::https_only))
       .value();
 }
 
 class NativeCommandsTest : public ::testing::Test {
  protected:
-  InvokeReply invoke(std::string_view command, const char* args) {
-    return invoke(command, InvokeArgs(json::parse(args)));
+  shell::core::InvokeReply invoke(std::string_view command, const char* args) {
+    return invoke(command, shell::core::InvokeArgs(json::parse(args)));
   }
   // The answer given at once; every command but the waiting ones answers at once.
-  InvokeReply invoke(std::string_view command, const InvokeArgs& args) {
+  shell::core::InvokeReply invoke(std::string_view command, const shell::core::InvokeArgs& args) {
     answer_later(command, args);
     EXPECT_TRUE(answers_.size() == 1) << command << " answered " << answers_.size() << " times at once";
-    return answers_.empty() ? InvokeReply(Error{"no answer"}) : answers_.front();
+    return answers_.empty() ? shell::core::InvokeReply(Error{"no answer"}) : answers_.front();
   }
   // The answer as JSON text, or the error text.
   std::string answer(std::string_view command, const char* args) {
@@ -63,9 +63,10 @@ class NativeCommandsTest : public ::testing::Test {
     return reply ? reply->dump() : reply.error().message;
   }
   // Dispatches and keeps every answer, whenever it comes, in `answers_`.
-  void answer_later(std::string_view command, const InvokeArgs& args) {
+  void answer_later(std::string_view command, const shell::core::InvokeArgs& args) {
     answers_.clear();
-    dispatch_native_command(command, args, services_, [this](const InvokeReply& reply) { answers_.push_back(reply); });
+    dispatch_native_command(command, args, services_,
+                            [this](const shell::core::InvokeReply& reply) { answers_.push_back(reply); });
   }
   std::vector<std::string> answer_texts() const {
     std::vector<std::string> texts;
@@ -73,12 +74,12 @@ class NativeCommandsTest : public ::testing::Test {
     return texts;
   }
 
-  std::vector<InvokeReply> answers_;
+  std::vector<shell::core::InvokeReply> answers_;
 
   mail_watcher::Watcher watcher_;
   RecordingToasts toasts_;
   FixedProbe probe_;
-  UrlScope scope_ = release_scope();
+  shell::core::UrlScope scope_ = release_scope();
   NativeCommandServices services_{watcher_, toasts_, probe_, scope_};
 };
 
@@ -151,7 +152,7 @@ TEST_F(NativeCommandsTest, ArgumentsAreReadInOrderWithTheirErrorTexts) {
 }
 
 TEST_F(NativeCommandsTest, ABytesPayloadNamesTheArgumentItLacks) {
-  const InvokeArgs bytes(std::vector<std::uint8_t>{1, 2, 3});
+  const shell::core::InvokeArgs bytes(std::vector<std::uint8_t>{1, 2, 3});
   const auto reply = invoke("watcher_configure", bytes);
   ASSERT_FALSE(reply);
   EXPECT_EQ(
@@ -229,7 +230,7 @@ TEST_F(NativeCommandsTest, ConfigureLeavesOutAccountsWhoseBaseUrlIsOutsideTheSer
                     {{{"accountId", "a"}, {"email", "a@m.test"}, {"token", "ta"}},
                      {{"accountId", "b"}, {"email", "b@m.test"}, {"token", "tb"}}}}};
     ::testing::internal::CaptureStderr();
-    const auto reply = invoke("watcher_configure", InvokeArgs(json{{"config", config}}));
+    const auto reply = invoke("watcher_configure", shell::core::InvokeArgs(json{{"config", config}}));
     const std::string logged = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(reply) << reply.error().message;
     EXPECT_EQ(reply->dump(), "null");
@@ -245,9 +246,10 @@ TEST_F(NativeCommandsTest, ConfigureLeavesOutAccountsWhoseBaseUrlIsOutsideTheSer
     EXPECT_TRUE(watcher_.take_poll_now_request());
   };
   for (const auto& row : release) check(row);
-  scope_ = std::move(UrlScope::from_patterns({"http://127.0.0.1:8731", "http://127.0.0.1:8731/**"},
-                                             OriginRule::https_or_loopback_http))
-               .value();
+  scope_ =
+      std::move(shell::core::UrlScope::from_patterns({"http://127.0.0.1:8731", "http://127.0.0.1:8731/**"},
+                                                     shell::core::OriginRule::https_or_loopback_http))
+          .value();
   for (const auto& row : development) check(row);
 }
 
@@ -283,16 +285,16 @@ TEST_F(NativeCommandsTest, ShowNativeNotificationHandsTheToastOver) {
 // the permission once the bus has said whether a service is there: not before, and once.
 TEST_F(NativeCommandsTest, WaitingCommandsAnswerWhenTheirAnswerHasCome) {
   toasts_.holding = true;
-  answer_later("show_native_notification", InvokeArgs(json::parse(R"({"payload":["T","B"]})")));
+  answer_later("show_native_notification", shell::core::InvokeArgs(json::parse(R"({"payload":["T","B"]})")));
   EXPECT_TRUE(answer_texts().empty());
   toasts_.held.at(0)(Error{"the notification service refused the notification"});
   EXPECT_EQ(answer_texts(), std::vector<std::string>{"the notification service refused the notification"});
-  answer_later("show_native_notification", InvokeArgs(json::parse(R"({"payload":["T","B"]})")));
+  answer_later("show_native_notification", shell::core::InvokeArgs(json::parse(R"({"payload":["T","B"]})")));
   toasts_.held.at(1)(success());
   EXPECT_EQ(answer_texts(), std::vector<std::string>{"null"});
 
   probe_.unknown = true;
-  answer_later("notification_auth_status", InvokeArgs(json::object()));
+  answer_later("notification_auth_status", shell::core::InvokeArgs(json::object()));
   EXPECT_TRUE(answer_texts().empty());
   probe_.questions.at(0)(false);
   EXPECT_EQ(answer_texts(), std::vector<std::string>{R"("unavailable")"});

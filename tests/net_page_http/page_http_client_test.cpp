@@ -18,11 +18,11 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Pair;
 
-PageHttpRequest get(std::string url) { return {"GET", std::move(url), {}, {}, {}, {}}; }
+shell::core::PageHttpRequest get(std::string url) { return {"GET", std::move(url), {}, {}, {}, {}}; }
 
 TEST_F(PageHttpTest, SendsMethodHeadersAndBinaryBody) {
   const std::string body("a\0b\0\xff\r\nc", 8);
-  PageHttpRequest request{"POST", url("/echo"), {{"X-Custom", "one two"}}, bytes(body), {}, {}};
+  shell::core::PageHttpRequest request{"POST", url("/echo"), {{"X-Custom", "one two"}}, bytes(body), {}, {}};
   auto response = fetch(request);
   ASSERT_TRUE(response.ok()) << response.error().message;
   EXPECT_EQ(text(response->body), body);
@@ -38,7 +38,7 @@ TEST_F(PageHttpTest, SendsMethodHeadersAndBinaryBody) {
 }
 
 TEST_F(PageHttpTest, PageHeadersReplaceLibraryDefaults) {
-  PageHttpRequest request{
+  shell::core::PageHttpRequest request{
       "POST",
       url("/echo"),
       {{"Content-Type", "application/json"}, {"Accept-Encoding", "identity"}, {"Accept", "x/y"}},
@@ -114,7 +114,7 @@ TEST_F(PageHttpTest, RefusedUrlsFailWithoutAnyRequest) {
 TEST_F(PageHttpTest, MalformedRequestsFailWithoutAnyRequest) {
   struct Case {
     std::string what;
-    PageHttpRequest request;
+    shell::core::PageHttpRequest request;
   };
   const std::vector<Case> cases = {
       {"empty method", {"", url("/echo"), {}, {}, {}, {}}},

@@ -65,7 +65,7 @@ class PageHttpTest : public ::testing::Test {
   std::string origin() const { return server_.origin(); }
   std::string url(std::string_view path) const { return origin() + std::string(path); }
 
-  Result<PageHttpResponse> fetch(PageHttpRequest request) {
+  Result<PageHttpResponse> fetch(shell::core::PageHttpRequest request) {
     Completion completion;
     client_->start(std::move(request), completion.callback());
     auto result = completion.wait();

@@ -95,12 +95,12 @@ TEST_F(PageHttpRedirectTest, MethodAndBodyFollowTheRedirectStatus) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.status) + " after " + c.method);
     const std::string body = c.method == "HEAD" || c.method == "GET" ? "" : "payload";
-    PageHttpRequest request{c.method,
-                            url("/status/" + std::to_string(c.status)),
-                            {{"Content-Type", "text/plain"}, {"X-Kept", "yes"}},
-                            bytes(body),
-                            {},
-                            {}};
+    shell::core::PageHttpRequest request{c.method,
+                                         url("/status/" + std::to_string(c.status)),
+                                         {{"Content-Type", "text/plain"}, {"X-Kept", "yes"}},
+                                         bytes(body),
+                                         {},
+                                         {}};
     auto response = fetch(request);
     ASSERT_TRUE(response.ok()) << response.error().message;
     EXPECT_EQ(response->status, 200);
@@ -120,9 +120,10 @@ TEST_F(PageHttpRedirectTest, CredentialsStayWithinTheOrigin) {
     redirect_to(response, 307, other.origin() + "/echo");
   });
   PageHttpClient client([](std::string_view) { return true; });
-  const HeaderList credentials = {
-      {"Authorization", "Bearer secret"}, {"Cookie", "session=secret"}, {"proxy-authorization", "Basic c2VjcmV0"}};
-  HeaderList headers = credentials;
+  const shell::core::HeaderList credentials = {{"Authorization", "Bearer secret"},
+                                               {"Cookie", "session=secret"},
+                                               {"proxy-authorization", "Basic c2VjcmV0"}};
+  shell::core::HeaderList headers = credentials;
   headers.emplace_back("X-Kept", "yes");
 
   Completion same_origin;

@@ -115,7 +115,7 @@ class ResettingServer {
   std::map<std::string, int> arrivals_;
 };
 
-Result<PageHttpResponse> fetch(PageHttpClient& client, PageHttpRequest request) {
+Result<PageHttpResponse> fetch(PageHttpClient& client, shell::core::PageHttpRequest request) {
   Completion completion;
   client.start(std::move(request), completion.callback());
   auto result = completion.wait();

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 // Keeps the first answer only, as the bridge's reply does; the answer lands in the test's own
@@ -104,4 +104,4 @@ TEST(BridgeDispatch, LetsTheProgramAnswerLater) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

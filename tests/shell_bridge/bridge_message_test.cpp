@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 TEST(BridgeMessage, ReadsJsonArgumentsAndBytes) {
@@ -57,4 +57,4 @@ TEST(BridgeMessage, RefusesAnOversizedMessageBeforeParsingIt) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

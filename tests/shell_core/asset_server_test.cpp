@@ -8,7 +8,7 @@
 #include "asset_fixture.hpp"
 #include "shell/core/asset_path.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 constexpr const char* kEntry = "<!doctype html><title>entry</title>";
@@ -159,4 +159,4 @@ TEST(AssetPath, PercentDecodesOnce) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 Authority make_authority() {
@@ -92,4 +92,4 @@ TEST(GrantTable, CountsByServiceAndRefusesDuplicates) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

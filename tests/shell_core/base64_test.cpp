@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 TEST(Base64, RoundTripsAndRejectsNonCanonicalText) {
@@ -24,4 +24,4 @@ TEST(Base64, RoundTripsAndRejectsNonCanonicalText) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 namespace fs = std::filesystem;
@@ -189,4 +189,4 @@ TEST_F(RenderNodeProbe, ANodeWithoutAReadableDriverCounts) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -10,7 +10,7 @@
 
 #include "asset_fixture.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 using Directives = std::map<std::string, std::set<std::string>>;
@@ -98,4 +98,4 @@ TEST(CspPolicy, RefusesAMalformedManifest) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

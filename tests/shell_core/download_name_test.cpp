@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 bool is_utf8(const std::string& text) {
@@ -114,4 +114,4 @@ TEST(NumberedDownloadName, NumbersTheStemAndStillFits) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

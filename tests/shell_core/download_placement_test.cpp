@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 namespace fs = std::filesystem;
@@ -99,4 +99,4 @@ TEST_F(DownloadPlacement, ReportsAFolderItCannotWriteInto) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -6,7 +6,7 @@
 
 #include "shell/core/host_events.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 TEST(EventName, AcceptsOnlyTheNameAlphabet) {
@@ -29,4 +29,4 @@ TEST(EventName, EveryEventTheProgramSendsHasAValidName) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

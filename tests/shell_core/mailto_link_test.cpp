@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 TEST(MailtoLink, KeepsOnlyTheFieldsAMailLinkNeeds) {
@@ -95,4 +95,4 @@ TEST(MailtoLink, MegabyteLinksTakeLinearTime) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

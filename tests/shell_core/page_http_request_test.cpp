@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 using nlohmann::json;
@@ -115,4 +115,4 @@ TEST(PageHttpRequest, ClampsTheConnectTimeout) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -7,7 +7,7 @@
 
 #include "shell/core/url.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 UrlScope make_scope(const std::vector<std::string>& patterns, OriginRule rule = OriginRule::https_only) {
@@ -96,4 +96,4 @@ TEST(UrlScope, RefusesMalformedPatterns) {
 }
 
 }  // namespace
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

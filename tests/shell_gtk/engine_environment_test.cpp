@@ -20,20 +20,21 @@ std::optional<std::string> renderer_variable() {
 // web process; with compositing it is how frames reach the window and must stay.
 TEST(PrepareEngine, TurnsTheDmaBufRendererOffOnlyWithoutCompositing) {
   struct Case {
-    CompositingPolicy policy;
+    core::CompositingPolicy policy;
     std::optional<std::string> expected;
   };
-  for (const Case& c : {Case{CompositingPolicy::never, "1"}, Case{CompositingPolicy::webkit_default, std::nullopt},
-                        Case{CompositingPolicy::on_demand, std::nullopt}}) {
+  for (const Case& c : {Case{core::CompositingPolicy::never, "1"},
+                        Case{core::CompositingPolicy::webkit_default, std::nullopt},
+                        Case{core::CompositingPolicy::on_demand, std::nullopt}}) {
     unsetenv(kRendererVariable);
-    prepare_engine_for(CompositingChoice{c.policy, "test"});
-    EXPECT_EQ(renderer_variable(), c.expected) << compositing_policy_name(c.policy);
+    prepare_engine_for(core::CompositingChoice{c.policy, "test"});
+    EXPECT_EQ(renderer_variable(), c.expected) << core::compositing_policy_name(c.policy);
   }
 }
 
 TEST(PrepareEngine, KeepsTheUsersOwnSetting) {
   setenv(kRendererVariable, "0", 1);
-  prepare_engine_for(CompositingChoice{CompositingPolicy::never, "test"});
+  prepare_engine_for(core::CompositingChoice{core::CompositingPolicy::never, "test"});
   EXPECT_EQ(renderer_variable(), "0");
   unsetenv(kRendererVariable);
 }

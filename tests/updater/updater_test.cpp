@@ -36,7 +36,8 @@ std::string program_saying(const std::string& version) {
 const std::string kNewExecutable = program_saying("1.0.3");
 
 std::string base64(const std::string& text) {
-  return encode_base64(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  return shell::core::encode_base64(
+      std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 // What the update server offers in one case; each row changes the good release in one way.
@@ -339,10 +340,10 @@ TEST_P(UpdaterCase, InstallsOnlyWhatTheKeySignedForThisProgramVersionAndPlatform
                          "application/json");
   });
 
-  auto origin =
-      UrlScope::from_patterns({server.origin(), server.origin() + "/**"}, OriginRule::https_or_loopback_http);
+  auto origin = shell::core::UrlScope::from_patterns({server.origin(), server.origin() + "/**"},
+                                                     shell::core::OriginRule::https_or_loopback_http);
   ASSERT_TRUE(origin) << origin.error().message;
-  const UrlScope update_origin = std::move(origin).value();
+  const shell::core::UrlScope update_origin = std::move(origin).value();
   Updater updater(test_settings(
       server, executable, [&update_origin](std::string_view hop) { return update_origin.allows(hop); }));
 

@@ -15,13 +15,13 @@ bool ToastGate::install(std::shared_ptr<DesktopToastService> service) {
 
 Status ToastGate::show(const mail_watcher::Toast& toast) {
   const auto* service = service_.get();
-  if (service == nullptr) return Error{std::string(kToastsNotInitialized)};
+  if (service == nullptr) return Error{std::string(shell::core::kToastsNotInitialized)};
   return (*service)->show(toast);
 }
 
 void ToastGate::show_answered(const mail_watcher::Toast& toast, std::function<void(const Status&)> answered) {
   const auto* service = service_.get();
-  if (service == nullptr) return answered(Error{std::string(kToastsNotInitialized)});
+  if (service == nullptr) return answered(Error{std::string(shell::core::kToastsNotInitialized)});
   (*service)->show_answered(toast, std::move(answered));
 }
 

@@ -36,12 +36,12 @@ void on_toast_clicked(const std::string& activation_token, const nlohmann::json&
   const shell::AppHandle* app = APP_HANDLE.get();
   if (app == nullptr) return;
   reveal_main_window(*app, activation_token);
-  if (!extra.empty()) (void)app->emit_all(kNotificationClickEvent, extra);
+  if (!extra.empty()) (void)app->emit_all(shell::core::kNotificationClickEvent, extra);
 }
 
 void on_notification_service(bool present) {
   if (const shell::AppHandle* app = APP_HANDLE.get()) {
-    (void)app->emit_all(kNotificationServiceEvent, nlohmann::json{{"available", present}});
+    (void)app->emit_all(shell::core::kNotificationServiceEvent, nlohmann::json{{"available", present}});
   }
 }
 
@@ -84,13 +84,13 @@ void init_desktop_notifications(const shell::AppHandle& app) {
   }
 }
 
-void start_watcher_with(const shell::AppHandle& app, const UrlScope& service_scope) {
+void start_watcher_with(const shell::AppHandle& app, const shell::core::UrlScope& service_scope) {
   mail_watcher::start_watcher(std::make_shared<ProgramWatcherHost>(app), service_scope);
 }
 
-InvokeHandler native_command_handler(UrlScope service_scope) {
-  return [scope = std::move(service_scope)](std::string_view command, const InvokeArgs& args,
-                                            const InvokeResponder& respond) {
+shell::core::InvokeHandler native_command_handler(shell::core::UrlScope service_scope) {
+  return [scope = std::move(service_scope)](std::string_view command, const shell::core::InvokeArgs& args,
+                                            const shell::core::InvokeResponder& respond) {
     static NotificationServiceState probe;
     NativeCommandServices services{mail_watcher::process_watcher(), toast_gate(), probe, scope};
     dispatch_native_command(command, args, services, respond);

@@ -15,10 +15,10 @@ void init_desktop_notifications(const shell::AppHandle& app);
 
 // Starts the watcher thread with the program's events and toasts (set-up step); its requests stay in
 // `service_scope`.
-void start_watcher_with(const shell::AppHandle& app, const UrlScope& service_scope);
+void start_watcher_with(const shell::AppHandle& app, const shell::core::UrlScope& service_scope);
 
 // The invoke handler: the program's native commands. The watcher's base URL must lie in
 // `service_scope`.
-InvokeHandler native_command_handler(UrlScope service_scope);
+shell::core::InvokeHandler native_command_handler(shell::core::UrlScope service_scope);
 
 }  // namespace orvanta::host

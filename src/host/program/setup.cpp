@@ -5,7 +5,7 @@
 
 namespace orvanta::host {
 
-Status setup_app(const shell::AppHandle& app, const UrlScope& service_scope) {
+Status setup_app(const shell::AppHandle& app, const shell::core::UrlScope& service_scope) {
   start_watcher_with(app, service_scope);
   init_desktop_notifications(app);  // keeps APP_HANDLE
   if (const auto window = app.window("main")) window->set_decorations(false);
@@ -13,7 +13,7 @@ Status setup_app(const shell::AppHandle& app, const UrlScope& service_scope) {
 }
 
 void handle_menu_event(const shell::AppHandle& app, const shell::MenuEvent& event) {
-  if (event.id == "about") (void)app.emit_all(kMenuAboutEvent, nullptr);
+  if (event.id == "about") (void)app.emit_all(shell::core::kMenuAboutEvent, nullptr);
 }
 
 }  // namespace orvanta::host

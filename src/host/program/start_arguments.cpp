@@ -19,8 +19,8 @@ StartArguments parse_start_arguments(std::span<const std::string_view> arguments
     }
     if (argument == "--automation") {
       parsed.options.automation = true;
-    } else if (argument.starts_with(kCompositingOption)) {
-      parsed.options.compositing = std::string(argument.substr(kCompositingOption.size()));
+    } else if (argument.starts_with(shell::core::kCompositingOption)) {
+      parsed.options.compositing = std::string(argument.substr(shell::core::kCompositingOption.size()));
     } else {
       parsed.unknown.emplace_back(argument);
     }

@@ -85,12 +85,12 @@ std::filesystem::path running_executable() {
 
 // The web views' compositing policy: asked for on the command line or in the environment, else
 // chosen by whether a hardware GPU is there (and whether WebDriver drives the program).
-CompositingChoice choose_program_compositing(const StartOptions& options) {
-  CompositingRequest request{options.compositing, std::nullopt};
-  if (const char* value = std::getenv(kCompositingVariable)) request.environment = value;
-  const CompositingCircumstances circumstances{find_hardware_render_node("/dev/dri", "/sys/class/drm"),
-                                               options.automation};
-  const CompositingDecision decision = choose_compositing(request, circumstances);
+shell::core::CompositingChoice choose_program_compositing(const StartOptions& options) {
+  shell::core::CompositingRequest request{options.compositing, std::nullopt};
+  if (const char* value = std::getenv(shell::core::kCompositingVariable)) request.environment = value;
+  const shell::core::CompositingCircumstances circumstances{
+      shell::core::find_hardware_render_node("/dev/dri", "/sys/class/drm"), options.automation};
+  const shell::core::CompositingDecision decision = shell::core::choose_compositing(request, circumstances);
   if (decision.error) std::fprintf(stderr, "orvanta-mail: %s\n", decision.error->c_str());
   return decision.choice;
 }
@@ -108,7 +108,7 @@ shell::ShellConfig shell_config_from(AppContext context, const StartOptions& opt
       .identifier = context.identity.identifier,
       .version = context.identity.version,
       .windows = {context.main_window},
-      .assets = AssetServer(*context.asset_table, *context.csp_hashes, std::move(context.csp)),
+      .assets = shell::core::AssetServer(*context.asset_table, *context.csp_hashes, std::move(context.csp)),
       .authority = std::move(context.authority),
       .default_icon_rgba = std::move(context.default_window_icon.pixels),
       .default_icon_size = context.default_window_icon.width,
@@ -155,7 +155,7 @@ int app_main(const StartOptions& options) { return run_app(options); }
 int run_app(const StartOptions& options) {
   AppContext context = build_context_on_large_stack();
   // The watcher's requests, which carry the accounts' tokens, are held to the mail service.
-  const UrlScope service_scope = context.mail_service_scope;
+  const shell::core::UrlScope service_scope = context.mail_service_scope;
 
   shell::AppBuilder builder;
   builder.service(shell::ShellService::link_opener)

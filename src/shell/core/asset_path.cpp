@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 std::optional<int> hex_value(char c) {
@@ -40,4 +40,4 @@ std::string asset_key_for_request(std::string_view request_path) {
   return key;
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

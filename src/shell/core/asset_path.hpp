@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // Decodes "%XX" escapes once. A "%" not followed by two hex digits stays as it is.
 std::string percent_decode(std::string_view text);
@@ -12,4 +12,4 @@ std::string percent_decode(std::string_view text);
 // the empty path names the entry page "/index.html".
 std::string asset_key_for_request(std::string_view request_path);
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

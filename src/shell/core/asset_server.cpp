@@ -6,7 +6,7 @@
 #include "shell/core/brotli_decode.hpp"
 #include "shell/core/content_type.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 constexpr std::string_view kEntryPage = "/index.html";
@@ -59,4 +59,4 @@ AssetResponse AssetServer::serve(std::string_view request_path) const {
   return response;
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -10,7 +10,7 @@
 #include "shell/core/csp.hpp"
 #include "shell/core/embedded_assets.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // One answer of the local origin, independent of the web view that sends it.
 struct AssetResponse {
@@ -44,4 +44,4 @@ class AssetServer {
   std::unordered_map<std::string_view, const assets::EmbeddedAsset*> by_path_;
 };
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -5,7 +5,7 @@
 
 #include "shell/core/local_origin.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 Error not_allowed(std::string_view command) { return Error{std::string(command) + " not allowed"}; }
@@ -67,4 +67,4 @@ const UrlScope* Authority::scope_named(std::string_view name) const {
   return found == scopes_.end() ? nullptr : &found->scope;
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

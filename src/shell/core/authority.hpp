@@ -12,7 +12,7 @@
 #include "shell/core/grant_table.hpp"
 #include "shell/core/url_scope.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // A URL scope and the commands whose URL it polices.
 struct CommandScope {
@@ -52,4 +52,4 @@ class Authority {
   std::vector<CommandScope> scopes_;
 };
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

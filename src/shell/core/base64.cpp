@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -64,4 +64,4 @@ std::string encode_base64(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

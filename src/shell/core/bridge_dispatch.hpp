@@ -9,7 +9,7 @@
 #include "shell/core/bridge_message.hpp"
 #include "shell/core/invoke.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // Hands one request of the page to the shell's own commands (names with a ".") or to the program's
 // invoke handler, and makes sure it is answered whatever happens there: a throw from either becomes
@@ -53,4 +53,4 @@ void dispatch_bridge_request(const BridgeRequest& request, Reply& reply, RunShel
   });
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -2,7 +2,7 @@
 
 #include "shell/core/base64.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 struct TooDeep {};
@@ -40,4 +40,4 @@ Result<BridgeRequest> parse_bridge_request(std::string_view text) {
   return request;
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

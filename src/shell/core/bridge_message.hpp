@@ -7,7 +7,7 @@
 #include "base/result.hpp"
 #include "shell/core/invoke.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // One command from the page, as the shell's page script sends it:
 //   {"id": N, "cmd": "name", "args": <JSON>}   or   {"id": N, "cmd": "name", "bytes": "<base64>"}
@@ -21,4 +21,4 @@ inline constexpr int kMaxBridgeJsonDepth = 256;
 
 Result<BridgeRequest> parse_bridge_request(std::string_view text);
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -2,7 +2,7 @@
 
 #include <brotli/decode.h>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const unsigned char> compressed,
                                                            std::size_t size) {
@@ -15,4 +15,4 @@ std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const unsig
   return out;
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -1,6 +1,6 @@
 #include "shell/core/compositing_choice.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 CompositingChoice automatic_choice(const CompositingCircumstances& circumstances) {
@@ -82,4 +82,4 @@ CompositingChoice compositing_in_effect(const CompositingChoice& asked, EngineCo
   return {effective, asked.reason + "; WebKit keeps " + std::string(engine_name(reported))};
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -6,7 +6,7 @@
 
 #include "shell/core/render_node_probe.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // Where a policy is asked for: the command line's --compositing=<name>, else the environment's
 // ORVANTA_COMPOSITING=<name>.
@@ -62,4 +62,4 @@ enum class EngineCompositing { on_demand, always, never };
 // the reason saying so.
 CompositingChoice compositing_in_effect(const CompositingChoice& asked, EngineCompositing reported);
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 constexpr std::string_view kHtml = "text/html; charset=utf-8";
@@ -86,4 +86,4 @@ bool names_static_file(std::string_view path) {
 
 bool is_html_content_type(std::string_view content_type) { return content_type.starts_with("text/html"); }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

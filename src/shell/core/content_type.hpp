@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // The content type of an asset: by its file name's extension, else by the first bytes of its
 // content (a few well-known signatures), else "application/octet-stream".
@@ -16,4 +16,4 @@ bool is_html_content_type(std::string_view content_type);
 // picture, a font): never a page of the interface, whatever the rest of the path.
 bool names_static_file(std::string_view path);
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

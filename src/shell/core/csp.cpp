@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 constexpr std::string_view kScriptSrc = "script-src";
@@ -77,4 +77,4 @@ std::string csp_header(const CspPolicy& policy, const assets::CspHashTables& has
   return header;
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

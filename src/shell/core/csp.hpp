@@ -8,7 +8,7 @@
 #include "base/result.hpp"
 #include "shell/core/embedded_assets.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 struct CspDirective {
   std::string name;                  // "script-src"
@@ -28,4 +28,4 @@ struct CspPolicy {
 // "script-src" gets "'self'" (first, if missing), then every script-file hash, then the page's hashes.
 std::string csp_header(const CspPolicy& policy, const assets::CspHashTables& hashes, std::string_view page);
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 // An extension longer than this is part of the name, not a file type worth keeping whole.
@@ -116,4 +116,4 @@ std::string numbered_download_name(std::string_view name, int copy, std::size_t 
   return fitted(name, " (" + std::to_string(copy) + ")", max_bytes);
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // The longest file name most Linux file systems take, in bytes.
 inline constexpr std::size_t kFileNameMaxBytes = 255;
@@ -21,4 +21,4 @@ std::string safe_download_name(std::string_view suggested, std::size_t max_bytes
 // "stem (copy).ext", its stem shortened so that the whole fits `max_bytes`.
 std::string numbered_download_name(std::string_view name, int copy, std::size_t max_bytes = kFileNameMaxBytes);
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

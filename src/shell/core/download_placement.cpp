@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 // More copies of one name than anyone keeps; past it the folder is treated as full.
@@ -53,4 +53,4 @@ std::size_t file_name_limit(const std::filesystem::path& folder) {
   return limit > 0 ? static_cast<std::size_t>(limit) : kFileNameMaxBytes;
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

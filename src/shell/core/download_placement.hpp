@@ -7,7 +7,7 @@
 #include "base/result.hpp"
 #include "shell/core/download_name.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // A download is written into a folder of its own inside the download folder and moved next to the
 // user's files only once complete. Nothing is ever written through a name already in the download
@@ -27,4 +27,4 @@ Result<std::filesystem::path> place_download(const std::filesystem::path& staged
 // The longest file name the file system of `folder` takes, in bytes.
 std::size_t file_name_limit(const std::filesystem::path& folder);
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 bool is_valid_event_name(std::string_view name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -11,4 +11,4 @@ bool is_valid_event_name(std::string_view name) {
   });
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

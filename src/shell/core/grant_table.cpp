@@ -1,6 +1,6 @@
 #include "shell/core/grant_table.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 Result<GrantTable> GrantTable::from_json(const nlohmann::json& manifest) {
   try {
@@ -21,4 +21,4 @@ Result<GrantTable> GrantTable::from_json(const nlohmann::json& manifest) {
   }
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

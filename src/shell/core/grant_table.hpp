@@ -9,7 +9,7 @@
 
 #include "base/result.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // The shell service commands granted to one window, grouped by the service that provides them.
 // Command ids have the form "<service>.<command>" ("window.minimize").
@@ -30,4 +30,4 @@ class GrantTable {
   std::map<std::string, std::size_t, std::less<>> counts_;
 };
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // Every host event the program sends to the page, in one list (each name passes
 // is_valid_event_name).
@@ -39,4 +39,4 @@ inline constexpr std::string_view kUpdateProgressEvent = "orvanta://update-progr
 // which the page shows in its own words.
 inline constexpr std::string_view kToastsNotInitialized = "Windows notifications not initialized";
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

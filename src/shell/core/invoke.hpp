@@ -9,7 +9,7 @@
 
 #include "base/result.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // What the page passed as the arguments of a command: a JSON value (normally an object of named
 // arguments) or raw bytes (a typed array or ArrayBuffer handed to `invoke`).
@@ -27,4 +27,4 @@ using InvokeResponder = std::function<void(const InvokeReply& reply)>;
 using InvokeHandler =
     std::function<void(std::string_view command, const InvokeArgs& args, InvokeResponder respond)>;
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

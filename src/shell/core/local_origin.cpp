@@ -2,7 +2,7 @@
 
 #include "shell/core/url.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 bool is_local_origin_url(std::string_view url) {
   const auto parsed = parse_url(url);
@@ -10,4 +10,4 @@ bool is_local_origin_url(std::string_view url) {
          parsed->host == kLocalHost && !parsed->port;
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -7,7 +7,7 @@
 #include "shell/core/asset_path.hpp"
 #include "shell/core/url.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 // More layers of percent-encoding than any honest link carries. The bound keeps the work linear: a
@@ -104,4 +104,4 @@ std::optional<std::string> without_mail_attachments(std::string_view url, std::s
   return out;
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // The longest mailto: link handed to the mail program. Longer ones cannot be meant for a person to
 // write, and a mail program started with the link as its argument could not take much more anyway.
@@ -23,4 +23,4 @@ inline constexpr std::size_t kMaxMailLinkLength = 64 * 1024;
 std::optional<std::string> without_mail_attachments(std::string_view url,
                                                     std::size_t max_length = kMaxMailLinkLength);
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

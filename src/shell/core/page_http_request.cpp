@@ -6,7 +6,7 @@
 #include "json/value_readers.hpp"
 #include "shell/core/base64.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 using Json = nlohmann::json;
@@ -73,4 +73,4 @@ Result<PageHttpRequest> read_page_http_request(const Json& args) {
   return json::read_record(args, kRequestShape);
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

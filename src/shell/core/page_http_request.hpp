@@ -9,7 +9,7 @@
 
 #include "base/result.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
@@ -36,4 +36,4 @@ inline constexpr long kMaxConnectTimeoutMs = 300'000;
 // carries the JSON reader's words.
 Result<PageHttpRequest> read_page_http_request(const nlohmann::json& args);
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

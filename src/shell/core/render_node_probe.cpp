@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,4 +40,4 @@ std::optional<RenderNode> find_hardware_render_node(const fs::path& device_dir,
   return std::nullopt;
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // A DRM render node and the kernel driver behind it.
 struct RenderNode {
@@ -20,4 +20,4 @@ struct RenderNode {
 std::optional<RenderNode> find_hardware_render_node(const std::filesystem::path& device_dir,
                                                     const std::filesystem::path& drm_class_dir);
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -121,4 +121,4 @@ std::optional<Url> parse_url(std::string_view text) {
   return url;
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // The parts of an absolute URL that permission checks compare. Scheme and host are lower-cased.
 struct Url {
@@ -26,4 +26,4 @@ std::optional<std::string> parse_scheme(std::string_view text);
 // URL that passes a check is the URL that is used.
 std::optional<Url> parse_url(std::string_view text);
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

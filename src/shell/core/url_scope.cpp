@@ -4,7 +4,7 @@
 
 #include "shell/core/url.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 namespace {
 
 bool is_loopback_host(std::string_view host) {
@@ -70,4 +70,4 @@ bool UrlScope::allows(std::string_view text) const {
   });
 }
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

@@ -7,7 +7,7 @@
 
 #include "base/result.hpp"
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // Which origins may appear as exact-origin entries of a scope.
 enum class OriginRule {
@@ -44,4 +44,4 @@ class UrlScope {
   std::vector<Entry> entries_;
 };
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

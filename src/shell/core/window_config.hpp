@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace orvanta {
+namespace orvanta::shell::core {
 
 // A window the shell opens at start.
 struct WindowConfig {
@@ -23,4 +23,4 @@ struct WindowConfig {
   bool fullscreen = false;
 };
 
-}  // namespace orvanta
+}  // namespace orvanta::shell::core

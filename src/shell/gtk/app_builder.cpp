@@ -34,7 +34,7 @@ void on_activate(GtkApplication*, RunContext* run) {
   if (run->ready) return;  // "activate" may come again; the program starts once
   run->ready = true;
   AppState& state = *run->state;
-  for (const WindowConfig& spec : state.config().windows) {
+  for (const core::WindowConfig& spec : state.config().windows) {
     MainWindow& window = state.add_window(spec);
     window.load();
   }
@@ -43,7 +43,7 @@ void on_activate(GtkApplication*, RunContext* run) {
     Status done = setup(AppHandle(run->state));
     if (!done) return fail(*run, "error while running the set-up step: " + done.error().message);
   }
-  for (const WindowConfig& spec : state.config().windows) {
+  for (const core::WindowConfig& spec : state.config().windows) {
     MainWindow* window = state.window(spec.label);
     if (spec.visible && window != nullptr) window->show_when_page_commits();
   }
@@ -74,7 +74,7 @@ AppBuilder& AppBuilder::service(ShellService service) {
   return *this;
 }
 
-AppBuilder& AppBuilder::invoke_handler(InvokeHandler handler) {
+AppBuilder& AppBuilder::invoke_handler(core::InvokeHandler handler) {
   handlers_.invoke = std::move(handler);
   return *this;
 }

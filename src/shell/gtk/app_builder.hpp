@@ -52,14 +52,14 @@ class AppBuilder {
   using WindowListener = std::function<void(const AppHandle&, const WindowEvent&)>;
 
   struct Handlers {
-    InvokeHandler invoke;
+    core::InvokeHandler invoke;
     SetupHandler setup;
     std::vector<MenuListener> menu_listeners;
     std::vector<WindowListener> window_listeners;
   };
 
   AppBuilder& service(ShellService service);
-  AppBuilder& invoke_handler(InvokeHandler handler);
+  AppBuilder& invoke_handler(core::InvokeHandler handler);
   AppBuilder& setup(SetupHandler handler);
   AppBuilder& on_menu_event(MenuListener listener);
   AppBuilder& on_window_event(WindowListener listener);

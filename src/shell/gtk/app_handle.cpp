@@ -44,7 +44,7 @@ std::optional<WindowHandle> AppHandle::window(std::string_view label) const {
 }
 
 Status AppHandle::emit_all(std::string_view event, nlohmann::json payload) const {
-  if (!is_valid_event_name(event)) return Error{"invalid host event name: " + std::string(event)};
+  if (!core::is_valid_event_name(event)) return Error{"invalid host event name: " + std::string(event)};
   std::weak_ptr<AppState> weak = app_;
   app_->queue().post([weak, name = std::string(event), payload = std::move(payload)]() {
     if (auto state = weak.lock()) state->deliver_event(name, payload);

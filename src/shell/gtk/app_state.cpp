@@ -64,7 +64,7 @@ MainWindow* AppState::window(std::string_view label) const {
   return found != windows_.end() ? found->second.get() : nullptr;
 }
 
-MainWindow& AppState::add_window(const WindowConfig& spec) {
+MainWindow& AppState::add_window(const core::WindowConfig& spec) {
   auto& slot = windows_[spec.label];
   slot = std::make_unique<MainWindow>(*this, spec);
   return *slot;

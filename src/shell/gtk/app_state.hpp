@@ -52,7 +52,7 @@ class AppState : public std::enable_shared_from_this<AppState> {
   std::uint64_t next_notification_listener() { return next_notification_listener_++; }
 
   MainWindow* window(std::string_view label) const;
-  MainWindow& add_window(const WindowConfig& spec);
+  MainWindow& add_window(const core::WindowConfig& spec);
   void remove_window(std::string_view label);
   const std::map<std::string, std::unique_ptr<MainWindow>, std::less<>>& windows() const { return windows_; }
 

@@ -11,7 +11,7 @@
 namespace orvanta::shell {
 namespace {
 
-void answer(WebKitURISchemeRequest* request, AssetResponse response) {
+void answer(WebKitURISchemeRequest* request, core::AssetResponse response) {
   GBytes* bytes = g_bytes_new(response.body.data(), response.body.size());
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* reply =
@@ -32,7 +32,8 @@ void answer(WebKitURISchemeRequest* request, AssetResponse response) {
 void serve(WebKitURISchemeRequest* request, gpointer data) {
   auto& app = *static_cast<AppState*>(data);
   GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(request), G_URI_FLAGS_ENCODED, nullptr);
-  const bool local = uri != nullptr && g_uri_get_host(uri) != nullptr && g_uri_get_host(uri) == kLocalHost;
+  const bool local =
+      uri != nullptr && g_uri_get_host(uri) != nullptr && g_uri_get_host(uri) == core::kLocalHost;
   if (uri != nullptr) g_uri_unref(uri);
   if (!local) {
     GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "unknown host");
@@ -41,7 +42,7 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
     return;
   }
   // The path as sent, still percent-encoded: the asset server decodes it once.
-  AssetResponse response = app.config().assets.serve(webkit_uri_scheme_request_get_path(request));
+  core::AssetResponse response = app.config().assets.serve(webkit_uri_scheme_request_get_path(request));
   if (response.status >= 500) {
     std::fprintf(stderr, "orvanta: asset %s could not be served\n",
                  webkit_uri_scheme_request_get_path(request));
@@ -52,7 +53,7 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
 }  // namespace
 
 void register_asset_scheme(AppState& app, WebKitWebContext* context) {
-  const std::string scheme(kLocalScheme);
+  const std::string scheme(core::kLocalScheme);
   webkit_web_context_register_uri_scheme(context, scheme.c_str(), serve, &app, nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());

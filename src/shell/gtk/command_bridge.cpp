@@ -50,7 +50,7 @@ gboolean CommandBridge::on_message(WebKitUserContentManager*, JSCValue* message,
                                    WebKitScriptMessageReply* raw, CommandBridge* self) {
   BridgeReply reply(raw, jsc_value_get_context(message));
   // Only the window's own page on the local origin may command the shell.
-  if (!is_local_origin_url(self->window_.page_url())) {
+  if (!core::is_local_origin_url(self->window_.page_url())) {
     reply.reject("commands are answered only for the program's own pages");
     return TRUE;
   }
@@ -59,15 +59,15 @@ gboolean CommandBridge::on_message(WebKitUserContentManager*, JSCValue* message,
     return TRUE;
   }
   gchar* text = jsc_value_to_string(message);
-  Result<BridgeRequest> request = parse_bridge_request(text);
+  Result<core::BridgeRequest> request = core::parse_bridge_request(text);
   g_free(text);
   if (!request) {
     reply.reject(request.error().message);
     return TRUE;
   }
-  dispatch_bridge_request(
+  core::dispatch_bridge_request(
       *request, reply,
-      [self](const BridgeRequest& shell_request, BridgeReply& shell_reply) {
+      [self](const core::BridgeRequest& shell_request, BridgeReply& shell_reply) {
         handle_shell_command(self->app_, self->window_, shell_request, shell_reply);
       },
       self->app_.handlers().invoke);

@@ -43,15 +43,15 @@ void report_saved(const PendingDownload& pending, const std::filesystem::path& f
   // "/home/anna/Downloads/" names its folder by the part before the slash.
   const auto& folder = pending.folder;
   const std::string folder_name = (folder.has_filename() ? folder : folder.parent_path()).filename().string();
-  pending.app->deliver_event(kDownloadSavedEvent, {{"download", download},
-                                                   {"name", file.filename().string()},
-                                                   {"folder", folder_name},
-                                                   {"home", pending.home}});
+  pending.app->deliver_event(core::kDownloadSavedEvent, {{"download", download},
+                                                         {"name", file.filename().string()},
+                                                         {"folder", folder_name},
+                                                         {"home", pending.home}});
 }
 
 void report_failure(const PendingDownload& pending, const std::string& message) {
   g_warning("download %s not saved: %s", pending.name.c_str(), message.c_str());
-  pending.app->deliver_event(kDownloadFailedEvent, {{"name", pending.name}, {"message", message}});
+  pending.app->deliver_event(core::kDownloadFailedEvent, {{"name", pending.name}, {"message", message}});
 }
 
 void remove_staging(const PendingDownload& pending) {
@@ -76,8 +76,8 @@ void download_failed(WebKitDownload* download, GError* error, gpointer) {
 void download_finished(WebKitDownload* download, gpointer) {
   PendingDownload* pending = pending_of(download);
   if (pending == nullptr || pending->failed) return;
-  const auto placed = place_download(pending->staging / "download", pending->folder, pending->name,
-                                     file_name_limit(pending->folder));
+  const auto placed = core::place_download(pending->staging / "download", pending->folder, pending->name,
+                                           core::file_name_limit(pending->folder));
   if (placed)
     report_saved(*pending, *placed);
   else
@@ -90,13 +90,14 @@ gboolean decide_destination(WebKitDownload* download, const gchar* suggested, gp
   PendingDownload& pending = *owned;
   pending.app = static_cast<AppState*>(data);
   choose_folder(pending);
-  pending.name = safe_download_name(suggested != nullptr ? suggested : "", file_name_limit(pending.folder));
+  pending.name =
+      core::safe_download_name(suggested != nullptr ? suggested : "", core::file_name_limit(pending.folder));
   g_object_set_data_full(G_OBJECT(download), kPendingKey, owned.release(),
                          [](gpointer p) { delete static_cast<PendingDownload*>(p); });
   g_signal_connect(download, "failed", G_CALLBACK(download_failed), nullptr);
   g_signal_connect(download, "finished", G_CALLBACK(download_finished), nullptr);
 
-  auto staging = make_download_staging(pending.folder);
+  auto staging = core::make_download_staging(pending.folder);
   if (!staging) {
     report_failure(pending, staging.error().message);
     pending.failed = true;

@@ -28,7 +28,7 @@ json head_of(const net::PageHttpResponse& response) {
 }  // namespace
 
 HttpService::HttpService(AppState& app) : app_(app), self_(std::make_shared<HttpService*>(this)) {
-  const Authority& authority = app.config().authority;
+  const core::Authority& authority = app.config().authority;
   client_ = std::make_unique<net::PageHttpClient>(
       [&authority](std::string_view url) { return authority.check_url("http.fetch", url).ok(); });
 }
@@ -54,7 +54,7 @@ std::optional<net::RequestId> HttpService::owned_request(std::string_view window
 }
 
 void HttpService::fetch(std::string_view window, const json& args, BridgeReply& reply) {
-  Result<PageHttpRequest> request = read_page_http_request(args);
+  Result<core::PageHttpRequest> request = core::read_page_http_request(args);
   if (!request) return reply.reject("http.fetch: " + request.error().message);
   std::weak_ptr<HttpService*> owner = self_;
   MainLoopQueue& queue = app_.queue();
@@ -98,7 +98,7 @@ void HttpService::read_body(std::string_view window, const json& args, BridgeRep
   if (found == transfers_.end() || !found->second.result || !*found->second.result) {
     return reply.reject("http.fetch_read_body: no response to read");
   }
-  reply.resolve(encode_base64(found->second.result->value().body));
+  reply.resolve(core::encode_base64(found->second.result->value().body));
   transfers_.erase(found);
 }
 

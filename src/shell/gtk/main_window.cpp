@@ -28,7 +28,7 @@ GdkPixbuf* icon_from_rgba(const ShellConfig& config) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& app, const WindowConfig& spec)
+MainWindow::MainWindow(AppState& app, const core::WindowConfig& spec)
     : app_(app), label_(spec.label), url_(spec.url), resizable_(spec.resizable) {
   window_ = GTK_WINDOW(gtk_application_window_new(app.application()));
   g_object_ref_sink(window_);
@@ -84,7 +84,7 @@ std::string MainWindow::page_url() const {
 void MainWindow::load() {
   // The entry page is loaded as "/" (not "/index.html"): the interface reads its route from the URL.
   const std::string path = url_ == "index.html" ? "/" : "/" + url_;
-  webkit_web_view_load_uri(view_, (std::string(kLocalOrigin) + path).c_str());
+  webkit_web_view_load_uri(view_, (std::string(core::kLocalOrigin) + path).c_str());
 }
 
 void MainWindow::show_when_page_commits() {
@@ -262,7 +262,7 @@ void MainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, MainWind
   // data: documents through for the reader's frames and cannot tell which frame navigates, so the
   // top frame's own load is checked when it starts, is redirected and commits: anything else is
   // stopped and the entry page loaded in its place.
-  if (!is_local_origin_url(self->page_url())) {
+  if (!core::is_local_origin_url(self->page_url())) {
     webkit_web_view_stop_loading(self->view_);
     self->load();
     return;

@@ -19,7 +19,7 @@ class CommandBridge;
 // One top-level window whose whole area is a web view on the local origin. Main thread only.
 class MainWindow {
  public:
-  MainWindow(AppState& app, const WindowConfig& spec);
+  MainWindow(AppState& app, const core::WindowConfig& spec);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
   ~MainWindow();

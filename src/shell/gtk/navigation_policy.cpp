@@ -11,13 +11,13 @@
 namespace orvanta::shell {
 namespace {
 
-bool stays_inside(const Url& url) {
-  if (url.scheme == kLocalScheme) return url.host == kLocalHost && !url.has_userinfo && !url.port;
+bool stays_inside(const core::Url& url) {
+  if (url.scheme == core::kLocalScheme) return url.host == core::kLocalHost && !url.has_userinfo && !url.port;
   // Frames of the reader: inline documents, blobs and data.
   return url.scheme == "about" || url.scheme == "blob" || url.scheme == "data";
 }
 
-bool leaves_for_system(const Url& url) {
+bool leaves_for_system(const core::Url& url) {
   return url.scheme == "http" || url.scheme == "https" || url.scheme == "mailto" || url.scheme == "tel";
 }
 
@@ -28,7 +28,7 @@ gboolean decide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDeci
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  const auto url = parse_url(uri != nullptr ? uri : "");
+  const auto url = core::parse_url(uri != nullptr ? uri : "");
   const bool new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
 
   if (url && !new_window && stays_inside(*url)) {

@@ -34,14 +34,14 @@ void window_operation(AppState&, MainWindow& window, std::string_view, const jso
 
 void listen(AppState& app, MainWindow& window, std::string_view, const json& args, BridgeReply& reply) {
   const auto event = string_arg(args, "event");
-  if (!event || !is_valid_event_name(*event)) return reply.reject("event.listen: invalid event name");
+  if (!event || !core::is_valid_event_name(*event)) return reply.reject("event.listen: invalid event name");
   window.listen(*event);
   reply.resolve(app.next_event_listener());
 }
 
 void unlisten(AppState&, MainWindow& window, std::string_view, const json& args, BridgeReply& reply) {
   const auto event = string_arg(args, "event");
-  if (!event || !is_valid_event_name(*event)) return reply.reject("event.unlisten: invalid event name");
+  if (!event || !core::is_valid_event_name(*event)) return reply.reject("event.unlisten: invalid event name");
   window.unlisten(*event);
   reply.resolve(nullptr);
 }
@@ -156,12 +156,12 @@ const std::map<std::string, Route, std::less<>>& routes() {
 
 }  // namespace
 
-void handle_shell_command(AppState& app, MainWindow& window, const BridgeRequest& request,
+void handle_shell_command(AppState& app, MainWindow& window, const core::BridgeRequest& request,
                           BridgeReply& reply) {
   const json* args = std::get_if<json>(&request.args);
   if (args == nullptr) return reply.reject(request.command + ": the shell's commands take JSON arguments");
 
-  const Authority& authority = app.config().authority;
+  const core::Authority& authority = app.config().authority;
   // A command with a URL scope is checked against the URL it names.
   std::optional<std::string> url;
   if (authority.scope_for(request.command) != nullptr) url = string_arg(*args, "url");

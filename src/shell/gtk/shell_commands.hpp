@@ -10,7 +10,7 @@ class MainWindow;
 
 // Runs one of the shell's own service commands for `window`'s page, after the authority check. The
 // reply is answered at once or moved away to be answered later.
-void handle_shell_command(AppState& app, MainWindow& window, const BridgeRequest& request,
+void handle_shell_command(AppState& app, MainWindow& window, const core::BridgeRequest& request,
                           BridgeReply& reply);
 
 }  // namespace orvanta::shell

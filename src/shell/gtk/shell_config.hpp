@@ -18,14 +18,14 @@ struct ShellConfig {
   std::string product_name;
   std::string identifier;  // also the GApplication id and the desktop-entry name
   std::string version;
-  std::vector<WindowConfig> windows;
-  AssetServer assets;
-  Authority authority;
+  std::vector<core::WindowConfig> windows;
+  core::AssetServer assets;
+  core::Authority authority;
   std::vector<std::uint8_t> default_icon_rgba;  // square, 8-bit RGBA
   int default_icon_size = 32;
   bool development = false;                   // developer tools on
   bool automation = false;                    // may be driven by WebKitWebDriver
-  CompositingChoice compositing;              // given to every web view
+  core::CompositingChoice compositing;        // given to every web view
   std::shared_ptr<updater::Updater> updater;  // none: the updater.* commands are not supported
   // What process.restart runs in place of this process: the executable, then its arguments.
   std::vector<std::string> restart_command;

@@ -50,10 +50,11 @@ void trace_first_paint(GtkWindow* window, WebKitWebView* view) {
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), window);
 }
 
-void trace_compositing(const CompositingChoice& in_effect) {
+void trace_compositing(const core::CompositingChoice& in_effect) {
   if (!tracing()) return;
   std::fprintf(stderr, "compositing %s (%s)\n",
-               std::string(compositing_policy_name(in_effect.policy)).c_str(), in_effect.reason.c_str());
+               std::string(core::compositing_policy_name(in_effect.policy)).c_str(),
+               in_effect.reason.c_str());
 }
 
 }  // namespace orvanta::shell

@@ -14,6 +14,6 @@ void trace_first_paint(GtkWindow* window, WebKitWebView* view);
 
 // With ORVANTA_TRACE_STARTUP set, prints "compositing <default|on-demand|never> (<reason>)" to
 // standard error: the policy a web view got, so that benchmarks can say what they measured.
-void trace_compositing(const CompositingChoice& in_effect);
+void trace_compositing(const core::CompositingChoice& in_effect);
 
 }  // namespace orvanta::shell

@@ -73,7 +73,7 @@ void UpdaterService::download_and_install(const json& args, BridgeReply& reply) 
       if (now.received - told < step && (!now.total || now.received < *now.total)) return;
       told = now.received;
       queue.post([owner, payload = progress_record(now)] {
-        if (auto self = owner.lock(); self && *self) (*self)->deliver_(kUpdateProgressEvent, payload);
+        if (auto self = owner.lock(); self && *self) (*self)->deliver_(core::kUpdateProgressEvent, payload);
       });
     };
     Status installed = updater->download_and_install(wanted, progress);

@@ -16,40 +16,40 @@
 namespace orvanta::shell {
 namespace {
 
-EngineCompositing engine_compositing(WebKitHardwareAccelerationPolicy policy) {
+core::EngineCompositing engine_compositing(WebKitHardwareAccelerationPolicy policy) {
   switch (policy) {
     case WEBKIT_HARDWARE_ACCELERATION_POLICY_ON_DEMAND:
-      return EngineCompositing::on_demand;
+      return core::EngineCompositing::on_demand;
     case WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER:
-      return EngineCompositing::never;
+      return core::EngineCompositing::never;
     case WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS:
       break;
   }
-  return EngineCompositing::always;
+  return core::EngineCompositing::always;
 }
 
 // Sets the chosen policy (WebKit's default is left alone) and returns the one in effect: WebKit
 // may keep its own, so the setting is read back.
-CompositingChoice apply_compositing(WebKitSettings* settings, const CompositingChoice& choice) {
+core::CompositingChoice apply_compositing(WebKitSettings* settings, const core::CompositingChoice& choice) {
   switch (choice.policy) {
-    case CompositingPolicy::on_demand:
+    case core::CompositingPolicy::on_demand:
       webkit_settings_set_hardware_acceleration_policy(settings,
                                                        WEBKIT_HARDWARE_ACCELERATION_POLICY_ON_DEMAND);
       break;
-    case CompositingPolicy::never:
+    case core::CompositingPolicy::never:
       webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
       break;
-    case CompositingPolicy::webkit_default:
+    case core::CompositingPolicy::webkit_default:
       break;
   }
-  return compositing_in_effect(
+  return core::compositing_in_effect(
       choice, engine_compositing(webkit_settings_get_hardware_acceleration_policy(settings)));
 }
 
 }  // namespace
 
-void prepare_engine_for(const CompositingChoice& choice) {
-  if (choice.policy != CompositingPolicy::never) return;
+void prepare_engine_for(const core::CompositingChoice& choice) {
+  if (choice.policy != core::CompositingPolicy::never) return;
   setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
 }
 
@@ -79,9 +79,9 @@ WebKitWebView* create_web_view(AppState& app, WebKitUserContentManager* content_
       "javascript-can-open-windows-automatically", FALSE, "enable-back-forward-navigation-gestures", FALSE,
       "enable-page-cache", FALSE, "enable-dns-prefetching", FALSE, "allow-file-access-from-file-urls", FALSE,
       "allow-universal-access-from-file-urls", FALSE, "enable-javascript-markup", TRUE, nullptr);
-  const CompositingChoice compositing = apply_compositing(settings, app.config().compositing);
+  const core::CompositingChoice compositing = apply_compositing(settings, app.config().compositing);
   trace_compositing(compositing);
-  if (compositing.policy == CompositingPolicy::never)
+  if (compositing.policy == core::CompositingPolicy::never)
     add_local_page_script(content_manager, page_scripts::software_painting());
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web_context(),
                                             "user-content-manager", content_manager, "settings", settings,

@@ -18,6 +18,6 @@ WebKitWebView* create_web_view(AppState& app, WebKitUserContentManager* content_
 // processes read it once, and inherit it). Without compositing there are no composited frames for
 // the DMA-BUF renderer to hand to the window, and with it on the page's load started 100 to 150 ms
 // later on a machine without a GPU. A value the user set stays.
-void prepare_engine_for(const CompositingChoice& choice);
+void prepare_engine_for(const core::CompositingChoice& choice);
 
 }  // namespace orvanta::shell
