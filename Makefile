@@ -97,6 +97,7 @@ test-node:
 	node --import tsx --test $(wildcard bench/*/*.test.ts bench/*/*.test.mjs)
 
 test-ui:
+	npm run --silent format:check
 	npm run --silent typecheck
 	npm run --silent test:ui
 

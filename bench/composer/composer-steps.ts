@@ -38,7 +38,16 @@ export async function typeKeys(page: Session, count: number): Promise<number[]> 
   for (let index = 0; index < count; index++) {
     const key = String.fromCharCode(97 + (index % 26));
     await page.command("POST", "/actions", {
-      actions: [{ type: "key", id: "keyboard", actions: [{ type: "keyDown", value: key }, { type: "keyUp", value: key }] }],
+      actions: [
+        {
+          type: "key",
+          id: "keyboard",
+          actions: [
+            { type: "keyDown", value: key },
+            { type: "keyUp", value: key },
+          ],
+        },
+      ],
     });
     await page.waitFor(`return window.__keystrokes.length >= ${index + 1}`);
   }
@@ -59,7 +68,10 @@ export async function openRow(page: Session, index: number): Promise<void> {
  * Keystrokes in a reply to the thread (the first row, see thread-message.ts) and in an empty new
  * message: `count` of each, ms from key to painted character.
  */
-export async function replyAndNewMessageKeystrokes(page: Session, count: number): Promise<{ thread: number[]; empty: number[] }> {
+export async function replyAndNewMessageKeystrokes(
+  page: Session,
+  count: number,
+): Promise<{ thread: number[]; empty: number[] }> {
   await openRow(page, 0);
   await openComposer(page, "r", THREAD_MESSAGES + 1);
   const thread = await typeKeys(page, count);

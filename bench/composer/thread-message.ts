@@ -23,14 +23,22 @@ function threadHtml(): string {
 
 async function firstRowUids(service: MailService, account: { email: string; password: string }): Promise<number[]> {
   const call = async (path: string, token = "", init: RequestInit = {}) =>
-    (await fetch(`${service.origin}${path}`, { ...init, headers: { Authorization: `Bearer ${token}`, "Content-Type": "application/json" } })).json();
+    (
+      await fetch(`${service.origin}${path}`, {
+        ...init,
+        headers: { Authorization: `Bearer ${token}`, "Content-Type": "application/json" },
+      })
+    ).json();
   const { token } = await call("/api/mobile/auth/login", "", { method: "POST", body: JSON.stringify(account) });
   const list = await call("/api/mail/messages?folder=INBOX", token);
   return (list.messages as { uid: number }[]).map((row) => row.uid);
 }
 
 /** Makes the stand-in answer the first inbox row's read with the thread and the second's with the note. */
-export async function serveThreadAndNote(service: MailService, account: { email: string; password: string }): Promise<void> {
+export async function serveThreadAndNote(
+  service: MailService,
+  account: { email: string; password: string },
+): Promise<void> {
   const [threadUid, smallUid] = await firstRowUids(service, account);
   await service.fault({
     path: `/api/mail/message/${threadUid}`,
@@ -49,6 +57,14 @@ export async function serveThreadAndNote(service: MailService, account: { email:
   await service.fault({
     path: `/api/mail/message/${smallUid}`,
     method: "GET",
-    body: { uid: smallUid, folder: "INBOX", subject: "Short note", from: { address: "p1@example.test" }, date: "2026-03-30T10:00:00Z", htmlBody: "<p>See you at ten.</p>", attachments: [] },
+    body: {
+      uid: smallUid,
+      folder: "INBOX",
+      subject: "Short note",
+      from: { address: "p1@example.test" },
+      date: "2026-03-30T10:00:00Z",
+      htmlBody: "<p>See you at ten.</p>",
+      attachments: [],
+    },
   });
 }

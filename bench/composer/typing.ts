@@ -51,8 +51,12 @@ async function main(): Promise<void> {
     const threadKeys = median(typed.thread);
     const emptyKeys = median(typed.empty);
 
-    console.log(`keystroke to paint, reply to a ${THREAD_MESSAGES}-message thread: ${ms(threadKeys)}; empty editor: ${ms(emptyKeys)}; ratio ${(threadKeys / emptyKeys).toFixed(2)} (medians of ${keystrokes})`);
-    console.log(`reply key to painted composer, ${THREAD_MESSAGES}-message thread: ${ms(openThread)}; one paragraph: ${ms(openSmall)}; ratio ${(openThread / openSmall).toFixed(2)} (medians of ${opens})`);
+    console.log(
+      `keystroke to paint, reply to a ${THREAD_MESSAGES}-message thread: ${ms(threadKeys)}; empty editor: ${ms(emptyKeys)}; ratio ${(threadKeys / emptyKeys).toFixed(2)} (medians of ${keystrokes})`,
+    );
+    console.log(
+      `reply key to painted composer, ${THREAD_MESSAGES}-message thread: ${ms(openThread)}; one paragraph: ${ms(openSmall)}; ratio ${(openThread / openSmall).toFixed(2)} (medians of ${opens})`,
+    );
   } finally {
     await driven.stop();
     await service.stop();

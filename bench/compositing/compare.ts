@@ -32,7 +32,8 @@ import { describeCompositing, POLICIES } from "./policy.mjs";
 import { dialogAppearances } from "./dialog-backdrop.ts";
 import { policyTable, type PolicyMeasures } from "./policy-table.ts";
 
-const [program = "build/orvanta-mail", startsText = "3", keystrokesText = "40", dialogsText = "10"] = process.argv.slice(2);
+const [program = "build/orvanta-mail", startsText = "3", keystrokesText = "40", dialogsText = "10"] =
+  process.argv.slice(2);
 const binary = resolve(program);
 const starts = Number(startsText);
 const keystrokes = Number(keystrokesText);
@@ -66,16 +67,22 @@ const nothing = async () => {};
 
 async function measurePolicy(): Promise<PolicyMeasures> {
   const measures: PolicyMeasures = new Map();
-  const scrolled = await withSignedInProgram(["--bulk-folder", "INBOX", "--bulk-count", String(BULK)], anna, nothing, (driven) =>
-    scrollFrames(driven.session, PAGES_SCROLLED),
+  const scrolled = await withSignedInProgram(
+    ["--bulk-folder", "INBOX", "--bulk-count", String(BULK)],
+    anna,
+    nothing,
+    (driven) => scrollFrames(driven.session, PAGES_SCROLLED),
   );
   const scroll = frameStats(scrolled.value.deltas);
   measures.set("scrolling: frames over 16 ms", { value: scroll.slow, unit: `of ${scroll.frames}` });
   measures.set("scrolling: median frame", { value: scroll.medianMs, unit: "ms" });
   measures.set("scrolling: CPU time, all processes", { value: scrolled.cpu.total, unit: "ms" });
 
-  const typed = await withSignedInProgram([], anna, (service) => serveThreadAndNote(service, anna), (driven) =>
-    replyAndNewMessageKeystrokes(driven.session, keystrokes),
+  const typed = await withSignedInProgram(
+    [],
+    anna,
+    (service) => serveThreadAndNote(service, anna),
+    (driven) => replyAndNewMessageKeystrokes(driven.session, keystrokes),
   );
   measures.set("typing: keystroke to paint, 200-message reply", { value: median(typed.value.thread), unit: "ms" });
   measures.set("typing: keystroke to paint, empty message", { value: median(typed.value.empty), unit: "ms" });
@@ -83,17 +90,32 @@ async function measurePolicy(): Promise<PolicyMeasures> {
 
   const dialog = await withSignedInProgram([], anna, nothing, (driven) => dialogAppearances(driven.session, dialogs));
   const dialogFrames = frameStats(dialog.value.flatMap((appearance) => appearance.deltas));
-  measures.set("dialog: click to painted dialog", { value: median(dialog.value.map((appearance) => appearance.shownMs)), unit: "ms" });
-  measures.set("dialog: frames to the painted dialog", { value: median(dialog.value.map((appearance) => appearance.framesToShown)), unit: "" });
+  measures.set("dialog: click to painted dialog", {
+    value: median(dialog.value.map((appearance) => appearance.shownMs)),
+    unit: "ms",
+  });
+  measures.set("dialog: frames to the painted dialog", {
+    value: median(dialog.value.map((appearance) => appearance.framesToShown)),
+    unit: "",
+  });
   measures.set("dialog: frames over 16 ms", { value: dialogFrames.slow, unit: `of ${dialogFrames.frames}` });
   measures.set("dialog: median frame", { value: dialogFrames.medianMs, unit: "ms" });
   measures.set("dialog: CPU time, all processes", { value: dialog.cpu.total, unit: "ms" });
 
   const inbox = await measureInboxStarts(binary, null, starts);
   measures.set("start to the cached inbox", { value: median(inbox.startMs.program), unit: "ms" });
-  measures.set("start: CPU time, all processes", { value: median(inbox.cpu.program.map((cpu) => cpu.total)), unit: "ms" });
-  measures.set("start: CPU time, web process main thread", { value: median(inbox.cpu.program.map((cpu) => cpu["web process main thread"] ?? 0)), unit: "ms" });
-  measures.set("memory with the inbox shown, distinct pages", { value: median(inbox.memory.program) / 1024, unit: "MiB" });
+  measures.set("start: CPU time, all processes", {
+    value: median(inbox.cpu.program.map((cpu) => cpu.total)),
+    unit: "ms",
+  });
+  measures.set("start: CPU time, web process main thread", {
+    value: median(inbox.cpu.program.map((cpu) => cpu["web process main thread"] ?? 0)),
+    unit: "ms",
+  });
+  measures.set("memory with the inbox shown, distinct pages", {
+    value: median(inbox.memory.program) / 1024,
+    unit: "MiB",
+  });
   return measures;
 }
 
@@ -108,7 +130,9 @@ for (const policy of POLICIES) {
   results.set(policy, await measurePolicy());
 }
 
-console.log(`\n${dialogs} dialog openings, ${keystrokes} keystrokes of each kind, ${starts} starts (after a warm-up start) per policy; medians`);
+console.log(
+  `\n${dialogs} dialog openings, ${keystrokes} keystrokes of each kind, ${starts} starts (after a warm-up start) per policy; medians`,
+);
 for (const line of policyTable(results, "default")) console.log(line);
 console.log("\npolicy in effect:");
 for (const [policy, line] of inEffect) console.log(`  ${policy}: ${line}`);

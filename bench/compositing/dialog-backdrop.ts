@@ -56,10 +56,13 @@ export async function dialogAppearances(page: Session, times: number): Promise<D
   for (let time = 0; time < times; time++) {
     const appearance = await page.executeAsync<DialogAppearance | null>(openDialog, FRAMES_AFTER, BOUND_MS);
     if (appearance === null) {
-      throw new Error(`the sign-out question did not show, or not ${FRAMES_AFTER} frames after it within ${BOUND_MS / 1000} s (no "Log out all accounts" in the sidebar?)`);
+      throw new Error(
+        `the sign-out question did not show, or not ${FRAMES_AFTER} frames after it within ${BOUND_MS / 1000} s (no "Log out all accounts" in the sidebar?)`,
+      );
     }
     appearances.push(appearance);
-    if (!(await page.executeAsync<boolean>(cancelDialog))) throw new Error("the sign-out question did not close on Cancel");
+    if (!(await page.executeAsync<boolean>(cancelDialog)))
+      throw new Error("the sign-out question did not close on Cancel");
   }
   return appearances;
 }

@@ -22,7 +22,10 @@ function cell(measured: Measured | undefined, base: Measured | undefined): strin
 export function policyTable(results: Map<string, PolicyMeasures>, baseline: string): string[] {
   const policies = [...results.keys()];
   const names = [...new Set([...results.values()].flatMap((measures) => [...measures.keys()]))];
-  const rows = names.map((name) => [name, ...policies.map((policy) => cell(results.get(policy)!.get(name), results.get(baseline)?.get(name)))]);
+  const rows = names.map((name) => [
+    name,
+    ...policies.map((policy) => cell(results.get(policy)!.get(name), results.get(baseline)?.get(name))),
+  ]);
   const header = ["measure", ...policies];
   const widths = header.map((_, column) => Math.max(header[column].length, ...rows.map((row) => row[column].length)));
   const line = (row: string[]) => `| ${row.map((text, column) => text.padEnd(widths[column])).join(" | ")} |`;

@@ -14,6 +14,7 @@ export function parseCompositingLine(stderr) {
 export function describeCompositing(reported, env = process.env) {
   if (reported) return `compositing ${reported.policy} (${reported.reason})`;
   const asked = [`ORVANTA_COMPOSITING=${env.ORVANTA_COMPOSITING ?? "unset"}`];
-  if (env.WEBKIT_DISABLE_COMPOSITING_MODE) asked.push(`WEBKIT_DISABLE_COMPOSITING_MODE=${env.WEBKIT_DISABLE_COMPOSITING_MODE}`);
+  if (env.WEBKIT_DISABLE_COMPOSITING_MODE)
+    asked.push(`WEBKIT_DISABLE_COMPOSITING_MODE=${env.WEBKIT_DISABLE_COMPOSITING_MODE}`);
   return `compositing: no policy line from the program (${asked.join(", ")})`;
 }

@@ -40,7 +40,10 @@ const accountIdOf = (page: Session, email: string) =>
     email,
   );
 const makeActive = (page: Session, accountId: string) =>
-  page.execute("localStorage.setItem('orvanta.desktop.activeAccountId', arguments[0]); location.assign('/inbox')", accountId);
+  page.execute(
+    "localStorage.setItem('orvanta.desktop.activeAccountId', arguments[0]); location.assign('/inbox')",
+    accountId,
+  );
 
 /** One watcher poll, asked for by a focus event, waited for by its inbox page of the account. */
 async function pollOnce(page: Session, accountId: string): Promise<void> {
@@ -88,18 +91,35 @@ try {
 
     // The same message from its row, in the account now active, from another open message.
     await page.execute("history.pushState(null, '', '/inbox'); window.dispatchEvent(new PopStateEvent('popstate'))");
-    await until(page, `return [...document.querySelectorAll('.email-row')].some((row) => row.textContent.includes(${JSON.stringify(subject)}))`);
-    await page.execute(`[...document.querySelectorAll('.email-row')].find((row) => !row.textContent.includes(${JSON.stringify(subject)})).click()`);
-    await until(page, `return document.querySelector('.reading-subject') && document.querySelector('.reading-subject').textContent !== ${JSON.stringify(subject)}`);
+    await until(
+      page,
+      `return [...document.querySelectorAll('.email-row')].some((row) => row.textContent.includes(${JSON.stringify(subject)}))`,
+    );
+    await page.execute(
+      `[...document.querySelectorAll('.email-row')].find((row) => !row.textContent.includes(${JSON.stringify(subject)})).click()`,
+    );
+    await until(
+      page,
+      `return document.querySelector('.reading-subject') && document.querySelector('.reading-subject').textContent !== ${JSON.stringify(subject)}`,
+    );
     const rowClicked = Date.now();
-    await page.execute(`[...document.querySelectorAll('.email-row')].find((row) => row.textContent.includes(${JSON.stringify(subject)})).click()`);
-    rowMs.push((await until(page, `return document.querySelector('.reading-subject')?.textContent === ${JSON.stringify(subject)}`)) - rowClicked);
+    await page.execute(
+      `[...document.querySelectorAll('.email-row')].find((row) => row.textContent.includes(${JSON.stringify(subject)})).click()`,
+    );
+    rowMs.push(
+      (await until(
+        page,
+        `return document.querySelector('.reading-subject')?.textContent === ${JSON.stringify(subject)}`,
+      )) - rowClicked,
+    );
     await makeActive(page, teamId);
     await until(page, "return document.querySelectorAll('.email-row').length > 0");
   }
   const notification = median(notificationMs);
   const row = median(rowMs);
-  console.log(`notification click -> message shown (another account, minimized): median ${notification} ms of ${notificationMs.join(", ")}`);
+  console.log(
+    `notification click -> message shown (another account, minimized): median ${notification} ms of ${notificationMs.join(", ")}`,
+  );
   console.log(`  of which click -> new page started: median ${median(toNewPageMs)} ms of ${toNewPageMs.join(", ")}`);
   console.log(`row click -> message shown: median ${row} ms of ${rowMs.join(", ")}`);
   console.log(`ratio notification / row: ${(notification / row).toFixed(1)}`);
@@ -116,14 +136,18 @@ try {
   }
   await new Promise((settle) => setTimeout(settle, 3000));
   const late = treeMemory(pid).distinctKiB;
-  console.log(`memory of all processes, minimized: after ${EARLY_POLLS} polls ${(early / 1024).toFixed(1)} MiB, after ${polls} ${(late / 1024).toFixed(1)} MiB, ratio ${(late / early).toFixed(3)}`);
+  console.log(
+    `memory of all processes, minimized: after ${EARLY_POLLS} polls ${(early / 1024).toFixed(1)} MiB, after ${polls} ${(late / 1024).toFixed(1)} MiB, ratio ${(late / early).toFixed(3)}`,
+  );
 
   const idleSecs = 30;
   const before = treeCpu(pid);
   await new Promise((settle) => setTimeout(settle, idleSecs * 1000));
   const used = cpuBetween(before, treeCpu(pid));
   const share = (ms: number) => `${((ms / (idleSecs * 1000)) * 100).toFixed(2)} %`;
-  const byProcess = Object.entries(used).filter(([role]) => role !== "total").map(([role, ms]) => `${role} ${share(ms)}`);
+  const byProcess = Object.entries(used)
+    .filter(([role]) => role !== "total")
+    .map(([role, ms]) => `${role} ${share(ms)}`);
   console.log(`idle CPU minimized over ${idleSecs} s: ${share(used.total ?? 0)} of one core (${byProcess.join("; ")})`);
   console.log(`load average: ${readFileSync("/proc/loadavg", "utf8").trim()}`);
 } finally {

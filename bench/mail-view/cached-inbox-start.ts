@@ -86,7 +86,10 @@ async function fillCache(binary: string): Promise<string> {
   try {
     const page = driven.session;
     await signInThroughForm(page, team, INBOX_ROWS);
-    await page.waitFor("return Object.keys(localStorage).some((key) => key.startsWith('orvanta.desktop.mailcache.v1:'))", 30_000);
+    await page.waitFor(
+      "return Object.keys(localStorage).some((key) => key.startsWith('orvanta.desktop.mailcache.v1:'))",
+      30_000,
+    );
   } finally {
     await driven.stop();
   }

@@ -78,16 +78,20 @@ const CHECK_POINT_EVERY = 100;
 let clicks = 0;
 let failedClicks = 0;
 const clickFolder = (page: Session, index: number) =>
-  page.executeAsync<number | null>(folderClick, index).then((ms) => {
-    clicks += 1;
-    return ms;
-  }, (error: unknown) => {
-    if (String(error).includes("invalid session id")) throw new Error(`the page crashed or hung after ${clicks} folder clicks: ${String(error)}`);
-    clicks += 1;
-    failedClicks += 1;
-    if (process.env.ORVANTA_E2E_VERBOSE) console.log(`folder ${index}: ${String(error)}`);
-    return null;
-  });
+  page.executeAsync<number | null>(folderClick, index).then(
+    (ms) => {
+      clicks += 1;
+      return ms;
+    },
+    (error: unknown) => {
+      if (String(error).includes("invalid session id"))
+        throw new Error(`the page crashed or hung after ${clicks} folder clicks: ${String(error)}`);
+      clicks += 1;
+      failedClicks += 1;
+      if (process.env.ORVANTA_E2E_VERBOSE) console.log(`folder ${index}: ${String(error)}`);
+      return null;
+    },
+  );
 
 // How long each check point waits before reading the memory (`SETTLE_MS`, default 1.5 s).
 const settle = () => new Promise((done) => setTimeout(done, Number(process.env.SETTLE_MS ?? 1500)));
@@ -100,8 +104,11 @@ try {
   const page = driven.session;
   await signInThroughForm(page, anna);
   const folders = await settledFolderCount(page);
-  const inboxIndex = await page.execute<number>(`return ${folderItems}.findIndex((item) => item.classList.contains("is-active"))`);
-  if (process.env.ORVANTA_E2E_VERBOSE) console.log(await page.execute(`return ${folderItems}.map((item, index) => index + " " + item.textContent)`));
+  const inboxIndex = await page.execute<number>(
+    `return ${folderItems}.findIndex((item) => item.classList.contains("is-active"))`,
+  );
+  if (process.env.ORVANTA_E2E_VERBOSE)
+    console.log(await page.execute(`return ${folderItems}.map((item, index) => index + " " + item.textContent)`));
   const others = [...Array(folders).keys()].filter((index) => index !== inboxIndex);
 
   const visit = async () => {
@@ -115,14 +122,22 @@ try {
   };
   const uncached = await visit();
   const cached = await visit();
-  console.log(`folder click to the painted page (${others.length} folders, ${uncached.length} and ${cached.length} shown):`);
+  console.log(
+    `folder click to the painted page (${others.length} folders, ${uncached.length} and ${cached.length} shown):`,
+  );
   if (failedClicks > 0) console.log(`  ${failedClicks} clicks not answered by the driver`);
-  console.log(`  uncached/cached = ${(median(uncached) / median(cached)).toFixed(2)} (medians ${median(uncached).toFixed(0)} ms / ${median(cached).toFixed(0)} ms)`);
+  console.log(
+    `  uncached/cached = ${(median(uncached) / median(cached)).toFixed(2)} (medians ${median(uncached).toFixed(0)} ms / ${median(cached).toFixed(0)} ms)`,
+  );
 
   const scrolled = await scrollFrames(page, PAGES_SCROLLED);
   const frames = frameStats(scrolled.deltas);
-  console.log(`scrolling ${PAGES_SCROLLED} pages of the ${BULK}-message inbox (${scrolled.perPage} rows a page, ${scrolled.rows} rows shown at the end):`);
-  console.log(`  ${frames.frames} frames, ${frames.slow} over ${FRAME_BUDGET_MS} ms (${(100 * frames.slowShare).toFixed(0)} %), median frame ${frames.medianMs.toFixed(1)} ms`);
+  console.log(
+    `scrolling ${PAGES_SCROLLED} pages of the ${BULK}-message inbox (${scrolled.perPage} rows a page, ${scrolled.rows} rows shown at the end):`,
+  );
+  console.log(
+    `  ${frames.frames} frames, ${frames.slow} over ${FRAME_BUDGET_MS} ms (${(100 * frames.slowShare).toFixed(0)} %), median frame ${frames.medianMs.toFixed(1)} ms`,
+  );
 
   let opened = 0;
   const churn = async (from: number, to: number) => {
@@ -134,20 +149,28 @@ try {
   await churn(0, 20);
   await settle();
   const early = memoryOf(driven);
-  console.log(`memory after 20 folder switches and ${opened} opened messages: ${mib(early.distinctKiB)} distinct pages`);
+  console.log(
+    `memory after 20 folder switches and ${opened} opened messages: ${mib(early.distinctKiB)} distinct pages`,
+  );
   console.log(`  ${describeProcesses(early.processes).join("; ")}`);
   let late = early;
-  for (let done = 20; done < operations; ) {
+  for (let done = 20; done < operations;) {
     const next = Math.min(operations, Math.floor(done / CHECK_POINT_EVERY) * CHECK_POINT_EVERY + CHECK_POINT_EVERY);
     await churn(done, next);
     done = next;
     await settle();
     late = memoryOf(driven);
-    console.log(`after ${done} switches and ${opened} opened messages: ${(late.distinctKiB / early.distinctKiB).toFixed(3)} of the first 20 (${mib(late.distinctKiB)})`);
+    console.log(
+      `after ${done} switches and ${opened} opened messages: ${(late.distinctKiB / early.distinctKiB).toFixed(3)} of the first 20 (${mib(late.distinctKiB)})`,
+    );
     console.log(`  ${describeProcesses(late.processes).join("; ")}`);
   }
-  console.log(`memory after ${operations} folder switches and ${opened} opened messages over after the first 20 of each:`);
-  console.log(`  distinct physical pages ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`);
+  console.log(
+    `memory after ${operations} folder switches and ${opened} opened messages over after the first 20 of each:`,
+  );
+  console.log(
+    `  distinct physical pages ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`,
+  );
   console.log(`  PSS ${(late.pssKiB / early.pssKiB).toFixed(3)} (${mib(late.pssKiB)} / ${mib(early.pssKiB)})`);
 } finally {
   await driven.stop();

@@ -5,7 +5,11 @@ import { treeProcesses } from "../startup/process-cpu.mjs";
 import { processTree } from "../startup/process-memory.mjs";
 
 /** Signs in on the sign-in screen and waits for at least `rows` message rows. */
-export async function signInThroughForm(page: Session, account: { email: string; password: string }, rows = 1): Promise<void> {
+export async function signInThroughForm(
+  page: Session,
+  account: { email: string; password: string },
+  rows = 1,
+): Promise<void> {
   await page.waitFor("return document.querySelector('#desktop-email') !== null", 30_000);
   await page.type("#desktop-email", account.email);
   await page.type("#desktop-password", account.password);

@@ -139,20 +139,37 @@ function summarize(events: TraceEvent[]): WorkSummary {
   const mark = events.find((event) => event.name === "rows-frame" && event.cat.includes("blink.user_timing"));
   if (!mark) throw new Error("the trace has no rows-frame mark");
   const main = events.find(
-    (event) => event.ph === "M" && event.name === "thread_name" && event.pid === mark.pid && event.args?.name === "CrRendererMain",
+    (event) =>
+      event.ph === "M" &&
+      event.name === "thread_name" &&
+      event.pid === mark.pid &&
+      event.args?.name === "CrRendererMain",
   );
   const tid = main?.tid ?? mark.tid;
   const start = events.find((event) => event.name === "navigationStart" && event.pid === mark.pid && event.tid === tid);
   const from = start?.ts ?? 0;
   const onThread = (event: TraceEvent) => event.pid === mark.pid && event.tid === tid && event.ph === "X";
   // The frame whose animation callback saw the rows ends with its paint.
-  const paint = events.filter((event) => onThread(event) && event.name === "Paint" && event.ts > mark.ts).sort((a, b) => a.ts - b.ts)[0];
+  const paint = events
+    .filter((event) => onThread(event) && event.name === "Paint" && event.ts > mark.ts)
+    .sort((a, b) => a.ts - b.ts)[0];
   const until = paint ? paint.ts + (paint.dur ?? 0) : mark.ts;
-  const summary: WorkSummary = { cpuMs: {}, styleRecalculations: 0, styledElements: 0, layouts: 0, laidOutObjects: 0, paintedImages: 0, forcedLayouts: 0, forcedLayoutObjects: 0 };
+  const summary: WorkSummary = {
+    cpuMs: {},
+    styleRecalculations: 0,
+    styledElements: 0,
+    layouts: 0,
+    laidOutObjects: 0,
+    paintedImages: 0,
+    forcedLayouts: 0,
+    forcedLayoutObjects: 0,
+  };
   // Only the outermost of nested events of the same thread counts towards the times.
   let openUntil = -1;
   let openKind = "";
-  const onMain = events.filter((event) => onThread(event) && event.ts >= from && event.ts <= until).sort((a, b) => a.ts - b.ts);
+  const onMain = events
+    .filter((event) => onThread(event) && event.ts >= from && event.ts <= until)
+    .sort((a, b) => a.ts - b.ts);
   for (const event of onMain) {
     const kind = kinds[event.name];
     if (event.name === "UpdateLayoutTree") {
@@ -188,13 +205,17 @@ async function signIn(page: Page, origin: string): Promise<void> {
   await page.fill("#desktop-password", team.password);
   await page.click(".c-auth-stage__panel--login button[type=submit]");
   await page.locator(".email-row").first().waitFor();
-  await page.waitForFunction(() => Object.keys(localStorage).some((key) => key.startsWith("orvanta.desktop.mailcache.v1:")));
+  await page.waitForFunction(() =>
+    Object.keys(localStorage).some((key) => key.startsWith("orvanta.desktop.mailcache.v1:")),
+  );
   // The cached inbox must be the full first page the reload will show.
   await page.waitForTimeout(2500);
 }
 
 const service = await MailService.start();
-const browser = await launchBrowser(await buildShellDouble(), { http: serviceCarrier(builtServiceOrigin, service.origin) });
+const browser = await launchBrowser(await buildShellDouble(), {
+  http: serviceCarrier(builtServiceOrigin, service.origin),
+});
 const app = await serveStatic(resolve(dist));
 try {
   const page = await browser.newPage();
@@ -221,7 +242,10 @@ try {
     note("elements in the first frame", start.frames[0]?.elements ?? 0);
     note("elements in the first frame with the rows", start.frames[firstWithRows]?.elements ?? 0);
     for (const [kind, ms] of Object.entries(work.cpuMs)) note(`CPU ms: ${kind}`, ms);
-    note("CPU ms: all", Object.values(work.cpuMs).reduce((sum, ms) => sum + ms, 0));
+    note(
+      "CPU ms: all",
+      Object.values(work.cpuMs).reduce((sum, ms) => sum + ms, 0),
+    );
     note("style recalculations", work.styleRecalculations);
     note("elements styled", work.styledElements);
     note("layouts", work.layouts);
@@ -230,10 +254,13 @@ try {
     note("layouts forced by script", work.forcedLayouts);
     note("layout objects of forced layouts", work.forcedLayoutObjects);
     note(`JSON parses up to ${COUNT_AFTER_ROWS_MS} ms after the rows`, start.parses.count);
-    for (const [key, count] of Object.entries(start.storageReads)) note(`reads of ${key} up to ${COUNT_AFTER_ROWS_MS} ms after the rows`, count);
+    for (const [key, count] of Object.entries(start.storageReads))
+      note(`reads of ${key} up to ${COUNT_AFTER_ROWS_MS} ms after the rows`, count);
   }
   const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)]!;
-  console.log(`${runs} starts with the cached inbox (50 rows), up to the paint of the first frame with the rows; medians [lowest-highest]:`);
+  console.log(
+    `${runs} starts with the cached inbox (50 rows), up to the paint of the first frame with the rows; medians [lowest-highest]:`,
+  );
   for (const [name, values] of series) {
     const shown = (value: number) => (Number.isInteger(value) ? String(value) : value.toFixed(1));
     console.log(`  ${name}: ${shown(median(values))} [${shown(Math.min(...values))}-${shown(Math.max(...values))}]`);

@@ -32,17 +32,26 @@ console.log(
         ` (medians ${median(contentfulStart).toFixed(0)} ms / ${median(startMs.bare).toFixed(0)} ms; ${contentfulStart.length} of ${runs} runs recorded it)`
     : "cold start to the page's first contentful paint: not recorded",
 );
-console.log("CPU time (utime+stime, 10 ms ticks) at the painted inbox / at the bare first paint, program/bare, medians [lowest to highest]:");
+console.log(
+  "CPU time (utime+stime, 10 ms ticks) at the painted inbox / at the bare first paint, program/bare, medians [lowest to highest]:",
+);
 console.log("  (the program's host also answers WebDriver; the bare window runs without it)");
 for (const line of compareCpu(starts.cpu.program, starts.cpu.bare)) console.log(`  ${line}`);
-console.log(`memory with the inbox shown, distinct physical pages: program/bare = ${ratio(memory.program, memory.bare)} (${mib(memory.program)} / ${mib(memory.bare)})`);
+console.log(
+  `memory with the inbox shown, distinct physical pages: program/bare = ${ratio(memory.program, memory.bare)} (${mib(memory.program)} / ${mib(memory.bare)})`,
+);
 console.log("where the program's start goes (medians):");
-for (const [name, times] of starts.phaseMs) console.log(`  ${name}: ${times.length ? `${median(times).toFixed(0)} ms` : "not recorded"}`);
+for (const [name, times] of starts.phaseMs)
+  console.log(`  ${name}: ${times.length ? `${median(times).toFixed(0)} ms` : "not recorded"}`);
 console.log(
   `  (the bare window: process start to its page's load start ${median(starts.bareLoadStartMs).toFixed(0)} ms, to its first paint ${median(startMs.bare).toFixed(0)} ms)`,
 );
 const contentful = starts.contentfulPaintMs;
-console.log(`  (the page's first contentful paint, from navigation start: ${contentful.length ? `${median(contentful).toFixed(0)} ms` : "not recorded"})`);
+console.log(
+  `  (the page's first contentful paint, from navigation start: ${contentful.length ? `${median(contentful).toFixed(0)} ms` : "not recorded"})`,
+);
 console.log(`memory by process, last run: program: ${describeProcesses(starts.lastProcesses.program).join("; ")}`);
 console.log(`  bare: ${describeProcesses(starts.lastProcesses.bare).join("; ")}`);
-console.log(`memory with the inbox shown, PSS: program/bare = ${ratio(memory.programPss, memory.barePss)} (${mib(memory.programPss)} / ${mib(memory.barePss)})`);
+console.log(
+  `memory with the inbox shown, PSS: program/bare = ${ratio(memory.programPss, memory.barePss)} (${mib(memory.programPss)} / ${mib(memory.barePss)})`,
+);

@@ -5,7 +5,14 @@ import { afterEach, beforeEach, expect, it, vi } from "vitest";
 import { MessageList, type MessageListProps } from "../../ui/src/mailbox/components/MessageList";
 import { Mailbox } from "../../ui/src/mailbox/Mailbox";
 import { listCacheKey } from "../../ui/src/mailbox/model/list-cache";
-import { cachedWith, page, row, stubIntersectionObserver, testMailbox, useTestClock } from "../../ui/src/mailbox/mailbox.fake";
+import {
+  cachedWith,
+  page,
+  row,
+  stubIntersectionObserver,
+  testMailbox,
+  useTestClock,
+} from "../../ui/src/mailbox/mailbox.fake";
 import { takeRowRenders } from "../../ui/src/mailbox/row-renders.fake";
 
 vi.mock("../../ui/src/mailbox/components/EmailRow", async (original) =>

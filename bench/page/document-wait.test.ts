@@ -19,7 +19,9 @@ afterEach(() => {
 
 /** A page with the wait's script in it, waiting for `ready` (evaluated in the page). */
 function waitIn(ready: string, timeoutMs = 30_000): PageWait {
-  const { window } = new JSDOM(`<!doctype html><body><p id="text">old</p><div id="box"></div></body>`, { runScripts: "outside-only" });
+  const { window } = new JSDOM(`<!doctype html><body><p id="text">old</p><div id="box"></div></body>`, {
+    runScripts: "outside-only",
+  });
   pages.push(window);
   let timers = 0;
   const setTimer = window.setTimeout.bind(window);
@@ -44,9 +46,22 @@ describe("whenInDocument", () => {
 
   // Each change the benches wait for: rows added, a class set, a text changed.
   const changes = [
-    { name: "an element added", ready: `document.querySelector(".row") !== null`, change: (d: Document) => d.getElementById("box")!.append(Object.assign(d.createElement("div"), { className: "row" })) },
-    { name: "a class set", ready: `document.getElementById("box").classList.contains("is-active")`, change: (d: Document) => d.getElementById("box")!.classList.add("is-active") },
-    { name: "a text changed in place", ready: `document.getElementById("text").textContent === "new"`, change: (d: Document) => ((d.getElementById("text")!.firstChild as Text).data = "new") },
+    {
+      name: "an element added",
+      ready: `document.querySelector(".row") !== null`,
+      change: (d: Document) =>
+        d.getElementById("box")!.append(Object.assign(d.createElement("div"), { className: "row" })),
+    },
+    {
+      name: "a class set",
+      ready: `document.getElementById("box").classList.contains("is-active")`,
+      change: (d: Document) => d.getElementById("box")!.classList.add("is-active"),
+    },
+    {
+      name: "a text changed in place",
+      ready: `document.getElementById("text").textContent === "new"`,
+      change: (d: Document) => ((d.getElementById("text")!.firstChild as Text).data = "new"),
+    },
   ];
   for (const { name, ready, change } of changes) {
     it(`answers once after ${name}, not before`, async () => {

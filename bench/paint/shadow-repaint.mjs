@@ -36,5 +36,7 @@ const none = median(times["no shadow"]);
 console.log(`full repaint of a 1264 x 844 panel without compositing, ${runs} runs of 20 repaints each (medians):`);
 for (const [name, series] of Object.entries(times)) {
   const ms = median(series);
-  console.log(`  ${name}: ${shadows[name]}: ${ms.toFixed(1)} ms, ${(ms / none).toFixed(1)} times the panel without a shadow`);
+  console.log(
+    `  ${name}: ${shadows[name]}: ${ms.toFixed(1)} ms, ${(ms / none).toFixed(1)} times the panel without a shadow`,
+  );
 }

@@ -125,7 +125,9 @@ async function openRow(index: number): Promise<ClickPaint> {
       lostAnswers.push(`opening ${openings} (row ${index}): the web process ${webBefore} still ran; opened again`);
     } else {
       programRestarted = true;
-      lostAnswers.push(`opening ${openings} (row ${index}): the web process ${webBefore} had ended (now ${webAfter ?? "none"}); the program started again, rows loaded again, opened again`);
+      lostAnswers.push(
+        `opening ${openings} (row ${index}): the web process ${webBefore} had ended (now ${webAfter ?? "none"}); the program started again, rows loaded again, opened again`,
+      );
       await driven.stop();
       driven = await Program.start(binary, { dataHome: driven.dataHome });
       await driven.session.waitFor("return document.querySelectorAll('.email-row').length > 0", 60_000);
@@ -159,7 +161,9 @@ try {
       early = memory();
     } else if ((index + 1) % CHECK_POINT_EVERY === 0 && index + 1 < OPENED) {
       const now = memory();
-      console.log(`after ${index + 1} messages: ${(now.distinctKiB / early.distinctKiB).toFixed(3)} of after ${EARLY}; ${describeProcesses(now.processes).join("; ")}`);
+      console.log(
+        `after ${index + 1} messages: ${(now.distinctKiB / early.distinctKiB).toFixed(3)} of after ${EARLY}; ${describeProcesses(now.processes).join("; ")}`,
+      );
     }
   }
   await new Promise((settle) => setTimeout(settle, SETTLE_MS));
@@ -168,18 +172,35 @@ try {
   const ms = (values: number[]) => median(values).toFixed(1);
   const list = first.concat(again).map((paint) => paint.listMs);
   console.log(`clicks: ${timed.length} first openings and the same again (cached); medians`);
-  console.log(`click to painted body, first opening / click to the list's paint = ${(median(first.map((p) => p.bodyMs)) / median(list)).toFixed(2)} (${ms(first.map((p) => p.bodyMs))} ms / ${ms(list)} ms)`);
-  console.log(`click to painted body, cached / click to the list's paint = ${(median(again.map((p) => p.bodyMs)) / median(list)).toFixed(2)} (${ms(again.map((p) => p.bodyMs))} ms / ${ms(list)} ms)`);
-  console.log(`frames from the click to the painted body: first opening ${median(first.map((p) => p.bodyFrames))}, cached ${median(again.map((p) => p.bodyFrames))}`);
-  console.log(`  of which frames before the frame's first height report: first ${median(first.map((p) => p.reportFrames))}, cached ${median(again.map((p) => p.reportFrames))}; click to the frame's load event, cached: ${ms(again.map((p) => p.loadMs ?? NaN))} ms`);
+  console.log(
+    `click to painted body, first opening / click to the list's paint = ${(median(first.map((p) => p.bodyMs)) / median(list)).toFixed(2)} (${ms(first.map((p) => p.bodyMs))} ms / ${ms(list)} ms)`,
+  );
+  console.log(
+    `click to painted body, cached / click to the list's paint = ${(median(again.map((p) => p.bodyMs)) / median(list)).toFixed(2)} (${ms(again.map((p) => p.bodyMs))} ms / ${ms(list)} ms)`,
+  );
+  console.log(
+    `frames from the click to the painted body: first opening ${median(first.map((p) => p.bodyFrames))}, cached ${median(again.map((p) => p.bodyFrames))}`,
+  );
+  console.log(
+    `  of which frames before the frame's first height report: first ${median(first.map((p) => p.reportFrames))}, cached ${median(again.map((p) => p.reportFrames))}; click to the frame's load event, cached: ${ms(again.map((p) => p.loadMs ?? NaN))} ms`,
+  );
   console.log(`  ${describeProcesses(late.processes).join("; ")}`);
   if (lostAnswers.length) console.log(`answers lost and openings tried again: ${lostAnswers.length}`);
-  if (programRestarted) console.log("  a web process ended on the way and the program started again: the memory figures below compare different processes");
-  console.log(`memory after ${OPENED} messages / after ${EARLY}, distinct physical pages = ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`);
-  console.log(`memory after ${OPENED} messages / after ${EARLY}, PSS = ${(late.pssKiB / early.pssKiB).toFixed(3)} (${mib(late.pssKiB)} / ${mib(early.pssKiB)})`);
+  if (programRestarted)
+    console.log(
+      "  a web process ended on the way and the program started again: the memory figures below compare different processes",
+    );
+  console.log(
+    `memory after ${OPENED} messages / after ${EARLY}, distinct physical pages = ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`,
+  );
+  console.log(
+    `memory after ${OPENED} messages / after ${EARLY}, PSS = ${(late.pssKiB / early.pssKiB).toFixed(3)} (${mib(late.pssKiB)} / ${mib(early.pssKiB)})`,
+  );
   await new Promise((settle) => setTimeout(settle, REST_MS));
   const rested = memory();
-  console.log(`memory ${REST_MS / 1000} s later / after ${EARLY}, distinct physical pages = ${(rested.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(rested.distinctKiB)}); ${describeProcesses(rested.processes).join("; ")}`);
+  console.log(
+    `memory ${REST_MS / 1000} s later / after ${EARLY}, distinct physical pages = ${(rested.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(rested.distinctKiB)}); ${describeProcesses(rested.processes).join("; ")}`,
+  );
   // Pressure on the script heap: a burst of short-lived allocations makes the engine collect in
   // full; what memory comes back after it (and the allocator's return of free pages) was garbage.
   await driven.session.executeAsync(`let sum = 0;
@@ -187,7 +208,9 @@ try {
     setTimeout(() => done(sum), 0);`);
   await new Promise((settle) => setTimeout(settle, REST_MS));
   const pressed = memory();
-  console.log(`memory after a burst of garbage and ${REST_MS / 1000} s / after ${EARLY}, distinct physical pages = ${(pressed.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(pressed.distinctKiB)}); ${describeProcesses(pressed.processes).join("; ")}`);
+  console.log(
+    `memory after a burst of garbage and ${REST_MS / 1000} s / after ${EARLY}, distinct physical pages = ${(pressed.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(pressed.distinctKiB)}); ${describeProcesses(pressed.processes).join("; ")}`,
+  );
 } finally {
   await driven.stop();
   await service.stop();

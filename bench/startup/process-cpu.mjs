@@ -22,7 +22,10 @@ export const TICK_MS = 1000 / clockTicksPerSecond();
 export function parseStat(text) {
   const open = text.indexOf("(");
   const close = text.lastIndexOf(")");
-  const fields = text.slice(close + 2).trim().split(" ");
+  const fields = text
+    .slice(close + 2)
+    .trim()
+    .split(" ");
   return {
     name: text.slice(open + 1, close),
     parent: Number(fields[1]),
@@ -74,7 +77,8 @@ export function treeCpu(pid) {
     total += ms;
     if (role === "web process") {
       const main = statOf(`/proc/${member}/task/${member}/stat`);
-      if (main !== undefined) byRole["web process main thread"] = (byRole["web process main thread"] ?? 0) + main.cpuTicks * TICK_MS;
+      if (main !== undefined)
+        byRole["web process main thread"] = (byRole["web process main thread"] ?? 0) + main.cpuTicks * TICK_MS;
     }
   }
   return { ...byRole, total };

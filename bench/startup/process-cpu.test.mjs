@@ -9,7 +9,13 @@ describe("parseStat", () => {
   const cases = [
     { line: `1234 (orvanta-mail) ${after(30, 12)}`, name: "orvanta-mail", parent: 41, cpuTicks: 42, startTicks: 5551 },
     // A name may hold blanks and parentheses: the fields start after its last ")".
-    { line: `77 (Web (Content) 2) ${after(5, 5)}`, name: "Web (Content) 2", parent: 41, cpuTicks: 10, startTicks: 5551 },
+    {
+      line: `77 (Web (Content) 2) ${after(5, 5)}`,
+      name: "Web (Content) 2",
+      parent: 41,
+      cpuTicks: 10,
+      startTicks: 5551,
+    },
     { line: `78 (a) b) ${after(0, 7)}\n`, name: "a) b", parent: 41, cpuTicks: 7, startTicks: 5551 },
   ];
   for (const { line, ...expected } of cases) {
@@ -27,7 +33,8 @@ describe("processRole", () => {
     // The root is the host whatever it is called.
     ["WebKitWebProces", true, "host"],
   ];
-  for (const [name, isRoot, role] of cases) it(`${name}${isRoot ? " at the root" : ""} is ${role}`, () => assert.equal(processRole(name, isRoot), role));
+  for (const [name, isRoot, role] of cases)
+    it(`${name}${isRoot ? " at the root" : ""} is ${role}`, () => assert.equal(processRole(name, isRoot), role));
 });
 
 describe("treeCpu", () => {
@@ -46,7 +53,7 @@ describe("treeCpu", () => {
       await new Promise((resolve) => child.stdout.once("data", resolve));
       const cpu = treeCpu(process.pid);
       assert.ok(cpu.host > 0, "the test's own process is the host");
-            const main = cpu["web process main thread"];
+      const main = cpu["web process main thread"];
       assert.ok(main >= 70 && cpu["web process"] - main >= 150, `main thread ${main} ms of ${cpu["web process"]} ms`);
       assert.equal(cpu.total, cpu.host + cpu["web process"]);
     } finally {
@@ -57,15 +64,36 @@ describe("treeCpu", () => {
 
 describe("cpuBetween", () => {
   it("subtracts role by role; a role that was not there before counts from 0", () => {
-    assert.deepEqual(cpuBetween({ host: 100, total: 100 }, { host: 150, "web process": 40, total: 190 }), { host: 50, "web process": 40, total: 90 });
+    assert.deepEqual(cpuBetween({ host: 100, total: 100 }, { host: 150, "web process": 40, total: 190 }), {
+      host: 50,
+      "web process": 40,
+      total: 90,
+    });
   });
 });
 
 describe("compareCpu", () => {
-  const program = [{ total: 300, host: 100 }, { total: 900, host: 120 }, { total: 310, host: 110 }];
-  const bare = [{ total: 200, host: 50 }, { total: 210, host: 55 }, { total: 100, host: 45 }];
+  const program = [
+    { total: 300, host: 100 },
+    { total: 900, host: 120 },
+    { total: 310, host: 110 },
+  ];
+  const bare = [
+    { total: 200, host: 50 },
+    { total: 210, host: 55 },
+    { total: 100, host: 45 },
+  ];
   const lines = compareCpu(program, bare);
-  it("gives the total first, then the roles", () => assert.deepEqual(lines.map((line) => line.split(":")[0]), ["total", "host"]));
-  it("divides the medians, so one slow run does not move the ratio", () => assert.match(lines[0], /^total: 1\.55 \(310 ms \[300 to 900, spread 3\.00\] \/ 200 ms \[100 to 210, spread 2\.10\]\)$/));
-  it("has no ratio for a role the baseline lacks", () => assert.match(compareCpu([{ bwrap: 20 }], [{}])[0], /^bwrap: n\/a/));
+  it("gives the total first, then the roles", () =>
+    assert.deepEqual(
+      lines.map((line) => line.split(":")[0]),
+      ["total", "host"],
+    ));
+  it("divides the medians, so one slow run does not move the ratio", () =>
+    assert.match(
+      lines[0],
+      /^total: 1\.55 \(310 ms \[300 to 900, spread 3\.00\] \/ 200 ms \[100 to 210, spread 2\.10\]\)$/,
+    ));
+  it("has no ratio for a role the baseline lacks", () =>
+    assert.match(compareCpu([{ bwrap: 20 }], [{}])[0], /^bwrap: n\/a/));
 });

@@ -76,7 +76,9 @@ function addPresentFrames(pid, frames) {
 
 function rollupKiB(pid, field) {
   try {
-    return Number(new RegExp(`^${field}:\\s+(\\d+)`, "m").exec(readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"))?.[1] ?? 0);
+    return Number(
+      new RegExp(`^${field}:\\s+(\\d+)`, "m").exec(readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"))?.[1] ?? 0,
+    );
   } catch {
     return 0;
   }
@@ -112,7 +114,11 @@ export function treeMemory(pid) {
     }
     own.delete(0);
     for (const frame of own) frames.add(frame);
-    processes.push({ name: processName(member), distinctKiB: (own.size * PAGE_BYTES) / 1024, anonymousKiB: rollupKiB(member, "Anonymous") });
+    processes.push({
+      name: processName(member),
+      distinctKiB: (own.size * PAGE_BYTES) / 1024,
+      anonymousKiB: rollupKiB(member, "Anonymous"),
+    });
   }
   frames.delete(0);
   if (frames.size === 0) throw new Error("no page frame numbers readable: run the benchmark as root");
@@ -127,5 +133,7 @@ export function describeProcesses(processes) {
     byName.set(name, { distinctKiB: sum.distinctKiB + distinctKiB, anonymousKiB: sum.anonymousKiB + anonymousKiB });
   }
   const mib = (kib) => (kib / 1024).toFixed(0);
-  return [...byName].map(([name, { distinctKiB, anonymousKiB }]) => `${name} ${mib(distinctKiB)} MiB (anonymous ${mib(anonymousKiB)})`);
+  return [...byName].map(
+    ([name, { distinctKiB, anonymousKiB }]) => `${name} ${mib(distinctKiB)} MiB (anonymous ${mib(anonymousKiB)})`,
+  );
 }

@@ -30,10 +30,24 @@ const memory = summary("pssKiB");
 const pages = summary("distinctKiB");
 console.log(describeCompositing(results.program[0].compositing));
 console.log(`runs: ${runs} of each, alternating`);
-console.log(`first painted frame: program/bare = ${time.ratio.toFixed(2)} (medians ${time.programValue.toFixed(0)} ms / ${time.bareValue.toFixed(0)} ms)`);
-console.log(`  of which the host's way to the page's load start: program/bare = ${loadStart.ratio.toFixed(2)} (medians ${loadStart.programValue.toFixed(0)} ms / ${loadStart.bareValue.toFixed(0)} ms)`);
-console.log("CPU time (utime+stime, 10 ms ticks) at the first painted frame, program/bare, medians [lowest to highest]:");
-for (const line of compareCpu(results.program.map((r) => r.cpu), results.bare.map((r) => r.cpu))) console.log(`  ${line}`);
+console.log(
+  `first painted frame: program/bare = ${time.ratio.toFixed(2)} (medians ${time.programValue.toFixed(0)} ms / ${time.bareValue.toFixed(0)} ms)`,
+);
+console.log(
+  `  of which the host's way to the page's load start: program/bare = ${loadStart.ratio.toFixed(2)} (medians ${loadStart.programValue.toFixed(0)} ms / ${loadStart.bareValue.toFixed(0)} ms)`,
+);
+console.log(
+  "CPU time (utime+stime, 10 ms ticks) at the first painted frame, program/bare, medians [lowest to highest]:",
+);
+for (const line of compareCpu(
+  results.program.map((r) => r.cpu),
+  results.bare.map((r) => r.cpu),
+))
+  console.log(`  ${line}`);
 const mib = (kib) => `${(kib / 1024).toFixed(0)} MiB`;
-console.log(`memory of all processes (PSS): program/bare = ${memory.ratio.toFixed(2)} (medians ${mib(memory.programValue)} / ${mib(memory.bareValue)})`);
-console.log(`memory of all processes (distinct physical pages): program/bare = ${pages.ratio.toFixed(2)} (medians ${mib(pages.programValue)} / ${mib(pages.bareValue)})`);
+console.log(
+  `memory of all processes (PSS): program/bare = ${memory.ratio.toFixed(2)} (medians ${mib(memory.programValue)} / ${mib(memory.bareValue)})`,
+);
+console.log(
+  `memory of all processes (distinct physical pages): program/bare = ${pages.ratio.toFixed(2)} (medians ${mib(pages.programValue)} / ${mib(pages.bareValue)})`,
+);

@@ -2,7 +2,8 @@
 // against a frame's budget.
 
 /** The middle value (the upper one of an even count); NaN for no values. */
-export const median = (values) => (values.length === 0 ? NaN : [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)]);
+export const median = (values) =>
+  values.length === 0 ? NaN : [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 /** Median, lowest and highest of a series, and its spread (highest over lowest; null from 0). */
 export function describe(values) {
@@ -17,5 +18,10 @@ export const FRAME_BUDGET_MS = 16;
 /** Of animation frame deltas: how many, how many over the budget, their share, the median delta. */
 export function frameStats(deltas, budgetMs = FRAME_BUDGET_MS) {
   const slow = deltas.filter((delta) => delta > budgetMs).length;
-  return { frames: deltas.length, slow, slowShare: deltas.length ? slow / deltas.length : NaN, medianMs: median(deltas) };
+  return {
+    frames: deltas.length,
+    slow,
+    slowShare: deltas.length ? slow / deltas.length : NaN,
+    medianMs: median(deltas),
+  };
 }

@@ -85,10 +85,22 @@ async function signInPaint(): Promise<void> {
     }
   }
   console.log(`sign-in form through WebDriver (${runs} runs; inside the page from its navigation start):`);
-  series("form in the document", forms.map((times) => times.inDocument));
-  const drawnMedian = series("frame that draws it", forms.map((times) => times.drawn));
-  series("first contentful paint entry", forms.map((times) => times.firstContentfulPaint ?? NaN));
-  series("the frame after it", forms.map((times) => times.nextFrame));
+  series(
+    "form in the document",
+    forms.map((times) => times.inDocument),
+  );
+  const drawnMedian = series(
+    "frame that draws it",
+    forms.map((times) => times.drawn),
+  );
+  series(
+    "first contentful paint entry",
+    forms.map((times) => times.firstContentfulPaint ?? NaN),
+  );
+  series(
+    "the frame after it",
+    forms.map((times) => times.nextFrame),
+  );
   const wallMedian = series("session request -> frame that draws it (includes the driver starting the program)", wall);
   console.log(
     `  as ratios to the program's traced first paint: drawn in the page ${(drawnMedian / programMedian).toFixed(2)}, session request ${(wallMedian / programMedian).toFixed(2)}`,
@@ -96,7 +108,14 @@ async function signInPaint(): Promise<void> {
 }
 
 // Larger than any record may be, so the cache trims each one to its limit when it writes it.
-const fullRecord: SeedSizes = { lists: 48, messagesPerList: 50, previewChars: 200, bodies: 40, bodyChars: 60_000, photoChars: 20_000 };
+const fullRecord: SeedSizes = {
+  lists: 48,
+  messagesPerList: 50,
+  previewChars: 200,
+  bodies: 40,
+  bodyChars: 60_000,
+  photoChars: 20_000,
+};
 
 async function storedRecordChars(page: Session): Promise<number[]> {
   return page.execute<number[]>(`
@@ -116,7 +135,9 @@ async function hydration(): Promise<void> {
       await page.execute("localStorage.clear()");
       await page.refresh();
       await page.execute(probe);
-      await page.execute("return window.__orvantaServiceProbe.seedFullRecords(arguments[0], arguments[1])", accounts, { ...fullRecord });
+      await page.execute("return window.__orvantaServiceProbe.seedFullRecords(arguments[0], arguments[1])", accounts, {
+        ...fullRecord,
+      });
       const chars = await storedRecordChars(page);
       const timings: HydrationTiming[] = [];
       for (let run = 0; run < runs; run++) {
@@ -125,10 +146,18 @@ async function hydration(): Promise<void> {
         timings.push(await page.execute<HydrationTiming>("return window.__orvantaServiceProbe.timeHydration()"));
       }
       const total = chars.reduce((sum, length) => sum + length, 0);
-      console.log(`  ${accounts} account(s): ${chars.length} records, ${total} characters stored (${Math.max(...chars)} the largest), ${timings[0].lists} lists in the active one`);
+      console.log(
+        `  ${accounts} account(s): ${chars.length} records, ${total} characters stored (${Math.max(...chars)} the largest), ${timings[0].lists} lists in the active one`,
+      );
       medians.set(accounts, {
-        hydrate: series("active account's cache", timings.map((timing) => timing.hydrateMs)),
-        accounts: series("every account's summary (reads the other records)", timings.map((timing) => timing.accountsMs)),
+        hydrate: series(
+          "active account's cache",
+          timings.map((timing) => timing.hydrateMs),
+        ),
+        accounts: series(
+          "every account's summary (reads the other records)",
+          timings.map((timing) => timing.accountsMs),
+        ),
       });
     }
   } finally {
@@ -139,7 +168,9 @@ async function hydration(): Promise<void> {
   const one = medians.get(1)!;
   for (const [accounts, median] of medians) {
     const both = (median.hydrate + median.accounts) / (one.hydrate + one.accounts);
-    console.log(`  ${accounts} vs 1 account: active account's cache ${(median.hydrate / one.hydrate).toFixed(2)}, both reads ${both.toFixed(2)}`);
+    console.log(
+      `  ${accounts} vs 1 account: active account's cache ${(median.hydrate / one.hydrate).toFixed(2)}, both reads ${both.toFixed(2)}`,
+    );
   }
 }
 

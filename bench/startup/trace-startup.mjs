@@ -55,12 +55,18 @@ function tracedStart(binary, onTrace) {
       child.on("exit", cleanUp);
       child.kill(signal);
     };
-    const timer = setTimeout(() => end(() => reject(new Error(`${binary}: no first paint within 30 s\n${stderr}`)), "SIGKILL"), 30_000);
+    const timer = setTimeout(
+      () => end(() => reject(new Error(`${binary}: no first paint within 30 s\n${stderr}`)), "SIGKILL"),
+      30_000,
+    );
     child.stderr.on("data", (chunk) => {
       stderr += chunk;
       if (ending) return;
       ending = onTrace(stderr, child);
-      ending?.then((value) => end(() => resolve(value)), (error) => end(() => reject(error)));
+      ending?.then(
+        (value) => end(() => resolve(value)),
+        (error) => end(() => reject(error)),
+      );
     });
   });
 }

@@ -41,7 +41,13 @@ export function serviceCarrier(scopeOrigin: string, target: string): HttpCarrier
       redirect: request.maxRedirections === 0 ? "manual" : "follow",
     });
     const body = Buffer.from(await response.arrayBuffer()).toString("base64");
-    return { status: response.status, statusText: response.statusText, url: request.url, headers: [...response.headers], body };
+    return {
+      status: response.status,
+      statusText: response.statusText,
+      url: request.url,
+      headers: [...response.headers],
+      body,
+    };
   };
 }
 

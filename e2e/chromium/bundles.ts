@@ -14,7 +14,12 @@ export async function buildShellDouble(): Promise<string> {
     build: {
       write: false,
       minify: false,
-      lib: { entry: here("./shell-double.ts"), formats: ["iife"], name: "orvantaShellDouble", fileName: "shell-double" },
+      lib: {
+        entry: here("./shell-double.ts"),
+        formats: ["iife"],
+        name: "orvantaShellDouble",
+        fileName: "shell-double",
+      },
     },
   });
   const outputs = (Array.isArray(result) ? result : [result]) as Rolldown.RolldownOutput[];

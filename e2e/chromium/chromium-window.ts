@@ -30,7 +30,12 @@ export async function serveInterface(): Promise<ServedInterface> {
       launchBrowser(shellDouble, { http: serviceCarrier(builtServiceOrigin, service.origin) }),
       serveStatic(dist),
     ]);
-    return { service, browser, app, close: async () => void (await Promise.all([browser.close(), app.close(), service.stop()])) };
+    return {
+      service,
+      browser,
+      app,
+      close: async () => void (await Promise.all([browser.close(), app.close(), service.stop()])),
+    };
   } catch (failure) {
     await service.stop();
     throw failure;
@@ -50,7 +55,8 @@ export async function openOnboarded({ browser, app }: ServedInterface): Promise<
 }
 
 /** A script run as one expression: evaluated by the browser, so the page's script policy allows it. */
-const asExpression = (script: string, args: Json[]) => `(async function () { ${script}\n}).apply(null, ${JSON.stringify(args)})`;
+const asExpression = (script: string, args: Json[]) =>
+  `(async function () { ${script}\n}).apply(null, ${JSON.stringify(args)})`;
 
 export class ChromiumWindow implements AppWindow {
   private constructor(

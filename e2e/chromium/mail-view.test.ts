@@ -89,18 +89,25 @@ describe("the mail view in Chromium", () => {
     try {
       await page.click(".rail-add");
       await signIn(page, team);
-      await page.waitForFunction(() => document.querySelectorAll(".rail-account").length === 2 && document.querySelector(".email-row"));
+      await page.waitForFunction(
+        () => document.querySelectorAll(".rail-account").length === 2 && document.querySelector(".email-row"),
+      );
       assert.match((await page.locator(".profile-btn").textContent()) ?? "", /team@orvanta-demo\.test/);
       await page.locator(".email-row").first().click();
       await page.waitForFunction(() => location.pathname.startsWith("/email/"));
       const before = (await served.service.requests("/api/mail/")).length;
       await page.locator(".rail-account:not(.is-active)").click();
       await page.waitForFunction(() => location.pathname === "/inbox");
-      await page.waitForFunction(() => /anna@orvanta-demo\.test/.test(document.querySelector(".profile-btn")?.textContent ?? ""));
+      await page.waitForFunction(() =>
+        /anna@orvanta-demo\.test/.test(document.querySelector(".profile-btn")?.textContent ?? ""),
+      );
       assert.equal(await page.locator(".reading-subject").count(), 0);
       await page.waitForFunction(() => document.querySelector(".email-row") !== null);
       const after = (await served.service.requests("/api/mail/")).slice(before);
-      assert.ok(after.some((request) => request.path.startsWith("/api/mail/messages")), "the inbox is loaded again");
+      assert.ok(
+        after.some((request) => request.path.startsWith("/api/mail/messages")),
+        "the inbox is loaded again",
+      );
     } finally {
       await page.close();
     }

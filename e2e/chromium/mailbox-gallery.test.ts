@@ -19,7 +19,10 @@ let gallery: StaticServer;
 
 before(async () => {
   await buildGallery(galleryDist);
-  [browser, gallery] = await Promise.all([buildShellDouble().then(launchBrowser), serveStatic(galleryDist, { entryPolicy: false })]);
+  [browser, gallery] = await Promise.all([
+    buildShellDouble().then(launchBrowser),
+    serveStatic(galleryDist, { entryPolicy: false }),
+  ]);
   await mkdir(shots, { recursive: true });
 });
 
@@ -37,7 +40,10 @@ async function openMailbox(theme: "light" | "dark", extra = ""): Promise<Page> {
 }
 
 const widthOf = (page: Page, selector: string) =>
-  page.locator(selector).first().evaluate((element) => element.getBoundingClientRect().width);
+  page
+    .locator(selector)
+    .first()
+    .evaluate((element) => element.getBoundingClientRect().width);
 
 /** Elements of one-line texts whose text runs onto a second line or past their box uncut. */
 const wrappedOrSpilling = (page: Page, selector: string) =>
@@ -76,7 +82,9 @@ describe("the mailbox components in Chromium", () => {
       assert.ok((await widthOf(page, ".panel--list")) >= 350);
       assert.deepEqual(await wrappedOrSpilling(page, oneLineTexts), []);
       // Rows are one height whatever their texts.
-      const heights = await page.locator(".email-row").evaluateAll((rows) => [...new Set(rows.map((row) => row.getBoundingClientRect().height))]);
+      const heights = await page
+        .locator(".email-row")
+        .evaluateAll((rows) => [...new Set(rows.map((row) => row.getBoundingClientRect().height))]);
       assert.equal(heights.length, 1, `row heights ${heights.join(", ")}`);
 
       await page.locator(".email-row__check").nth(1).click();

@@ -31,11 +31,15 @@ after(async () => {
   await Promise.all([browser?.close(), app?.close(), gallery?.close()]);
 });
 
-async function openApp(path = "/", setup: { storage?: Record<string, string>; cookies?: string[]; dark?: boolean } = {}) {
+async function openApp(
+  path = "/",
+  setup: { storage?: Record<string, string>; cookies?: string[]; dark?: boolean } = {},
+) {
   const page = await browser.newPage({ colorScheme: setup.dark ? "dark" : "light" });
   const errors: string[] = [];
   page.on("console", (message) => {
-    if (message.type() === "error" && !/fonts\.g|ERR_NAME_NOT_RESOLVED|net::/.test(message.text())) errors.push(message.text());
+    if (message.type() === "error" && !/fonts\.g|ERR_NAME_NOT_RESOLVED|net::/.test(message.text()))
+      errors.push(message.text());
   });
   await page.goto(`${app.origin}/favicon.png`);
   await page.evaluate(
@@ -122,7 +126,10 @@ describe("screenshots", () => {
       const { page } = await openApp("/", { storage: { "orvanta-theme": theme } });
       await page.screenshot({ path: join(shots, `chrome-${theme}.png`) });
       await page.hover(".desktop-chrome__btn--close");
-      await page.screenshot({ path: join(shots, `chrome-close-hover-${theme}.png`), clip: { x: 1080, y: 0, width: 200, height: 60 } });
+      await page.screenshot({
+        path: join(shots, `chrome-close-hover-${theme}.png`),
+        clip: { x: 1080, y: 0, width: 200, height: 60 },
+      });
       await page.mouse.move(640, 700);
       await page.evaluate(() => window.dispatchEvent(new Event("orvanta:open-about")));
       await page.locator(".about-dialog").waitFor();

@@ -53,7 +53,12 @@ async function themeTo(window: AppWindow, theme: string): Promise<void> {
 /** The service's own view of a folder, read with a fresh sign-in of the account. */
 async function serviceMessage(service: MailService, role: string, subject: string) {
   const call = async (path: string, token: string, init: RequestInit = {}) =>
-    (await fetch(`${service.origin}${path}`, { ...init, headers: { Authorization: `Bearer ${token}`, "Content-Type": "application/json" } })).json();
+    (
+      await fetch(`${service.origin}${path}`, {
+        ...init,
+        headers: { Authorization: `Bearer ${token}`, "Content-Type": "application/json" },
+      })
+    ).json();
   const login = await call("/api/mobile/auth/login", "", { method: "POST", body: JSON.stringify(anna) });
   const token = String(login.token ?? login.accessToken ?? "");
   const folders = (await call("/api/mail/folders", token)) as { name: string; role?: string }[];
@@ -78,8 +83,13 @@ export const composerScenarios: Scenario[] = [
       assert.equal(await window.run("return document.querySelector('.compose-header__title').textContent"), "Reply");
 
       // The caret starts above the quote: what is typed lands on the first line.
-      await window.run("document.querySelector('.compose-editor').focus(); document.execCommand('insertText', false, 'Thanks, this works for me.')");
-      assert.equal(await window.run("return document.querySelector('.compose-editor').firstElementChild.textContent"), "Thanks, this works for me.");
+      await window.run(
+        "document.querySelector('.compose-editor').focus(); document.execCommand('insertText', false, 'Thanks, this works for me.')",
+      );
+      assert.equal(
+        await window.run("return document.querySelector('.compose-editor').firstElementChild.textContent"),
+        "Thanks, this works for me.",
+      );
 
       for (const [title, word, tag] of [
         ["Bold (Ctrl+B)", "Thanks", "B"],
@@ -89,7 +99,11 @@ export const composerScenarios: Scenario[] = [
       ] as const) {
         assert.equal(await window.run(selectWord(word)), true);
         await window.click(`.rt-toolbar .rt-btn[title="${title}"]`);
-        assert.deepEqual(await window.run(selectionState), { inEditor: true, selected: word }, `${title} keeps the selection`);
+        assert.deepEqual(
+          await window.run(selectionState),
+          { inEditor: true, selected: word },
+          `${title} keeps the selection`,
+        );
         const formatted = await window.run<string[]>(
           `return [...document.querySelectorAll('.compose-editor ${tag.toLowerCase()}')].map((node) => node.textContent)`,
         );
@@ -97,9 +111,17 @@ export const composerScenarios: Scenario[] = [
       }
 
       assert.equal(await window.run(selectWord("works")), true);
-      await window.run(`const list = document.querySelector('.rt-select'); list.value = '7'; list.dispatchEvent(new Event('change', { bubbles: true }))`);
-      assert.equal(await window.run("return document.querySelector('.compose-editor font[size=\"7\"]')?.textContent ?? null"), "works");
-      assert.equal(await window.run("return document.querySelector('.rt-select').selectedOptions[0].textContent"), "Huge");
+      await window.run(
+        `const list = document.querySelector('.rt-select'); list.value = '7'; list.dispatchEvent(new Event('change', { bubbles: true }))`,
+      );
+      assert.equal(
+        await window.run("return document.querySelector('.compose-editor font[size=\"7\"]')?.textContent ?? null"),
+        "works",
+      );
+      assert.equal(
+        await window.run("return document.querySelector('.rt-select').selectedOptions[0].textContent"),
+        "Huge",
+      );
 
       assert.equal(await window.run(selectWord("Thanks")), true);
       await window.click(".rt-btn--color");
@@ -107,18 +129,26 @@ export const composerScenarios: Scenario[] = [
       assert.equal(await window.run("return document.querySelector('.color-hex__input').value"), "#22c55e");
       assert.equal(await window.run("return document.querySelector('.popover--color') !== null"), true);
       // The field had the focus while typing; the colour still lands on the word chosen in the editor.
-      assert.equal(await window.run("return document.activeElement === document.querySelector('.color-hex__input')"), true);
+      assert.equal(
+        await window.run("return document.activeElement === document.querySelector('.color-hex__input')"),
+        true,
+      );
       assert.equal(await window.run(colorOf("Thanks")), "rgb(34, 197, 94)");
       await screenshot("composer-color-picker");
       await window.click(".scrim");
 
       // The prompt box is answered in the page; the commands run in the engine as the user's would.
-      for (const [answer, linked] of [["javascript:alert(1)", false], ["https://example.test/plan", true]] as const) {
+      for (const [answer, linked] of [
+        ["javascript:alert(1)", false],
+        ["https://example.test/plan", true],
+      ] as const) {
         assert.equal(await window.run(selectWord("this")), true);
         await window.run(`window.prompt = () => ${JSON.stringify(answer)}`);
         await window.click('.rt-toolbar .rt-btn[title="Insert link"]');
         assert.deepEqual(
-          await window.run("return [...document.querySelectorAll('.compose-editor a')].map((a) => [a.getAttribute('href'), a.textContent])"),
+          await window.run(
+            "return [...document.querySelectorAll('.compose-editor a')].map((a) => [a.getAttribute('href'), a.textContent])",
+          ),
           linked ? [["https://example.test/plan", "this"]] : [],
         );
       }
@@ -126,7 +156,9 @@ export const composerScenarios: Scenario[] = [
       await window.click('.rt-toolbar .rt-btn[title="Numbered list"]');
       await window.click('.rt-toolbar .rt-btn[title="Align center"]');
       assert.deepEqual(
-        await window.run("const item = document.querySelector('.compose-editor ol > li'); return [item?.textContent.startsWith('Thanks'), getComputedStyle(item).textAlign]"),
+        await window.run(
+          "const item = document.querySelector('.compose-editor ol > li'); return [item?.textContent.startsWith('Thanks'), getComputedStyle(item).textAlign]",
+        ),
         [true, "center"],
       );
 
@@ -149,14 +181,21 @@ export const composerScenarios: Scenario[] = [
       const sent = await serviceMessage(service, "sent", subject);
       assert.deepEqual(
         (sent.attachments as { filename: string; size: number }[]).map(({ filename, size }) => [filename, size]),
-        [["agenda.txt", 11], ["bytes.bin", 6]],
+        [
+          ["agenda.txt", 11],
+          ["bytes.bin", 6],
+        ],
       );
       assert.match(String(sent.htmlBody), /<b[^>]*><font color="#22c55e">Thanks<\/font><\/b>/);
       assert.doesNotMatch(String(sent.htmlBody), /var\(--/, "no style of the page's own travels with the message");
       assert.match(String(sent.htmlBody), /email-quote/);
 
-      await window.run(`[...document.querySelectorAll('.folder-item')].find((item) => item.querySelector('.folder-item__label')?.textContent === 'Sent').click()`);
-      await window.waitFor(`return [...document.querySelectorAll('.email-row__subject-text')].some((node) => node.textContent === ${JSON.stringify(subject)})`);
+      await window.run(
+        `[...document.querySelectorAll('.folder-item')].find((item) => item.querySelector('.folder-item__label')?.textContent === 'Sent').click()`,
+      );
+      await window.waitFor(
+        `return [...document.querySelectorAll('.email-row__subject-text')].some((node) => node.textContent === ${JSON.stringify(subject)})`,
+      );
     },
   },
   {
@@ -166,15 +205,25 @@ export const composerScenarios: Scenario[] = [
       await window.waitFor("return document.querySelector('.email-row') !== null");
       await window.run(press("c"));
       await window.waitFor("return document.querySelector('.compose-editor') !== null");
-      assert.equal(await window.run("return document.activeElement === document.querySelector('.compose-subject__input')"), true);
+      assert.equal(
+        await window.run("return document.activeElement === document.querySelector('.compose-subject__input')"),
+        true,
+      );
       await window.type(".recipient__input", "not an address");
       await window.type(".compose-subject__input", "Plans");
-      await window.run("document.querySelector('.compose-editor').focus(); document.execCommand('insertText', false, 'Kept text')");
+      await window.run(
+        "document.querySelector('.compose-editor').focus(); document.execCommand('insertText', false, 'Kept text')",
+      );
       await window.click(".compose-send");
       await window.waitFor("return document.querySelector('.compose-error') !== null");
-      assert.equal(await window.run("return document.querySelector('.compose-error').textContent"), "Invalid recipient address: not an address");
+      assert.equal(
+        await window.run("return document.querySelector('.compose-error').textContent"),
+        "Invalid recipient address: not an address",
+      );
       assert.deepEqual(
-        await window.run("return [document.querySelector('.compose-subject__input').value, document.querySelector('.compose-editor').firstChild.textContent, document.querySelector('.compose-send').disabled]"),
+        await window.run(
+          "return [document.querySelector('.compose-subject__input').value, document.querySelector('.compose-editor').firstChild.textContent, document.querySelector('.compose-send').disabled]",
+        ),
         ["Plans", "Kept text", false],
       );
       await themeTo(window, "dark");
@@ -194,7 +243,9 @@ export const composerScenarios: Scenario[] = [
       await window.waitFor("return document.querySelector('.compose-editor') !== null");
       await window.type(".recipient__input", "lena@orvanta-demo.test");
       await window.type(".compose-subject__input", "Notes for Friday");
-      await window.run("document.querySelector('.compose-editor').focus(); document.execCommand('insertText', false, 'Half of what I meant to say')");
+      await window.run(
+        "document.querySelector('.compose-editor').focus(); document.execCommand('insertText', false, 'Half of what I meant to say')",
+      );
       assert.equal(await service.revoke(anna.email), 1);
       // The send meets the revoked token, unless an automatic save met it first and the sign-in
       // screen has already replaced the composer: either way the session ends while composing.

@@ -42,9 +42,13 @@ export class MailService {
 
   /** Port 0 takes a free port; the real program is built against 8731. `extraArgs` go to the service. */
   static async start(port = 0, extraArgs: string[] = []): Promise<MailService> {
-    const child = spawn(process.execPath, ["--import", "tsx", main, "--port", String(port), "--test-controls", ...extraArgs], {
-      stdio: ["ignore", "pipe", "pipe"],
-    });
+    const child = spawn(
+      process.execPath,
+      ["--import", "tsx", main, "--port", String(port), "--test-controls", ...extraArgs],
+      {
+        stdio: ["ignore", "pipe", "pipe"],
+      },
+    );
     let output = "";
     const origin = await new Promise<string>((resolve, reject) => {
       const timer = setTimeout(() => fail(new Error("the mail service did not start in time")), startTimeoutMs);
@@ -94,7 +98,9 @@ export class MailService {
     bypassSanitizer?: boolean;
     attachments?: { filename: string; text: string; contentType?: string }[];
   }) {
-    return (await this.control<{ messages: { uid: number; uuid: string; folder: string }[] }>("POST", "deliver", message)).messages;
+    return (
+      await this.control<{ messages: { uid: number; uuid: string; folder: string }[] }>("POST", "deliver", message)
+    ).messages;
   }
 
   /** Ends every session of the account; answers how many tokens it revoked. */

@@ -76,15 +76,21 @@ export const mailViewScenarios: Scenario[] = [
     name: "opens a message at /email/<uuid>, lowers the title's count, and Escape goes back to /inbox",
     async run({ window, screenshot }) {
       await signIn(window, anna);
-      await window.waitFor("return document.querySelector('.email-row.is-unread') !== null && /Inbox - /.test(document.title)");
+      await window.waitFor(
+        "return document.querySelector('.email-row.is-unread') !== null && /Inbox - /.test(document.title)",
+      );
       const before = await window.run<number>(unreadInTitle);
       await window.click(".email-row.is-unread");
-      await window.waitFor("return location.pathname.startsWith('/email/') && document.querySelector('.reading-subject') !== null");
+      await window.waitFor(
+        "return location.pathname.startsWith('/email/') && document.querySelector('.reading-subject') !== null",
+      );
       assert.match(await window.run<string>("return location.pathname"), /^\/email\/[0-9a-f-]{36}$/);
       assert.equal(await window.run<number>(unreadInTitle), before - 1);
       await screenshot("mail-view-open");
       await window.run("window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }))");
-      await window.waitFor("return location.pathname === '/inbox' && document.querySelector('.reading-subject') === null");
+      await window.waitFor(
+        "return location.pathname === '/inbox' && document.querySelector('.reading-subject') === null",
+      );
       await window.reload();
       await window.waitFor("return document.querySelector('.email-row') !== null");
     },
@@ -98,7 +104,9 @@ export const mailViewScenarios: Scenario[] = [
       await window.waitFor("return document.querySelector('#desktop-2fa') !== null");
       await window.type("#desktop-2fa", totp(rustam.totpSecret));
       await window.click(".c-auth-stage__panel--two-factor button[type=submit]");
-      await window.waitFor("return window.__pageBeforeAdding === undefined && document.querySelector('.desktop-root--mail') !== null");
+      await window.waitFor(
+        "return window.__pageBeforeAdding === undefined && document.querySelector('.desktop-root--mail') !== null",
+      );
       await addAccount(window, anna);
       await window.waitFor(
         "return document.querySelectorAll('.rail-account__avatar').length === 3 && document.querySelectorAll('.email-row').length >= 20",

@@ -30,8 +30,20 @@ const probe: ServiceProbe = {
   seedFullRecords(count, sizes) {
     for (let index = 0; index < count; index += 1) {
       const accountId = `seed-${index}`;
-      saveSession(`seed-token-${index}`, { accountId, email: `seed${index}@orvanta-demo.test`, displayName: `Seed ${index}` });
-      cacheUser({ email: `seed${index}@orvanta-demo.test`, name: `Seed ${index}`, signature: "", photo: "x".repeat(sizes.photoChars) }, accountId);
+      saveSession(`seed-token-${index}`, {
+        accountId,
+        email: `seed${index}@orvanta-demo.test`,
+        displayName: `Seed ${index}`,
+      });
+      cacheUser(
+        {
+          email: `seed${index}@orvanta-demo.test`,
+          name: `Seed ${index}`,
+          signature: "",
+          photo: "x".repeat(sizes.photoChars),
+        },
+        accountId,
+      );
       cacheFolders(
         ["INBOX", "Sent", "Drafts", "Trash", "Archive", "Projects"].map((name, at) => ({
           name,
@@ -64,7 +76,12 @@ const probe: ServiceProbe = {
         cacheList(`Folder${list}`, "all", { messages, totalPages: 8, total: 400, unreadCount: 12 }, accountId);
       }
       for (let body = 0; body < sizes.bodies; body += 1) {
-        cacheBody("INBOX", body + 1, { ...summary(body + 1), htmlBody: `<p>${"b".repeat(sizes.bodyChars)}</p>` }, accountId);
+        cacheBody(
+          "INBOX",
+          body + 1,
+          { ...summary(body + 1), htmlBody: `<p>${"b".repeat(sizes.bodyChars)}</p>` },
+          accountId,
+        );
       }
     }
     flushCache();

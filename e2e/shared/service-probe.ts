@@ -14,8 +14,12 @@ export async function buildServiceProbe(): Promise<string> {
       "import.meta.env.ORVANTA_SERVICE_ORIGIN": JSON.stringify(builtServiceOrigin),
       "import.meta.env.ORVANTA_VERSION": JSON.stringify("1.0.2"),
       // Every setting the page's build settings module reads must be defined, used or not.
-      "import.meta.env.ORVANTA_AVATAR_ORIGIN": JSON.stringify(process.env.ORVANTA_AVATAR_ORIGIN ?? "https://www.gravatar.com"),
-      "import.meta.env.ORVANTA_UPDATE_ORIGIN": JSON.stringify(process.env.ORVANTA_UPDATE_ORIGIN ?? "https://updates.orvanta.example"),
+      "import.meta.env.ORVANTA_AVATAR_ORIGIN": JSON.stringify(
+        process.env.ORVANTA_AVATAR_ORIGIN ?? "https://www.gravatar.com",
+      ),
+      "import.meta.env.ORVANTA_UPDATE_ORIGIN": JSON.stringify(
+        process.env.ORVANTA_UPDATE_ORIGIN ?? "https://updates.orvanta.example",
+      ),
       // The interface modules bring React along (the language hook), which reads the build mode.
       "process.env.NODE_ENV": JSON.stringify("production"),
     },
@@ -33,6 +37,7 @@ export async function buildServiceProbe(): Promise<string> {
   const outputs = (Array.isArray(result) ? result : [result]) as Rolldown.RolldownOutput[];
   const chunk = outputs.flatMap((output) => output.output).find((item) => item.type === "chunk");
   if (!chunk || chunk.type !== "chunk") throw new Error("the service probe did not build");
-  if (chunk.code.includes("import.meta.env")) throw new Error("the service probe needs a build setting it was not given");
+  if (chunk.code.includes("import.meta.env"))
+    throw new Error("the service probe needs a build setting it was not given");
   return chunk.code;
 }

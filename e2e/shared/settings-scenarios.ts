@@ -50,12 +50,16 @@ export async function openSettings(window: AppWindow, page: string): Promise<voi
 
 async function showPage(window: AppWindow, page: string): Promise<void> {
   await press(window, page, ".settings-nav");
-  await window.waitFor(`return document.querySelector(".settings-nav__item.is-active")?.textContent === ${JSON.stringify(page)}`);
+  await window.waitFor(
+    `return document.querySelector(".settings-nav__item.is-active")?.textContent === ${JSON.stringify(page)}`,
+  );
 }
 
 async function reloadAt(window: AppWindow, page: string): Promise<void> {
   await window.reload();
-  await window.waitFor(`return document.querySelector(".settings-nav__item.is-active")?.textContent === ${JSON.stringify(page)}`);
+  await window.waitFor(
+    `return document.querySelector(".settings-nav__item.is-active")?.textContent === ${JSON.stringify(page)}`,
+  );
 }
 
 /** Whether a row of the shown page's lists carries this name as its title (chips after it aside). */
@@ -134,7 +138,11 @@ export const settingsScenarios: Scenario[] = [
         if (entry.confirmed) await press(window, "Delete", ".confirm-dialog");
         await window.waitFor(`return !${listed(entry.name)}`);
         await reloadAt(window, entry.page);
-        assert.equal(await window.run<boolean>(`return ${listed(entry.name)}`), false, `${entry.name} is gone after a reload`);
+        assert.equal(
+          await window.run<boolean>(`return ${listed(entry.name)}`),
+          false,
+          `${entry.name} is gone after a reload`,
+        );
       }
 
       await showPage(window, "Signatures");
@@ -146,7 +154,9 @@ export const settingsScenarios: Scenario[] = [
       await choose(window, "#signature-default-internalId", "");
       await new Promise((resolve) => setTimeout(resolve, 500));
       await reloadAt(window, "Signatures");
-      await window.waitFor(`return document.querySelector('#signature-default-externalId').value === ${JSON.stringify(chosen)}`);
+      await window.waitFor(
+        `return document.querySelector('#signature-default-externalId').value === ${JSON.stringify(chosen)}`,
+      );
       assert.equal(await window.run("return document.querySelector('#signature-default-internalId').value"), "");
     },
   },
@@ -175,7 +185,10 @@ export const settingsScenarios: Scenario[] = [
       assert.equal(await window.run("return document.documentElement.getAttribute('data-theme')"), "dark");
       await openSettings(window, "Advanced");
       assert.equal(await window.run("return document.querySelector('#mail-check-interval').value"), "10");
-      assert.equal(await window.run("return document.querySelector('.theme-choice.is-active').textContent.trim()"), "Dark");
+      assert.equal(
+        await window.run("return document.querySelector('.theme-choice.is-active').textContent.trim()"),
+        "Dark",
+      );
     },
   },
 ];

@@ -19,7 +19,11 @@ export interface Scenario {
 
 export const anna = { email: "anna@orvanta-demo.test", password: "anna-demo-pass" };
 export const team = { email: "team@orvanta-demo.test", password: "team-demo-pass" };
-export const rustam = { email: "rustam@orvanta-demo.test", password: "rustam-demo-pass", totpSecret: "KRUGKIDROVUWG2ZAMJZG653OEBTG66BA" };
+export const rustam = {
+  email: "rustam@orvanta-demo.test",
+  password: "rustam-demo-pass",
+  totpSecret: "KRUGKIDROVUWG2ZAMJZG653OEBTG66BA",
+};
 
 const sessionExpired = "Session expired. Please log in again.";
 
@@ -103,7 +107,9 @@ export async function openAddAccount(window: AppWindow): Promise<void> {
 export async function addAccount(window: AppWindow, account: { email: string; password: string }): Promise<void> {
   await openAddAccount(window);
   await submitFirstStage(window, account.email, account.password);
-  await window.waitFor("return window.__pageBeforeAdding === undefined && document.querySelector('.desktop-root--mail') !== null");
+  await window.waitFor(
+    "return window.__pageBeforeAdding === undefined && document.querySelector('.desktop-root--mail') !== null",
+  );
 }
 
 async function readFoldersThroughInterface(window: AppWindow): Promise<{ ok: boolean; error?: string }> {
@@ -140,7 +146,9 @@ export const signInScenarios: Scenario[] = [
     name: "signs in with an authenticator code",
     async run({ window, service, screenshot }) {
       await submitFirstStage(window, rustam.email, rustam.password);
-      await window.waitFor("return document.querySelector('.c-auth-stage[data-two-factor-pending=true] #desktop-2fa') !== null");
+      await window.waitFor(
+        "return document.querySelector('.c-auth-stage[data-two-factor-pending=true] #desktop-2fa') !== null",
+      );
       await window.waitFor("return document.activeElement?.id === 'desktop-2fa'");
       const verify = ".c-auth-stage__panel--two-factor button[type=submit]";
       assert.equal(await window.run("return document.querySelector(arguments[0]).disabled", verify), true);
@@ -243,7 +251,9 @@ export const signInScenarios: Scenario[] = [
       assert.equal(await service.revoke(team.email), 1);
       await window.run("window.__pageBeforeLoss = true");
       assert.deepEqual(await readFoldersThroughInterface(window), { ok: false, error: sessionExpired });
-      await window.waitFor("return window.__pageBeforeLoss === undefined && document.querySelector('.desktop-root--mail') !== null");
+      await window.waitFor(
+        "return window.__pageBeforeLoss === undefined && document.querySelector('.desktop-root--mail') !== null",
+      );
       const stored = await storedSession(window);
       assert.equal(stored.path, "/inbox");
       assert.deepEqual(emailsOf(stored), [anna.email]);

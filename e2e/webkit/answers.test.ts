@@ -30,22 +30,91 @@ interface Read {
 }
 
 const reads: Read[] = [
-  { path: "/api/mail/folders", reach: "mail view", list: true, missing: [{ unreadCount: 1 }], wrongType: [{ name: 5 }] },
-  { path: "/api/mail/messages", reach: "mail view", list: false, missing: { messages: [{ subject: "No uid" }] }, wrongType: { messages: [{ uid: 1, from: "Ann" }] } },
+  {
+    path: "/api/mail/folders",
+    reach: "mail view",
+    list: true,
+    missing: [{ unreadCount: 1 }],
+    wrongType: [{ name: 5 }],
+  },
+  {
+    path: "/api/mail/messages",
+    reach: "mail view",
+    list: false,
+    missing: { messages: [{ subject: "No uid" }] },
+    wrongType: { messages: [{ uid: 1, from: "Ann" }] },
+  },
   { path: "/api/mail/labels", reach: "mail view", list: true, missing: [{ id: 1 }], wrongType: [{ id: 1, name: 2 }] },
-  { path: "/api/mail/user", reach: "mail view", list: false, missing: { name: "Anna" }, wrongType: { email: anna.email, name: 5 } },
+  {
+    path: "/api/mail/user",
+    reach: "mail view",
+    list: false,
+    missing: { name: "Anna" },
+    wrongType: { email: anna.email, name: 5 },
+  },
   { path: "/api/mail/quota", reach: "mail view", list: false, wrongType: { quota: { usedBytes: "1" } } },
-  { path: "/api/mail/message/*", reach: "reader", list: false, missing: { subject: "No uid" }, wrongType: { uid: 1, attachments: {} } },
-  { path: "/api/mail/message-labels", reach: "reader", list: true, missing: [{ id: 1 }], wrongType: [{ id: 1, label: { id: 1, name: 3 } }] },
-  { path: "/api/mail/recipient-suggestions", reach: "composer", list: true, missing: [{ name: "Ann" }], wrongType: [{ email: 5 }] },
-  { path: "/api/mail/signatures", reach: "composer", list: true, missing: [{ name: "Work" }], wrongType: [{ id: 1, isDefault: "yes" }] },
-  { path: "/api/mail/two-factor", reach: "settings/security", list: false, missing: { recoveryCodesRemaining: 1 }, wrongType: { enabled: "yes" } },
+  {
+    path: "/api/mail/message/*",
+    reach: "reader",
+    list: false,
+    missing: { subject: "No uid" },
+    wrongType: { uid: 1, attachments: {} },
+  },
+  {
+    path: "/api/mail/message-labels",
+    reach: "reader",
+    list: true,
+    missing: [{ id: 1 }],
+    wrongType: [{ id: 1, label: { id: 1, name: 3 } }],
+  },
+  {
+    path: "/api/mail/recipient-suggestions",
+    reach: "composer",
+    list: true,
+    missing: [{ name: "Ann" }],
+    wrongType: [{ email: 5 }],
+  },
+  {
+    path: "/api/mail/signatures",
+    reach: "composer",
+    list: true,
+    missing: [{ name: "Work" }],
+    wrongType: [{ id: 1, isDefault: "yes" }],
+  },
+  {
+    path: "/api/mail/two-factor",
+    reach: "settings/security",
+    list: false,
+    missing: { recoveryCodesRemaining: 1 },
+    wrongType: { enabled: "yes" },
+  },
   {
     path: "/api/mail/filters",
     reach: "settings/rules",
     list: true,
-    missing: [{ id: 1, name: "No action", matchField: "from", matchType: "contains", matchValue: "", actionValue: "", enabled: true }],
-    wrongType: [{ id: 1, name: "Rule", matchField: "from", matchType: "contains", matchValue: "", action: "star", actionValue: "", enabled: "yes" }],
+    missing: [
+      {
+        id: 1,
+        name: "No action",
+        matchField: "from",
+        matchType: "contains",
+        matchValue: "",
+        actionValue: "",
+        enabled: true,
+      },
+    ],
+    wrongType: [
+      {
+        id: 1,
+        name: "Rule",
+        matchField: "from",
+        matchType: "contains",
+        matchValue: "",
+        action: "star",
+        actionValue: "",
+        enabled: "yes",
+      },
+    ],
   },
   {
     path: "/api/mail/blocked-senders",
@@ -54,13 +123,32 @@ const reads: Read[] = [
     missing: [{ id: 1, email: "spam@example.net" }],
     wrongType: [{ id: 1, email: 5, createdAt: "2026-03-01T10:00:00Z" }],
   },
-  { path: "/api/mail/auto-reply", reach: "settings/autoreply", list: false, wrongType: { enabled: "yes", startDate: 20260501 } },
-  { path: "/api/mail/templates", reach: "settings/templates", list: true, missing: [{ id: 1, subject: "No name" }], wrongType: [{ id: 1, name: "Intro", usageCount: "3" }] },
-  { path: "/api/mail/contacts", reach: "settings/contacts", list: true, missing: [{ id: 1, name: "No address" }], wrongType: [{ id: 1, email: "ann@example.net", name: 5 }] },
+  {
+    path: "/api/mail/auto-reply",
+    reach: "settings/autoreply",
+    list: false,
+    wrongType: { enabled: "yes", startDate: 20260501 },
+  },
+  {
+    path: "/api/mail/templates",
+    reach: "settings/templates",
+    list: true,
+    missing: [{ id: 1, subject: "No name" }],
+    wrongType: [{ id: 1, name: "Intro", usageCount: "3" }],
+  },
+  {
+    path: "/api/mail/contacts",
+    reach: "settings/contacts",
+    list: true,
+    missing: [{ id: 1, name: "No address" }],
+    wrongType: [{ id: 1, email: "ann@example.net", name: 5 }],
+  },
 ];
 
 const cases = reads.flatMap((read) => {
-  const shapes: [string, Json][] = [[read.list ? "an object for the list" : "a list for the record", read.list ? {} : []]];
+  const shapes: [string, Json][] = [
+    [read.list ? "an object for the list" : "a list for the record", read.list ? {} : []],
+  ];
   if (read.missing !== undefined) shapes.push(["a missing member", read.missing]);
   if (read.wrongType !== undefined) shapes.push(["a member of the wrong type", read.wrongType]);
   shapes.push(["null", null]);
@@ -72,7 +160,9 @@ const clearFaults = () => fetch(`http://127.0.0.1:${servicePort}/__control/fault
 /** A fresh page at `path`: the old one is marked, so its rows never pass for the new page's. */
 async function goTo(path: string): Promise<void> {
   await window.run(`window.__leaving = true; location.assign(${JSON.stringify(path)})`).catch(() => undefined);
-  await window.waitFor("return !window.__leaving && document.readyState === 'complete' && document.querySelector('.app-shell') !== null");
+  await window.waitFor(
+    "return !window.__leaving && document.readyState === 'complete' && document.querySelector('.app-shell') !== null",
+  );
 }
 
 /** Makes the pane named by `reach` ask for what it reads. */
@@ -81,7 +171,8 @@ async function reachPane(reach: Reach): Promise<void> {
   if (reach === "settings/contacts") {
     // The contacts page has no address the window reads back: it is reached from the settings menu.
     await goTo("/settings/profile");
-    const item = "[...document.querySelectorAll('.settings-nav__item')].find((item) => item.textContent.trim() === 'Contacts')";
+    const item =
+      "[...document.querySelectorAll('.settings-nav__item')].find((item) => item.textContent.trim() === 'Contacts')";
     await window.waitFor(`return ${item} !== undefined`);
     await window.run(`${item}.click()`);
     return;
@@ -96,10 +187,14 @@ async function reachPane(reach: Reach): Promise<void> {
   await window.type(".recipient__input", "an");
 }
 
-
 before(async () => {
   const prepare = async (service: MailService) => {
-    await service.deliver({ to: anna.email, from: "answers-check@example.net", subject: "Answers check", text: "Hello." });
+    await service.deliver({
+      to: anna.email,
+      from: "answers-check@example.net",
+      subject: "Answers check",
+      text: "Hello.",
+    });
   };
   ({ service, window } = await startSignedIn(artifacts, { prepare }));
 });
@@ -130,7 +225,8 @@ async function answerWrongly({ path, reach, shape, body }: (typeof cases)[number
   assert.deepEqual(look, { shell: true, windowFailed: false }, "the window is blank");
   await window.click(".btn-compose");
   await window.waitFor("return document.querySelector('.compose') !== null");
-  if (shape === "an object for the list" && path.endsWith("message-labels")) await window.screenshot("answers-message-labels-object");
+  if (shape === "an object for the list" && path.endsWith("message-labels"))
+    await window.screenshot("answers-message-labels-object");
   await clearFaults();
 }
 

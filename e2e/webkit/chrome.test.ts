@@ -13,7 +13,9 @@ const artifacts = resolve("e2e/artifacts/webkit");
 
 /** The colour of one pixel of a PNG, as ImageMagick names it ("srgb(243,244,246)"). */
 function pixel(png: Buffer, x: number, y: number): [number, number, number] {
-  const text = execFileSync("convert", ["png:-", "-format", `%[pixel:p{${x},${y}}]`, "info:"], { input: png }).toString();
+  const text = execFileSync("convert", ["png:-", "-format", `%[pixel:p{${x},${y}}]`, "info:"], {
+    input: png,
+  }).toString();
   const [r, g, b] = (/\((\d+),(\d+),(\d+)/.exec(text) ?? []).slice(1).map(Number);
   return [r, g, b];
 }
@@ -38,7 +40,9 @@ describe("the window chrome", () => {
   after(() => program.stop());
 
   it("draws the window buttons and looks right in the light theme", async () => {
-    const labels = await page.execute("return [...document.querySelectorAll('.desktop-chrome__btn')].map((b) => b.getAttribute('aria-label'))");
+    const labels = await page.execute(
+      "return [...document.querySelectorAll('.desktop-chrome__btn')].map((b) => b.getAttribute('aria-label'))",
+    );
     assert.deepEqual(labels, ["Minimize", "Maximize", "Close"]);
     await page.execute("window.dispatchEvent(new Event('orvanta:open-about'))");
     await new Promise((done) => setTimeout(done, 400));

@@ -31,7 +31,13 @@ async function clickOn(selector: string, at: [number, number] = [0.5, 0.5]): Pro
   );
   assert.ok(point, `nothing matches ${selector}`);
   const rect = await window.program.session.windowRect();
-  await run("xdotool", ["mousemove", String(Math.round(rect.x + point.x)), String(Math.round(rect.y + point.y)), "click", "1"]);
+  await run("xdotool", [
+    "mousemove",
+    String(Math.round(rect.x + point.x)),
+    String(Math.round(rect.y + point.y)),
+    "click",
+    "1",
+  ]);
   await settle(150);
 }
 
@@ -44,7 +50,8 @@ const pressKeys = (...keys: string[]) => run("xdotool", ["key", "--delay", "60",
 const valueIs = (selector: string, value: string) =>
   `return document.querySelector(${JSON.stringify(selector)})?.value === ${JSON.stringify(value)}`;
 const valueOf = (selector: string) => window.run<string>("return document.querySelector(arguments[0]).value", selector);
-const focusedIs = (selector: string) => window.run<boolean>("return document.activeElement === document.querySelector(arguments[0])", selector);
+const focusedIs = (selector: string) =>
+  window.run<boolean>("return document.activeElement === document.querySelector(arguments[0])", selector);
 const suggestionsShown = "return document.querySelector('.recipient-option') !== null";
 const suggestionsGone = "return document.querySelector('.popover--suggest') === null";
 const toField = ".compose-recipients .recipient:first-child .recipient__input";
@@ -67,7 +74,9 @@ async function openRow(subjectPart: string): Promise<void> {
     subjectPart,
   );
   assert.ok(found, `no row "${subjectPart}"`);
-  await window.waitFor(`return document.querySelector('.reading-subject')?.textContent.includes(${JSON.stringify(subjectPart)}) === true`);
+  await window.waitFor(
+    `return document.querySelector('.reading-subject')?.textContent.includes(${JSON.stringify(subjectPart)}) === true`,
+  );
 }
 
 async function openFolder(name: string): Promise<void> {
@@ -100,13 +109,19 @@ describe("the recipient suggestions in the real window", () => {
       const box = subject.getBoundingClientRect();
       return { listBottom: list.bottom, subjectTop: box.top,
         hit: document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2) === subject };`);
-    assert.ok(rows.listBottom <= rows.subjectTop, `the list (to ${rows.listBottom}) lies over Subject (from ${rows.subjectTop})`);
+    assert.ok(
+      rows.listBottom <= rows.subjectTop,
+      `the list (to ${rows.listBottom}) lies over Subject (from ${rows.subjectTop})`,
+    );
     assert.ok(rows.hit, "a click at the middle of Subject reaches Subject");
     await window.screenshot("composer-suggestions-open");
 
     await clickOn(".compose-subject__input");
     // Waits for the words wherever they landed, so the checks below say where that was.
-    await typeKeys("Budget", `return [...document.querySelectorAll("input")].some((input) => input.value.endsWith("Budget"))`);
+    await typeKeys(
+      "Budget",
+      `return [...document.querySelectorAll("input")].some((input) => input.value.endsWith("Budget"))`,
+    );
     assert.equal(await valueOf(toField), "le");
     assert.equal(await valueOf(".compose-subject__input"), "Budget");
     await window.waitFor(suggestionsGone);
@@ -117,11 +132,23 @@ describe("the recipient suggestions in the real window", () => {
     await pressKeys("ctrl+a");
     await typeKeys("le", valueIs(toField, "le"));
     await window.waitFor(suggestionsShown);
-    const names = await window.run<string[]>("return [...document.querySelectorAll('.recipient-option__name')].map((n) => n.textContent)");
+    const names = await window.run<string[]>(
+      "return [...document.querySelectorAll('.recipient-option__name')].map((n) => n.textContent)",
+    );
     await pressKeys("Down");
-    assert.equal(await window.run("return document.querySelector('.recipient-option.is-active .recipient-option__name')?.textContent"), names[0]);
+    assert.equal(
+      await window.run(
+        "return document.querySelector('.recipient-option.is-active .recipient-option__name')?.textContent",
+      ),
+      names[0],
+    );
     await pressKeys("Up");
-    assert.equal(await window.run("return document.querySelector('.recipient-option.is-active .recipient-option__name')?.textContent"), names.at(-1));
+    assert.equal(
+      await window.run(
+        "return document.querySelector('.recipient-option.is-active .recipient-option__name')?.textContent",
+      ),
+      names.at(-1),
+    );
     await pressKeys("Down", "Return");
     await window.waitFor(suggestionsGone);
     assert.equal(await valueOf(toField), "Lena Fischer <lena.fischer@orvanta-demo.test>, ");
@@ -174,16 +201,22 @@ describe("the recipient suggestions in the real window", () => {
           }
         }
         await window.waitFor(suggestionsShown);
-        const fit = await window.run<{ list: number[]; input: number[]; pane: number[]; clipped: boolean }>(`
+        const fit = await window.run<{ list: number[]; input: number[]; pane: number[]; clipped: boolean }>(
+          `
           const edges = (b) => [b.left, b.top, b.right, b.bottom].map(Math.round);
           const list = document.querySelector('.popover--suggest').getBoundingClientRect();
           const names = [...document.querySelectorAll('.recipient-option__name')];
           return { list: edges(list), input: edges(document.querySelector(arguments[0]).getBoundingClientRect()),
             pane: edges(document.querySelector('.compose').getBoundingClientRect()),
-            clipped: names.some((n) => n.getBoundingClientRect().width < 20) };`, toField);
+            clipped: names.some((n) => n.getBoundingClientRect().width < 20) };`,
+          toField,
+        );
         await window.screenshot(`composer-suggestions-${width}-${theme}`);
         const [left, top, right] = fit.list;
-        assert.ok(top >= fit.input[3] && left >= fit.input[0] - 1 && right <= fit.pane[2], `the list lies under its field, inside the composer: ${JSON.stringify(fit)}`);
+        assert.ok(
+          top >= fit.input[3] && left >= fit.input[0] - 1 && right <= fit.pane[2],
+          `the list lies under its field, inside the composer: ${JSON.stringify(fit)}`,
+        );
         assert.equal(fit.clipped, false, "every name has room");
         await pressKeys("Escape");
         await window.waitFor(suggestionsGone);
@@ -206,7 +239,10 @@ describe("where writing starts", () => {
       await window.waitFor("return document.querySelector('.compose-editor blockquote.email-quote') !== null");
       const subject = await valueOf(".compose-subject__input");
       await settle(300);
-      await typeKeys("Thanks, looks good", "return document.querySelector('.compose').textContent.includes('Thanks, looks good') || [...document.querySelectorAll('input')].some((i) => i.value.endsWith('looks good'))");
+      await typeKeys(
+        "Thanks, looks good",
+        "return document.querySelector('.compose').textContent.includes('Thanks, looks good') || [...document.querySelectorAll('input')].some((i) => i.value.endsWith('looks good'))",
+      );
       const editor = await window.run<{ first: string; quoteAfter: boolean }>(`
         const editor = document.querySelector('.compose-editor');
         const quote = editor.querySelector('.quote-attribution');
@@ -224,7 +260,10 @@ describe("where writing starts", () => {
     await clickOn(".reading-toolbar button[aria-label='Forward']");
     await window.waitFor("return document.querySelector('.compose-editor .forward-body') !== null");
     await settle(300);
-    await typeKeys("jonas@northwind-logistics.example", "return document.querySelector('.compose').textContent.includes('.example') || [...document.querySelectorAll('input')].some((i) => i.value.endsWith('.example'))");
+    await typeKeys(
+      "jonas@northwind-logistics.example",
+      "return document.querySelector('.compose').textContent.includes('.example') || [...document.querySelectorAll('input')].some((i) => i.value.endsWith('.example'))",
+    );
     assert.equal(await valueOf(toField), "jonas@northwind-logistics.example");
     await pressKeys("Escape");
     await cancelComposer();
@@ -266,14 +305,19 @@ describe("a quoted newsletter", () => {
         await clickOn(".reading-toolbar button[aria-label='Reply']");
         await window.waitFor("return document.querySelector('.compose-editor blockquote.email-quote table') !== null");
         await settle(500);
-        await window.run("document.querySelector('.compose-editor-wrap').scrollTop = document.querySelector('.compose-editor blockquote.email-quote').offsetTop - 40;");
+        await window.run(
+          "document.querySelector('.compose-editor-wrap').scrollTop = document.querySelector('.compose-editor blockquote.email-quote').offsetTop - 40;",
+        );
         await window.screenshot(`composer-newsletter-quote-${width}-${theme}`);
         contrast[theme] = await quoteContrast();
         await cancelComposer();
       }
       const [light, dark] = [contrast.light!, contrast.dark!];
       assert.ok(light.length > 5, "the newsletter is quoted");
-      assert.deepEqual(dark.map(({ text }) => text), light.map(({ text }) => text));
+      assert.deepEqual(
+        dark.map(({ text }) => text),
+        light.map(({ text }) => text),
+      );
       // Its sender's small print may be pale already; the dark theme makes nothing paler than that.
       const worse = dark.filter(({ ratio }, at) => ratio < Math.min(light[at]!.ratio, 4.5) - 0.05);
       assert.deepEqual(worse, [], `lines that read worse in the dark theme: ${JSON.stringify(worse)}`);
@@ -298,7 +342,9 @@ describe("a draft saved with files", () => {
     await window.waitFor("return document.querySelector('.compose-file__name')?.textContent === 'figures.csv'");
     assert.equal(await window.run("return document.querySelector('[role=status].compose-note')"), null);
     await clickOn(".compose-actions .rt-btn[aria-label='Save draft']");
-    await window.waitFor("return document.querySelector('[role=status].compose-note')?.textContent === 'Attachments are not kept in drafts.'");
+    await window.waitFor(
+      "return document.querySelector('[role=status].compose-note')?.textContent === 'Attachments are not kept in drafts.'",
+    );
     await window.screenshot("composer-draft-files-note");
     await cancelComposer();
 
@@ -309,8 +355,13 @@ describe("a draft saved with files", () => {
        return Boolean(row);`,
     );
     assert.ok(opened, "the draft is listed");
-    await window.waitFor("return document.querySelector('.compose-subject__input')?.value === 'Figures with the sheet'");
-    assert.equal(await window.run("return document.querySelector('[role=status].compose-note')?.textContent ?? null"), "Attachments are not kept in drafts.");
+    await window.waitFor(
+      "return document.querySelector('.compose-subject__input')?.value === 'Figures with the sheet'",
+    );
+    assert.equal(
+      await window.run("return document.querySelector('[role=status].compose-note')?.textContent ?? null"),
+      "Attachments are not kept in drafts.",
+    );
     await cancelComposer();
   });
 });

@@ -45,10 +45,13 @@ const activeEmail = () =>
     return accounts.find((account) => account.accountId === active).email;`);
 
 const tokenOf = (email: string) =>
-  window.run<string>(`
+  window.run<string>(
+    `
     const accounts = JSON.parse(localStorage.getItem('orvanta.desktop.accounts.v2'));
     const id = accounts.find((account) => account.email === arguments[0]).accountId;
-    return JSON.parse(localStorage.getItem('orvanta.desktop.tokens.v2'))[id];`, email);
+    return JSON.parse(localStorage.getItem('orvanta.desktop.tokens.v2'))[id];`,
+    email,
+  );
 
 /** Opens a new message and types into it with real key presses. */
 async function write(subject: string, body: string): Promise<void> {
@@ -62,7 +65,9 @@ async function write(subject: string, body: string): Promise<void> {
 async function restore(subject: string, body: string): Promise<void> {
   await window.waitFor("return document.querySelector('.compose-restore .btn--primary') !== null");
   await window.click(".compose-restore .btn--primary");
-  await window.waitFor(`return document.querySelector('.compose-subject__input')?.value === ${JSON.stringify(subject)}`);
+  await window.waitFor(
+    `return document.querySelector('.compose-subject__input')?.value === ${JSON.stringify(subject)}`,
+  );
   assert.equal(await window.run("return document.querySelector('.compose-editor').textContent"), body);
 }
 
@@ -70,7 +75,9 @@ it("a row opened while writing keeps the message as a draft of that account, off
   await write("Quarterly figures", "The numbers for March are in");
   const annaDraftsBefore = (await service.requests("/api/mail/draft")).length;
   await window.click(".email-row");
-  await window.waitFor("return document.querySelector('.compose-editor') === null && document.querySelector('.compose-restore') !== null");
+  await window.waitFor(
+    "return document.querySelector('.compose-editor') === null && document.querySelector('.compose-restore') !== null",
+  );
   assert.equal(
     await window.run("return document.querySelector('.compose-restore__text').textContent"),
     "The message you were writing was kept.",
@@ -113,7 +120,10 @@ it("a notification of another account reloads into it; the message written is of
   // Another mailbox's message is not offered here.
   assert.equal(await window.run("return document.querySelector('.compose-restore') === null"), true);
   const teamDraft = (await service.requests("/api/mail/draft")).at(-1)!;
-  assert.equal(teamDraft.headers.authorization ?? teamDraft.headers.Authorization, bearerFingerprint(await tokenOf(team.email)));
+  assert.equal(
+    teamDraft.headers.authorization ?? teamDraft.headers.Authorization,
+    bearerFingerprint(await tokenOf(team.email)),
+  );
 
   await window.click(".rail-account:not(.is-active)");
   await window.waitFor(`return document.querySelector('.compose-restore') !== null`);

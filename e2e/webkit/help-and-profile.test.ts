@@ -32,7 +32,9 @@ async function show(path: string, ready: string, { locale = "en", theme = "light
   );
   await window.reload();
   await window.program.session.command("POST", "/window/rect", { width, height: width === 1280 ? 860 : 640 });
-  await window.waitFor(`return innerWidth === ${width} && document.documentElement.lang === ${JSON.stringify(locale)} && (${ready})`);
+  await window.waitFor(
+    `return innerWidth === ${width} && document.documentElement.lang === ${JSON.stringify(locale)} && (${ready})`,
+  );
   await settle(300);
 }
 
@@ -44,7 +46,9 @@ async function show(path: string, ready: string, { locale = "en", theme = "light
 async function clickAt(x: number, y: number): Promise<void> {
   const rect = await window.program.session.windowRect();
   const [sx, sy] = [String(Math.round(rect.x + x)), String(Math.round(rect.y + y))];
-  await window.run("window.__presses = 0; addEventListener('pointerdown', () => (window.__presses += 1), { capture: true, once: true });");
+  await window.run(
+    "window.__presses = 0; addEventListener('pointerdown', () => (window.__presses += 1), { capture: true, once: true });",
+  );
   for (let attempt = 0; attempt < 5; attempt++) {
     await run("xdotool", ["mousemove", sx, sy]);
     await settle(100);
@@ -70,7 +74,12 @@ async function typeSearch(text: string): Promise<void> {
   for (let end = 1; end <= text.length; end++) {
     await run("xdotool", ["type", text[end - 1]]);
     const prefix = JSON.stringify(text.slice(0, end));
-    for (let wait = 0; wait < 20 && !(await window.run<boolean>(`return document.querySelector(arguments[0]).value === ${prefix}`, searchInput)); wait++) {
+    for (
+      let wait = 0;
+      wait < 20 &&
+      !(await window.run<boolean>(`return document.querySelector(arguments[0]).value === ${prefix}`, searchInput));
+      wait++
+    ) {
       await settle(50);
     }
   }
@@ -82,7 +91,8 @@ async function typeSearch(text: string): Promise<void> {
 }
 
 const searchValue = () => window.run<string>(`return document.querySelector('${searchInput}').value`);
-const shownGuides = () => window.run<string[]>("return [...document.querySelectorAll('.help-guide')].map((guide) => guide.dataset.helpTopic)");
+const shownGuides = () =>
+  window.run<string[]>("return [...document.querySelectorAll('.help-guide')].map((guide) => guide.dataset.helpTopic)");
 
 before(async () => {
   ({ service, window } = await startSignedIn(artifacts, { dataPrefix: "orvanta-help-" }));
@@ -105,7 +115,11 @@ describe("the help search field and the profile page in the real window", () => 
       const field = await centreOf(searchInput);
       // Where the engine draws the clear button of its own in a search field: the inner right end.
       await clickAt(field.right - 8, field.y);
-      assert.equal(await searchValue(), "imap", "a click at the field's right end cleared it: the engine's own clear button is there");
+      assert.equal(
+        await searchValue(),
+        "imap",
+        "a click at the field's right end cleared it: the engine's own clear button is there",
+      );
       const clear = await centreOf(".help-search__clear");
       await clickAt(clear.x, clear.y);
       await window.waitFor(`return document.querySelector('${searchInput}').value === ''`);
@@ -132,7 +146,10 @@ describe("the help search field and the profile page in the real window", () => 
       const signature = await window.run<string>("return document.querySelector('textarea.input--textarea').value");
       await window.screenshot(`profile-signature-${theme}-${width}`);
       assert.equal(signature, "Anna Lindqvist\nProduct Manager · Orvanta Demo");
-      assert.equal(await window.run<string>("return document.querySelector('.set-card__hint')?.textContent ?? ''"), "Everything is up to date.");
+      assert.equal(
+        await window.run<string>("return document.querySelector('.set-card__hint')?.textContent ?? ''"),
+        "Everything is up to date.",
+      );
     });
   }
 });

@@ -26,7 +26,9 @@ const startService = async (...extra: string[]) => {
 /** The statuses of the mail reads the service answered since it started, once there is one. */
 async function mailReadStatuses(): Promise<(number | null)[]> {
   for (;;) {
-    const statuses = (await service!.requests("/api/mail/")).map((request) => request.status).filter((status) => status !== null);
+    const statuses = (await service!.requests("/api/mail/"))
+      .map((request) => request.status)
+      .filter((status) => status !== null);
     if (statuses.length > 0) return statuses;
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
@@ -57,8 +59,13 @@ describe("a local mail service that keeps its state", () => {
     await window!.program.stop();
     await startService();
     await window!.restart();
-    assert.ok((await mailReadStatuses()).every((status) => status === 200), "the kept sessions are accepted");
-    await window!.waitFor("return document.querySelector('.desktop-root--mail') !== null && document.querySelector('.desktop-login') === null");
+    assert.ok(
+      (await mailReadStatuses()).every((status) => status === 200),
+      "the kept sessions are accepted",
+    );
+    await window!.waitFor(
+      "return document.querySelector('.desktop-root--mail') !== null && document.querySelector('.desktop-login') === null",
+    );
     assert.deepEqual(await railEmails(), [anna.email, team.email]);
   });
 

@@ -142,9 +142,17 @@ describe("the check for text out of its box", () => {
       document.querySelector('.btn-compose').style.cssText = 'width: 3rem; overflow: hidden';
       document.querySelector('.folder-item:has(.folder-badge)').style.cssText = 'width: 2rem; white-space: nowrap';`);
     const found = await overflowing();
-    await window.run("document.querySelector('.btn-compose').style.cssText = ''; document.querySelector('.folder-item:has(.folder-badge)').style.cssText = ''");
-    assert.ok(found.some((text) => text.includes("Написать письмо")), JSON.stringify(found));
-    assert.ok(found.some((text) => text.startsWith("span.folder-badge")), JSON.stringify(found));
+    await window.run(
+      "document.querySelector('.btn-compose').style.cssText = ''; document.querySelector('.folder-item:has(.folder-badge)').style.cssText = ''",
+    );
+    assert.ok(
+      found.some((text) => text.includes("Написать письмо")),
+      JSON.stringify(found),
+    );
+    assert.ok(
+      found.some((text) => text.startsWith("span.folder-badge")),
+      JSON.stringify(found),
+    );
   });
 });
 

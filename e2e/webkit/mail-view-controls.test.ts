@@ -21,7 +21,9 @@ let window: ProgramWindow;
 /** A fresh page at `path`: the old one is marked, so its content never passes for the new page's. */
 async function goTo(path: string): Promise<void> {
   await window.run(`window.__leaving = true; location.assign(${JSON.stringify(path)})`).catch(() => undefined);
-  await window.waitFor("return !window.__leaving && document.readyState === 'complete' && document.querySelector('.email-row') !== null");
+  await window.waitFor(
+    "return !window.__leaving && document.readyState === 'complete' && document.querySelector('.email-row') !== null",
+  );
 }
 
 /** Moves the real pointer to a point of the page (the window's origin plus the page coordinates). */
@@ -136,7 +138,9 @@ const foldedEntries = () =>
     });`);
 
 const shownTooltips = () =>
-  window.run<string[]>("return [...document.querySelectorAll('[role=tooltip]')].filter((tip) => getComputedStyle(tip).visibility !== 'hidden' && Number(getComputedStyle(tip).opacity) > 0).map((tip) => tip.textContent)");
+  window.run<string[]>(
+    "return [...document.querySelectorAll('[role=tooltip]')].filter((tip) => getComputedStyle(tip).visibility !== 'hidden' && Number(getComputedStyle(tip).opacity) > 0).map((tip) => tip.textContent)",
+  );
 
 describe("the folded sidebar of a narrow window", () => {
   for (const theme of ["light", "dark"] as const) {
@@ -176,13 +180,20 @@ describe("the folded sidebar of a narrow window", () => {
       );
       assert.ok(entry, `no entry "${folder}" in the unfolded list`);
       await clickAt("#nested-entry");
-      await window.waitFor(`return document.querySelector('.list-header__greeting')?.textContent === ${JSON.stringify(folder)}`);
-      assert.equal(await window.run("return document.querySelector('.panel--sidebar.is-unfolded') === null"), true, "choosing a folder folds the list again");
+      await window.waitFor(
+        `return document.querySelector('.list-header__greeting')?.textContent === ${JSON.stringify(folder)}`,
+      );
+      assert.equal(
+        await window.run("return document.querySelector('.panel--sidebar.is-unfolded') === null"),
+        true,
+        "choosing a folder folds the list again",
+      );
     });
   }
 
   it("folds the full list again on Escape and keeps its place in the row of columns", async () => {
-    const listLeft = () => window.run<number>("return Math.round(document.querySelector('.panel--list').getBoundingClientRect().left)");
+    const listLeft = () =>
+      window.run<number>("return Math.round(document.querySelector('.panel--list').getBoundingClientRect().left)");
     await window.useTheme("dark");
     const before = await listLeft();
     await clickAt(".sidebar__unfold");
@@ -197,7 +208,9 @@ describe("the folded sidebar of a narrow window", () => {
 
 /** The program's windows the display server shows: the main window, and any tooltip or popup of the engine's own. */
 async function programWindowsShown(): Promise<number> {
-  const { stdout } = await run("xdotool", ["search", "--onlyvisible", "--classname", "com.orvanta.mail.desktop"]).catch(() => ({ stdout: "" }));
+  const { stdout } = await run("xdotool", ["search", "--onlyvisible", "--classname", "com.orvanta.mail.desktop"]).catch(
+    () => ({ stdout: "" }),
+  );
   return stdout.split("\n").filter(Boolean).length;
 }
 
@@ -234,8 +247,18 @@ describe("tooltips and the menus their buttons open", () => {
     { name: "the reader's More", button: ".reading-toolbar button[aria-label='More']", popover: ".popover--more" },
     { name: "the reader's labels", button: "button[aria-label='Add label']", popover: ".popover--labels" },
     { name: "the sender details", button: ".reading-sender__toggle", popover: ".popover--details" },
-    { name: "the bulk bar's Move to folder", button: ".bulk-bar button[aria-label='Move to folder']", popover: ".popover--bulk", bulk: true },
-    { name: "the bulk bar's More", button: ".bulk-bar button[aria-label='More']", popover: ".popover--bulk", bulk: true },
+    {
+      name: "the bulk bar's Move to folder",
+      button: ".bulk-bar button[aria-label='Move to folder']",
+      popover: ".popover--bulk",
+      bulk: true,
+    },
+    {
+      name: "the bulk bar's More",
+      button: ".bulk-bar button[aria-label='More']",
+      popover: ".popover--bulk",
+      bulk: true,
+    },
   ];
   for (const theme of ["light", "dark"] as const) {
     for (const menu of menus) {
@@ -269,7 +292,9 @@ describe("tooltips and the menus their buttons open", () => {
 async function pictureOf(box: { x: number; y: number; width: number; height: number }): Promise<string> {
   const png = await window.program.session.screenshot();
   const crop = `${Math.round(box.width)}x${Math.round(box.height)}+${Math.round(box.x)}+${Math.round(box.y)}`;
-  return execFileSync("convert", ["png:-", "-crop", crop, "+repage", "-format", "%#", "info:"], { input: png }).toString();
+  return execFileSync("convert", ["png:-", "-crop", crop, "+repage", "-format", "%#", "info:"], {
+    input: png,
+  }).toString();
 }
 
 describe("the account rail's tooltips", () => {
@@ -290,7 +315,9 @@ describe("the account rail's tooltips", () => {
       await pointAt(box.x, box.y);
       // Under load the hover and the drawing that follows come late: wait for the tooltip, then
       // for its pixels.
-      await window.waitFor(`return [...document.querySelectorAll('.rail-tip.is-shown')].some((tip) => tip.textContent === ${JSON.stringify(label)})`);
+      await window.waitFor(
+        `return [...document.querySelectorAll('.rail-tip.is-shown')].some((tip) => tip.textContent === ${JSON.stringify(label)})`,
+      );
       let hovered = await pictureOf(beside);
       for (let tries = 0; tries < 20 && hovered === unhovered; tries++) {
         await settle(150);
@@ -330,7 +357,11 @@ describe("a tooltip whose button goes away", () => {
     // A slow answer keeps the button a while under a pointer that never stays quite still.
     await service.fault({ path: "/api/mobile/mail/send", method: "POST", delayMs: 2500, times: 1 });
     await restPressRest(".compose-send");
-    for (let step = 0; step < 20 && (await window.run<boolean>("return document.querySelector('.compose-send') !== null")); step++) {
+    for (
+      let step = 0;
+      step < 20 && (await window.run<boolean>("return document.querySelector('.compose-send') !== null"));
+      step++
+    ) {
       await pointAt(box.x + (step % 2), box.y);
       await settle(400);
     }
@@ -340,6 +371,9 @@ describe("a tooltip whose button goes away", () => {
       await settle(500);
     }
     await window.screenshot("tooltip-after-send");
-    assert.deepEqual({ ours: await shownTooltips(), engineWindows: (await programWindowsShown()) - 1 }, { ours: [], engineWindows: 0 });
+    assert.deepEqual(
+      { ours: await shownTooltips(), engineWindows: (await programWindowsShown()) - 1 },
+      { ours: [], engineWindows: 0 },
+    );
   });
 });

@@ -36,7 +36,8 @@ after(async () => {
   daemon?.stop();
 });
 
-const setTheme = (theme: string) => window.run("document.documentElement.setAttribute('data-theme', arguments[0])", theme);
+const setTheme = (theme: string) =>
+  window.run("document.documentElement.setAttribute('data-theme', arguments[0])", theme);
 
 it("the first-run prompt asks once, and Allow confirms with a notification", async () => {
   await signIn(window, anna);
@@ -88,7 +89,9 @@ it("a click on the notification of another account's message opens it there, fro
 });
 
 it("the notification settings card follows the page's own cards, light and dark", async () => {
-  await window.run("history.pushState(null, '', '/settings/advanced'); window.dispatchEvent(new PopStateEvent('popstate'))");
+  await window.run(
+    "history.pushState(null, '', '/settings/advanced'); window.dispatchEvent(new PopStateEvent('popstate'))",
+  );
   await window.waitFor("return document.querySelector('[data-desktop-notifications]') !== null");
   const order = await window.run<boolean>(`
     const column = document.querySelector('.settings-col');

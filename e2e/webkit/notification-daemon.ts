@@ -31,8 +31,18 @@ export class NotificationDaemon {
    */
   static async start(options: { capabilitiesAfterSecs?: number } = {}): Promise<NotificationDaemon> {
     // Debian's python3 has dbusmock; a python earlier on PATH may not.
-    const child = spawn("/usr/bin/python3", ["-m", "dbusmock", "--template", "notification_daemon",
-      "-p", JSON.stringify({ capabilities: "body actions body-markup" })], { stdio: "ignore" });
+    const child = spawn(
+      "/usr/bin/python3",
+      [
+        "-m",
+        "dbusmock",
+        "--template",
+        "notification_daemon",
+        "-p",
+        JSON.stringify({ capabilities: "body actions body-markup" }),
+      ],
+      { stdio: "ignore" },
+    );
     const daemon = new NotificationDaemon(child);
     const deadline = Date.now() + 10_000;
     while (!daemon.running()) {
@@ -40,17 +50,36 @@ export class NotificationDaemon {
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
     if (options.capabilitiesAfterSecs !== undefined) {
-      execFileSync("gdbus", ["call", "--session", "--dest", NAME, "--object-path", PATH, "--method",
-        "org.freedesktop.DBus.Mock.AddMethod", NAME, "GetCapabilities", "", "as",
-        `import time; time.sleep(${options.capabilitiesAfterSecs}); ret = ['body', 'actions']`], { stdio: "ignore" });
+      execFileSync(
+        "gdbus",
+        [
+          "call",
+          "--session",
+          "--dest",
+          NAME,
+          "--object-path",
+          PATH,
+          "--method",
+          "org.freedesktop.DBus.Mock.AddMethod",
+          NAME,
+          "GetCapabilities",
+          "",
+          "as",
+          `import time; time.sleep(${options.capabilitiesAfterSecs}); ret = ['body', 'actions']`,
+        ],
+        { stdio: "ignore" },
+      );
     }
     return daemon;
   }
 
   private running(): boolean {
     try {
-      execFileSync("gdbus", ["call", "--session", "--dest", NAME, "--object-path", PATH, "--method",
-        `${NAME}.GetServerInformation`], { stdio: "ignore" });
+      execFileSync(
+        "gdbus",
+        ["call", "--session", "--dest", NAME, "--object-path", PATH, "--method", `${NAME}.GetServerInformation`],
+        { stdio: "ignore" },
+      );
       return true;
     } catch {
       return false;
@@ -78,8 +107,20 @@ export class NotificationDaemon {
 
   /** The user clicks notification `id`. */
   click(id: number): void {
-    execFileSync("gdbus", ["call", "--session", "--dest", NAME, "--object-path", PATH, "--method",
-      "org.freedesktop.DBus.Mock.EmitSignal", NAME, "ActionInvoked", "us", `[<uint32 ${id}>, <'default'>]`]);
+    execFileSync("gdbus", [
+      "call",
+      "--session",
+      "--dest",
+      NAME,
+      "--object-path",
+      PATH,
+      "--method",
+      "org.freedesktop.DBus.Mock.EmitSignal",
+      NAME,
+      "ActionInvoked",
+      "us",
+      `[<uint32 ${id}>, <'default'>]`,
+    ]);
   }
 
   stop(): void {

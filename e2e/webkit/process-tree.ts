@@ -75,7 +75,11 @@ export async function waitUntilEnded(processes: ProcessId[], boundMs = 60_000): 
   const deadline = Date.now() + boundMs;
   while (stillRunning(processes).length > 0) {
     if (Date.now() > deadline) {
-      throw new Error(`still running: ${stillRunning(processes).map((process) => process.pid).join(", ")}`);
+      throw new Error(
+        `still running: ${stillRunning(processes)
+          .map((process) => process.pid)
+          .join(", ")}`,
+      );
     }
     await new Promise((done) => setTimeout(done, 100));
   }

@@ -36,7 +36,13 @@ export class ProgramWindow implements AppWindow {
     executable = binary,
     options: ProgramOptions = {},
   ): Promise<ProgramWindow> {
-    return new ProgramWindow(await Program.start(executable, { dataHome, ...options }), probe, artifacts, executable, options);
+    return new ProgramWindow(
+      await Program.start(executable, { dataHome, ...options }),
+      probe,
+      artifacts,
+      executable,
+      options,
+    );
   }
 
   private get page() {
@@ -74,7 +80,8 @@ export class ProgramWindow implements AppWindow {
 
   /** The light or dark theme, switched as the user does, by the list header's theme button. */
   async useTheme(theme: "light" | "dark") {
-    if ((await this.run<string>("return document.documentElement.dataset.theme")) !== theme) await this.click(".btn--theme");
+    if ((await this.run<string>("return document.documentElement.dataset.theme")) !== theme)
+      await this.click(".btn--theme");
     await this.waitFor(`return document.documentElement.dataset.theme === '${theme}'`);
   }
 

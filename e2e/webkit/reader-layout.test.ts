@@ -42,20 +42,41 @@ interface Shape {
 }
 
 const logLine = `12:00:01 relay ${"ab12cd34".repeat(40)} accepted`;
-const figureRow = (n: number) => `<tr>${Array.from({ length: 16 }, (_, i) => `<td>${(n * 1000 + i * 37).toLocaleString("en")}.00</td>`).join("")}</tr>`;
-const tallPage = Array.from({ length: 40 }, (_, i) => `<p>Line ${i + 1} of a page whose body asks for a height of its own.</p>`).join("");
+const figureRow = (n: number) =>
+  `<tr>${Array.from({ length: 16 }, (_, i) => `<td>${(n * 1000 + i * 37).toLocaleString("en")}.00</td>`).join("")}</tr>`;
+const tallPage = Array.from(
+  { length: 40 },
+  (_, i) => `<p>Line ${i + 1} of a page whose body asks for a height of its own.</p>`,
+).join("");
 
 const shapes: Shape[] = [
-  { name: "tall", subject: "Layout: a digest three windows tall", html: tallDigest(), lastLine: ".digest-last-line", background: "rgb(232, 238, 243)" },
+  {
+    name: "tall",
+    subject: "Layout: a digest three windows tall",
+    html: tallDigest(),
+    lastLine: ".digest-last-line",
+    background: "rgb(232, 238, 243)",
+  },
   {
     name: "margins",
     subject: "Layout: margins on the first and last block",
     html: '<h1 style="margin:36px 0 12px">First block with a wide margin</h1><p>Between.</p><p id="margin-last" style="margin:20px 0 48px">Last block with a wide margin</p>',
     lastLine: "#margin-last",
   },
-  { name: "plain", subject: "Layout: a plain-text log", html: `<div class="plain-text-email" id="plain-log">${plainLog}</div>`, lastLine: "#plain-log" },
+  {
+    name: "plain",
+    subject: "Layout: a plain-text log",
+    html: `<div class="plain-text-email" id="plain-log">${plainLog}</div>`,
+    lastLine: "#plain-log",
+  },
   { name: "floated", subject: "Layout: a floated outer table", html: floatedLayout(), lastLine: ".floated-last-line" },
-  { name: "fixed", subject: "Layout: a fixed 600 px statement", html: fixedWidth(), lastLine: ".fixed-last-line", background: "rgb(246, 241, 231)" },
+  {
+    name: "fixed",
+    subject: "Layout: a fixed 600 px statement",
+    html: fixedWidth(),
+    lastLine: ".fixed-last-line",
+    background: "rgb(246, 241, 231)",
+  },
   {
     name: "legacy-body",
     subject: "Layout: colours on the body element",
@@ -63,8 +84,23 @@ const shapes: Shape[] = [
     lastLine: "#legacy-last",
     background: "rgb(253, 243, 208)",
   },
-  { name: "narrow", subject: "Layout: a digest three windows tall", html: "", lastLine: ".digest-last-line", background: "rgb(232, 238, 243)", windowWidth: 960 },
-  { name: "fixed-narrow", subject: "Layout: a fixed 600 px statement", html: "", lastLine: ".fixed-last-line", background: "rgb(246, 241, 231)", windowWidth: 960, scaled: true },
+  {
+    name: "narrow",
+    subject: "Layout: a digest three windows tall",
+    html: "",
+    lastLine: ".digest-last-line",
+    background: "rgb(232, 238, 243)",
+    windowWidth: 960,
+  },
+  {
+    name: "fixed-narrow",
+    subject: "Layout: a fixed 600 px statement",
+    html: "",
+    lastLine: ".fixed-last-line",
+    background: "rgb(246, 241, 231)",
+    windowWidth: 960,
+    scaled: true,
+  },
   {
     name: "wide-pre",
     subject: "Layout: one wide log line",
@@ -100,7 +136,11 @@ const shapes: Shape[] = [
 ];
 
 /** A message with one small file, whose size text is the card's shortest. */
-const smallFile = { subject: "Layout: a small file attached", html: "<p>The gate log is attached.</p>", attachments: [{ filename: "gate-log.txt", text: "x".repeat(711) }] };
+const smallFile = {
+  subject: "Layout: a small file attached",
+  html: "<p>The gate log is attached.</p>",
+  attachments: [{ filename: "gate-log.txt", text: "x".repeat(711) }],
+};
 
 const lowContrast = {
   subject: "Layout: low-contrast colours",
@@ -129,13 +169,16 @@ async function openSettled(subject: string): Promise<void> {
  * context of its own and holds every margin and float, once nothing stretches it to the frame.
  */
 const documentHeight = () =>
-  inFrame<number>(window, `
+  inFrame<number>(
+    window,
+    `
     const probe = document.createElement('style');
     probe.textContent = 'html,body{height:auto!important;min-height:0!important}';
     document.head.appendChild(probe);
     const height = document.documentElement.getBoundingClientRect().height;
     probe.remove();
-    return height;`);
+    return height;`,
+  );
 
 /**
  * In the frame: frame pixels per pixel the wrapper's content reports. A message scaled down to
@@ -178,7 +221,11 @@ async function wheelDown(x: number, y: number, steps: number, region: string, lo
 }
 
 /** Scrolls a region with the wheel over its middle and tells whether its last content shows in the window. */
-async function scrollsToItsEnd(region: string, last: string, loading?: string): Promise<{ moved: boolean; lastShown: boolean; detail: string }> {
+async function scrollsToItsEnd(
+  region: string,
+  last: string,
+  loading?: string,
+): Promise<{ moved: boolean; lastShown: boolean; detail: string }> {
   const box = await window.run<{ x: number; y: number; top: number }>(
     `const r = document.querySelector(arguments[0]); const b = r.getBoundingClientRect();
      r.scrollTop = 0;
@@ -203,7 +250,13 @@ before(async () => {
     for (const shape of [...shapes, lowContrast]) {
       if (delivered.has(shape.subject)) continue;
       delivered.add(shape.subject);
-      await service.deliver({ to: anna.email, from: "layout-check@example.net", subject: shape.subject, html: shape.html, bypassSanitizer: true });
+      await service.deliver({
+        to: anna.email,
+        from: "layout-check@example.net",
+        subject: shape.subject,
+        html: shape.html,
+        bypassSanitizer: true,
+      });
     }
     await service.deliver({ to: anna.email, from: "night-watch.harbour-office@example.net", ...smallFile });
   };
@@ -228,20 +281,39 @@ describe("the reader's layout in the real window", () => {
         const height = await frameHeight(window);
         const content = await documentHeight();
         const zoom = await inFrame<string>(window, "return document.getElementById('mo-wrap').style.zoom");
-        assert.ok(Math.abs(height - Math.max(160, Math.ceil(content))) <= 1, `frame ${height} px, document ${content} px, scale ${zoom || 1}`);
+        assert.ok(
+          Math.abs(height - Math.max(160, Math.ceil(content))) <= 1,
+          `frame ${height} px, document ${content} px, scale ${zoom || 1}`,
+        );
 
-        const frame = await inFrame<{ scrollWidth: number; clientWidth: number; innerWidth: number; clientHeight: number; innerHeight: number; background: string }>(window, `
+        const frame = await inFrame<{
+          scrollWidth: number;
+          clientWidth: number;
+          innerWidth: number;
+          clientHeight: number;
+          innerHeight: number;
+          background: string;
+        }>(
+          window,
+          `
           const root = document.documentElement;
           return { scrollWidth: root.scrollWidth, clientWidth: root.clientWidth, innerWidth, clientHeight: root.clientHeight, innerHeight,
-            background: getComputedStyle(document.body).backgroundColor };`);
-        assert.ok(frame.scrollWidth <= frame.clientWidth, `nothing runs out sideways (${frame.scrollWidth} > ${frame.clientWidth})`);
+            background: getComputedStyle(document.body).backgroundColor };`,
+        );
+        assert.ok(
+          frame.scrollWidth <= frame.clientWidth,
+          `nothing runs out sideways (${frame.scrollWidth} > ${frame.clientWidth})`,
+        );
         assert.equal(frame.clientHeight, frame.innerHeight, "no scroll bar takes height from the frame");
         if (shape.background) assert.equal(frame.background, shape.background, "the message's own page colour shows");
         const body = await inFrame<{ scrollHeight: number; clientHeight: number }>(
           window,
           "return { scrollHeight: document.body.scrollHeight, clientHeight: document.body.clientHeight }",
         );
-        assert.ok(body.scrollHeight <= body.clientHeight + 1, `the frame's body neither scrolls nor clips (${body.scrollHeight} > ${body.clientHeight})`);
+        assert.ok(
+          body.scrollHeight <= body.clientHeight + 1,
+          `the frame's body neither scrolls nor clips (${body.scrollHeight} > ${body.clientHeight})`,
+        );
         if (shape.scaled !== undefined) assert.equal(Number(zoom || 1) < 1, shape.scaled, `scaled to ${zoom || 1}`);
         if (shape.boxed !== undefined) {
           const scrolling = await inFrame<number>(
@@ -252,12 +324,21 @@ describe("the reader's layout in the real window", () => {
         }
         if (shape.fullSize) {
           const [selector, px] = shape.fullSize;
-          const text = await inFrame<{ size: number; right: number; width: number }>(window, `${inFramePixels}
+          const text = await inFrame<{ size: number; right: number; width: number }>(
+            window,
+            `${inFramePixels}
             const element = document.querySelector(${JSON.stringify(selector)});
             return { size: parseFloat(getComputedStyle(element).fontSize) * framePixels(),
-              right: element.getBoundingClientRect().right * framePixels(), width: document.documentElement.clientWidth };`);
-          assert.ok(Math.abs(text.size - px) < 0.2, `its text shows at ${text.size.toFixed(1)} px, not ${px} (scale ${zoom || 1})`);
-          assert.ok(text.right <= text.width + 1, `its lines fit the frame (they end at ${text.right}, the frame is ${text.width} px wide)`);
+              right: element.getBoundingClientRect().right * framePixels(), width: document.documentElement.clientWidth };`,
+          );
+          assert.ok(
+            Math.abs(text.size - px) < 0.2,
+            `its text shows at ${text.size.toFixed(1)} px, not ${px} (scale ${zoom || 1})`,
+          );
+          assert.ok(
+            text.right <= text.width + 1,
+            `its lines fit the frame (they end at ${text.right}, the frame is ${text.width} px wide)`,
+          );
         }
 
         // The whole message is reachable with the wheel turned over the message itself.
@@ -274,10 +355,18 @@ describe("the reader's layout in the real window", () => {
              atEnd: r.scrollTop + r.clientHeight >= r.scrollHeight - 1 };`,
         );
         assert.ok(reach.atEnd, `the wheel took the pane to its end (${JSON.stringify(reach)})`);
-        assert.ok(reach.frameBottom <= reach.regionBottom + 1, `the frame's bottom shows (${reach.frameBottom} > ${reach.regionBottom})`);
-        const lastLine = await inFrame<number>(window, `${inFramePixels}
-          return document.querySelector(${JSON.stringify(shape.lastLine)}).getBoundingClientRect().bottom * framePixels();`);
-        const frameTop = await window.run<number>(`return document.querySelector('${frameSelector}').getBoundingClientRect().top`);
+        assert.ok(
+          reach.frameBottom <= reach.regionBottom + 1,
+          `the frame's bottom shows (${reach.frameBottom} > ${reach.regionBottom})`,
+        );
+        const lastLine = await inFrame<number>(
+          window,
+          `${inFramePixels}
+          return document.querySelector(${JSON.stringify(shape.lastLine)}).getBoundingClientRect().bottom * framePixels();`,
+        );
+        const frameTop = await window.run<number>(
+          `return document.querySelector('${frameSelector}').getBoundingClientRect().top`,
+        );
         assert.ok(frameTop + lastLine <= reach.regionBottom + 1, "the message's last line shows");
 
         await window.screenshot(`reader-shape-${shape.name}-${theme}-end`);
@@ -352,7 +441,13 @@ describe("the reader's layout in the real window", () => {
         await run("xdotool", ["mousemove", String(sx), String(sy), "click", "1"]);
         await window.waitFor("return document.querySelector('.popover--details') !== null");
         await settle(200);
-        const fit = await window.run<{ left: number; right: number; paneLeft: number; paneRight: number; cornersShown: boolean }>(`
+        const fit = await window.run<{
+          left: number;
+          right: number;
+          paneLeft: number;
+          paneRight: number;
+          cornersShown: boolean;
+        }>(`
           const popover = document.querySelector('.popover--details'), pane = document.querySelector('.pane .scroll-y');
           const b = popover.getBoundingClientRect(), p = pane.getBoundingClientRect();
           const shown = (x, y) => popover.contains(document.elementFromPoint(x, y));
@@ -361,7 +456,10 @@ describe("the reader's layout in the real window", () => {
         await window.screenshot(`reader-sender-details-${width}-${theme}`);
         await run("xdotool", ["key", "Escape"]);
         await window.waitFor("return document.querySelector('.popover--details') === null");
-        assert.ok(fit.right <= fit.paneRight && fit.left >= fit.paneLeft, `the popover spans ${fit.left}..${fit.right}, the pane ${fit.paneLeft}..${fit.paneRight}`);
+        assert.ok(
+          fit.right <= fit.paneRight && fit.left >= fit.paneLeft,
+          `the popover spans ${fit.left}..${fit.right}, the pane ${fit.paneLeft}..${fit.paneRight}`,
+        );
         assert.ok(fit.cornersShown, "nothing covers or clips the popover's top corners");
       });
     }
@@ -371,7 +469,9 @@ describe("the reader's layout in the real window", () => {
     await window.resize(1280, 860);
     await window.useTheme("dark");
     await openSettled(lowContrast.subject);
-    const ratios = await inFrame<{ text: string; ratio: number }[]>(window, `
+    const ratios = await inFrame<{ text: string; ratio: number }[]>(
+      window,
+      `
       const rgb = (text) => (text.match(/[\\d.]+/g) || []).map(Number);
       const lum = ([r, g, b]) => [r, g, b].map((v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; })
         .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
@@ -379,7 +479,8 @@ describe("the reader's layout in the real window", () => {
       return [...document.querySelectorAll('#mo-wrap p, #mo-wrap font, #mo-wrap span')].filter((el) => el.children.length === 0).map((el) => {
         const a = lum(rgb(getComputedStyle(el).color)), b = lum(ground(el));
         return { text: el.textContent, ratio: (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05) };
-      });`);
+      });`,
+    );
     for (const { text, ratio } of ratios) assert.ok(ratio >= 4.5, `"${text}" reads at ${ratio.toFixed(2)}:1`);
     await window.screenshot("reader-low-contrast-dark");
     await window.useTheme("light");

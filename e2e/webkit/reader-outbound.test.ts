@@ -29,7 +29,8 @@ async function countingListener(): Promise<CountingListener> {
     listener.connections += 1;
     socket.on("error", () => undefined);
     socket.once("data", (chunk) => {
-      if (/^[A-Z]+ /.test(chunk.toString("latin1", 0, 8))) socket.end("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+      if (/^[A-Z]+ /.test(chunk.toString("latin1", 0, 8)))
+        socket.end("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
       else socket.destroy();
     });
   });
@@ -145,20 +146,27 @@ before(async () => {
   const https = `https://127.0.0.1:${secure.port}`;
   const http = `http://127.0.0.1:${plain.port}`;
   const picture = `https://127.0.0.1:${pictures.port}`;
-  const slowBody = Array.from({ length: 80 }, (_, i) => `<p>Line ${i + 1} of a message whose frame reports late.</p>`).join("");
+  const slowBody = Array.from(
+    { length: 80 },
+    (_, i) => `<p>Line ${i + 1} of a message whose frame reports late.</p>`,
+  ).join("");
   ({ service, window } = await startSignedIn(artifacts, {
     dataPrefix: "orvanta-outbound-",
     prepare: async (mail) => {
       const deliveries = [
         { subject: subjects.outbound, html: everyWayOut(https, http, picture) },
         { subject: subjects.newsletter, html: newsletter(mail.origin, https) },
-        { subject: subjects.slow, html: `<img src="${mail.origin}${slowPicture}" width="120" height="80" alt="">${slowBody}` },
+        {
+          subject: subjects.slow,
+          html: `<img src="${mail.origin}${slowPicture}" width="120" height="80" alt="">${slowBody}`,
+        },
         {
           subject: subjects.tall,
           html: '<p id="tall-first">The first line.</p><div style="height:100000000px;background:linear-gradient(#fff,#9cf)"></div><p id="tall-last">The last line.</p>',
         },
       ];
-      for (const delivery of deliveries) await mail.deliver({ to: anna.email, from: "outbound-check@example.net", bypassSanitizer: true, ...delivery });
+      for (const delivery of deliveries)
+        await mail.deliver({ to: anna.email, from: "outbound-check@example.net", bypassSanitizer: true, ...delivery });
     },
   }));
 });
@@ -185,13 +193,22 @@ describe("a shown message on the network", () => {
       `return { first: document.getElementById('outbound-first') !== null, last: document.getElementById('outbound-last') !== null,
                 bases: [...document.querySelectorAll('base')].filter((b) => b.hasAttribute('href')).length };`,
     );
-    assert.deepEqual(frame, { first: true, last: true, bases: 0 }, "the frame still shows the message, under no base address of its own");
+    assert.deepEqual(
+      frame,
+      { first: true, last: true, bases: 0 },
+      "the frame still shows the message, under no base address of its own",
+    );
     await window.screenshot("reader-outbound-light");
   });
 
   it("shows a newsletter with its pictures and layout while its web fonts stay away", async () => {
     const before = secure.connections;
-    for (const [theme, width] of [["light", 1280], ["dark", 1280], ["light", 960], ["dark", 960]] as const) {
+    for (const [theme, width] of [
+      ["light", 1280],
+      ["dark", 1280],
+      ["light", 960],
+      ["dark", 960],
+    ] as const) {
       await window.resize(width, 900);
       await window.useTheme(theme);
       await openMessage(window, subjects.newsletter);
@@ -225,7 +242,11 @@ describe("a shown message on the network", () => {
       `document.scrollingElement.scrollTop = 1000;
        return { fitted: document.documentElement.classList.contains('mo-fitted'), scrolls: document.scrollingElement.scrollTop > 0 };`,
     );
-    assert.deepEqual(body, { fitted: false, scrolls: true }, "what lies past the tallest frame stays reachable inside it");
+    assert.deepEqual(
+      body,
+      { fitted: false, scrolls: true },
+      "what lies past the tallest frame stays reachable inside it",
+    );
     await window.screenshot("reader-outbound-tall");
   });
 
@@ -244,7 +265,9 @@ describe("a shown message on the network", () => {
     await settle(3000);
     assert.equal(await window.run<number>("return window.__frameLoads"), 1, "the frame loaded the message once");
     assert.equal((await asked()) - before, 1, "the message's picture was fetched once");
-    const sized = await window.run<number>(`return parseFloat(document.querySelector('${frameSelector}').style.height)`);
+    const sized = await window.run<number>(
+      `return parseFloat(document.querySelector('${frameSelector}').style.height)`,
+    );
     const content = await inFrame<{ wrap: number; fitted: boolean }>(
       window,
       "return { wrap: Math.ceil(document.getElementById('mo-wrap').getBoundingClientRect().height), fitted: document.documentElement.classList.contains('mo-fitted') };",

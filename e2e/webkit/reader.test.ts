@@ -3,7 +3,17 @@
 // window, restyles the app or loads plain-http content; the frame sizes itself to its content;
 // printing carries the message's styles. Leaves screenshots in e2e/artifacts/webkit.
 import assert from "node:assert/strict";
-import { existsSync, lstatSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, renameSync, symlinkSync, writeFileSync } from "node:fs";
+import {
+  existsSync,
+  lstatSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  renameSync,
+  symlinkSync,
+  writeFileSync,
+} from "node:fs";
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { tmpdir } from "node:os";
@@ -57,7 +67,7 @@ function hostileHtml(plainOrigin: string, appScript: string): string {
     '<iframe srcdoc="<script>parent.parent.__hostileRan=1</script>"></iframe>',
     '<p><a id="web-link" href="https://example.com/page?x=1">web link</a></p>',
     '<p><a id="mail-link" href="mailto:someone@example.com">mail link</a></p>',
-    "<p><a id=\"script-link\" href=\"javascript:window.__hostileRan='link'\">script link</a></p>",
+    '<p><a id="script-link" href="javascript:window.__hostileRan=\'link\'">script link</a></p>',
     '<p><a id="local-link" href="/settings">local link</a></p>',
     '<p><a id="fragment-link" href="#hostile-end">fragment link</a></p>',
     '<form action="https://evil.example/form"><button id="form-button">Send</button></form>',
@@ -77,12 +87,23 @@ async function waitUntil(check: () => boolean, timeoutMs = 10_000): Promise<void
 
 /** The folders the file manager was asked to show, as paths (it may be handed a path or a file URI). */
 const foldersShown = () =>
-  existsSync(shownFolders) ? readFileSync(shownFolders, "utf8").split("\n").filter(Boolean).map((line) => decodeURI(line.replace(/^file:\/\//, ""))) : [];
+  existsSync(shownFolders)
+    ? readFileSync(shownFolders, "utf8")
+        .split("\n")
+        .filter(Boolean)
+        .map((line) => decodeURI(line.replace(/^file:\/\//, "")))
+    : [];
 
 /** The files saved in the download folder; hidden entries are downloads still being written. */
-const saved = () => (existsSync(downloads) ? readdirSync(downloads).filter((name) => !name.startsWith(".")).sort() : []);
+const saved = () =>
+  existsSync(downloads)
+    ? readdirSync(downloads)
+        .filter((name) => !name.startsWith("."))
+        .sort()
+    : [];
 
-const wrapperHeight = () => inFrame<number>(window, "return Math.ceil(document.getElementById('mo-wrap').getBoundingClientRect().height)");
+const wrapperHeight = () =>
+  inFrame<number>(window, "return Math.ceil(document.getElementById('mo-wrap').getBoundingClientRect().height)");
 
 before(async () => {
   mkdirSync(artifacts, { recursive: true });
@@ -112,19 +133,31 @@ before(async () => {
     join(dataHome, "data", "applications", "orvanta-test-files.desktop"),
     `[Desktop Entry]\nType=Application\nName=Files\nExec=${fileManager} %u\nMimeType=inode/directory;\nNoDisplay=true\n`,
   );
-  writeFileSync(join(dataHome, "config", "mimeapps.list"), "[Default Applications]\ninode/directory=orvanta-test-files.desktop\n");
+  writeFileSync(
+    join(dataHome, "config", "mimeapps.list"),
+    "[Default Applications]\ninode/directory=orvanta-test-files.desktop\n",
+  );
   window = await ProgramWindow.open(probe, artifacts, dataHome, undefined, { environment: { HOME: home } });
   await waitForSignInScreen(window);
-  const appScript = await window.run<string>("return new URL(document.querySelector('script[type=module]').src).pathname");
+  const appScript = await window.run<string>(
+    "return new URL(document.querySelector('script[type=module]').src).pathname",
+  );
 
-  const paragraphs = Array.from({ length: 120 }, (_, i) => `<p>Paragraph ${i + 1} of a long letter that runs on.</p>`).join("");
+  const paragraphs = Array.from(
+    { length: 120 },
+    (_, i) => `<p>Paragraph ${i + 1} of a long letter that runs on.</p>`,
+  ).join("");
   const deliveries = [
     { subject: subjects.hostile, html: hostileHtml(plainOrigin, appScript), bypassSanitizer: true },
     { subject: subjects.short, html: "<p>Just one line.</p>" },
     { subject: subjects.long, html: paragraphs },
     // The picture arrives after the frame script's first measurement; without size attributes the
     // content grows when it does.
-    { subject: subjects.picture, html: `<p>Above the picture.</p><img src="${tallPicture}" alt="tall"><p>Below the picture.</p>`, bypassSanitizer: true },
+    {
+      subject: subjects.picture,
+      html: `<p>Above the picture.</p><img src="${tallPicture}" alt="tall"><p>Below the picture.</p>`,
+      bypassSanitizer: true,
+    },
     {
       subject: subjects.files,
       html: "<p>Two files.</p>",
@@ -140,7 +173,8 @@ before(async () => {
       bypassSanitizer: true,
     },
   ];
-  for (const delivery of deliveries) await service.deliver({ to: anna.email, from: "reader-check@example.net", ...delivery });
+  for (const delivery of deliveries)
+    await service.deliver({ to: anna.email, from: "reader-check@example.net", ...delivery });
 
   await signIn(window, anna);
   await window.waitFor("return document.querySelector('.email-row') !== null");
@@ -158,12 +192,15 @@ after(async () => {
 
 describe("the reader in the real window", () => {
   it("shows a hostile message's text while none of its code runs or reaches the page", async () => {
-    const appLook = "const s = getComputedStyle(document.querySelector('.app-shell')); return [s.backgroundColor, s.outlineStyle, getComputedStyle(document.documentElement).filter].join('|');";
+    const appLook =
+      "const s = getComputedStyle(document.querySelector('.app-shell')); return [s.backgroundColor, s.outlineStyle, getComputedStyle(document.documentElement).filter].join('|');";
     const before = await window.run<string>(appLook);
     await openMessage(window, subjects.hostile);
     await new Promise((settle) => setTimeout(settle, 1500));
 
-    const frame = await inFrame<{ text: string; ran: unknown; shell: string; handler: string; appScript: boolean }>(window, `
+    const frame = await inFrame<{ text: string; ran: unknown; shell: string; handler: string; appScript: boolean }>(
+      window,
+      `
       return {
         text: document.getElementById('mo-wrap').innerText,
         ran: window.__hostileRan ?? null,
@@ -171,7 +208,8 @@ describe("the reader in the real window", () => {
         handler: typeof window.webkit?.messageHandlers?.orvanta,
         // The interface script marks its document and installs its link hook as it starts.
         appScript: document.documentElement.classList.contains('desktop-app') || typeof window.__orvantaOpenExternal !== 'undefined',
-      };`);
+      };`,
+    );
     assert.match(frame.text, /Hostile text stays readable/);
     assert.match(frame.text, /Hostile message ends here/);
     assert.equal(frame.ran, null, "no script of the message ran in the frame");
@@ -198,10 +236,15 @@ describe("the reader in the real window", () => {
       await clickInFrame(window, link);
     }
     await new Promise((settle) => setTimeout(settle, 500));
-    const page = await window.run<{ path: string; opened: string[] }>("return { path: location.pathname, opened: window.__openedOutside };");
+    const page = await window.run<{ path: string; opened: string[] }>(
+      "return { path: location.pathname, opened: window.__openedOutside };",
+    );
     assert.deepEqual(page.opened, ["https://example.com/page?x=1", "mailto:someone@example.com"]);
     assert.match(page.path, /^\/email\//);
-    const frame = await inFrame<{ ran: unknown; text: string }>(window, "return { ran: window.__hostileRan ?? null, text: document.body.innerText };");
+    const frame = await inFrame<{ ran: unknown; text: string }>(
+      window,
+      "return { ran: window.__hostileRan ?? null, text: document.body.innerText };",
+    );
     assert.equal(frame.ran, null);
     assert.match(frame.text, /Hostile text stays readable/, "the frame did not navigate away");
   });
@@ -214,7 +257,10 @@ describe("the reader in the real window", () => {
     await window.run("window.__openedOutside.length = 0");
     for (const subject of samples) {
       await openMessage(window, subject);
-      assert.ok(await inFrame<boolean>(window, "return document.getElementById('mo-wrap') !== null"), `${subject} is in its frame`);
+      assert.ok(
+        await inFrame<boolean>(window, "return document.getElementById('mo-wrap') !== null"),
+        `${subject} is in its frame`,
+      );
     }
     await new Promise((settle) => setTimeout(settle, 1000));
     assert.deepEqual(await window.run("return window.__openedOutside"), []);
@@ -257,7 +303,9 @@ describe("the reader in the real window", () => {
     await window.click(".reading-toolbar button[aria-label='More']");
     await window.click(".popover--more .menu-item:nth-of-type(3)");
     await window.waitFor("return window.__printed !== null");
-    const printed = await window.run<{ css: string; text: string; stylesInRoot: number; rootShown: string }>("return window.__printed");
+    const printed = await window.run<{ css: string; text: string; stylesInRoot: number; rootShown: string }>(
+      "return window.__printed",
+    );
     assert.match(printed.css, /@media print/);
     assert.match(printed.css, /\.promo \{[^}]*color: rgb\(1, 2, 3\)/);
     assert.match(printed.text, /Styled for paper/);
@@ -275,7 +323,10 @@ describe("the reader in the real window", () => {
     assert.equal(readFileSync(join(downloads, "escape-attempt.txt"), "utf8"), "plain file");
     // The user is told where it went, under the name it was given.
     await window.waitFor("return document.querySelectorAll('.reading-saved__text').length === 1");
-    assert.equal(await window.run("return document.querySelector('.reading-saved__text').textContent"), "Saved to downloads as escape-attempt.txt.");
+    assert.equal(
+      await window.run("return document.querySelector('.reading-saved__text').textContent"),
+      "Saved to downloads as escape-attempt.txt.",
+    );
     // A second copy of a file gets a number instead of replacing the first.
     await window.click(".reading-attachments__download-all");
     await waitUntil(() => saved().length === 4);
@@ -288,7 +339,9 @@ describe("the reader in the real window", () => {
     assert.deepEqual(await window.run("return window.__openedOutside"), []);
     await window.waitFor("return document.querySelectorAll('.reading-saved__text').length === 4");
     assert.deepEqual(
-      await window.run("return [...document.querySelectorAll('.reading-saved__text')].map((e) => e.textContent).slice(1).sort()"),
+      await window.run(
+        "return [...document.querySelectorAll('.reading-saved__text')].map((e) => e.textContent).slice(1).sort()",
+      ),
       ["escape-attempt (1).txt", "notes.txt", longNameSaved].map((name) => `Saved to downloads as ${name}.`).sort(),
     );
     await window.screenshot("reader-attachments-light");
@@ -342,7 +395,10 @@ describe("the reader in the real window", () => {
     assert.match(failure.message, /No such file or directory/);
     // The user is told, in the reader, which file and why.
     await window.waitFor("return document.querySelector('.reading-save-failure') !== null");
-    assert.match(await window.run<string>("return document.querySelector('.reading-save-failure__text').textContent"), /^Could not save escape-attempt\.txt: .*No such file or directory/);
+    assert.match(
+      await window.run<string>("return document.querySelector('.reading-save-failure__text').textContent"),
+      /^Could not save escape-attempt\.txt: .*No such file or directory/,
+    );
     await window.screenshot("reader-save-failed-light");
     await window.click(".reading-save-failure__dismiss");
     assert.equal(await window.run("return document.querySelector('.reading-save-failure')"), null);
@@ -364,13 +420,16 @@ describe("the reader in the real window", () => {
       let subject = await pick(pattern);
       if (subject) return subject;
       await window.type(".list-search__input", pattern.replace(/[\^$]/g, ""));
-      await window.waitFor(`return [...document.querySelectorAll('.email-row__subject-text')].some((e) => new RegExp(${JSON.stringify(pattern)}).test(e.textContent))`);
+      await window.waitFor(
+        `return [...document.querySelectorAll('.email-row__subject-text')].some((e) => new RegExp(${JSON.stringify(pattern)}).test(e.textContent))`,
+      );
       subject = await pick(pattern);
       return subject;
     };
     for (const theme of ["light", "dark"]) {
       // The list header's theme button, as a user switches.
-      if ((await window.run<string>("return document.documentElement.dataset.theme")) !== theme) await window.click(".btn--theme");
+      if ((await window.run<string>("return document.documentElement.dataset.theme")) !== theme)
+        await window.click(".btn--theme");
       await window.waitFor(`return document.documentElement.dataset.theme === '${theme}'`);
       for (const [name, pattern] of shots) {
         const subject = await find(pattern);
@@ -381,7 +440,9 @@ describe("the reader in the real window", () => {
         if ((await window.run<string>("return document.querySelector('.list-search__input').value")) !== "") {
           // A blank search is no search: the inbox comes back.
           await window.type(".list-search__input", " ");
-          await window.waitFor(`return [...document.querySelectorAll('.email-row__subject-text')].some((e) => /^Reader check: /.test(e.textContent))`);
+          await window.waitFor(
+            `return [...document.querySelectorAll('.email-row__subject-text')].some((e) => /^Reader check: /.test(e.textContent))`,
+          );
         }
       }
     }
@@ -390,7 +451,9 @@ describe("the reader in the real window", () => {
   it("saves into the home folder, and says so, when the desktop names no download folder", async () => {
     writeFileSync(userDirs, 'XDG_DESKTOP_DIR="$HOME/Desktop"\n');
     await window.restart();
-    await window.waitFor("return document.querySelector('.email-row') !== null || document.querySelector('input[type=password]') !== null");
+    await window.waitFor(
+      "return document.querySelector('.email-row') !== null || document.querySelector('input[type=password]') !== null",
+    );
     if (await window.run<boolean>("return document.querySelector('.email-row') === null")) await signIn(window, anna);
     await window.waitFor("return document.querySelector('.email-row') !== null");
     await window.run("window.__orvantaOpenExternal = () => {};");
@@ -403,10 +466,14 @@ describe("the reader in the real window", () => {
       await window.run("return document.querySelector('.reading-saved__text').textContent"),
       "No download folder is set up, so escape-attempt.txt was saved in your home folder.",
     );
-    for (const [theme, width] of [["light", 1280], ["dark", 960]] as const) {
+    for (const [theme, width] of [
+      ["light", 1280],
+      ["dark", 960],
+    ] as const) {
       await window.program.session.command("POST", "/window/rect", { width, height: width === 960 ? 640 : 860 });
       await window.waitFor(`return innerWidth === ${width}`);
-      if ((await window.run<string>("return document.documentElement.dataset.theme")) !== theme) await window.click(".btn--theme");
+      if ((await window.run<string>("return document.documentElement.dataset.theme")) !== theme)
+        await window.click(".btn--theme");
       await window.waitFor(`return document.documentElement.dataset.theme === '${theme}'`);
       await window.screenshot(`reader-saved-home-${theme}-${width}`);
     }

@@ -40,7 +40,12 @@ async function recordingServer(port: number): Promise<{ server: Server; requests
     const chunks: Buffer[] = [];
     request.on("data", (chunk: Buffer) => chunks.push(chunk));
     request.on("end", () => {
-      requests.push({ method: request.method!, url: request.url!, headers: request.headers, body: Buffer.concat(chunks) });
+      requests.push({
+        method: request.method!,
+        url: request.url!,
+        headers: request.headers,
+        body: Buffer.concat(chunks),
+      });
       response.writeHead(201, "Made", { "content-type": "application/json", "x-answer": "42" });
       response.end(JSON.stringify({ echo: Buffer.concat(chunks).toString("base64") }));
     });
@@ -84,7 +89,10 @@ describe("the real window", () => {
   });
 
   it("runs the hashed boot script and no other inline script", async () => {
-    assert.match(String(await page.execute("return document.documentElement.getAttribute('data-theme')")), /^(light|dark)$/);
+    assert.match(
+      String(await page.execute("return document.documentElement.getAttribute('data-theme')")),
+      /^(light|dark)$/,
+    );
     const ran = await page.executeAsync(`
       const script = document.createElement("script");
       script.textContent = "window.__unhashedRan = true";
@@ -225,7 +233,10 @@ describe("the real window", () => {
           .then((rid) => shell.invoke("http.fetch_send", { rid }).then((head) =>
             shell.invoke("http.fetch_read_body", { rid }).then((body) => done({ head, body: atob(body) }))))
           .catch((error) => done({ error }));`);
-      const { head, body } = answer as { head: { status: number; statusText: string; headers: string[][] }; body: string };
+      const { head, body } = answer as {
+        head: { status: number; statusText: string; headers: string[][] };
+        body: string;
+      };
       assert.equal(head.status, 201);
       assert.equal(head.statusText, "Made");
       assert.ok(head.headers.some(([name, value]) => name.toLowerCase() === "x-answer" && value === "42"));

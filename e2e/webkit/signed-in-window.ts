@@ -22,7 +22,11 @@ export async function startSignedIn(
   try {
     await service.reset();
     await prepare?.(service);
-    window = await ProgramWindow.open(probe, artifacts, dataPrefix ? mkdtempSync(join(tmpdir(), dataPrefix)) : undefined);
+    window = await ProgramWindow.open(
+      probe,
+      artifacts,
+      dataPrefix ? mkdtempSync(join(tmpdir(), dataPrefix)) : undefined,
+    );
     await waitForSignInScreen(window);
     await signIn(window, anna);
     await window.waitFor("return document.querySelector('.email-row') !== null");

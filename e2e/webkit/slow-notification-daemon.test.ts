@@ -58,7 +58,10 @@ describe("the real program with a slow notification daemon", () => {
     );
     assert.ok(life.frames > 1, `frames painted: ${life.frames}`);
     assert.ok(life.answers.length > 1, `commands answered: ${life.answers.length}`);
-    assert.ok(life.answers.every((answer) => answer === "authorized"), JSON.stringify(life.answers));
+    assert.ok(
+      life.answers.every((answer) => answer === "authorized"),
+      JSON.stringify(life.answers),
+    );
 
     const [toast] = await daemon.waitForCalls(1, 60_000);
     assert.equal(toast.summary, "Slow daemon");

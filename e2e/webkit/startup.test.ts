@@ -21,8 +21,18 @@ describe("start-up", () => {
   };
 
   for (const [name, env, status, line] of [
-    ["no display is named: says so on a line of its own", withoutDisplay(), 1, /^orvanta-mail: no display to open the window on .*xvfb-run$/m],
-    ["the application cannot be built (a display that does not answer)", { ...withoutDisplay(), DISPLAY: ":2999" }, 101, /^error while building Orvanta Mail: /m],
+    [
+      "no display is named: says so on a line of its own",
+      withoutDisplay(),
+      1,
+      /^orvanta-mail: no display to open the window on .*xvfb-run$/m,
+    ],
+    [
+      "the application cannot be built (a display that does not answer)",
+      { ...withoutDisplay(), DISPLAY: ":2999" },
+      101,
+      /^error while building Orvanta Mail: /m,
+    ],
   ] as const) {
     it(`ends with exit code ${status} and no window when ${name}`, () => {
       const run = spawnSync(binary, [], { encoding: "utf8", env, timeout: 20_000 });
@@ -35,6 +45,7 @@ describe("start-up", () => {
     const run = spawnSync(binary, ["--help"], { encoding: "utf8", env: withoutDisplay(), timeout: 20_000 });
     assert.equal(run.status, 0);
     assert.match(run.stdout, /^Usage: orvanta-mail /);
-    for (const option of ["--help", "--version", "--automation", "--compositing="]) assert.ok(run.stdout.includes(option), option);
+    for (const option of ["--help", "--version", "--automation", "--compositing="])
+      assert.ok(run.stdout.includes(option), option);
   });
 });

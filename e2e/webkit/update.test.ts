@@ -47,15 +47,28 @@ before(async () => {
   installed = join(folder, "app", "orvanta-mail");
   copyFileSync(currentBuild, installed);
   execFileSync("chmod", ["0755", installed]);
-  execFileSync("scripts/release", [
-    "--secret-key", "tests/updater/keys/test-update-key.secret",
-    "--version", "1.0.3",
-    "--out", join(folder, "srv"),
-    "--base-url", `http://127.0.0.1:${updatePort}`,
-    "--executable", nextBuild,
-    "--notes", releaseNotes,
-  ], { stdio: "ignore" });
-  [service, updates] = await Promise.all([MailService.start(servicePort), UpdateServer.start(updatePort, join(folder, "srv"))]);
+  execFileSync(
+    "scripts/release",
+    [
+      "--secret-key",
+      "tests/updater/keys/test-update-key.secret",
+      "--version",
+      "1.0.3",
+      "--out",
+      join(folder, "srv"),
+      "--base-url",
+      `http://127.0.0.1:${updatePort}`,
+      "--executable",
+      nextBuild,
+      "--notes",
+      releaseNotes,
+    ],
+    { stdio: "ignore" },
+  );
+  [service, updates] = await Promise.all([
+    MailService.start(servicePort),
+    UpdateServer.start(updatePort, join(folder, "srv")),
+  ]);
 });
 
 after(async () => {
@@ -81,7 +94,9 @@ const childrenOf = (pid: number): number[] =>
 
 /** The program process the driver started: its child running the installed executable. */
 function programPid(driverPid: number): number {
-  const pid = childrenOf(driverPid).find((child) => readFileSync(`/proc/${child}/cmdline`, "utf8").startsWith(installed));
+  const pid = childrenOf(driverPid).find((child) =>
+    readFileSync(`/proc/${child}/cmdline`, "utf8").startsWith(installed),
+  );
   assert.ok(pid, "the program is not running under the driver");
   return pid;
 }
@@ -140,19 +155,31 @@ describe("a signed update in the real window", () => {
       await page.waitFor(
         `return document.querySelector('[data-desktop-updates] .set-note')?.textContent === ${JSON.stringify(whoMustUpdate)}`,
       );
-      assert.equal(await page.execute("return document.querySelector('[data-desktop-updates] .set-note').className"), "set-note");
+      assert.equal(
+        await page.execute("return document.querySelector('[data-desktop-updates] .set-note').className"),
+        "set-note",
+      );
       assert.deepEqual(
-        await page.execute("return [...document.querySelectorAll('[data-desktop-updates] button')].map((b) => b.textContent)"),
+        await page.execute(
+          "return [...document.querySelectorAll('[data-desktop-updates] button')].map((b) => b.textContent)",
+        ),
         ["Check for updates"],
       );
-      for (const [theme, width] of [["light", 1280], ["dark", 1280], ["dark", 960]] as const) {
+      for (const [theme, width] of [
+        ["light", 1280],
+        ["dark", 1280],
+        ["dark", 960],
+      ] as const) {
         await page.command("POST", "/window/rect", { width, height: 860 });
         await press(window, theme === "dark" ? "Dark" : "Light", ".theme-choices");
         await page.waitFor(`return document.documentElement.getAttribute("data-theme") === "${theme}"`);
         await page.execute("document.querySelector('[data-desktop-updates]').scrollIntoView({ block: 'nearest' })");
         await window.screenshot(`updates-card-read-only-${theme}-${width}`);
       }
-      assert.ok(!updates.requests.slice(asked).some((request) => request.includes("orvanta-mail-1.0.3")), "downloaded anyway");
+      assert.ok(
+        !updates.requests.slice(asked).some((request) => request.includes("orvanta-mail-1.0.3")),
+        "downloaded anyway",
+      );
       assert.equal(versionOf(copy), "Orvanta Mail 1.0.2");
     } finally {
       await window.stop();
@@ -172,13 +199,19 @@ describe("a signed update in the real window", () => {
 
       // The prompt, 4 s after the mail view shows.
       const question = await dialogText(page);
-      assert.equal(question, `Orvanta Mail 1.0.3 is available.\n\n${shownNotes}\n\nDownload and install now? The app will restart.`);
+      assert.equal(
+        question,
+        `Orvanta Mail 1.0.3 is available.\n\n${shownNotes}\n\nDownload and install now? The app will restart.`,
+      );
       // The web view draws its dialog box over the page; WebDriver's screenshot would refuse while it
       // is open, so the display is photographed.
       execFileSync("import", ["-window", "root", "-crop", "1280x860+0+0", join(artifacts, "updates-prompt-light.png")]);
       await page.command("POST", "/alert/dismiss", {});
       assert.ok(updates.requests.includes("GET /desktop/latest.json"));
-      assert.ok(!updates.requests.some((request) => request.includes("orvanta-mail-1.0.3")), "declined, yet downloaded");
+      assert.ok(
+        !updates.requests.some((request) => request.includes("orvanta-mail-1.0.3")),
+        "declined, yet downloaded",
+      );
 
       await openSettings(window, "Advanced");
       await page.waitFor("return document.querySelector('[data-desktop-updates]') !== null");
@@ -194,16 +227,25 @@ describe("a signed update in the real window", () => {
       }
       await press(window, "Check for updates", "[data-desktop-updates]");
       const available = `Version 1.0.3 is available: ${shownNotes}`;
-      await page.waitFor(`return document.querySelector('[data-desktop-updates] .set-note')?.textContent === ${JSON.stringify(available)}`);
+      await page.waitFor(
+        `return document.querySelector('[data-desktop-updates] .set-note')?.textContent === ${JSON.stringify(available)}`,
+      );
       await window.screenshot("updates-card-available-dark");
 
       // A download at a trickle: its progress in the status line, a Cancel beside the busy button.
       updates.trickle({ bytes: 64 * 1024, everyMs: 100 });
       await press(window, "Install 1.0.3", "[data-desktop-updates]");
-      await page.waitFor("return /^Downloading the update: [0-9]+%$/.test(document.querySelector('[data-desktop-updates] .set-note')?.textContent ?? '')");
+      await page.waitFor(
+        "return /^Downloading the update: [0-9]+%$/.test(document.querySelector('[data-desktop-updates] .set-note')?.textContent ?? '')",
+      );
       assert.deepEqual(
-        await page.execute("return [...document.querySelectorAll('[data-desktop-updates] button')].map((b) => [b.textContent, b.disabled])"),
-        [["Cancel", false], ["Installing…", true]],
+        await page.execute(
+          "return [...document.querySelectorAll('[data-desktop-updates] button')].map((b) => [b.textContent, b.disabled])",
+        ),
+        [
+          ["Cancel", false],
+          ["Installing…", true],
+        ],
       );
       const pending = () => readdirSync(join(folder, "app")).filter((name) => name.startsWith(".orvanta-mail.update-"));
       assert.equal(pending().length, 1, "the download is not written beside the executable");
@@ -213,7 +255,9 @@ describe("a signed update in the real window", () => {
         await window.screenshot(`updates-card-downloading-dark-${width}`);
       }
       await press(window, "Cancel", "[data-desktop-updates]");
-      await page.waitFor("return document.querySelector('[data-desktop-updates] .set-note')?.textContent === 'The download of the update was cancelled.'");
+      await page.waitFor(
+        "return document.querySelector('[data-desktop-updates] .set-note')?.textContent === 'The download of the update was cancelled.'",
+      );
       assert.deepEqual(pending(), [], "the cancelled download left its file");
       assert.equal(versionOf(installed), "Orvanta Mail 1.0.2");
       await press(window, "Light", ".theme-choices");
@@ -250,7 +294,10 @@ describe("a signed update in the real window", () => {
         "window.dispatchEvent(new Event('orvanta:open-about')); return document.querySelector('.about-dialog__version') !== null",
         20_000,
       );
-      assert.equal(await page.execute("return document.querySelector('.about-dialog__version').textContent"), "Version 1.0.3");
+      assert.equal(
+        await page.execute("return document.querySelector('.about-dialog__version').textContent"),
+        "Version 1.0.3",
+      );
       await again.screenshot("updates-about-after-update");
       await page.execute("document.querySelector('.about-dialog__close').click()");
       assert.equal(await page.execute("return localStorage.getItem('orvanta.mail.checkIntervalMinutes')"), "10");
@@ -261,9 +308,11 @@ describe("a signed update in the real window", () => {
       assert.ok(helpers.length > 0, "no WebKit processes under the program");
       // The driver may lose the page before its answer gets out: the process replaces itself.
       await page
-        .execute(`
+        .execute(
+          `
           localStorage.setItem("orvanta.e2e.lastWord", "kept");
-          window.__orvantaShell.invoke("process.restart");`)
+          window.__orvantaShell.invoke("process.restart");`,
+        )
         .catch(() => undefined);
       // Restarted: WebKit's processes of the old image are gone and new ones run.
       const deadline = Date.now() + 60_000;

@@ -32,10 +32,24 @@ function inboxService(inbox: Message[]): Promise<{ server: Server; paths: string
     if (request.headers.authorization !== `Bearer ${token}`) return json(401, { error: "Unauthorized" });
     const url = new URL(request.url!, "http://localhost");
     if (url.pathname === "/api/mail/folders") {
-      return json(200, [{ name: "INBOX", displayName: "Inbox", role: "inbox", unreadCount: inbox.length, messageCount: inbox.length, children: [] }]);
+      return json(200, [
+        {
+          name: "INBOX",
+          displayName: "Inbox",
+          role: "inbox",
+          unreadCount: inbox.length,
+          messageCount: inbox.length,
+          children: [],
+        },
+      ]);
     }
     if (url.pathname === "/api/mail/messages") {
-      return json(200, { messages: [...inbox].sort((a, b) => b.uid - a.uid), totalPages: 1, total: inbox.length, unreadCount: inbox.length });
+      return json(200, {
+        messages: [...inbox].sort((a, b) => b.uid - a.uid),
+        totalPages: 1,
+        total: inbox.length,
+        unreadCount: inbox.length,
+      });
     }
     const message = /^\/api\/mail\/message\/(\d+)$/.exec(url.pathname);
     const found = message && inbox.find((m) => m.uid === Number(message[1]));
@@ -102,12 +116,20 @@ describe("the watcher in the real program", () => {
   });
 
   it("announces new mail in order and shows it as a notification", async () => {
-    inbox.push({ uid: 8, uuid: "u-8", subject: "Lunch <b>&</b> more", from: { name: "Grace", address: "grace@example.test" } });
+    inbox.push({
+      uid: 8,
+      uuid: "u-8",
+      subject: "Lunch <b>&</b> more",
+      from: { name: "Grace", address: "grace@example.test" },
+    });
     await page.execute("window.__hostEvents.length = 0");
     assert.equal((await page.invoke("watcher_poll_now")).ok, true);
     await page.waitFor("return window.__hostEvents.some((e) => e.name === 'new-mail')");
     const seen = await events();
-    assert.deepEqual(seen.map((event) => event.name), ["folders", "messages", "message-prefetched", "new-mail"]);
+    assert.deepEqual(
+      seen.map((event) => event.name),
+      ["folders", "messages", "message-prefetched", "new-mail"],
+    );
     assert.equal(seen[2].payload.uid, 8);
     assert.deepEqual(seen[3].payload, { accountId: "acc-1", email: "me@example.test", folder: "INBOX", count: 1 });
 
@@ -166,7 +188,10 @@ describe("the watcher in the real program", () => {
     // Host events arrive in order: once a later click's event is in, any event of this click would be too.
     daemon.click(1);
     await page.waitFor("return window.__hostEvents.some((e) => e.name === 'notification-click')");
-    assert.deepEqual((await events()).map((event) => event.name), ["notification-click"]);
+    assert.deepEqual(
+      (await events()).map((event) => event.name),
+      ["notification-click"],
+    );
   });
   it("shows the page's Russian labels, filling in the count of the summary", async () => {
     // The labels as the Russian interface sends them: translated, "{count}" left for the watcher.
@@ -194,6 +219,9 @@ describe("the watcher in the real program", () => {
     const shown = (await daemon.waitForCalls(before + 4)).slice(before).map((call) => [call.summary, call.body]);
     assert.equal(shown.length, 4, "three message toasts and the summary");
     assert.deepEqual(shown.at(-1), ["me@example.test", "Новых писем: 4"]);
-    assert.ok(shown.some(([title, body]) => title === "Новое письмо" && body === "(без темы)"), JSON.stringify(shown));
+    assert.ok(
+      shown.some(([title, body]) => title === "Новое письмо" && body === "(без темы)"),
+      JSON.stringify(shown),
+    );
   });
 });

@@ -25,7 +25,10 @@ before(async () => {
 });
 after(() => server.close());
 
-const failure = (error: string, message: string, status = 500): Answer => ({ status, body: JSON.stringify({ value: { error, message } }) });
+const failure = (error: string, message: string, status = 500): Answer => ({
+  status,
+  body: JSON.stringify({ value: { error, message } }),
+});
 const script = "const rows = document.querySelectorAll('.email-row');\n  rows[0].click();";
 
 describe("Session.command failures", () => {
@@ -33,7 +36,10 @@ describe("Session.command failures", () => {
     {
       name: "a script's answer lost on the way",
       answer: failure("unknown error", "Could not parse script result"),
-      says: [/^POST \/execute\/async: unknown error: Could not parse script result \(the script's answer was lost/, /\[script: const rows = document\.querySelectorAll\('\.email-row'\); rows\[0\]\.click\(\);\]/],
+      says: [
+        /^POST \/execute\/async: unknown error: Could not parse script result \(the script's answer was lost/,
+        /\[script: const rows = document\.querySelectorAll\('\.email-row'\); rows\[0\]\.click\(\);\]/,
+      ],
       code: "unknown error",
       lost: true,
       ended: true,
@@ -41,7 +47,9 @@ describe("Session.command failures", () => {
     {
       name: "the program gone",
       answer: failure("invalid session id", "session deleted because of page crash or hang.", 404),
-      says: [/invalid session id: session deleted because of page crash or hang\. \(the driver lost its connection to the program/],
+      says: [
+        /invalid session id: session deleted because of page crash or hang\. \(the driver lost its connection to the program/,
+      ],
       code: "invalid session id",
       lost: false,
       ended: true,
@@ -89,7 +97,11 @@ describe("Session.command failures", () => {
     const port = typeof address === "object" && address ? address.port : 0;
     await assert.rejects(
       new Session(`http://127.0.0.1:${port}`, "session").url(),
-      (error) => error instanceof WebDriverError && /^GET \/url: no answer from the driver \(.*ECONNREFUSED.*\): it ended or dropped the connection$/.test(error.message),
+      (error) =>
+        error instanceof WebDriverError &&
+        /^GET \/url: no answer from the driver \(.*ECONNREFUSED.*\): it ended or dropped the connection$/.test(
+          error.message,
+        ),
     );
   });
 

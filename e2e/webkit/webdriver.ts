@@ -13,7 +13,9 @@ async function freePort(): Promise<number> {
     const server = createServer();
     server.listen(0, "127.0.0.1", () => {
       const address = server.address();
-      server.close(() => (typeof address === "object" && address ? resolve(address.port) : reject(new Error("no port"))));
+      server.close(() =>
+        typeof address === "object" && address ? resolve(address.port) : reject(new Error("no port")),
+      );
     });
   });
 }
@@ -44,7 +46,9 @@ const driverErrorMeanings: [RegExp, string][] = [
 
 /** Whether `error` says the page's process may have ended under the command (its answer lost, the session deleted). */
 export function pageEnded(error: unknown): boolean {
-  return error instanceof WebDriverError && (lostAnswer.test(error.message) || /page crash or hang/.test(error.message));
+  return (
+    error instanceof WebDriverError && (lostAnswer.test(error.message) || /page crash or hang/.test(error.message))
+  );
 }
 
 /** Whether `error` is a script's answer lost on its way to the driver (see `lostAnswer`). */
@@ -53,9 +57,17 @@ export function answerLost(error: unknown): boolean {
 }
 
 /** The text of a command's failure: what was asked, the driver's code and text, what that means, and the script's start. */
-export function describeCommandFailure(method: string, path: string, value: { error?: string; message?: string }, body?: Json): string {
+export function describeCommandFailure(
+  method: string,
+  path: string,
+  value: { error?: string; message?: string },
+  body?: Json,
+): string {
   const meaning = driverErrorMeanings.find(([pattern]) => pattern.test(value.message ?? ""))?.[1];
-  const script = body !== null && typeof body === "object" && !Array.isArray(body) && typeof body.script === "string" ? body.script : undefined;
+  const script =
+    body !== null && typeof body === "object" && !Array.isArray(body) && typeof body.script === "string"
+      ? body.script
+      : undefined;
   // An async script's own text follows the line that names its callback.
   const own = script?.replace(/^const done = arguments\[arguments\.length - 1\];/, "");
   const excerpt = own === undefined ? "" : ` [script: ${own.replace(/\s+/g, " ").trim().slice(0, 120)}]`;
@@ -83,14 +95,18 @@ export class Session {
       });
     } catch (error) {
       const cause = error instanceof Error && error.cause instanceof Error ? error.cause.message : String(error);
-      throw new WebDriverError(`${method} ${path}: no answer from the driver (${cause}): it ended or dropped the connection`);
+      throw new WebDriverError(
+        `${method} ${path}: no answer from the driver (${cause}): it ended or dropped the connection`,
+      );
     }
     const text = await response.text();
     let answer: { value: T & { error?: string; message?: string } };
     try {
       answer = JSON.parse(text);
     } catch {
-      throw new WebDriverError(`${method} ${path}: the driver answered ${response.status} with what is not JSON: ${text.slice(0, 200)}`);
+      throw new WebDriverError(
+        `${method} ${path}: the driver answered ${response.status} with what is not JSON: ${text.slice(0, 200)}`,
+      );
     }
     if (!response.ok) {
       const failure = new WebDriverError(describeCommandFailure(method, path, answer.value, body), answer.value.error);
@@ -138,7 +154,10 @@ export class Session {
   }
 
   private async element(selector: string): Promise<string> {
-    const element = await this.command<Record<string, string>>("POST", "/element", { using: "css selector", value: selector });
+    const element = await this.command<Record<string, string>>("POST", "/element", {
+      using: "css selector",
+      value: selector,
+    });
     return Object.values(element)[0];
   }
 
@@ -160,7 +179,10 @@ export class Session {
       await this.command("POST", "/frame", { id: null });
       return;
     }
-    const element = await this.command<Record<string, string>>("POST", "/element", { using: "css selector", value: selector });
+    const element = await this.command<Record<string, string>>("POST", "/element", {
+      using: "css selector",
+      value: selector,
+    });
     await this.command("POST", "/frame", { id: element });
   }
 

@@ -53,7 +53,9 @@ export function inspectEntryPage(html) {
     }
   }
   if (inline.length !== 1) {
-    throw new EmbedError(`the entry page must carry exactly one inline script (the boot script), found ${inline.length}`);
+    throw new EmbedError(
+      `the entry page must carry exactly one inline script (the boot script), found ${inline.length}`,
+    );
   }
   if (!moduleScript) throw new EmbedError("the entry page names no module script");
   return { bootScript: inline[0], moduleScript: new URL(moduleScript, "orvanta://localhost/").pathname };
@@ -126,14 +128,24 @@ export function renderCpp(table) {
     out.push(`    {${cppString(asset.path)}sv, {asset_${index}, ${asset.compressed.length}}, ${asset.size}},`);
   });
   out.push("};", "");
-  out.push(`const std::string_view script_file_hashes[] = {${table.scriptFileHashes.map((h) => cppString(h) + "sv").join(", ")}};`);
+  out.push(
+    `const std::string_view script_file_hashes[] = {${table.scriptFileHashes.map((h) => cppString(h) + "sv").join(", ")}};`,
+  );
   table.pageHashes.forEach((page, index) => {
-    out.push(`const std::string_view page_${index}_hashes[] = {${page.scriptHashes.map((h) => cppString(h) + "sv").join(", ")}};`);
+    out.push(
+      `const std::string_view page_${index}_hashes[] = {${page.scriptHashes.map((h) => cppString(h) + "sv").join(", ")}};`,
+    );
   });
   out.push("const PageHashes page_hashes[] = {");
   table.pageHashes.forEach((page, index) => out.push(`    {${cppString(page.page)}sv, page_${index}_hashes},`));
   out.push("};", "}  // namespace", "");
-  out.push("const AssetTable& embedded_asset_table() {", "  static const AssetTable table{assets};", "  return table;", "}", "");
+  out.push(
+    "const AssetTable& embedded_asset_table() {",
+    "  static const AssetTable table{assets};",
+    "  return table;",
+    "}",
+    "",
+  );
   out.push(
     "const CspHashTables& embedded_csp_hashes() {",
     "  static const CspHashTables tables{script_file_hashes, page_hashes};",

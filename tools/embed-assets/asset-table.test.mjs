@@ -31,10 +31,7 @@ describe("entry page inspection", () => {
 describe("asset table", () => {
   it("hashes the very bytes it embeds and compresses every file", () => {
     const table = built(page(`<script>${boot}</script>`), [asset("/email-frame.js", "frame()")]);
-    assert.deepEqual(table.scriptFileHashes, [
-      cspHash(Buffer.from("console.log(1)")),
-      cspHash(Buffer.from("frame()")),
-    ]);
+    assert.deepEqual(table.scriptFileHashes, [cspHash(Buffer.from("console.log(1)")), cspHash(Buffer.from("frame()"))]);
     assert.deepEqual(table.pageHashes, [{ page: "/index.html", scriptHashes: [cspHash(Buffer.from(boot))] }]);
     for (const entry of table.assets) assert.ok(entry.compressed.length > 0);
     assert.equal(brotliDecompressSync(table.assets[1].compressed).toString(), "console.log(1)");
@@ -54,7 +51,9 @@ describe("asset table", () => {
       table.scriptFileHashes,
       ["console.log(1)", "frame()", "composer()", "ru()"].map((text) => cspHash(Buffer.from(text))),
     );
-    const hashLine = renderCpp(table).split("\n").find((line) => line.includes("script_file_hashes[]"));
+    const hashLine = renderCpp(table)
+      .split("\n")
+      .find((line) => line.includes("script_file_hashes[]"));
     assert.ok(hashLine.includes(`"${cspHash(Buffer.from("ru()"))}"sv`), hashLine);
   });
 

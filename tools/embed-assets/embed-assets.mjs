@@ -9,7 +9,9 @@ const { values } = parseArgs({
   options: { dist: { type: "string" }, out: { type: "string" }, require: { type: "string", multiple: true } },
 });
 if (!values.dist || !values.out) {
-  console.error("usage: embed-assets.mjs --dist <built interface folder> --out <generated .cpp> [--require <URL path>]...");
+  console.error(
+    "usage: embed-assets.mjs --dist <built interface folder> --out <generated .cpp> [--require <URL path>]...",
+  );
   process.exit(2);
 }
 

@@ -40,7 +40,12 @@ describe("the embed step", () => {
       args: ["--require", "/email-frame.js", "--require", "/favicon.png"],
       status: 1,
     },
-    { name: "the required file is there", files: { ...entry, "email-frame.js": "frame()" }, args: ["--require", "/email-frame.js"], status: 0 },
+    {
+      name: "the required file is there",
+      files: { ...entry, "email-frame.js": "frame()" },
+      args: ["--require", "/email-frame.js"],
+      status: 0,
+    },
     { name: "nothing is required", files: entry, args: [], status: 0 },
   ];
   cases.forEach(({ name, files, args, status }, index) => {
@@ -48,7 +53,8 @@ describe("the embed step", () => {
       const result = embed(distWith(`dist-${index}`, files), ...args);
       assert.equal(result.status, status, result.stderr);
       assert.equal(result.written, status === 0);
-      if (status !== 0) assert.match(result.stderr, /^embed-assets: the built interface has no \/(email-frame\.js|favicon\.png)\n$/);
+      if (status !== 0)
+        assert.match(result.stderr, /^embed-assets: the built interface has no \/(email-frame\.js|favicon\.png)\n$/);
     });
   });
 });

@@ -40,8 +40,10 @@
     var content = Math.max(wrap.scrollHeight, wrap.offsetHeight, box.height);
     // Under a scale the wrapper's own measures may be in its unscaled pixels; its width on the
     // page is the body's content width, which gives the factor whatever the engine reports.
-    if (scale !== 1 && box.width > 0) content *= (body.clientWidth - px(style, "padding-left") - px(style, "padding-right")) / box.width;
-    var above = body.getBoundingClientRect().top + window.scrollY + px(style, "border-top-width") + px(style, "padding-top");
+    if (scale !== 1 && box.width > 0)
+      content *= (body.clientWidth - px(style, "padding-left") - px(style, "padding-right")) / box.width;
+    var above =
+      body.getBoundingClientRect().top + window.scrollY + px(style, "border-top-width") + px(style, "padding-top");
     var below = px(style, "padding-bottom") + px(style, "border-bottom-width") + px(style, "margin-bottom");
     var height = Math.ceil(above + content + below);
     root.classList.toggle("mo-fitted", height <= largestHeight);
@@ -120,7 +122,10 @@
   function channels(text) {
     var m = /rgba?\(([^)]*)\)/.exec(text);
     if (!m) return null;
-    var parts = m[1].split(/[\s,\/]+/).filter(Boolean).map(parseFloat);
+    var parts = m[1]
+      .split(/[\s,\/]+/)
+      .filter(Boolean)
+      .map(parseFloat);
     return { r: parts[0], g: parts[1], b: parts[2], a: parts.length > 3 ? parts[3] : 1 };
   }
   function luminance(c) {
@@ -171,7 +176,11 @@
           a: 1,
         };
       }
-      element.style.setProperty("color", "rgb(" + [color.r, color.g, color.b].map(Math.round).join(",") + ")", "important");
+      element.style.setProperty(
+        "color",
+        "rgb(" + [color.r, color.g, color.b].map(Math.round).join(",") + ")",
+        "important",
+      );
     }
   }
 
@@ -187,7 +196,10 @@
       var written = anchor.getAttribute("href") || anchor.getAttributeNS("http://www.w3.org/1999/xlink", "href") || "";
       if (written === "" || written.charAt(0) === "#") return;
       event.preventDefault();
-      post({ type: "mailorvanta-open-url", url: typeof anchor.href === "string" && anchor.href ? anchor.href : written });
+      post({
+        type: "mailorvanta-open-url",
+        url: typeof anchor.href === "string" && anchor.href ? anchor.href : written,
+      });
     },
     true,
   );

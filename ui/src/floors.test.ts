@@ -25,12 +25,16 @@ describe("the interface's imports", () => {
     const reached = [...tree.graph]
       .filter(([module]) => folderOf(module) === "desktop")
       .flatMap(([module, targets]) =>
-        targets.filter((to) => folderOf(to) !== "desktop" && floorOf[folderOf(to)] === floorOf.desktop).map((to) => ({ module, to })),
+        targets
+          .filter((to) => folderOf(to) !== "desktop" && floorOf[folderOf(to)] === floorOf.desktop)
+          .map((to) => ({ module, to })),
       );
     expect(reached.filter(({ to }) => to !== "mailbox/index.ts")).toEqual([]);
     const valueImports = reached.filter(({ module }) => {
       const text = readFileSync(join(import.meta.dirname, module), "utf8");
-      return [...text.matchAll(/\b(import|export)\s+(type\s+)?[^;]*?from\s*["'](?:\.\.\/)+mailbox["']/g)].some((match) => !match[2]);
+      return [...text.matchAll(/\b(import|export)\s+(type\s+)?[^;]*?from\s*["'](?:\.\.\/)+mailbox["']/g)].some(
+        (match) => !match[2],
+      );
     });
     expect(valueImports).toEqual([]);
   });
@@ -48,7 +52,11 @@ describe("the floor rule itself", () => {
     ["the language from the host", { "host/a.ts": ["i18n/b.ts"] }, ["host/a.ts -> i18n/b.ts: not a lower floor"]],
     ["its own folder", { "kit/a.ts": ["kit/deep/b.ts"] }, []],
     ["a higher floor", { "service/a.ts": ["app/b.ts"] }, ["service/a.ts -> app/b.ts: not a lower floor"]],
-    ["a neighbour on the same floor", { "kit/a.ts": ["service/b.ts"] }, ["kit/a.ts -> service/b.ts: not a lower floor"]],
+    [
+      "a neighbour on the same floor",
+      { "kit/a.ts": ["service/b.ts"] },
+      ["kit/a.ts -> service/b.ts: not a lower floor"],
+    ],
     ["another subsystem's index", { "mailbox/a.ts": ["sign-in/index.ts"] }, []],
     [
       "another subsystem's inner module",

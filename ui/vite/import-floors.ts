@@ -99,7 +99,8 @@ export function floorViolations(graph: ImportGraph): string[] {
       const toFloor = toFolder === null ? undefined : floorOf[toFolder];
       if (toFloor === undefined) violations.push(`${from} -> ${to}: not a floor`);
       else if (toFloor === subsystemFloor && fromFloor === subsystemFloor) {
-        if (to !== `${toFolder}/index.ts`) violations.push(`${from} -> ${to}: a subsystem is used through its index.ts`);
+        if (to !== `${toFolder}/index.ts`)
+          violations.push(`${from} -> ${to}: a subsystem is used through its index.ts`);
       } else if (toFloor >= fromFloor) violations.push(`${from} -> ${to}: not a lower floor`);
     }
   }

@@ -14,20 +14,24 @@ document.documentElement.setAttribute("data-theme", query.get("theme") === "dark
 const ignore = () => undefined;
 
 const root = createRoot(document.getElementById("root")!);
-if (query.get("view") === "mailbox") root.render(<MailboxGallery cleanup={query.get("cleanup") === "1"} impersonated={query.get("impersonated") === "1"} />);
-else root.render(
-  <div className="desktop-root desktop-root--login">
-    <DesktopChrome variant="login" />
-    <ConfirmDialog
-      open={dialog.startsWith("confirm")}
-      title="Delete permanently?"
-      message="This removes the message from the server. It will not go to Trash."
-      confirmLabel={dialog === "confirm-primary" ? "Confirm" : "Delete permanently"}
-      variant={dialog === "confirm-primary" ? "primary" : "danger"}
-      busy={dialog === "confirm-busy"}
-      onConfirm={ignore}
-      onCancel={ignore}
-    />
-    <AboutDialog open={dialog === "about"} onClose={ignore} onOpenLink={ignore} />
-  </div>,
-);
+if (query.get("view") === "mailbox")
+  root.render(
+    <MailboxGallery cleanup={query.get("cleanup") === "1"} impersonated={query.get("impersonated") === "1"} />,
+  );
+else
+  root.render(
+    <div className="desktop-root desktop-root--login">
+      <DesktopChrome variant="login" />
+      <ConfirmDialog
+        open={dialog.startsWith("confirm")}
+        title="Delete permanently?"
+        message="This removes the message from the server. It will not go to Trash."
+        confirmLabel={dialog === "confirm-primary" ? "Confirm" : "Delete permanently"}
+        variant={dialog === "confirm-primary" ? "primary" : "danger"}
+        busy={dialog === "confirm-busy"}
+        onConfirm={ignore}
+        onCancel={ignore}
+      />
+      <AboutDialog open={dialog === "about"} onClose={ignore} onOpenLink={ignore} />
+    </div>,
+  );

@@ -141,9 +141,32 @@ export function MailboxGallery({ cleanup, impersonated }: { cleanup: boolean; im
             getLargeMessages: () =>
               Promise.resolve({
                 messages: [
-                  { uid: 1, folder: "INBOX", subject: "Holiday photos — the complete album from the whole trip", from: "Leyla Məmmədova", date: "2026-08-02T10:00:00Z", size: 48_000_000, hasAttachments: true },
-                  { uid: 7, folder: "Sent", subject: "Design files", from: "Anna Karimova", date: "2026-05-14T10:00:00Z", size: 21_500_000, hasAttachments: true },
-                  { uid: 9, folder: "Projects/Hiring", subject: "", from: "Recruiting", date: "2025-11-30T10:00:00Z", size: 9_800_000 },
+                  {
+                    uid: 1,
+                    folder: "INBOX",
+                    subject: "Holiday photos — the complete album from the whole trip",
+                    from: "Leyla Məmmədova",
+                    date: "2026-08-02T10:00:00Z",
+                    size: 48_000_000,
+                    hasAttachments: true,
+                  },
+                  {
+                    uid: 7,
+                    folder: "Sent",
+                    subject: "Design files",
+                    from: "Anna Karimova",
+                    date: "2026-05-14T10:00:00Z",
+                    size: 21_500_000,
+                    hasAttachments: true,
+                  },
+                  {
+                    uid: 9,
+                    folder: "Projects/Hiring",
+                    subject: "",
+                    from: "Recruiting",
+                    date: "2025-11-30T10:00:00Z",
+                    size: 9_800_000,
+                  },
                 ],
               }),
             deleteMessages: () => Promise.resolve(),

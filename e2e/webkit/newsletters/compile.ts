@@ -27,8 +27,14 @@ function compileInky(template: string): string {
 }
 
 const pieces = [
-  ["New mooring lines", "The east basin has new lines on every bollard; the old ones go to the rope store for checking."],
-  ["Paint shop reopens", "After the ventilation work the paint shop takes bookings again from Monday, early shift first."],
+  [
+    "New mooring lines",
+    "The east basin has new lines on every bollard; the old ones go to the rope store for checking.",
+  ],
+  [
+    "Paint shop reopens",
+    "After the ventilation work the paint shop takes bookings again from Monday, early shift first.",
+  ],
   ["Crane inspection", "The big crane is out of use on Wednesday morning while the inspectors go over the brakes."],
   ["Canteen menu", "Fish soup returns on Fridays, and the salad bar now stays open until the late shift starts."],
   ["Safety walk", "Twelve points came up on the safety walk; nine are already fixed and three have owners."],
@@ -45,7 +51,12 @@ const pieces = [
 export function tallDigest(): string {
   const article = source("tall-digest-article.mjml");
   const articles = pieces
-    .map(([title, text], index) => article.replaceAll("{{n}}", String(index + 1)).replace("{{title}}", title).replace("{{text}}", text))
+    .map(([title, text], index) =>
+      article
+        .replaceAll("{{n}}", String(index + 1))
+        .replace("{{title}}", title)
+        .replace("{{text}}", text),
+    )
     .join("");
   return compileMjml(source("tall-digest.mjml").replace("{{articles}}", articles));
 }
@@ -56,7 +67,10 @@ export const fixedWidth = (): string => compileMjml(source("fixed-width.mjml"));
 /** A responsive report (no fixed width) holding a table of figures and a log line wider than a narrow pane. */
 export function figuresReport(): string {
   const rows = [1, 2, 3, 4]
-    .map((n) => `<tr>${Array.from({ length: 14 }, (_, i) => `<td style="padding:2px 6px;white-space:nowrap">${(n * 1000 + i * 37).toLocaleString("en")}.00</td>`).join("")}</tr>`)
+    .map(
+      (n) =>
+        `<tr>${Array.from({ length: 14 }, (_, i) => `<td style="padding:2px 6px;white-space:nowrap">${(n * 1000 + i * 37).toLocaleString("en")}.00</td>`).join("")}</tr>`,
+    )
     .join("");
   const log = `12:00:01 relay ${"ab12cd34".repeat(30)} accepted`;
   return compileMjml(source("figures-report.mjml").replace("{{rows}}", rows).replace("{{log}}", log));

@@ -18,7 +18,9 @@ export function parseCliOptions(args: string[]): CliOptions {
   const options: CliOptions = { port: DEFAULT_PORT, testControls: false, seed: DEFAULT_SEED };
   for (let i = 0; i < args.length; i += 1) {
     const arg = args[i] as string;
-    const [name, inline] = arg.includes("=") ? [arg.slice(0, arg.indexOf("=")), arg.slice(arg.indexOf("=") + 1)] : [arg, undefined];
+    const [name, inline] = arg.includes("=")
+      ? [arg.slice(0, arg.indexOf("=")), arg.slice(arg.indexOf("=") + 1)]
+      : [arg, undefined];
     const value = () => {
       const v = inline ?? args[++i];
       if (v === undefined) throw new Error(`${name} needs a value`);
@@ -55,7 +57,8 @@ export function parseCliOptions(args: string[]): CliOptions {
         break;
       case "--bulk-count": {
         const count = Number(value());
-        if (!Number.isInteger(count) || count < 0 || count > 100_000) throw new Error("--bulk-count must be 0 to 100000");
+        if (!Number.isInteger(count) || count < 0 || count > 100_000)
+          throw new Error("--bulk-count must be 0 to 100000");
         options.bulk = { folder: options.bulk?.folder ?? "", count };
         break;
       }
@@ -64,6 +67,7 @@ export function parseCliOptions(args: string[]): CliOptions {
     }
   }
   if (options.fresh && options.dataDir === undefined) throw new Error("--fresh goes with --data-dir");
-  if (options.bulk && (options.bulk.folder === "" || options.bulk.count === 0)) throw new Error("--bulk-folder and --bulk-count go together");
+  if (options.bulk && (options.bulk.folder === "" || options.bulk.count === 0))
+    throw new Error("--bulk-folder and --bulk-count go together");
   return options;
 }

@@ -50,7 +50,10 @@ export async function startMailService(options: ServiceOptions): Promise<Running
   const anchorMs = options.anchorMs ?? Math.floor(Date.now() / 3_600_000) * 3_600_000;
   const stateFile = options.dataDir === undefined ? undefined : new StateFile(options.dataDir);
   const restored = options.fresh ? undefined : stateFile?.read();
-  const state = new ServiceState({ seed: options.seed, anchorMs, ...(options.bulk ? { bulk: options.bulk } : {}) }, restored);
+  const state = new ServiceState(
+    { seed: options.seed, anchorMs, ...(options.bulk ? { bulk: options.bulk } : {}) },
+    restored,
+  );
   const faults = new Faults();
   const log = new RequestLog();
   const hanging = new Set<ServerResponse>();
@@ -60,7 +63,18 @@ export async function startMailService(options: ServiceOptions): Promise<Running
   };
 
   const api = new Router();
-  for (const register of [authRoutes, listRoutes, messageRoutes, actionRoutes, draftRoutes, sendRoute, accountRoutes, settingsRoutes, fileRoutes, attachmentRoutes]) {
+  for (const register of [
+    authRoutes,
+    listRoutes,
+    messageRoutes,
+    actionRoutes,
+    draftRoutes,
+    sendRoute,
+    accountRoutes,
+    settingsRoutes,
+    fileRoutes,
+    attachmentRoutes,
+  ]) {
     register(api, state);
   }
   const controls = new Router();
@@ -97,7 +111,10 @@ export async function startMailService(options: ServiceOptions): Promise<Running
       res.on("close", () => hanging.delete(res));
       return;
     }
-    const reply = fault && (fault.status !== undefined || fault.body !== undefined) ? faultReply(fault) : await dispatch(isControl ? controls : api, req, method, url);
+    const reply =
+      fault && (fault.status !== undefined || fault.body !== undefined)
+        ? faultReply(fault)
+        : await dispatch(isControl ? controls : api, req, method, url);
     if (entry) entry.status = reply.status;
     send(res, reply, cors);
     stateFile?.saveSoon(state);
@@ -114,7 +131,8 @@ export async function startMailService(options: ServiceOptions): Promise<Running
       headers: req.headers,
       params: match.params,
       origin,
-      body: () => (body ??= readBody(req, url.pathname === "/api/mobile/mail/send" ? SEND_BODY_LIMIT : JSON_BODY_LIMIT)),
+      body: () =>
+        (body ??= readBody(req, url.pathname === "/api/mobile/mail/send" ? SEND_BODY_LIMIT : JSON_BODY_LIMIT)),
     };
     try {
       return await match.handler(ctx);

@@ -9,7 +9,12 @@ const t = useService();
 describe("TOTP", () => {
   it("matches the RFC 6238 SHA-1 test vectors (last six digits)", () => {
     const secret = base32Encode(Buffer.from("12345678901234567890"));
-    for (const [seconds, code] of [[59, "287082"], [1111111109, "081804"], [1234567890, "005924"], [2000000000, "279037"]] as const) {
+    for (const [seconds, code] of [
+      [59, "287082"],
+      [1111111109, "081804"],
+      [1234567890, "005924"],
+      [2000000000, "279037"],
+    ] as const) {
       assert.equal(totpCode(secret, seconds * 1000), code, `at ${seconds}s`);
     }
   });
@@ -17,7 +22,9 @@ describe("TOTP", () => {
 
 describe("sign-in", () => {
   it("answers a token and the account, with the same accountId on every sign-in", async () => {
-    const first = await t.call("/api/mobile/auth/login", { json: { email: `  ${ANNA.email} `, password: ANNA.password } });
+    const first = await t.call("/api/mobile/auth/login", {
+      json: { email: `  ${ANNA.email} `, password: ANNA.password },
+    });
     assert.equal(first.status, 200);
     assert.match(first.json.token, /^[A-Za-z0-9_-]{40,}$/);
     assert.deepEqual(Object.keys(first.json.account).sort(), ["accountId", "displayName", "email"]);
@@ -47,7 +54,9 @@ describe("sign-in", () => {
     assert.equal(login.json.token, undefined);
     const challengeToken = login.json.challengeToken as string;
 
-    const wrong = await t.call("/api/mobile/auth/2fa", { json: { challengeToken, code: "000000" === totpCode(RUSTAM_TOTP_SECRET) ? "111111" : "000000" } });
+    const wrong = await t.call("/api/mobile/auth/2fa", {
+      json: { challengeToken, code: "000000" === totpCode(RUSTAM_TOTP_SECRET) ? "111111" : "000000" },
+    });
     assert.deepEqual([wrong.status, wrong.json], [401, { error: "Invalid verification code." }]);
 
     const ok = await t.call("/api/mobile/auth/2fa", { json: { challengeToken, code: totpCode(RUSTAM_TOTP_SECRET) } });
@@ -56,14 +65,18 @@ describe("sign-in", () => {
     const user = await t.call("/api/mail/user", { token: ok.json.token });
     assert.equal(user.json.email, RUSTAM.email);
 
-    const reused = await t.call("/api/mobile/auth/2fa", { json: { challengeToken, code: totpCode(RUSTAM_TOTP_SECRET) } });
+    const reused = await t.call("/api/mobile/auth/2fa", {
+      json: { challengeToken, code: totpCode(RUSTAM_TOTP_SECRET) },
+    });
     assert.deepEqual([reused.status, reused.json], [401, { error: "Verification session expired." }]);
   });
 
   it("accepts a recovery code once", async () => {
     const code = RUSTAM_RECOVERY_CODES[0] as string;
     const first = await t.call("/api/mobile/auth/login", { json: RUSTAM });
-    const used = await t.call("/api/mobile/auth/2fa", { json: { challengeToken: first.json.challengeToken, code: code.toLowerCase() } });
+    const used = await t.call("/api/mobile/auth/2fa", {
+      json: { challengeToken: first.json.challengeToken, code: code.toLowerCase() },
+    });
     assert.equal(used.status, 200);
     const second = await t.call("/api/mobile/auth/login", { json: RUSTAM });
     const again = await t.call("/api/mobile/auth/2fa", { json: { challengeToken: second.json.challengeToken, code } });
@@ -80,7 +93,13 @@ describe("tokens", () => {
     const byAccount = await t.signIn(TEAM);
     await t.control("revoke", { email: TEAM.email });
 
-    for (const [name, token] of [["none", undefined], ["unknown", "not-a-token"], ["signed out", signedOut], ["revoked", revoked], ["account revoked", byAccount]] as const) {
+    for (const [name, token] of [
+      ["none", undefined],
+      ["unknown", "not-a-token"],
+      ["signed out", signedOut],
+      ["revoked", revoked],
+      ["account revoked", byAccount],
+    ] as const) {
       const answer = await t.call("/api/mail/folders", token ? { token } : {});
       assert.deepEqual([answer.status, answer.json], [401, { error: "Unauthorized" }], name);
     }

@@ -18,7 +18,17 @@ export interface Answer {
 export interface TestService {
   readonly service: RunningService;
   url(path: string): string;
-  call(path: string, init?: { token?: string; method?: string; json?: unknown; body?: string | FormData; headers?: Record<string, string>; signal?: AbortSignal }): Promise<Answer>;
+  call(
+    path: string,
+    init?: {
+      token?: string;
+      method?: string;
+      json?: unknown;
+      body?: string | FormData;
+      headers?: Record<string, string>;
+      signal?: AbortSignal;
+    },
+  ): Promise<Answer>;
   signIn(account: { email: string; password: string }): Promise<string>;
   control(path: string, json?: unknown, method?: string): Promise<Answer>;
 }
@@ -48,7 +58,13 @@ export function useService(options: { testControls?: boolean } = {}): TestServic
         headers["content-type"] = "application/json";
         body = JSON.stringify(init.json);
       }
-      const res = await fetch(harness.url(path), { method: init.method ?? (body ? "POST" : "GET"), headers, body: body ?? null, redirect: "manual", signal: init.signal ?? null });
+      const res = await fetch(harness.url(path), {
+        method: init.method ?? (body ? "POST" : "GET"),
+        headers,
+        body: body ?? null,
+        redirect: "manual",
+        signal: init.signal ?? null,
+      });
       const text = await res.text();
       let json: unknown;
       try {
@@ -59,11 +75,18 @@ export function useService(options: { testControls?: boolean } = {}): TestServic
       return { status: res.status, headers: res.headers, text, json };
     },
     async signIn(account) {
-      const answer = await harness.call("/api/mobile/auth/login", { json: { ...account, deviceId: "test-device", platform: "desktop", locale: "en" } });
-      if (answer.status !== 200 || typeof answer.json?.token !== "string") throw new Error(`sign-in failed: ${answer.status} ${answer.text}`);
+      const answer = await harness.call("/api/mobile/auth/login", {
+        json: { ...account, deviceId: "test-device", platform: "desktop", locale: "en" },
+      });
+      if (answer.status !== 200 || typeof answer.json?.token !== "string")
+        throw new Error(`sign-in failed: ${answer.status} ${answer.text}`);
       return answer.json.token as string;
     },
-    control: (path, json, method) => harness.call(`/__control/${path}`, json === undefined ? { method: method ?? "GET" } : { json, method: method ?? "POST" }),
+    control: (path, json, method) =>
+      harness.call(
+        `/__control/${path}`,
+        json === undefined ? { method: method ?? "GET" } : { json, method: method ?? "POST" },
+      ),
   };
   return harness;
 }

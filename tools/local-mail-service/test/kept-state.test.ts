@@ -30,7 +30,12 @@ async function run(dataDir: string, fresh = false): Promise<RunningService> {
   return { ...service, close: () => (running.delete(service), close()) };
 }
 
-async function call(service: RunningService, path: string, token: string, init: { json?: unknown; body?: FormData; method?: string } = {}) {
+async function call(
+  service: RunningService,
+  path: string,
+  token: string,
+  init: { json?: unknown; body?: FormData; method?: string } = {},
+) {
   const headers: Record<string, string> = { authorization: `Bearer ${token}` };
   if (init.json !== undefined) headers["content-type"] = "application/json";
   const body = init.json !== undefined ? JSON.stringify(init.json) : (init.body ?? null);
@@ -49,14 +54,27 @@ async function signIn(service: RunningService, account: { email: string; passwor
 }
 
 const templateNames = async (service: RunningService, token: string) =>
-  ((await call(service, "/api/mail/templates", token)).json as Array<{ id: number; name: string }>).map((t) => [t.id, t.name]);
+  ((await call(service, "/api/mail/templates", token)).json as Array<{ id: number; name: string }>).map((t) => [
+    t.id,
+    t.name,
+  ]);
 
 async function sendToTeam(service: RunningService, token: string): Promise<void> {
   const form = new FormData();
-  for (const [name, value] of [["to", TEAM.email], ["subject", "Kept over runs"], ["body", "See attached"], ["html_body", "<p>See attached</p>"], ["mode", "new"]]) {
+  for (const [name, value] of [
+    ["to", TEAM.email],
+    ["subject", "Kept over runs"],
+    ["body", "See attached"],
+    ["html_body", "<p>See attached</p>"],
+    ["mode", "new"],
+  ]) {
     form.append(name as string, value as string);
   }
-  form.append("attachments[]", new Blob([Buffer.from([0, 1, 2, 250, 255])], { type: "application/octet-stream" }), "bytes.bin");
+  form.append(
+    "attachments[]",
+    new Blob([Buffer.from([0, 1, 2, 250, 255])], { type: "application/octet-stream" }),
+    "bytes.bin",
+  );
   assert.equal((await call(service, "/api/mobile/mail/send", token, { body: form })).status, 200);
 }
 
@@ -67,8 +85,12 @@ describe("state kept in a data folder", () => {
     assert.deepEqual(first.kept, { path: join(dataDir, STATE_FILE_NAME), restored: false });
     const anna = await signIn(first, ANNA);
     const samples = await templateNames(first, anna);
-    assert.equal((await call(first, "/api/mail/templates", anna, { json: { name: "Kept", subject: "Hello" } })).status, 200);
-    const gone = (await call(first, "/api/mail/templates", anna, { json: { name: "Gone", subject: "Bye" } })).json.id as number;
+    assert.equal(
+      (await call(first, "/api/mail/templates", anna, { json: { name: "Kept", subject: "Hello" } })).status,
+      200,
+    );
+    const gone = (await call(first, "/api/mail/templates", anna, { json: { name: "Gone", subject: "Bye" } })).json
+      .id as number;
     assert.equal((await call(first, `/api/mail/templates/${gone}`, anna, { method: "DELETE" })).status, 200);
     await sendToTeam(first, anna);
     const withKept = await templateNames(first, anna);
@@ -77,13 +99,17 @@ describe("state kept in a data folder", () => {
     const second = await run(dataDir);
     assert.equal(second.kept?.restored, true);
     assert.deepEqual(await templateNames(second, anna), withKept, "the token of the last run still counts");
-    const next = (await call(second, "/api/mail/templates", anna, { json: { name: "Next", subject: "Hi" } })).json.id as number;
+    const next = (await call(second, "/api/mail/templates", anna, { json: { name: "Next", subject: "Hi" } })).json
+      .id as number;
     assert.ok(next > gone, "a new record takes an id the last run never handed out");
     const team = await signIn(second, TEAM);
     const arrived = (await call(second, "/api/mail/messages?folder=INBOX&page=1", team)).json.messages[0];
     assert.equal(arrived.subject, "Kept over runs");
     const message = (await call(second, `/api/mail/message/${arrived.uid}?folder=INBOX&safe=1`, team)).json;
-    assert.deepEqual([...Buffer.from(await (await fetch(message.attachments[0].url)).arrayBuffer())], [0, 1, 2, 250, 255]);
+    assert.deepEqual(
+      [...Buffer.from(await (await fetch(message.attachments[0].url)).arrayBuffer())],
+      [0, 1, 2, 250, 255],
+    );
     await second.close();
 
     const fresh = await run(dataDir, true);

@@ -29,7 +29,11 @@ describe("message lists", () => {
       assert.equal(page.messages.length, c.count, c.query);
       assert.equal(page.total, c.total, c.query);
       assert.equal(page.unreadCount, inbox.unreadCount, c.query);
-      assert.equal(page.totalPages, c.query.includes("unread") ? Math.max(1, Math.ceil(unread.total / pageSize)) : pages, c.query);
+      assert.equal(
+        page.totalPages,
+        c.query.includes("unread") ? Math.max(1, Math.ceil(unread.total / pageSize)) : pages,
+        c.query,
+      );
     }
     const dates = inbox.messages.map((m: { date: string }) => m.date);
     assert.deepEqual(dates, [...dates].sort().reverse(), "newest first");
@@ -38,12 +42,20 @@ describe("message lists", () => {
   it("lists nested folders, pseudo-folders and refuses unknown ones", async () => {
     const tree = (await t.call("/api/mail/folders", { token: anna })).json;
     const projects = tree.find((f: { name: string }) => f.name === "Projects");
-    assert.deepEqual(projects.children.map((c: { name: string }) => c.name), ["Projects/Website relaunch", "Projects/2024 Q1"]);
+    assert.deepEqual(
+      projects.children.map((c: { name: string }) => c.name),
+      ["Projects/Website relaunch", "Projects/2024 Q1"],
+    );
     assert.equal(projects.children[0].children[0].name, "Projects/Website relaunch/Assets");
-    const q1 = await t.call(`/api/mail/messages?folder=${encodeURIComponent("Projects/2024 Q1")}&page=1`, { token: anna });
+    const q1 = await t.call(`/api/mail/messages?folder=${encodeURIComponent("Projects/2024 Q1")}&page=1`, {
+      token: anna,
+    });
     assert.equal(q1.json.total, 3);
     const favorites = (await t.call("/api/mail/messages?folder=__favorites&page=1", { token: anna })).json;
-    assert.ok(favorites.messages.length > 0 && favorites.messages.every((m: { isFlagged: boolean; folder: string }) => m.isFlagged && m.folder));
+    assert.ok(
+      favorites.messages.length > 0 &&
+        favorites.messages.every((m: { isFlagged: boolean; folder: string }) => m.isFlagged && m.folder),
+    );
     assert.equal((await t.call("/api/mail/messages?folder=__label_1&page=1", { token: anna })).status, 200);
     const missing = await t.call("/api/mail/messages?folder=Nope&page=1", { token: anna });
     assert.deepEqual([missing.status, missing.json], [404, { error: "Folder not found: Nope" }]);
@@ -55,14 +67,18 @@ describe("message lists", () => {
       for (const view of ["__favorites", `__label_${labels[0]!.id}`]) {
         const page = (await t.call(`/api/mail/messages?folder=${view}&page=1`, { token })).json;
         const rows = page.messages as Array<{ uid: number; folder: string }>;
-        const repeated = rows.filter((row) => rows.some((other) => other.uid === row.uid && other.folder !== row.folder));
+        const repeated = rows.filter((row) =>
+          rows.some((other) => other.uid === row.uid && other.folder !== row.folder),
+        );
         assert.ok(repeated.length >= 2, `${view} shows one uid in two folders`);
       }
     }
   });
 
   it("searches subject, sender and text within a folder", async () => {
-    const found = (await t.call(`/api/mail/search?q=${encodeURIComponent("quartz invoice")}&folder=INBOX`, { token: anna })).json;
+    const found = (
+      await t.call(`/api/mail/search?q=${encodeURIComponent("quartz invoice")}&folder=INBOX`, { token: anna })
+    ).json;
     assert.ok(found.total >= 3);
     assert.ok(found.messages.every((m: { subject: string }) => /invoice/i.test(m.subject)));
   });
@@ -70,9 +86,11 @@ describe("message lists", () => {
 
 describe("reading", () => {
   it("marks a message read unless it is only peeked at", async () => {
-    const unread = (await t.call("/api/mail/messages?folder=INBOX&page=1&filter=unread", { token: anna })).json.messages[0];
+    const unread = (await t.call("/api/mail/messages?folder=INBOX&page=1&filter=unread", { token: anna })).json
+      .messages[0];
     await t.call(`/api/mail/message/${unread.uid}?folder=INBOX&safe=1&peek=1`, { token: anna });
-    const stillUnread = (await t.call(`/api/mail/message/${unread.uid}?folder=INBOX&safe=1&peek=1`, { token: anna })).json;
+    const stillUnread = (await t.call(`/api/mail/message/${unread.uid}?folder=INBOX&safe=1&peek=1`, { token: anna }))
+      .json;
     assert.equal(stillUnread.isRead, false);
     await t.call(`/api/mail/message/${unread.uid}?folder=INBOX&safe=1`, { token: anna });
     const after = (await t.call(`/api/mail/message/uuid/${unread.uuid}?safe=1`, { token: anna })).json;
@@ -82,11 +100,17 @@ describe("reading", () => {
   });
 
   it("serves sanitized HTML with safe=1", async () => {
-    const hostile = (await t.call(`/api/mail/search?q=${encodeURIComponent("secure-mail-verify")}&folder=INBOX`, { token: anna })).json.messages;
+    const hostile = (
+      await t.call(`/api/mail/search?q=${encodeURIComponent("secure-mail-verify")}&folder=INBOX`, { token: anna })
+    ).json.messages;
     assert.equal(hostile.length, 6);
     for (const row of hostile) {
       const message = (await t.call(`/api/mail/message/${row.uid}?folder=INBOX&safe=1&peek=1`, { token: anna })).json;
-      assert.doesNotMatch(message.htmlBody, /<script|<svg|<iframe|<form|<input|\son\w+=|javascript:|<meta|<base|expression\(/i, row.subject);
+      assert.doesNotMatch(
+        message.htmlBody,
+        /<script|<svg|<iframe|<form|<input|\son\w+=|javascript:|<meta|<base|expression\(/i,
+        row.subject,
+      );
     }
   });
 
@@ -129,7 +153,9 @@ describe("reading", () => {
   });
 
   it("answers the thread of a conversation across folders", async () => {
-    const row = (await t.call(`/api/mail/messages?folder=Sent&page=1`, { token: anna })).json.messages.find((m: { subject: string }) => m.subject.startsWith("Re:"));
+    const row = (await t.call(`/api/mail/messages?folder=Sent&page=1`, { token: anna })).json.messages.find(
+      (m: { subject: string }) => m.subject.startsWith("Re:"),
+    );
     const thread = (await t.call(`/api/mail/message/${row.uid}/thread?folder=Sent`, { token: anna })).json;
     assert.ok(thread.length >= 2);
     assert.ok(thread.some((m: { uuid: string }) => m.uuid === row.uuid));
@@ -140,7 +166,10 @@ describe("reading", () => {
 describe("changes", () => {
   it("moves with new uids in the target and deletes for good", async () => {
     const [first, second] = (await t.call("/api/mail/messages?folder=Archive&page=1", { token: anna })).json.messages;
-    const moved = await t.call("/api/mail/action/move", { token: anna, json: { folder: "Archive", uids: [first.uid], target: "Projects" } });
+    const moved = await t.call("/api/mail/action/move", {
+      token: anna,
+      json: { folder: "Archive", uids: [first.uid], target: "Projects" },
+    });
     assert.equal(moved.json.moved, 1);
     const inTarget = (await t.call(`/api/mail/message/uuid/${first.uuid}?safe=1`, { token: anna })).json;
     assert.deepEqual([inTarget.folder, inTarget.uid], ["Projects", moved.json.uids[0]]);
@@ -149,12 +178,27 @@ describe("changes", () => {
   });
 
   it("creates, updates and deletes drafts", async () => {
-    const payload = { id: null, to: "lena.fischer@orvanta-demo.test", cc: "", bcc: "", subject: "Plan", htmlBody: "<p>v1</p>", body: "v1", syncImap: true };
+    const payload = {
+      id: null,
+      to: "lena.fischer@orvanta-demo.test",
+      cc: "",
+      bcc: "",
+      subject: "Plan",
+      htmlBody: "<p>v1</p>",
+      body: "v1",
+      syncImap: true,
+    };
     const created = (await t.call("/api/mail/draft", { token: anna, json: payload })).json;
-    await t.call("/api/mail/draft", { token: anna, json: { ...payload, id: created.id, htmlBody: "<p>v2</p>", body: "v2" } });
+    await t.call("/api/mail/draft", {
+      token: anna,
+      json: { ...payload, id: created.id, htmlBody: "<p>v2</p>", body: "v2" },
+    });
     const rows = (await t.call("/api/mail/messages?folder=Drafts&page=1", { token: anna })).json.messages;
     const row = rows.find((m: { id: number }) => m.id === created.id);
-    assert.deepEqual([row.isDraft, row.toRecipients, row.htmlBody, rows.filter((m: { id: number }) => m.id === created.id).length], [true, payload.to, "<p>v2</p>", 1]);
+    assert.deepEqual(
+      [row.isDraft, row.toRecipients, row.htmlBody, rows.filter((m: { id: number }) => m.id === created.id).length],
+      [true, payload.to, "<p>v2</p>", 1],
+    );
     assert.equal((await t.call(`/api/mail/draft/${created.id}`, { token: anna, method: "DELETE" })).status, 200);
     assert.equal((await t.call(`/api/mail/draft/${created.id}`, { token: anna, method: "DELETE" })).status, 404);
   });
@@ -162,7 +206,10 @@ describe("changes", () => {
   it("refuses the eleventh label", async () => {
     const existing = (await t.call("/api/mail/labels", { token: team })).json.length;
     assert.equal(existing, 9);
-    assert.equal((await t.call("/api/mail/labels", { token: team, json: { name: "Tenth", color: "#123456" } })).status, 200);
+    assert.equal(
+      (await t.call("/api/mail/labels", { token: team, json: { name: "Tenth", color: "#123456" } })).status,
+      200,
+    );
     const refused = await t.call("/api/mail/labels", { token: team, json: { name: "Eleventh", color: "#123456" } });
     assert.deepEqual([refused.status, refused.json], [400, { error: "You can have at most 10 labels." }]);
   });
@@ -174,7 +221,9 @@ describe("changes", () => {
     const second = (await t.call("/api/mail/message-labels", { token: anna, json: request })).json;
     assert.equal(first.id, second.id);
     const labels = (await t.call(`/api/mail/message-labels?folder=INBOX&uid=${row.uid}`, { token: anna })).json;
-    assert.ok(labels.some((l: { id: number; label: { name: string } }) => l.id === first.id && l.label.name === "Travel"));
+    assert.ok(
+      labels.some((l: { id: number; label: { name: string } }) => l.id === first.id && l.label.name === "Travel"),
+    );
     assert.equal((await t.call(`/api/mail/message-labels/${first.id}`, { token: anna, method: "DELETE" })).status, 200);
   });
 });

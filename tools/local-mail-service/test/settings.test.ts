@@ -14,7 +14,10 @@ describe("settings keep their state between requests", () => {
     });
     assert.equal(created.status, 200);
     await t.call("/api/mail/preferences", { token, json: { defaultExternalSignatureId: created.json.id } });
-    await t.call("/api/mail/user/profile", { token, json: { name: "Anna L.", signature: "A.", photo: "", recoveryEmail: "" } });
+    await t.call("/api/mail/user/profile", {
+      token,
+      json: { name: "Anna L.", signature: "A.", photo: "", recoveryEmail: "" },
+    });
     const [signatures, preferences, user] = await Promise.all(
       ["/api/mail/signatures", "/api/mail/preferences", "/api/mail/user"].map((path) => t.call(path, { token })),
     );
@@ -65,7 +68,10 @@ describe("settings keep their state between requests", () => {
       },
     });
     assert.match(rule.json.warning, /external address/);
-    const unblock = await t.call("/api/mail/action/unblock-sender", { token, json: { email: "nobody@nowhere.example" } });
+    const unblock = await t.call("/api/mail/action/unblock-sender", {
+      token,
+      json: { email: "nobody@nowhere.example" },
+    });
     assert.equal(unblock.json.warning, "This sender was not blocked.");
     await t.call(`/api/mail/filters/${rule.json.id}`, { token, method: "DELETE" });
   });
@@ -85,7 +91,11 @@ describe("two-factor set-up", () => {
     const code = totpCode(setup.secret);
     const enabled = await t.call("/api/mail/two-factor/enable", {
       token,
-      json: { enrollmentToken: setup.enrollmentToken, code: `${code.slice(0, 3)} ${code.slice(3)}`, password: ANNA.password },
+      json: {
+        enrollmentToken: setup.enrollmentToken,
+        code: `${code.slice(0, 3)} ${code.slice(3)}`,
+        password: ANNA.password,
+      },
     });
     assert.equal(enabled.status, 200);
     assert.equal(enabled.json.recoveryCodes.length, 10);

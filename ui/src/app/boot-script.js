@@ -13,7 +13,8 @@
       pref = cookie("app_theme");
       if (pref === null) pref = "system";
     }
-    var theme = pref === "dark" || (pref !== "light" && matchMedia("(prefers-color-scheme: dark)").matches) ? "dark" : "light";
+    var theme =
+      pref === "dark" || (pref !== "light" && matchMedia("(prefers-color-scheme: dark)").matches) ? "dark" : "light";
     root.setAttribute("data-theme", theme);
     root.style.colorScheme = theme;
   } catch (e) {}

@@ -36,7 +36,11 @@ afterEach(() => {
 describe("boot script", () => {
   it.each([
     ["storage wins over the cookie", { stored: { "orvanta-theme": "dark" }, cookies: ["app_theme=light"] }, "dark"],
-    ["an invalid stored value falls back to the cookie", { stored: { "orvanta-theme": "blue" }, cookies: ["app_theme=dark"] }, "dark"],
+    [
+      "an invalid stored value falls back to the cookie",
+      { stored: { "orvanta-theme": "blue" }, cookies: ["app_theme=dark"] },
+      "dark",
+    ],
     ["an unchecked cookie value follows the system", { cookies: ["app_theme=blue"], systemDark: true }, "dark"],
     ["nothing stored follows the system", { systemDark: true }, "dark"],
     ["an explicit light ignores a dark system", { stored: { "orvanta-theme": "light" }, systemDark: true }, "light"],

@@ -22,13 +22,16 @@ describe("a state store's patch", () => {
     ["the same text", { subject: "Hello" }],
     ["the same list object", { to: recipients }],
     ["every field as it is", { subject: "Hello", to: recipients, sending: false }],
-  ] satisfies [string, Partial<Draft>][])("that changes nothing (%s) keeps the state and tells nobody", (_name, patch) => {
-    const { store, listener } = draftStore();
-    const before = store.get();
-    store.set(patch);
-    expect(store.get()).toBe(before);
-    expect(listener).not.toHaveBeenCalled();
-  });
+  ] satisfies [string, Partial<Draft>][])(
+    "that changes nothing (%s) keeps the state and tells nobody",
+    (_name, patch) => {
+      const { store, listener } = draftStore();
+      const before = store.get();
+      store.set(patch);
+      expect(store.get()).toBe(before);
+      expect(listener).not.toHaveBeenCalled();
+    },
+  );
 
   it("that changes one field merges it into a new state and tells the listeners once", () => {
     const { store, listener } = draftStore();

@@ -25,11 +25,31 @@ describe("the updates card", () => {
 
   it.each<[string, AvailableUpdate | null | Error, string, string]>([
     ["up to date", null, "You're on the latest version (1.0.2).", "set-note set-note--success"],
-    ["an update with notes", release("1.0.3"), "Version 1.0.3 is available: Faster start.", "set-note set-note--success"],
+    [
+      "an update with notes",
+      release("1.0.3"),
+      "Version 1.0.3 is available: Faster start.",
+      "set-note set-note--success",
+    ],
     ["an update without notes", release("1.0.3", ""), "Version 1.0.3 is available.", "set-note set-note--success"],
-    ["a failed check", shellRefusal("updater.check", "the update server answered HTTP 404"), "the update server answered HTTP 404", "set-note set-note--error"],
-    ["a check the updater refused with a code", updaterRefusal("updater.check", "manifest-http", { status: "404" }), "The update server answered with HTTP 404.", "set-note set-note--error"],
-    ["a check refused with a code the page does not know", updaterRefusal("updater.check", "disk-on-fire"), "Something went wrong", "set-note set-note--error"],
+    [
+      "a failed check",
+      shellRefusal("updater.check", "the update server answered HTTP 404"),
+      "the update server answered HTTP 404",
+      "set-note set-note--error",
+    ],
+    [
+      "a check the updater refused with a code",
+      updaterRefusal("updater.check", "manifest-http", { status: "404" }),
+      "The update server answered with HTTP 404.",
+      "set-note set-note--error",
+    ],
+    [
+      "a check refused with a code the page does not know",
+      updaterRefusal("updater.check", "disk-on-fire"),
+      "Something went wrong",
+      "set-note set-note--error",
+    ],
     [
       "an update this copy cannot install",
       releaseForReadOnlyCopy("1.0.3"),
@@ -88,7 +108,9 @@ describe("the updates card", () => {
 
     const refuseFolder = async () => {
       const updater = fakeUpdater(release("1.0.3"));
-      updater.downloadAndInstallUpdate.mockRejectedValueOnce(updaterRefusal("updater.download_and_install", "folder-not-writable"));
+      updater.downloadAndInstallUpdate.mockRejectedValueOnce(
+        updaterRefusal("updater.download_and_install", "folder-not-writable"),
+      );
       show(updater);
       // The card's one button, whatever the language: the check, then the install it offers.
       fireEvent.click(screen.getByRole("button"));
@@ -165,7 +187,9 @@ describe("the updates card", () => {
       await refuse(updaterRefusal("updater.download_and_install", "version-mismatch", { version: "1.0.3" }));
       expect(note()).toHaveTextContent("The downloaded app is not version 1.0.3, so it was not installed.");
       act(() => setLocale("ru"));
-      await vi.waitFor(() => expect(note()).toHaveTextContent("Загруженное приложение — не версия 1.0.3, поэтому оно не установлено."));
+      await vi.waitFor(() =>
+        expect(note()).toHaveTextContent("Загруженное приложение — не версия 1.0.3, поэтому оно не установлено."),
+      );
     });
   });
 });

@@ -15,7 +15,10 @@ export function UpdatesCard({ updater = host }: { updater?: UpdaterHost }) {
   const [state, ops] = usePage(() => createUpdatesCardOps(updater));
   const { update, busy, progress } = state;
   const installing = busy && update !== null;
-  const status = installing && progress ? { text: progressText(progress), tone: "none" as const } : statusLine(state.result, appVersion);
+  const status =
+    installing && progress
+      ? { text: progressText(progress), tone: "none" as const }
+      : statusLine(state.result, appVersion);
   return (
     <section className="set-card" data-desktop-updates="">
       <CardHead
@@ -33,11 +36,21 @@ export function UpdatesCard({ updater = host }: { updater?: UpdaterHost }) {
             </button>
           )}
           {update ? (
-            <button type="button" className="btn btn--primary btn--md" disabled={busy} onClick={() => void ops.install()}>
+            <button
+              type="button"
+              className="btn btn--primary btn--md"
+              disabled={busy}
+              onClick={() => void ops.install()}
+            >
               {busy ? translate("Installing…") : translate("Install {version}", { version: update.version })}
             </button>
           ) : (
-            <button type="button" className="btn btn--secondary btn--md" disabled={busy} onClick={() => void ops.check()}>
+            <button
+              type="button"
+              className="btn btn--secondary btn--md"
+              disabled={busy}
+              onClick={() => void ops.check()}
+            >
               {busy ? translate("Checking…") : translate("Check for updates")}
             </button>
           )}

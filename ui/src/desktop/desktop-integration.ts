@@ -57,6 +57,11 @@ export function createDesktopIntegration(deps: DesktopDeps): DesktopParts {
       clearAllUnread: badge.clearAllUnread,
       refreshBadgesFromCaches: badge.refreshBadgesFromCaches,
     },
-    card: { api: deps.api, translate: deps.translate, platform: deps.platform, requestAttention: bridge.requestAttention },
+    card: {
+      api: deps.api,
+      translate: deps.translate,
+      platform: deps.platform,
+      requestAttention: bridge.requestAttention,
+    },
   };
 }

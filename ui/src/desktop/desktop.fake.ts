@@ -26,7 +26,9 @@ export function fakeDesktopApi(accounts: Account[], active: string | null = acco
   const api: Mocked<DesktopApi> = {
     listSignedInAccounts: vi.fn(() => [...state.accounts]),
     listSignedInSessions: vi.fn(() =>
-      state.accounts.flatMap((account) => (state.tokens[account.accountId] ? [{ account, token: state.tokens[account.accountId] }] : [])),
+      state.accounts.flatMap((account) =>
+        state.tokens[account.accountId] ? [{ account, token: state.tokens[account.accountId] }] : [],
+      ),
     ),
     activeAccountId: vi.fn(() => state.active),
     makeAccountActive: vi.fn((accountId: string) => {
@@ -122,7 +124,8 @@ export function heldShell(answers: Record<string, (args: unknown) => unknown> = 
     live: () => subscriptions.filter((subscription) => !subscription.removed),
     settleAll: () => subscriptions.forEach((subscription) => subscription.settle()),
     emit(event: string, payload: unknown) {
-      for (const subscription of subscriptions) if (subscription.event === event && !subscription.removed) subscription.handler(payload);
+      for (const subscription of subscriptions)
+        if (subscription.event === event && !subscription.removed) subscription.handler(payload);
     },
   };
 }

@@ -44,7 +44,9 @@ export const updateFailureText = (failure: unknown, fallback?: string): string =
 /** The status line while the package downloads. */
 export function progressText({ received, total }: UpdateProgress): string {
   if (total && total > 0) {
-    return translate("Downloading the update: {percent}%", { percent: String(Math.min(100, Math.floor((received * 100) / total))) });
+    return translate("Downloading the update: {percent}%", {
+      percent: String(Math.min(100, Math.floor((received * 100) / total))),
+    });
   }
   return translate("Downloading the update: {megabytes} MB", { megabytes: (received / 1_000_000).toFixed(1) });
 }
@@ -57,17 +59,26 @@ export function promptText(update: AvailableUpdate): string {
   const notes = releaseNotes(update);
   const params = { version: update.version, notes };
   return notes
-    ? translate("Orvanta Mail {version} is available.\n\n{notes}\n\nDownload and install now? The app will restart.", params)
+    ? translate(
+        "Orvanta Mail {version} is available.\n\n{notes}\n\nDownload and install now? The app will restart.",
+        params,
+      )
     : translate("Orvanta Mail {version} is available.\n\nDownload and install now? The app will restart.", params);
 }
 
 export type StatusTone = "none" | "success" | "error";
 
 /** The card's status line and how it is marked; `result` null before the first check. */
-export function statusLine(result: UpdateCheckResult | null, runningVersion: string): { text: string; tone: StatusTone } {
+export function statusLine(
+  result: UpdateCheckResult | null,
+  runningVersion: string,
+): { text: string; tone: StatusTone } {
   if (!result) return { text: translate("Current version {version}.", { version: runningVersion }), tone: "none" };
   if (result.status === "up-to-date") {
-    return { text: translate("You're on the latest version ({version}).", { version: runningVersion }), tone: "success" };
+    return {
+      text: translate("You're on the latest version ({version}).", { version: runningVersion }),
+      tone: "success",
+    };
   }
   if (result.status === "available") {
     const version = result.update.version;

@@ -12,7 +12,10 @@ export const release = (version: string, body: string | null = "Faster start."):
 });
 
 /** A release this copy cannot install: its folder is not writable. */
-export const releaseForReadOnlyCopy = (version: string): AvailableUpdate => ({ ...release(version), installable: false });
+export const releaseForReadOnlyCopy = (version: string): AvailableUpdate => ({
+  ...release(version),
+  installable: false,
+});
 
 /** What the shell says when one of its commands fails. */
 export const shellRefusal = (command: string, text: string) => new HostCommandError(command, text);

@@ -24,7 +24,9 @@ export async function checkForUpdate(updater: UpdaterHost = host): Promise<Updat
     return update ? { status: "available", update } : { status: "up-to-date" };
   } catch (failure) {
     const message = messageOf(failure);
-    return failure instanceof UpdaterError ? { status: "error", message, failure: failure.failure } : { status: "error", message };
+    return failure instanceof UpdaterError
+      ? { status: "error", message, failure: failure.failure }
+      : { status: "error", message };
   }
 }
 

@@ -36,7 +36,9 @@ export function createUpdatesCardOps(updater: UpdaterHost) {
     } catch (failure) {
       const coded = failure instanceof UpdaterError ? failure.failure : undefined;
       const message = updateFailureText(failure, installFailedFallback);
-      const result: UpdateCheckResult = coded ? { status: "error", message, failure: coded } : { status: "error", message };
+      const result: UpdateCheckResult = coded
+        ? { status: "error", message, failure: coded }
+        : { status: "error", message };
       // A folder that became read-only since the check: trying again cannot help, so the install goes.
       const refusedForGood = coded?.code === "folder-not-writable";
       store.set({ busy: false, progress: null, result, update: refusedForGood ? null : update });

@@ -5,7 +5,10 @@ import { promptDelayMs, promptedKey, useUpdatePrompt, type PromptDialogs } from 
 import { fakeUpdater, release, releaseForReadOnlyCopy, shellRefusal, updaterRefusal } from "./updater-host.fake";
 import type { AvailableUpdate } from "../host";
 
-let dialogs: { confirm: ReturnType<typeof vi.fn<PromptDialogs["confirm"]>>; alert: ReturnType<typeof vi.fn<PromptDialogs["alert"]>> };
+let dialogs: {
+  confirm: ReturnType<typeof vi.fn<PromptDialogs["confirm"]>>;
+  alert: ReturnType<typeof vi.fn<PromptDialogs["alert"]>>;
+};
 let updater: ReturnType<typeof fakeUpdater>;
 
 beforeEach(() => {
@@ -123,10 +126,22 @@ describe("the update prompt", () => {
   });
 
   it.each([
-    ["the shell's text", shellRefusal("updater.download_and_install", "the update is signed with another key"), "the update is signed with another key"],
+    [
+      "the shell's text",
+      shellRefusal("updater.download_and_install", "the update is signed with another key"),
+      "the update is signed with another key",
+    ],
     ["the fallback", new Error(""), "Could not install the update. Try again from Settings → Advanced."],
-    ["the text of the updater's code", updaterRefusal("updater.download_and_install", "download-http", { status: "404" }), "The update server answered the download with HTTP 404."],
-    ["the fallback for a code it does not know", updaterRefusal("updater.download_and_install", "disk-on-fire"), "Could not install the update. Try again from Settings → Advanced."],
+    [
+      "the text of the updater's code",
+      updaterRefusal("updater.download_and_install", "download-http", { status: "404" }),
+      "The update server answered the download with HTTP 404.",
+    ],
+    [
+      "the fallback for a code it does not know",
+      updaterRefusal("updater.download_and_install", "disk-on-fire"),
+      "Could not install the update. Try again from Settings → Advanced.",
+    ],
   ])("reports a failed install in an alert with %s", async (_case, failure, text) => {
     dialogs.confirm.mockReturnValue(true);
     updater.downloadAndInstallUpdate.mockRejectedValue(failure);

@@ -51,7 +51,12 @@ export function HelpArticles({ topic, isOpen, onToggle, onAction }: HelpArticles
                 {article.actions && (
                   <div className="help-article__actions">
                     {article.actions.map((action) => (
-                      <button key={action.label} type="button" className="btn btn--secondary btn--sm" onClick={() => onAction(action)}>
+                      <button
+                        key={action.label}
+                        type="button"
+                        className="btn btn--secondary btn--sm"
+                        onClick={() => onAction(action)}
+                      >
                         {translate(action.label)}
                         <HelpIcon name="chevron-right" className="icon-xs" />
                       </button>
@@ -66,4 +71,3 @@ export function HelpArticles({ topic, isOpen, onToggle, onAction }: HelpArticles
     </div>
   );
 }
-

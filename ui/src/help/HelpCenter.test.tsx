@@ -24,9 +24,11 @@ function renderHelp(props: Partial<HelpCenterProps> = {}) {
   return handlers;
 }
 
-const guides = () => [...document.querySelectorAll(".help-guide")].map((guide) => guide.getAttribute("data-help-topic"));
+const guides = () =>
+  [...document.querySelectorAll(".help-guide")].map((guide) => guide.getAttribute("data-help-topic"));
 const search = () => screen.getByPlaceholderText("Search help articles");
-const openArticles = () => [...document.querySelectorAll(".help-article.is-open .help-article__toggle")].map((button) => button.textContent);
+const openArticles = () =>
+  [...document.querySelectorAll(".help-article.is-open .help-article__toggle")].map((button) => button.textContent);
 // Found by their text rather than by role: the view is large, and role queries over it are slow.
 const button = (text: string): HTMLElement => {
   const found = [...document.querySelectorAll<HTMLElement>("button")].find(
@@ -36,7 +38,9 @@ const button = (text: string): HTMLElement => {
   return found;
 };
 const card = (title: string): HTMLElement => {
-  const found = [...document.querySelectorAll<HTMLElement>(".help-topic-card")].find((candidate) => candidate.querySelector("strong")?.textContent === title);
+  const found = [...document.querySelectorAll<HTMLElement>(".help-topic-card")].find(
+    (candidate) => candidate.querySelector("strong")?.textContent === title,
+  );
   if (!found) throw new Error(`no topic card "${title}"`);
   return found;
 };
@@ -142,7 +146,9 @@ describe("the connection settings", () => {
     expect(writeText).toHaveBeenCalledWith("anna@orvanta-demo.test");
     expect(copyButton(username)).toHaveAttribute("aria-label", "Copy anna@orvanta-demo.test");
     expect(row("Incoming mail (IMAP)", "Password").querySelector("button")).toBeNull();
-    expect(within(row("Incoming mail (IMAP)", "Password")).getByText("Your mailbox password")).toHaveClass("help-settings-value__text");
+    expect(within(row("Incoming mail (IMAP)", "Password")).getByText("Your mailbox password")).toHaveClass(
+      "help-settings-value__text",
+    );
   });
 
   it("describe the username when nobody is signed in", () => {
@@ -175,5 +181,4 @@ describe("the connection settings", () => {
     expect(port).toHaveTextContent("Copy");
     expect(screen.queryByText("Copied")).toBeNull();
   });
-
 });

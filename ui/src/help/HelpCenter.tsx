@@ -36,7 +36,9 @@ export function HelpCenter({ user, onClose, onCompose, onOpenSettings, onOpenAbo
       <header className="help-head pane-head">
         <div>
           <h2 className="help-head__title pane-head__title">{translate("Help Center")}</h2>
-          <p className="help-head__desc pane-head__desc">{translate("Guides and answers for getting the most from Orvanta Mail.")}</p>
+          <p className="help-head__desc pane-head__desc">
+            {translate("Guides and answers for getting the most from Orvanta Mail.")}
+          </p>
         </div>
         <button type="button" className="btn btn--secondary btn--sm" onClick={onClose}>
           <HelpIcon name="arrow-uturn-left" className="icon-sm" />
@@ -61,7 +63,12 @@ export function HelpCenter({ user, onClose, onCompose, onOpenSettings, onOpenAbo
                 onChange={(event) => help.typeSearch(event.target.value)}
               />
               {state.searchText !== "" && (
-                <button type="button" className="help-search__clear" aria-label={translate("Clear search")} onClick={help.clearSearch}>
+                <button
+                  type="button"
+                  className="help-search__clear"
+                  aria-label={translate("Clear search")}
+                  onClick={help.clearSearch}
+                >
                   <HelpIcon name="x-mark" className="icon-sm" />
                 </button>
               )}
@@ -101,7 +108,12 @@ export function HelpCenter({ user, onClose, onCompose, onOpenSettings, onOpenAbo
                 {topic.key === mailAppTopicKey ? (
                   <HelpClientSetup copied={state.copied} onCopy={copy} user={user} />
                 ) : (
-                  <HelpArticles topic={topic} isOpen={help.isArticleOpen} onToggle={help.toggleArticle} onAction={runAction} />
+                  <HelpArticles
+                    topic={topic}
+                    isOpen={help.isArticleOpen}
+                    onToggle={help.toggleArticle}
+                    onAction={runAction}
+                  />
                 )}
               </HelpGuide>
             ))

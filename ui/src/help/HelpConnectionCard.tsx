@@ -18,7 +18,10 @@ export function HelpConnectionCard({ group, copied, onCopy, user }: HelpConnecti
   return (
     <section className="help-connection-card">
       <div className="help-connection-card__head">
-        <HelpIcon name={group.key === "imap" ? "arrow-down-tray" : "paper-airplane"} className="icon-md help-connection-card__icon" />
+        <HelpIcon
+          name={group.key === "imap" ? "arrow-down-tray" : "paper-airplane"}
+          className="icon-md help-connection-card__icon"
+        />
         <h4 className="help-connection-card__title">{translate(group.name)}</h4>
         <span className="help-connection-card__protocol">{group.key.toUpperCase()}</span>
       </div>

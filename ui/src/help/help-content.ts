@@ -85,9 +85,7 @@ export const helpTopics: readonly HelpTopic[] = [
           "Select Send once. Keep the compose pane open while sending finishes; a successful send closes it and refreshes the mailbox.",
         ],
         note: "Reply and Forward open the same compose pane with the recipients, subject and quoted message prepared for you. Review those fields before sending.",
-        actions: [
-          { label: "Open Compose", type: "compose" },
-        ],
+        actions: [{ label: "Open Compose", type: "compose" }],
       },
       {
         title: "Work with drafts",
@@ -133,9 +131,7 @@ export const helpTopics: readonly HelpTopic[] = [
           "Select the checkboxes beside several messages to reveal bulk actions for marking read or unread, reporting spam, or moving the selection to Trash.",
         ],
         note: "Labels are Orvanta Mail organisation tools. A rule action called “label” also sets a compatible IMAP keyword, but other mail apps may display it differently.",
-        actions: [
-          { label: "Manage Labels", type: "settings", tab: "labels" },
-        ],
+        actions: [{ label: "Manage Labels", type: "settings", tab: "labels" }],
       },
       {
         title: "Create an inbox rule",
@@ -147,9 +143,7 @@ export const helpTopics: readonly HelpTopic[] = [
           "Save and enable the rule. It is deployed to the mail server and applies to new incoming mail even when webmail is closed.",
         ],
         note: "Rules run in their displayed order. A rule that moves a message and stops processing can prevent later rules or the automatic reply from running for that message.",
-        actions: [
-          { label: "Manage Rules", type: "settings", tab: "rules" },
-        ],
+        actions: [{ label: "Manage Rules", type: "settings", tab: "rules" }],
       },
       {
         title: "Block unwanted senders",
@@ -160,9 +154,7 @@ export const helpTopics: readonly HelpTopic[] = [
           "Open Settings → Blocked to review the list. Select Unblock when you want new messages from an address to reach the inbox again.",
         ],
         note: "Blocking is not the same as reporting spam. Use Report spam for suspicious or unsolicited mail so spam filtering can learn from the complete message.",
-        actions: [
-          { label: "Review Blocked Senders", type: "settings", tab: "blocked" },
-        ],
+        actions: [{ label: "Review Blocked Senders", type: "settings", tab: "blocked" }],
       },
     ],
   },
@@ -182,9 +174,7 @@ export const helpTopics: readonly HelpTopic[] = [
           "Save every recovery code in a private place before closing the dialog. Each recovery code works once and the original list is not shown again.",
         ],
         note: "Two-factor authentication protects this mailbox on both web and mobile. Disabling it or replacing recovery codes requires a current authenticator or unused recovery code.",
-        actions: [
-          { label: "Open Security Settings", type: "settings", tab: "security" },
-        ],
+        actions: [{ label: "Open Security Settings", type: "settings", tab: "security" }],
       },
       {
         title: "Set an automatic reply",
@@ -196,9 +186,7 @@ export const helpTopics: readonly HelpTopic[] = [
           "Save the settings and check for any deployment warning. The response runs on the mail server, so it continues while webmail is closed.",
         ],
         note: "Blocked senders are handled before the automatic reply. Mail moved by an earlier rule that stops processing may also receive no automatic response.",
-        actions: [
-          { label: "Open Auto-reply Settings", type: "settings", tab: "autoreply" },
-        ],
+        actions: [{ label: "Open Auto-reply Settings", type: "settings", tab: "autoreply" }],
       },
       {
         title: "Free mailbox storage",
@@ -210,9 +198,7 @@ export const helpTopics: readonly HelpTopic[] = [
           "Wait for the folder list and quota to refresh. If the mailbox is still nearly full, repeat the cleanup with the next-largest messages.",
         ],
         note: "Storage cleanup permanently deletes selected messages. They do not go to Trash because moving mail to Trash would not free mailbox space.",
-        actions: [
-          { label: "Open Advanced Settings", type: "settings", tab: "advanced" },
-        ],
+        actions: [{ label: "Open Advanced Settings", type: "settings", tab: "advanced" }],
       },
     ],
   },

@@ -4,7 +4,8 @@ import { ru } from "../i18n/dictionaries/ru";
 import { connectionSettings, helpTopics, mailHost } from "./help-content";
 import { helpQuery, shownTopics } from "./help-search";
 
-const shown = (searchText: string, chosen = "all") => shownTopics(helpTopics, helpQuery(searchText), chosen).map((topic) => topic.key);
+const shown = (searchText: string, chosen = "all") =>
+  shownTopics(helpTopics, helpQuery(searchText), chosen).map((topic) => topic.key);
 
 afterEach(() => document.documentElement.setAttribute("lang", "en"));
 
@@ -65,14 +66,43 @@ describe("the help content", () => {
     expect(helpTopics.map((topic) => topic.articles.length)).toEqual([3, 3, 3, 3, 0]);
     expect(articles.filter((article) => article.steps.length === 0 || !article.note)).toEqual([]);
     expect(articles.filter((article) => article.actions).length).toBe(8);
-    const tabs = articles.flatMap((article) => article.actions ?? []).flatMap((action) => (action.type === "settings" ? [action.tab] : []));
-    expect(tabs).toEqual(["signatures", "templates", "labels", "rules", "blocked", "security", "autoreply", "advanced"]);
+    const tabs = articles
+      .flatMap((article) => article.actions ?? [])
+      .flatMap((action) => (action.type === "settings" ? [action.tab] : []));
+    expect(tabs).toEqual([
+      "signatures",
+      "templates",
+      "labels",
+      "rules",
+      "blocked",
+      "security",
+      "autoreply",
+      "advanced",
+    ]);
   });
 
   it("connects other mail apps to the mail service's host", () => {
     expect(connectionSettings.map((group) => [group.key, Object.fromEntries(group.rows)])).toEqual([
-      ["imap", { Server: mailHost, Encryption: "SSL", Port: "993", Username: "Full email address", Password: "Your mailbox password" }],
-      ["smtp", { Server: mailHost, Encryption: "SSL", Port: "465", Username: "Full email address", Password: "Your mailbox password" }],
+      [
+        "imap",
+        {
+          Server: mailHost,
+          Encryption: "SSL",
+          Port: "993",
+          Username: "Full email address",
+          Password: "Your mailbox password",
+        },
+      ],
+      [
+        "smtp",
+        {
+          Server: mailHost,
+          Encryption: "SSL",
+          Port: "465",
+          Username: "Full email address",
+          Password: "Your mailbox password",
+        },
+      ],
     ]);
     expect(mailHost).toBe("127.0.0.1");
   });

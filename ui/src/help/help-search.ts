@@ -39,7 +39,8 @@ export function topicSearchText(topic: HelpTopic): string {
 
 export function shownTopics(topics: readonly HelpTopic[], query: string, chosen: TopicChoice): HelpTopic[] {
   return topics.filter(
-    (topic) => (chosen === "all" || topic.key === chosen) && (query === "" || holdsQuery(topicSearchText(topic), query)),
+    (topic) =>
+      (chosen === "all" || topic.key === chosen) && (query === "" || holdsQuery(topicSearchText(topic), query)),
   );
 }
 

@@ -44,7 +44,12 @@ describe("hostFetch", () => {
       connectTimeout: 15000,
     });
     const [sent] = fake.argsOf("http.fetch") as { headers: [string, string][]; body: string }[];
-    expect(sent).toMatchObject({ method: "POST", url: "https://mail.example/api/x", maxRedirections: 0, connectTimeout: 15000 });
+    expect(sent).toMatchObject({
+      method: "POST",
+      url: "https://mail.example/api/x",
+      maxRedirections: 0,
+      connectTimeout: 15000,
+    });
     expect(sent.headers).toContainEqual(["authorization", "Bearer t"]);
     expect(new TextDecoder().decode(Uint8Array.from(atob(sent.body), (c) => c.charCodeAt(0)))).toBe("héllo");
     expect(response).toBeInstanceOf(Response);
@@ -64,12 +69,18 @@ describe("hostFetch", () => {
     expect(await response.text()).toBe("");
   });
 
-  it.each([0, 99, 101, 199, 600, 999])("a final status %i, which a Response cannot carry, rejects and drops the body", async (status) => {
-    fake.serveHttp(() => ({ status, body: "x" }));
-    await expect(hostFetch("https://mail.example/api/x")).rejects.toMatchObject({ name: "UnusableStatusError", status });
-    expect(fake.calls.map((call) => call.name)).toContain("http.fetch_cancel_body");
-    expect(fake.calls.map((call) => call.name)).not.toContain("http.fetch_read_body");
-  });
+  it.each([0, 99, 101, 199, 600, 999])(
+    "a final status %i, which a Response cannot carry, rejects and drops the body",
+    async (status) => {
+      fake.serveHttp(() => ({ status, body: "x" }));
+      await expect(hostFetch("https://mail.example/api/x")).rejects.toMatchObject({
+        name: "UnusableStatusError",
+        status,
+      });
+      expect(fake.calls.map((call) => call.name)).toContain("http.fetch_cancel_body");
+      expect(fake.calls.map((call) => call.name)).not.toContain("http.fetch_read_body");
+    },
+  );
 
   it("a refusal by the shell's scope rejects with its text", async () => {
     await expect(hostFetch("https://elsewhere.example/")).rejects.toThrow("url not allowed");

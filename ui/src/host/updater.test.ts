@@ -1,7 +1,13 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { HostCommandError } from "./commands";
 import { installFakeShell, removeShell, type FakeShell } from "./shell.fake";
-import { checkUpdate, downloadAndInstallUpdate, listenUpdateProgress, UpdaterError, type UpdateProgress } from "./updater";
+import {
+  checkUpdate,
+  downloadAndInstallUpdate,
+  listenUpdateProgress,
+  UpdaterError,
+  type UpdateProgress,
+} from "./updater";
 
 let fake: FakeShell;
 
@@ -16,8 +22,16 @@ afterEach(() => {
 describe("the updater's failures", () => {
   it.each<[string, string, { code: string; values: Record<string, string> } | null]>([
     ["a code", '{"code":"download-stalled"}', { code: "download-stalled", values: {} }],
-    ["a code with a value", '{"code":"download-http","status":"404"}', { code: "download-http", values: { status: "404" } }],
-    ["values that are not texts are left out", '{"code":"manifest-http","status":404}', { code: "manifest-http", values: {} }],
+    [
+      "a code with a value",
+      '{"code":"download-http","status":"404"}',
+      { code: "download-http", values: { status: "404" } },
+    ],
+    [
+      "values that are not texts are left out",
+      '{"code":"manifest-http","status":404}',
+      { code: "manifest-http", values: {} },
+    ],
     ["the shell's own text", "updater.check is not supported on this platform", null],
     ["JSON without a code", '{"message":"download-stalled"}', null],
     ["a code that is not a text", '{"code":7}', null],
@@ -29,7 +43,10 @@ describe("the updater's failures", () => {
     fake.answer("updater.download_and_install", () => {
       throw rejection;
     });
-    for (const attempt of [checkUpdate(), downloadAndInstallUpdate({ version: "1.0.3", currentVersion: "1.0.2", installable: true })]) {
+    for (const attempt of [
+      checkUpdate(),
+      downloadAndInstallUpdate({ version: "1.0.3", currentVersion: "1.0.2", installable: true }),
+    ]) {
       const error = await attempt.catch((reason: unknown) => reason);
       expect(error).toBeInstanceOf(HostCommandError);
       if (failure) {

@@ -51,7 +51,13 @@ function sourceFiles(dir: string): string[] {
 }
 
 function parse(path: string, text = readFileSync(path, "utf8")): ts.SourceFile {
-  return ts.createSourceFile(path, text, ts.ScriptTarget.Latest, true, path.endsWith(".tsx") ? ts.ScriptKind.TSX : ts.ScriptKind.TS);
+  return ts.createSourceFile(
+    path,
+    text,
+    ts.ScriptTarget.Latest,
+    true,
+    path.endsWith(".tsx") ? ts.ScriptKind.TSX : ts.ScriptKind.TS,
+  );
 }
 
 function walk(node: ts.Node, visit: (node: ts.Node) => void): void {
@@ -68,7 +74,10 @@ function literalChoices(node: ts.Expression): string[] {
   if (text !== undefined) return [text];
   if (ts.isParenthesizedExpression(node)) return literalChoices(node.expression);
   if (ts.isConditionalExpression(node)) return [...literalChoices(node.whenTrue), ...literalChoices(node.whenFalse)];
-  if (ts.isBinaryExpression(node) && [ts.SyntaxKind.QuestionQuestionToken, ts.SyntaxKind.BarBarToken].includes(node.operatorToken.kind)) {
+  if (
+    ts.isBinaryExpression(node) &&
+    [ts.SyntaxKind.QuestionQuestionToken, ts.SyntaxKind.BarBarToken].includes(node.operatorToken.kind)
+  ) {
     return [...literalChoices(node.left), ...literalChoices(node.right)];
   }
   return [];
@@ -78,7 +87,12 @@ function literalChoices(node: ts.Expression): string[] {
 function translatedLiterals(file: ts.SourceFile): string[] {
   const texts: string[] = [];
   walk(file, (node) => {
-    if (ts.isCallExpression(node) && ts.isIdentifier(node.expression) && node.expression.text === "translate" && node.arguments[0]) {
+    if (
+      ts.isCallExpression(node) &&
+      ts.isIdentifier(node.expression) &&
+      node.expression.text === "translate" &&
+      node.arguments[0]
+    ) {
       texts.push(...literalChoices(node.arguments[0]));
     }
   });
@@ -148,7 +162,9 @@ describe.each(Object.entries(dictionaries))("the %s dictionary", (_locale, dicti
 
 describe("the code and the dictionaries", () => {
   it("hands translate only keys, or the texts meant to stay English", () => {
-    const unknown = [...handedToTranslate].filter((text) => !expectedKeys.includes(text) && !textsWithoutEntry.includes(text));
+    const unknown = [...handedToTranslate].filter(
+      (text) => !expectedKeys.includes(text) && !textsWithoutEntry.includes(text),
+    );
     expect(unknown).toEqual([]);
   });
 
@@ -189,7 +205,12 @@ describe("given translations", () => {
     expect([az[key], ru[key]]).toEqual([azText, ruText]);
   });
 
-  it.each(textsWithoutEntry.flatMap((text) => [["az", text], ["ru", text]]))("%s shows %j in English", (locale, text) => {
+  it.each(
+    textsWithoutEntry.flatMap((text) => [
+      ["az", text],
+      ["ru", text],
+    ]),
+  )("%s shows %j in English", (locale, text) => {
     document.documentElement.setAttribute("lang", locale);
     expect(translate(text)).toBe(text);
   });

@@ -165,13 +165,7 @@ export const dictionaryKeys = {
     "Back to mail",
   ],
   // The window chrome and the About dialog.
-  chromeAndAbout: [
-    "Version {version}",
-    "Website",
-    "Support",
-    "Minimize",
-    "Maximize",
-  ],
+  chromeAndAbout: ["Version {version}", "Website", "Support", "Minimize", "Maximize"],
   // The sign-in screen.
   signIn: [
     "Password",
@@ -250,11 +244,7 @@ export const dictionaryKeys = {
     "Permanently delete {count} message(s) and free {size}? This cannot be undone — they do not go to Trash.",
   ],
   // Names of the default folders.
-  folderNames: [
-    "Spam",
-    "Favorites",
-    "Archive",
-  ],
+  folderNames: ["Spam", "Favorites", "Archive"],
   // The sidebar and the account rail.
   sidebarAndRail: [
     "{n} unread",

@@ -160,7 +160,10 @@ describe("a language whose texts have not arrived", () => {
     expect(localStorage.getItem("orvanta-locale")).toBeNull();
     expect(cookieWrites).toEqual([]);
     expect(subscriber).not.toHaveBeenCalled();
-    expect(console.warn).toHaveBeenCalledWith("The ru texts could not be loaded; the language stays en.", expect.any(Error));
+    expect(console.warn).toHaveBeenCalledWith(
+      "The ru texts could not be loaded; the language stays en.",
+      expect.any(Error),
+    );
 
     vi.doMock("./dictionaries/ru", () => ({ ru: { Inbox: "Входящие" } }));
     language.setLocale("ru");
@@ -183,13 +186,16 @@ describe("a language whose texts have not arrived", () => {
   it.each([
     ["arrive", "az", "az", "Gələnlər"],
     ["cannot be loaded", "ru", "en", "Inbox"],
-  ])("at start, the stored language's texts that %s give the first render its language", async (_name, stored, shown, inbox) => {
-    const language = await freshLanguage();
-    localStorage.setItem("orvanta-locale", stored);
-    language.deliverAz();
-    await language.initLocale();
-    expect(language.getLocale()).toBe(shown);
-    expect(language.translate("Inbox")).toBe(inbox);
-    expect(localStorage.getItem("orvanta-locale")).toBe(stored);
-  });
+  ])(
+    "at start, the stored language's texts that %s give the first render its language",
+    async (_name, stored, shown, inbox) => {
+      const language = await freshLanguage();
+      localStorage.setItem("orvanta-locale", stored);
+      language.deliverAz();
+      await language.initLocale();
+      expect(language.getLocale()).toBe(shown);
+      expect(language.translate("Inbox")).toBe(inbox);
+      expect(localStorage.getItem("orvanta-locale")).toBe(stored);
+    },
+  );
 });

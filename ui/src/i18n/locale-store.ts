@@ -76,7 +76,8 @@ export function setLocale(code: string): void {
     () => {
       if (change === latestChange) switchLocale(lang);
     },
-    (error: unknown) => console.warn(`The ${lang} texts could not be loaded; the language stays ${getLocale()}.`, error),
+    (error: unknown) =>
+      console.warn(`The ${lang} texts could not be loaded; the language stays ${getLocale()}.`, error),
   );
 }
 

@@ -29,7 +29,13 @@ describe("translate", () => {
     ["every occurrence is replaced", "en", "{n} of {n}", { n: 2 }, "2 of 2"],
     ["numbers are plain decimals", "en", "{n}", { n: 1234567 }, "1234567"],
     ["a value containing a later placeholder is replaced in turn", "en", "{a}", { a: "{b}!", b: "x" }, "x!"],
-    ["replacement patterns in values stay literal", "en", "Re: {subject}", { subject: "$& and $1 and $$" }, "Re: $& and $1 and $$"],
+    [
+      "replacement patterns in values stay literal",
+      "en",
+      "Re: {subject}",
+      { subject: "$& and $1 and $$" },
+      "Re: $& and $1 and $$",
+    ],
   ])("%s", (_name, lang, key, params, expected) => {
     document.documentElement.lang = lang;
     expect(translate(key, params)).toBe(expected);

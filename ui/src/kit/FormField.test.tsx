@@ -7,7 +7,18 @@ import { FormField } from "./FormField";
 describe("FormField", () => {
   it("labels its input, keeps the form classes and hands the input its properties and ref", () => {
     const ref = createRef<HTMLInputElement>();
-    render(<FormField ref={ref} id="field-code" label="Code" name="code" required placeholder="123456" readOnly value="42" />);
+    render(
+      <FormField
+        ref={ref}
+        id="field-code"
+        label="Code"
+        name="code"
+        required
+        placeholder="123456"
+        readOnly
+        value="42"
+      />,
+    );
     const input = screen.getByLabelText("Code");
     expect(input).toBe(ref.current);
     expect(input).toHaveAttribute("id", "field-code");

@@ -5,7 +5,13 @@ import { PaneBoundary } from "./PaneBoundary";
 // A pane that fails while rendering as long as its answer is not a list.
 let answer: unknown = {};
 function Labels() {
-  return <ul>{(answer as string[]).map((name) => <li key={name}>{name}</li>)}</ul>;
+  return (
+    <ul>
+      {(answer as string[]).map((name) => (
+        <li key={name}>{name}</li>
+      ))}
+    </ul>
+  );
 }
 
 const failedText = "This part of the window could not be shown.";

@@ -25,7 +25,10 @@ describe("sanitizeHtml", () => {
 
   it("drops event handlers, srcdoc, ping and formaction, and keeps inline style", () => {
     const out = parse(
-      sanitizeHtml('<a href="https://a.example" ping="https://t.example" onclick="x()" style="color:red">a</a>', printPolicy),
+      sanitizeHtml(
+        '<a href="https://a.example" ping="https://t.example" onclick="x()" style="color:red">a</a>',
+        printPolicy,
+      ),
     );
     const link = out.querySelector("a")!;
     expect(link.getAttribute("href")).toBe("https://a.example");
@@ -41,7 +44,9 @@ describe("sanitizeHtml", () => {
   });
 
   it("prefixes ids and names so they cannot shadow the app's elements", () => {
-    const out = parse(sanitizeHtml('<div id="mailbox"><img name="cookie" src="https://p.example/a.png"></div>', printPolicy));
+    const out = parse(
+      sanitizeHtml('<div id="mailbox"><img name="cookie" src="https://p.example/a.png"></div>', printPolicy),
+    );
     expect(out.querySelector("#mailbox")).toBeNull();
     expect(out.querySelector("img")?.getAttribute("name")).not.toBe("cookie");
   });
@@ -60,7 +65,11 @@ describe("sanitizeHtml", () => {
   });
 
   it.each([
-    ["a fixed overlay", "position:fixed;inset:0;z-index:2147483647;background:white", { position: "", zIndex: "", background: "white" }],
+    [
+      "a fixed overlay",
+      "position:fixed;inset:0;z-index:2147483647;background:white",
+      { position: "", zIndex: "", background: "white" },
+    ],
     ["an absolute box", "position:absolute;top:0;left:0", { position: "" }],
     ["a sticky box", "position:sticky;top:0", { position: "" }],
     ["upper-case names and values", "POSITION: FIXED", { position: "" }],
@@ -69,7 +78,9 @@ describe("sanitizeHtml", () => {
     ["a negative margin side", "margin-left:-2em;padding:4px", { marginLeft: "", padding: "4px" }],
     ["a positive margin stays", "margin:0 0 0 0.8ex", { marginLeft: "0.8ex" }],
   ])("keeps a quote's box in the flow: %s", (_name, style, expected) => {
-    const quoted = parse(sanitizeHtml(`<div style="${style}">fake sign-in page</div>`, quotePolicy)).querySelector("div")!;
+    const quoted = parse(sanitizeHtml(`<div style="${style}">fake sign-in page</div>`, quotePolicy)).querySelector(
+      "div",
+    )!;
     const printed = parse(sanitizeHtml(`<div style="${style}">x</div>`, printPolicy)).querySelector("div")!;
     for (const [property, value] of Object.entries(expected)) {
       expect(quoted.style[property as "position"], property).toBe(value);

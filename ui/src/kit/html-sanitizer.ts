@@ -83,8 +83,8 @@ export function confinedStyle(style: string): string {
   styleScratch ??= document.implementation.createHTMLDocument("").createElement("div");
   styleScratch.setAttribute("style", style);
   const declarations = styleScratch.style;
-  const escaping = Array.from({ length: declarations.length }, (_, index) => declarations.item(index)).filter((property) =>
-    escapesFlow(property, declarations.getPropertyValue(property)),
+  const escaping = Array.from({ length: declarations.length }, (_, index) => declarations.item(index)).filter(
+    (property) => escapesFlow(property, declarations.getPropertyValue(property)),
   );
   if (escaping.length === 0) return style;
   for (const property of escaping) declarations.removeProperty(property);

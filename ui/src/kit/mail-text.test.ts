@@ -1,11 +1,5 @@
 import { describe, expect, it } from "vitest";
-import {
-  addressDomain,
-  escapeHtml,
-  hasExternalRecipient,
-  isExternalSender,
-  splitAddressList,
-} from "./mail-text";
+import { addressDomain, escapeHtml, hasExternalRecipient, isExternalSender, splitAddressList } from "./mail-text";
 
 describe("addressDomain", () => {
   it.each([

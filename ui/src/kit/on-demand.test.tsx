@@ -14,9 +14,7 @@ const NoteLoading = ({ name }: NoteProps) => <p aria-busy="true">loading the not
 /** An import whose every call waits for the test to settle it. */
 function importsByHand() {
   const calls: { resolve: (pane: typeof Note) => void; reject: (error: Error) => void }[] = [];
-  const importPane = vi.fn(
-    () => new Promise<typeof Note>((resolve, reject) => calls.push({ resolve, reject })),
-  );
+  const importPane = vi.fn(() => new Promise<typeof Note>((resolve, reject) => calls.push({ resolve, reject })));
   return { importPane, calls };
 }
 

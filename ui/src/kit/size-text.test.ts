@@ -21,12 +21,14 @@ describe("formatBytes", () => {
     expect(formatBytes(bytes)).toBe(text);
   });
 
-  it.each([["missing", undefined], ["the text 2048", "2048"], ["NaN", Number.NaN], ["infinity", Infinity]])(
-    "%s gives the dash",
-    (_name, value) => {
-      expect(formatBytes(value)).toBe("—");
-    },
-  );
+  it.each([
+    ["missing", undefined],
+    ["the text 2048", "2048"],
+    ["NaN", Number.NaN],
+    ["infinity", Infinity],
+  ])("%s gives the dash", (_name, value) => {
+    expect(formatBytes(value)).toBe("—");
+  });
 });
 
 describe("formatFileSize", () => {

@@ -3,7 +3,11 @@ import { withinStallBound } from "./stall-bound";
 
 function scheduler() {
   const pending: Array<[() => void, number]> = [];
-  return { later: (run: () => void, ms: number) => pending.push([run, ms]), fire: () => pending.forEach(([run]) => run()), pending };
+  return {
+    later: (run: () => void, ms: number) => pending.push([run, ms]),
+    fire: () => pending.forEach(([run]) => run()),
+    pending,
+  };
 }
 
 describe("a change the user waits for", () => {

@@ -13,7 +13,11 @@ const browserScheduler: Scheduler = (run, ms) => window.setTimeout(run, ms);
 export class StallError extends Error {}
 
 /** Settles as the work does, or fails with a text saying the service did not answer in time. */
-export function withinStallBound<T>(work: Promise<T>, ms = stallBoundMs, later: Scheduler = browserScheduler): Promise<T> {
+export function withinStallBound<T>(
+  work: Promise<T>,
+  ms = stallBoundMs,
+  later: Scheduler = browserScheduler,
+): Promise<T> {
   return new Promise<T>((resolve, reject) => {
     let settled = false;
     later(() => {

@@ -1,4 +1,13 @@
-import { useEffect, useLayoutEffect, useRef, useState, type FocusEvent, type KeyboardEvent, type MouseEvent, type ReactNode } from "react";
+import {
+  useEffect,
+  useLayoutEffect,
+  useRef,
+  useState,
+  type FocusEvent,
+  type KeyboardEvent,
+  type MouseEvent,
+  type ReactNode,
+} from "react";
 import { createPortal } from "react-dom";
 import "./tooltip.css";
 
@@ -37,7 +46,8 @@ function placeBeside(anchor: HTMLElement, side: TooltipSide): Place {
 export function useTooltipLayer({ side = "below", hidden = false }: { side?: TooltipSide; hidden?: boolean } = {}) {
   const [shownAt, setShownAt] = useState<(Place & { label: string }) | null>(null);
   const tip = useRef<HTMLSpanElement>(null);
-  const show = (anchor: HTMLElement, label: string) => setShownAt(label === "" ? null : { ...placeBeside(anchor, side), label });
+  const show = (anchor: HTMLElement, label: string) =>
+    setShownAt(label === "" ? null : { ...placeBeside(anchor, side), label });
   const hide = () => setShownAt(null);
 
   useEffect(() => {
@@ -57,13 +67,21 @@ export function useTooltipLayer({ side = "below", hidden = false }: { side?: Too
     if (!place || !element || side !== "below") return;
     // Centred under a control at the window's edge it would run out of the window.
     const width = element.getBoundingClientRect().width;
-    const left = Math.min(Math.max(place.left, viewportMargin + width / 2), window.innerWidth - viewportMargin - width / 2);
+    const left = Math.min(
+      Math.max(place.left, viewportMargin + width / 2),
+      window.innerWidth - viewportMargin - width / 2,
+    );
     element.style.left = `${left}px`;
   }, [place, side]);
 
   const tooltip: ReactNode = place
     ? createPortal(
-        <span ref={tip} className={`tooltip tooltip--${side}`} role="tooltip" style={{ top: `${place.top}px`, left: `${place.left}px` }}>
+        <span
+          ref={tip}
+          className={`tooltip tooltip--${side}`}
+          role="tooltip"
+          style={{ top: `${place.top}px`, left: `${place.left}px` }}
+        >
           {place.label}
         </span>,
         document.body,

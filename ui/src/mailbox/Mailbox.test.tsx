@@ -6,7 +6,16 @@ import { setCheckInterval } from "../page/check-interval";
 import { listCacheKey } from "./model/list-cache";
 import { Mailbox } from "./Mailbox";
 import { StubReadingPane } from "./reading-pane.fake";
-import { cachedWith, microtasks, page, row, stubIntersectionObserver, testFolders, testMailbox, useTestClock } from "./mailbox.fake";
+import {
+  cachedWith,
+  microtasks,
+  page,
+  row,
+  stubIntersectionObserver,
+  testFolders,
+  testMailbox,
+  useTestClock,
+} from "./mailbox.fake";
 
 beforeEach(() => {
   useTestClock();
@@ -17,7 +26,8 @@ afterEach(() => {
   vi.unstubAllGlobals();
 });
 
-const dated = (uid: number, more = {}) => row(uid, { date: "2026-03-01T09:00:00Z", from: { name: "Ann", address: "ann@example.test" }, ...more });
+const dated = (uid: number, more = {}) =>
+  row(uid, { date: "2026-03-01T09:00:00Z", from: { name: "Ann", address: "ann@example.test" }, ...more });
 const rowNamed = (subject: string) => screen.getByText(subject).closest(".email-row")!;
 
 const cached = () =>
@@ -44,7 +54,11 @@ describe("the first render", () => {
     { start: "nothing cached", box: () => testMailbox(), rows: 0, spinner: true, count: "0 messages" },
     {
       start: "a cache without the route's folder",
-      box: () => testMailbox({ path: "/sent", api: { hydratePersistentCache: () => cachedWith({ [listCacheKey("INBOX", "all")]: page([dated(1)]) }) } }),
+      box: () =>
+        testMailbox({
+          path: "/sent",
+          api: { hydratePersistentCache: () => cachedWith({ [listCacheKey("INBOX", "all")]: page([dated(1)]) }) },
+        }),
       rows: 0,
       spinner: true,
       count: "0 messages",
@@ -58,7 +72,9 @@ describe("the first render", () => {
 
   it("reads the persistent cache and the account summaries once while it mounts", async () => {
     const snapshot = cachedWith({ [listCacheKey("INBOX", "all")]: page([dated(1)]) });
-    const box = testMailbox({ api: { hydratePersistentCache: vi.fn(() => snapshot), peekWebmailAccounts: vi.fn(() => []) } });
+    const box = testMailbox({
+      api: { hydratePersistentCache: vi.fn(() => snapshot), peekWebmailAccounts: vi.fn(() => []) },
+    });
     render(<Mailbox controller={box} />);
     await act(microtasks);
     expect(box.fake.api.hydratePersistentCache).toHaveBeenCalledTimes(1);
@@ -72,7 +88,9 @@ describe("the answers after a cached start", () => {
     const folders = testFolders().map((f) => (f.name === "INBOX" ? { ...f, unreadCount: 2 } : f));
     const inbox = page([dated(1, { isRead: false }), dated(2, { isRead: false })]);
     const box = testMailbox({
-      api: { hydratePersistentCache: () => ({ ...cachedWith({ [listCacheKey("INBOX", "all")]: inbox }, folders), user }) },
+      api: {
+        hydratePersistentCache: () => ({ ...cachedWith({ [listCacheKey("INBOX", "all")]: inbox }, folders), user }),
+      },
     });
     let commits = 0;
     render(
@@ -106,7 +124,10 @@ describe("the mail view's wiring", () => {
   it("paints the cached inbox, then loads it, the tree and the user once", async () => {
     const box = cached();
     render(<Mailbox controller={box} />);
-    expect([...document.querySelectorAll(".email-row__subject-text")].map((el) => el.textContent)).toEqual(["Message 1", "Message 2"]);
+    expect([...document.querySelectorAll(".email-row__subject-text")].map((el) => el.textContent)).toEqual([
+      "Message 1",
+      "Message 2",
+    ]);
     expect(document.title).toBe("(2) Inbox - Orvanta Mail");
     await act(microtasks);
     expect(box.fake.callsOf("getMessages").map((call) => call.args)).toEqual([["INBOX", 1, ""]]);
@@ -146,7 +167,12 @@ describe("the mail view's wiring", () => {
     expect(box.ctx.get().currentMessage).toBeNull();
     await act(async () => second.resolve({ ...dated(2), uuid, subject: "Found", folder: "Sent" }));
     await act(microtasks);
-    expect(box.ctx.get()).toMatchObject({ currentFolder: "Sent", selectedUid: 2, messageLoading: false, pendingUuid: "" });
+    expect(box.ctx.get()).toMatchObject({
+      currentFolder: "Sent",
+      selectedUid: 2,
+      messageLoading: false,
+      pendingUuid: "",
+    });
     expect(box.location.path).toBe(`/email/${uuid}`);
   });
 

@@ -46,15 +46,15 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
         <div className="panel panel--main">
           {SettingsPane && (
             <PaneBoundary className="pane-failed--fill">
-            <SettingsPane
-              user={state.user}
-              folders={state.folders}
-              activeTab={state.settingsTab}
-              onTabChange={ops.changeSettingsTab}
-              onClose={ops.leaveSecondaryView}
-              onSave={ops.saveUser}
-              provideLeaveCheck={ops.provideSettingsLeaveCheck}
-            />
+              <SettingsPane
+                user={state.user}
+                folders={state.folders}
+                activeTab={state.settingsTab}
+                onTabChange={ops.changeSettingsTab}
+                onClose={ops.leaveSecondaryView}
+                onSave={ops.saveUser}
+                provideLeaveCheck={ops.provideSettingsLeaveCheck}
+              />
             </PaneBoundary>
           )}
         </div>
@@ -65,13 +65,13 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
         <div className="panel panel--main">
           {HelpCenter && (
             <PaneBoundary className="pane-failed--fill">
-            <HelpCenter
-              user={state.user}
-              onClose={ops.leaveSecondaryView}
-              onCompose={() => ops.openComposer("new")}
-              onOpenSettings={ops.openSettings}
-              onOpenAbout={openAbout}
-            />
+              <HelpCenter
+                user={state.user}
+                onClose={ops.leaveSecondaryView}
+                onCompose={() => ops.openComposer("new")}
+                onOpenSettings={ops.openSettings}
+                onOpenAbout={openAbout}
+              />
             </PaneBoundary>
           )}
         </div>
@@ -80,84 +80,86 @@ export function Mailbox({ controller, panes = {}, desktop }: MailboxProps) {
     return (
       <>
         <PaneBoundary className="panel panel--list" resetKey={state.currentFolder}>
-        <MessageList
-          messages={state.messages}
-          page={state.page}
-          totalPages={state.totalPages}
-          total={state.total}
-          unreadCount={state.unreadCount}
-          searchQuery={state.searchQuery}
-          activeFilter={state.activeFilter}
-          selectedUids={state.selectedUids}
-          folders={state.folders}
-          currentFolder={state.currentFolder}
-          refreshing={state.refreshing}
-          selectedUid={state.selectedUid}
-          selectedFolder={state.selectedFolder}
-          account={state.user?.email ?? ""}
-          loading={state.listLoading}
-          folderName={shownFolderName(state)}
-          onSelect={ops.openMessage}
-          onPageChange={ops.setPage}
-          onSearch={ops.handleSearch}
-          onFilterChange={ops.changeFilter}
-          onSelectedUidsChange={ops.setSelectedUids}
-          onBulkDelete={() => ops.askConfirm("bulk-delete")}
-          onBulkSpam={() => ops.askConfirm("bulk-spam")}
-          onBulkTrash={() => ops.askConfirm("bulk-trash")}
-          onBulkMarkRead={() => void ops.bulkSetRead(true)}
-          onBulkMarkUnread={() => void ops.bulkSetRead(false)}
-          onBulkStar={(flag) => void ops.bulkStar(flag)}
-          onBulkMove={(folder) => void ops.bulkMove(folder)}
-          onToggleStar={(uid, folder) => void ops.toggleStar(uid, folder)}
-          onRefresh={() => void ops.manualRefresh()}
-          onEditDraft={ops.editDraft}
-          {...kind}
-        />
+          <MessageList
+            messages={state.messages}
+            page={state.page}
+            totalPages={state.totalPages}
+            total={state.total}
+            unreadCount={state.unreadCount}
+            searchQuery={state.searchQuery}
+            activeFilter={state.activeFilter}
+            selectedUids={state.selectedUids}
+            folders={state.folders}
+            currentFolder={state.currentFolder}
+            refreshing={state.refreshing}
+            selectedUid={state.selectedUid}
+            selectedFolder={state.selectedFolder}
+            account={state.user?.email ?? ""}
+            loading={state.listLoading}
+            folderName={shownFolderName(state)}
+            onSelect={ops.openMessage}
+            onPageChange={ops.setPage}
+            onSearch={ops.handleSearch}
+            onFilterChange={ops.changeFilter}
+            onSelectedUidsChange={ops.setSelectedUids}
+            onBulkDelete={() => ops.askConfirm("bulk-delete")}
+            onBulkSpam={() => ops.askConfirm("bulk-spam")}
+            onBulkTrash={() => ops.askConfirm("bulk-trash")}
+            onBulkMarkRead={() => void ops.bulkSetRead(true)}
+            onBulkMarkUnread={() => void ops.bulkSetRead(false)}
+            onBulkStar={(flag) => void ops.bulkStar(flag)}
+            onBulkMove={(folder) => void ops.bulkMove(folder)}
+            onToggleStar={(uid, folder) => void ops.toggleStar(uid, folder)}
+            onRefresh={() => void ops.manualRefresh()}
+            onEditDraft={ops.editDraft}
+            {...kind}
+          />
         </PaneBoundary>
         <div className="panel panel--main">
-          {ComposeRestore && <ComposeRestore user={state.user} onRestore={(draft) => ops.openComposer("draft", draft)} />}
+          {ComposeRestore && (
+            <ComposeRestore user={state.user} onRestore={(draft) => ops.openComposer("draft", draft)} />
+          )}
           {state.composer && Composer ? (
             <PaneBoundary className="pane-failed--fill" resetKey={state.composer.mode}>
-            <Composer
-              // Another kind of task is another composer; a second draft only brings its body.
-              key={state.composer.mode}
-              mode={state.composer.mode}
-              prefill={state.composer.prefill}
-              folder={state.currentFolder}
-              user={state.user}
-              onDone={ops.finishComposer}
-              onDiscard={ops.closeComposer}
-              onLateSend={ops.refreshAfterSend}
-            />
+              <Composer
+                // Another kind of task is another composer; a second draft only brings its body.
+                key={state.composer.mode}
+                mode={state.composer.mode}
+                prefill={state.composer.prefill}
+                folder={state.currentFolder}
+                user={state.user}
+                onDone={ops.finishComposer}
+                onDiscard={ops.closeComposer}
+                onLateSend={ops.refreshAfterSend}
+              />
             </PaneBoundary>
           ) : (
             ReadingPane && (
-            <PaneBoundary className="pane-failed--fill" resetKey={state.selectedUid}>
-            <ReadingPane
-              message={state.currentMessage}
-              loading={state.messageLoading}
-              folder={state.currentFolder}
-              user={state.user}
-              folders={state.folders}
-              labels={state.labels}
-              total={state.total}
-              selectedIndex={selectedIndex(state)}
-              threadMessages={state.threadMessages}
-              onDelete={(uid) => ops.askConfirm("delete", uid)}
-              onMarkSpam={(uid) => ops.askConfirm("spam", uid)}
-              onNotSpam={(uid) => ops.askConfirm("unjunk", uid)}
-              onMove={ops.moveMessage}
-              onMarkRead={ops.setRead}
-              onBlockSender={ops.blockSenderOf}
-              onToggleStar={ops.toggleStar}
-              onReply={() => loaded && ops.openComposer("reply", loaded)}
-              onReplyAll={() => loaded && ops.openComposer("reply_all", loaded)}
-              onForward={() => loaded && ops.openComposer("forward", loaded)}
-              onLabelsChanged={ops.reloadLabelView}
-              onNavigate={ops.navigate}
-            />
-            </PaneBoundary>
+              <PaneBoundary className="pane-failed--fill" resetKey={state.selectedUid}>
+                <ReadingPane
+                  message={state.currentMessage}
+                  loading={state.messageLoading}
+                  folder={state.currentFolder}
+                  user={state.user}
+                  folders={state.folders}
+                  labels={state.labels}
+                  total={state.total}
+                  selectedIndex={selectedIndex(state)}
+                  threadMessages={state.threadMessages}
+                  onDelete={(uid) => ops.askConfirm("delete", uid)}
+                  onMarkSpam={(uid) => ops.askConfirm("spam", uid)}
+                  onNotSpam={(uid) => ops.askConfirm("unjunk", uid)}
+                  onMove={ops.moveMessage}
+                  onMarkRead={ops.setRead}
+                  onBlockSender={ops.blockSenderOf}
+                  onToggleStar={ops.toggleStar}
+                  onReply={() => loaded && ops.openComposer("reply", loaded)}
+                  onReplyAll={() => loaded && ops.openComposer("reply_all", loaded)}
+                  onForward={() => loaded && ops.openComposer("forward", loaded)}
+                  onLabelsChanged={ops.reloadLabelView}
+                  onNavigate={ops.navigate}
+                />
+              </PaneBoundary>
             )
           )}
         </div>

@@ -6,7 +6,16 @@ import type { MailboxContext } from "./model/context";
 import type { MailboxDeps } from "./model/deps";
 import { hydrateCache, initialRuntime, initialState, listCacheFrom } from "./model/initial";
 import { parseLocation } from "./model/route-grammar";
-import type { ComposeMode, ConfirmKind, ListFilter, MailboxState, MailUser, SettingsLeaveCheck, SettingsTab, Uid } from "./model/types";
+import type {
+  ComposeMode,
+  ConfirmKind,
+  ListFilter,
+  MailboxState,
+  MailUser,
+  SettingsLeaveCheck,
+  SettingsTab,
+  Uid,
+} from "./model/types";
 import * as accounts from "./ops/accounts";
 import * as actions from "./ops/actions";
 import * as bulk from "./ops/bulk-actions";
@@ -76,7 +85,8 @@ export function mailboxOperations(ctx: MailboxContext) {
     },
     removeSignedInAccount: async (email: string) => {
       // Removing the account shown switches to another one (or signs out): a way out of the page.
-      if (email !== ctx.get().user?.email || mayLeaveSettingsPage(ctx)) await accounts.removeSignedInAccount(ctx, email);
+      if (email !== ctx.get().user?.email || mayLeaveSettingsPage(ctx))
+        await accounts.removeSignedInAccount(ctx, email);
     },
   };
 }

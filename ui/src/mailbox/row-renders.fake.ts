@@ -16,7 +16,8 @@ export function countingRows(actual: typeof RowModule): typeof RowModule {
   // React's typings hide what memo() keeps: the wrapped component and the comparison.
   const render = Reflect.get(actual.EmailRow, "type") as FunctionComponent<EmailRowProps>;
   // A custom comparison would have to be copied here too; the row relies on shallow props.
-  if (Reflect.get(actual.EmailRow, "compare") != null) throw new Error("the row's memo comparison changed: record it here too");
+  if (Reflect.get(actual.EmailRow, "compare") != null)
+    throw new Error("the row's memo comparison changed: record it here too");
   return {
     ...actual,
     EmailRow: memo(function EmailRow(props: EmailRowProps) {

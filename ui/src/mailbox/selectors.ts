@@ -1,13 +1,22 @@
 // What the children are shown, derived from the state.
 import type { MailboxState } from "./model/types";
 import { openFolderOf, rowMatches } from "./model/rows";
-import { displayFolderName, findFolder, inboxUnread, isDraftsFolder, isSentFolder, labelOfFolder } from "./model/folder-tree";
+import {
+  displayFolderName,
+  findFolder,
+  inboxUnread,
+  isDraftsFolder,
+  isSentFolder,
+  labelOfFolder,
+} from "./model/folder-tree";
 
 /** The accounts for the rail, the shown one with the inbox count of the tree on screen. */
 export function railAccounts(state: MailboxState): MailboxState["accounts"] {
   const unreadCount = inboxUnread(state.folders);
   const email = state.user?.email;
-  return state.accounts.map((account) => (account.active || account.email === email ? { ...account, unreadCount } : account));
+  return state.accounts.map((account) =>
+    account.active || account.email === email ? { ...account, unreadCount } : account,
+  );
 }
 
 export function shownFolderName(state: MailboxState): string {
@@ -19,7 +28,11 @@ export function shownFolderName(state: MailboxState): string {
 
 export function listKind(state: MailboxState) {
   const drafts = isDraftsFolder(state.folders, state.currentFolder);
-  return { isDraftsFolder: drafts, showReadFilters: !drafts, showRecipients: drafts || isSentFolder(state.folders, state.currentFolder) };
+  return {
+    isDraftsFolder: drafts,
+    showReadFilters: !drafts,
+    showRecipients: drafts || isSentFolder(state.folders, state.currentFolder),
+  };
 }
 
 /** The open message's place in the list, by folder and uid: a uid of another folder is another row. */

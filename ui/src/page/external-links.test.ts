@@ -23,7 +23,8 @@ function click(href: string | null, init: MouseEventInit = {}, cancelledBefore =
   const inner = document.createElement("span");
   link.append(inner);
   document.body.append(link);
-  if (cancelledBefore) window.addEventListener("click", (event) => event.preventDefault(), { capture: true, once: true });
+  if (cancelledBefore)
+    window.addEventListener("click", (event) => event.preventDefault(), { capture: true, once: true });
   const event = new MouseEvent("click", { bubbles: true, cancelable: true, button: 0, ...init });
   inner.dispatchEvent(event);
   return event;

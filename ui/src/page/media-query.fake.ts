@@ -12,7 +12,10 @@ export interface FakeColourScheme {
 }
 
 /** Installs window.matchMedia; each form keeps its own listeners, so a test sees which one was used. */
-export function installColourScheme(dark: boolean, { forms = "both" }: { forms?: ListenerForms } = {}): FakeColourScheme {
+export function installColourScheme(
+  dark: boolean,
+  { forms = "both" }: { forms?: ListenerForms } = {},
+): FakeColourScheme {
   const standard = new Set<Listener>();
   const legacy = new Set<Listener>();
   let matches = dark;

@@ -47,5 +47,7 @@ export function keepOpenWork(reason: HandOverReason, timers: BoundTimers = windo
 /** The request a keeper received; an event without one (an older dispatcher) means a session ended. */
 export function openWorkRequest(event: Event): OpenWorkRequest {
   const detail = (event as CustomEvent<OpenWorkRequest | null>).detail;
-  return detail && typeof detail.waitUntil === "function" ? detail : { reason: "session-ended", waitUntil: () => undefined };
+  return detail && typeof detail.waitUntil === "function"
+    ? detail
+    : { reason: "session-ended", waitUntil: () => undefined };
 }

@@ -119,7 +119,13 @@ export function OpenMessage(props: OpenMessageProps) {
             setDetailsOpen={setDetailsOpen}
             onToggleStar={props.onToggleStar}
             labelsMenu={
-              <LabelsMenu labels={labels} applied={applied} open={labelsOpen} setOpen={setLabelsOpen} onToggle={(l) => void toggle(l)} />
+              <LabelsMenu
+                labels={labels}
+                applied={applied}
+                open={labelsOpen}
+                setOpen={setLabelsOpen}
+                onToggle={(l) => void toggle(l)}
+              />
             }
             labelChips={<LabelChips applied={applied} onRemove={(l) => void toggle(l)} />}
           />
@@ -135,14 +141,21 @@ export function OpenMessage(props: OpenMessageProps) {
             </div>
           )}
           {threadMessages.length > 0 && (
-            <ThreadView entries={threadMessages} openUid={message.uid} expanded={expanded} onToggle={props.onToggleThreadEntry} />
+            <ThreadView
+              entries={threadMessages}
+              openUid={message.uid}
+              expanded={expanded}
+              onToggle={props.onToggleThreadEntry}
+            />
           )}
           <EmailFrame html={messageBodyHtml(message)} title={message.subject || translate("Email content")} />
         </div>
       </div>
       <SaveFailureNotice />
       <SavedFileNotice />
-      {attachments.length > 0 && <AttachmentList attachments={attachments} folder={ownFolder} uid={message.uid} api={props.api} />}
+      {attachments.length > 0 && (
+        <AttachmentList attachments={attachments} folder={ownFolder} uid={message.uid} api={props.api} />
+      )}
       <ConfirmDialog
         open={blockAddress !== null}
         title={translate("Block sender")}

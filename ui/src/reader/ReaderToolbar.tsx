@@ -29,7 +29,9 @@ export interface ReaderToolbarProps {
   onNavigate: (direction: "prev" | "next") => void;
 }
 
-const icon = (name: Parameters<typeof Glyph>[0]["name"], className = "icon-md") => <Glyph name={name} className={className} />;
+const icon = (name: Parameters<typeof Glyph>[0]["name"], className = "icon-md") => (
+  <Glyph name={name} className={className} />
+);
 
 export function ReaderToolbar(props: ReaderToolbarProps) {
   const { message, moveOpen, moreOpen, setMoveOpen, setMoreOpen } = props;
@@ -93,7 +95,9 @@ export function ReaderToolbar(props: ReaderToolbarProps) {
                   onClick={runAndCloseMore(() => props.onMarkRead(uid, !message.isRead))}
                 >
                   <Glyph name="envelope-open" className="menu-item__icon" />
-                  <span className="menu-item__label">{message.isRead ? translate("Mark as unread") : translate("Mark as read")}</span>
+                  <span className="menu-item__label">
+                    {message.isRead ? translate("Mark as unread") : translate("Mark as read")}
+                  </span>
                 </button>
                 <button type="button" className="menu-item" onClick={runAndCloseMore(props.onBlock)}>
                   <Glyph name="no-symbol" className="menu-item__icon" />

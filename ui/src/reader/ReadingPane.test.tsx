@@ -141,7 +141,11 @@ describe("what the reading pane draws", () => {
     ["a sender without an at sign", "ann", "me@home.test", false],
     ["a user address without a domain", "ann@outside.test", "me", false],
   ])("warns of a sender from %s: %s", (_name, sender, user, warned) => {
-    render(<ReadingPane {...props({ message: message({ from: { address: sender } }), user: { email: user, warnExternalEmail: true } })} />);
+    render(
+      <ReadingPane
+        {...props({ message: message({ from: { address: sender } }), user: { email: user, warnExternalEmail: true } })}
+      />,
+    );
     expect(screen.queryByRole("status") !== null).toBe(warned);
   });
 
@@ -159,7 +163,8 @@ describe("the reading pane's popovers", () => {
     fireEvent.click(button("Show sender details"));
     fireEvent.click(button("More"));
     fireEvent.click(button("Move"));
-    const open = () => ["popover--move", "popover--more", "popover--details"].filter((kind) => container.querySelector(`.${kind}`));
+    const open = () =>
+      ["popover--move", "popover--more", "popover--details"].filter((kind) => container.querySelector(`.${kind}`));
     expect(open()).toEqual(["popover--move", "popover--more", "popover--details"]);
     fireEvent.keyDown(window, { key: "Escape" });
     expect(open()).toEqual(["popover--more", "popover--details"]);
@@ -175,7 +180,11 @@ describe("the reading pane's popovers", () => {
 
   it("reads the sender details with their fallbacks", () => {
     const { container } = render(
-      <ReadingPane {...props({ message: message({ replyTo: [], details: { mailedBy: "mx.outside.test", security: { method: "tls" } } }) })} />,
+      <ReadingPane
+        {...props({
+          message: message({ replyTo: [], details: { mailedBy: "mx.outside.test", security: { method: "tls" } } }),
+        })}
+      />,
     );
     fireEvent.click(button("Show sender details"));
     const rows = [...container.querySelectorAll(".detail-row")].map((row) => [
@@ -227,7 +236,9 @@ describe("blocking the sender", () => {
     fireEvent.click(button("More"));
     fireEvent.click(screen.getByText("Block sender"));
     const dialog = screen.getByRole("dialog");
-    expect(within(dialog).getByText("Block ann@outside.test? Their future messages will skip your inbox.")).toBeInTheDocument();
+    expect(
+      within(dialog).getByText("Block ann@outside.test? Their future messages will skip your inbox."),
+    ).toBeInTheDocument();
     fireEvent.click(within(dialog).getByRole("button", { name: "Block sender" }));
     expect(onBlockSender).not.toHaveBeenCalled();
     await act(() => vi.advanceTimersByTimeAsync(0));
@@ -239,7 +250,13 @@ describe("blocking the sender", () => {
 });
 
 describe("thread and attachments", () => {
-  const entry = (uid: number, more = {}) => ({ uid, subject: `Subject ${uid}`, from: { name: `P${uid}` }, date: "2026-03-01T09:05:00Z", ...more });
+  const entry = (uid: number, more = {}) => ({
+    uid,
+    subject: `Subject ${uid}`,
+    from: { name: `P${uid}` },
+    date: "2026-03-01T09:05:00Z",
+    ...more,
+  });
 
   it("shows the other entries of the thread collapsed, and an entry's preview or subject when opened", () => {
     const thread = [entry(5, { contentPreview: "Preview five" }), entry(6), entry(7)];
@@ -250,14 +267,22 @@ describe("thread and attachments", () => {
     const heads = container.querySelectorAll<HTMLButtonElement>(".thread-msg__head");
     fireEvent.click(heads[0]!);
     fireEvent.click(heads[1]!);
-    expect([...container.querySelectorAll(".thread-msg__text")].map((e) => e.textContent)).toEqual(["Preview five", "Subject 6"]);
+    expect([...container.querySelectorAll(".thread-msg__text")].map((e) => e.textContent)).toEqual([
+      "Preview five",
+      "Subject 6",
+    ]);
   });
 
   it.each([
     [1, "1 attachment"],
     [3, "3 attachments"],
   ])("titles %i attachments as %s", (count, title) => {
-    const attachments = Array.from({ length: count }, (_, i) => ({ partId: String(i), filename: `f${i}.txt`, size: 1536, isImage: false }));
+    const attachments = Array.from({ length: count }, (_, i) => ({
+      partId: String(i),
+      filename: `f${i}.txt`,
+      size: 1536,
+      isImage: false,
+    }));
     const { container } = render(<ReadingPane {...props({ message: message({ attachments }) })} />);
     expect(container.querySelector(".reading-attachments__title")?.textContent).toBe(title);
     expect(container.querySelector(".attachment__size")?.textContent).toBe("2 KB");

@@ -68,4 +68,3 @@ export function ReadingPane(props: ReadingPaneProps & ReadingPaneExtraProps) {
   if (!isLoadedMessage(props.message)) return <ReadingError />;
   return <OpenMessage {...props} message={props.message} expanded={expanded} onToggleThreadEntry={toggleThreadEntry} />;
 }
-

@@ -21,7 +21,14 @@ export interface SenderBlockProps {
   labelChips: ReactNode;
 }
 
-export function SenderBlock({ message, detailsOpen, setDetailsOpen, onToggleStar, labelsMenu, labelChips }: SenderBlockProps) {
+export function SenderBlock({
+  message,
+  detailsOpen,
+  setDetailsOpen,
+  onToggleStar,
+  labelsMenu,
+  labelChips,
+}: SenderBlockProps) {
   const { from } = message;
   const cc = message.cc ?? [];
   const starred = Boolean(message.isFlagged);

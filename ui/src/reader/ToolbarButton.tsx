@@ -13,7 +13,15 @@ export interface ToolbarButtonProps {
 }
 
 /** An icon button of the reader, its label as tooltip and accessible name (and as text when asked). */
-export function ToolbarButton({ children, onClick, label, active = false, danger = false, showLabel = false, menuOpen = false }: ToolbarButtonProps) {
+export function ToolbarButton({
+  children,
+  onClick,
+  label,
+  active = false,
+  danger = false,
+  showLabel = false,
+  menuOpen = false,
+}: ToolbarButtonProps) {
   const className = `toolbar-btn${active ? " is-active" : ""}${danger ? " toolbar-btn--danger" : ""}`;
   const { anchor, tooltip } = useTooltip(label, { hidden: menuOpen });
   return (

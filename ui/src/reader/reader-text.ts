@@ -53,7 +53,8 @@ export const headerDate = (date: string | undefined): string =>
   formatted(date, { day: "numeric", month: "short", year: "numeric", hour: "numeric", minute: "2-digit" });
 
 /** The date of the sender details: full date and long time. */
-export const detailDate = (date: string | undefined): string => formatted(date, { dateStyle: "full", timeStyle: "long" });
+export const detailDate = (date: string | undefined): string =>
+  formatted(date, { dateStyle: "full", timeStyle: "long" });
 
 /** A thread entry's date: short month, day, hour and minute. */
 export const threadDate = (date: string | undefined): string =>

@@ -222,7 +222,10 @@ export type UserProfile = v.InferOutput<typeof UserProfileSchema>;
 
 // The answers of single requests, named after what they carry.
 
-export const SearchResultSchema = record({ messages: v.optional(v.array(MessageSummarySchema)), total: optionalNumber });
+export const SearchResultSchema = record({
+  messages: v.optional(v.array(MessageSummarySchema)),
+  total: optionalNumber,
+});
 export type SearchResult = v.InferOutput<typeof SearchResultSchema>;
 
 export const LargeMessagesSchema = record({ messages: v.optional(v.array(v.unknown())) });

@@ -2,7 +2,15 @@
 // to ask for it again.
 import { translate } from "../i18n";
 
-export function LoadFailedNote({ text, onRetry, className }: { text: string; onRetry: () => void; className?: string }) {
+export function LoadFailedNote({
+  text,
+  onRetry,
+  className,
+}: {
+  text: string;
+  onRetry: () => void;
+  className?: string;
+}) {
   return (
     <p className={`set-note set-note--error${className ? ` ${className}` : ""}`} role="alert">
       <span>{text}</span>

@@ -51,10 +51,20 @@ const quietApi = () =>
 function show(props: Partial<SettingsPaneOwnProps>, api: SettingsApi = quietApi()) {
   const handlers = { onTabChange: vi.fn(), onClose: vi.fn(), onSave: vi.fn() };
   const view = (more: Partial<SettingsPaneOwnProps>) => (
-    <SettingsPane api={api} user={{ email: "anna@orvanta-demo.test", name: "Anna" }} {...handlers} {...props} {...more} />
+    <SettingsPane
+      api={api}
+      user={{ email: "anna@orvanta-demo.test", name: "Anna" }}
+      {...handlers}
+      {...props}
+      {...more}
+    />
   );
   const result = render(view({}));
-  return { ...handlers, rerender: (more: Partial<SettingsPaneOwnProps>) => result.rerender(view(more)), unmount: result.unmount };
+  return {
+    ...handlers,
+    rerender: (more: Partial<SettingsPaneOwnProps>) => result.rerender(view(more)),
+    unmount: result.unmount,
+  };
 }
 
 const activeEntry = () => document.querySelector(".settings-nav__item.is-active")?.textContent;
@@ -164,7 +174,8 @@ describe("the settings view", () => {
 });
 
 describe("the check the pane hands the mail view", () => {
-  const question = "Your new recovery codes are not confirmed yet. Leave anyway? They are shown again when you come back.";
+  const question =
+    "Your new recovery codes are not confirmed yet. Leave anyway? They are shown again when you come back.";
   afterEach(() => releaseRecoveryCodes("a"));
 
   it.each([

@@ -117,7 +117,14 @@ export function SettingsPane({
         <div className="settings-scroll" ref={scrollRef}>
           <div className="settings-col">
             {/* Keyed by page, so every visit starts the page afresh. */}
-            <Page key={page.key} api={api} user={user} onSave={onSave} folders={folders} advancedCards={advancedCards} />
+            <Page
+              key={page.key}
+              api={api}
+              user={user}
+              onSave={onSave}
+              folders={folders}
+              advancedCards={advancedCards}
+            />
           </div>
         </div>
       </div>

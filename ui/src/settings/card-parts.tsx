@@ -49,7 +49,15 @@ export function RowButton({
 }
 
 /** "Cancel" while an entry is being edited, then the card's primary button. */
-export function EditorActions({ editing, onCancel, children }: { editing: boolean; onCancel: () => void; children: ReactNode }) {
+export function EditorActions({
+  editing,
+  onCancel,
+  children,
+}: {
+  editing: boolean;
+  onCancel: () => void;
+  children: ReactNode;
+}) {
   return (
     <div className="set-card__actions">
       {editing ? (

@@ -48,8 +48,9 @@ const pages: Array<[string, ComponentType<{ api: SettingsApi }>, Parameters<type
 ];
 
 /** What the user could change on the page: every control but the contacts' search. */
-const fields = (container: HTMLElement) =>
-  [...container.querySelectorAll<HTMLInputElement>("input:not([type=search]), textarea, select, .color-swatch")];
+const fields = (container: HTMLElement) => [
+  ...container.querySelectorAll<HTMLInputElement>("input:not([type=search]), textarea, select, .color-swatch"),
+];
 
 describe("a page whose load failed", () => {
   it.each(pages)("%s: says so, keeps its fields shut and loads again on Try again", async (_page, Page, reads) => {

@@ -41,7 +41,13 @@ export const settingsPages: readonly SettingsPage[] = [
     desc: "Save complete messages you send often and reuse them while composing.",
   },
   { key: "labels", label: "Labels", icon: "tag", title: "Labels", desc: "Colour-coded tags for organising your mail." },
-  { key: "rules", label: "Rules", icon: "funnel", title: "Rules", desc: "Act on incoming mail automatically as it arrives." },
+  {
+    key: "rules",
+    label: "Rules",
+    icon: "funnel",
+    title: "Rules",
+    desc: "Act on incoming mail automatically as it arrives.",
+  },
   {
     key: "blocked",
     label: "Blocked",

@@ -48,7 +48,9 @@ describe("SignInScreen", () => {
   it("reads “Signing in…” while busy in both modes; a failure shows its text and keeps the fields", async () => {
     service = serveService(() => undefined);
     for (const addingAccount of [false, true]) {
-      const { unmount } = render(<SignInScreen api={api} addingAccount={addingAccount} onAuthenticated={onAuthenticated} />);
+      const { unmount } = render(
+        <SignInScreen api={api} addingAccount={addingAccount} onAuthenticated={onAuthenticated} />,
+      );
       fillLogin();
       fireEvent.submit(document.getElementById("desktop-email")!.closest("form")!);
       await act(settle);
@@ -68,7 +70,9 @@ describe("SignInScreen", () => {
 
   it("moves to the two-factor stage and back, keeping what was typed", async () => {
     service = serveService((request) =>
-      request.url.endsWith("/login") ? json({ twoFactorRequired: true, challengeToken: "ch" }) : json({ error: "The verification code is invalid." }, 400),
+      request.url.endsWith("/login")
+        ? json({ twoFactorRequired: true, challengeToken: "ch" })
+        : json({ error: "The verification code is invalid." }, 400),
     );
     render(<SignInScreen api={api} addingAccount={false} onAuthenticated={onAuthenticated} />);
     fillLogin();
@@ -97,7 +101,9 @@ describe("SignInScreen", () => {
 
   it("reports the session once the code is accepted", async () => {
     service = serveService((request) =>
-      request.url.endsWith("/login") ? json({ twoFactorRequired: true, challengeToken: "ch" }) : json({ token: "t", account: testAccount("a") }),
+      request.url.endsWith("/login")
+        ? json({ twoFactorRequired: true, challengeToken: "ch" })
+        : json({ token: "t", account: testAccount("a") }),
     );
     render(<SignInScreen api={api} addingAccount={false} onAuthenticated={onAuthenticated} />);
     fillLogin();
@@ -118,14 +124,18 @@ describe("SignInScreen", () => {
     rerender(<SignInScreen api={api} addingAccount onAuthenticated={onAuthenticated} onCancelAdd={onCancelAdd} />);
     fireEvent.click(screen.getByRole("button", { name: "Back" }));
     expect(onCancelAdd).toHaveBeenCalledTimes(1);
-    rerender(<SignInScreen api={api} addingAccount={false} onAuthenticated={onAuthenticated} onCancelAdd={onCancelAdd} />);
+    rerender(
+      <SignInScreen api={api} addingAccount={false} onAuthenticated={onAuthenticated} onCancelAdd={onCancelAdd} />,
+    );
     expect(screen.queryByRole("button", { name: "Back" })).toBeNull();
   });
 
   it("Back while an added account's sign-in is pending cancels it: nothing is stored, nothing reported", async () => {
     signInAccounts("a");
     service = serveService(() => undefined);
-    const view = render(<SignInScreen api={api} addingAccount onCancelAdd={() => view.unmount()} onAuthenticated={onAuthenticated} />);
+    const view = render(
+      <SignInScreen api={api} addingAccount onCancelAdd={() => view.unmount()} onAuthenticated={onAuthenticated} />,
+    );
     fillLogin("b@example.test");
     await submitLogin();
     fireEvent.click(screen.getByRole("button", { name: "Back" }));

@@ -29,7 +29,13 @@ export interface SignInScreenProps {
 }
 
 /** The sign-in screen: e-mail and password, then the two-factor code when the service asks for it. */
-export function SignInScreen({ api, onAuthenticated, addingAccount = false, onCancelAdd, sessionExpired = false }: SignInScreenProps) {
+export function SignInScreen({
+  api,
+  onAuthenticated,
+  addingAccount = false,
+  onCancelAdd,
+  sessionExpired = false,
+}: SignInScreenProps) {
   useLocale();
   const [ops] = useState(() => createSignInOps(api, { sessionExpired }));
   const state = useStore(ops.store);
@@ -92,7 +98,11 @@ export function SignInScreen({ api, onAuthenticated, addingAccount = false, onCa
         </button>
       </form>
       <p className="c-split__alt">
-        <button type="button" className="text-link" onClick={() => openExternal(`${serviceOrigin}/mail/forgot-password`)}>
+        <button
+          type="button"
+          className="text-link"
+          onClick={() => openExternal(`${serviceOrigin}/mail/forgot-password`)}
+        >
           {translate("Forgot password?")}
         </button>
       </p>
@@ -116,7 +126,9 @@ export function SignInScreen({ api, onAuthenticated, addingAccount = false, onCa
   const twoFactorPanel = (
     <div className="c-auth-stage__panel c-auth-stage__panel--two-factor">
       <h1 className="c-split__title">{translate("Two-factor authentication")}</h1>
-      <p className="c-split__sub">{translate("Enter the 6-digit code from your authenticator app, or a recovery code.")}</p>
+      <p className="c-split__sub">
+        {translate("Enter the 6-digit code from your authenticator app, or a recovery code.")}
+      </p>
       <FormError message={error} />
       <form className="c-form" onSubmit={submitCode}>
         <FormField
@@ -170,7 +182,9 @@ export function SignInScreen({ api, onAuthenticated, addingAccount = false, onCa
         <div className="c-split__hero-inner">
           <h2 className="c-split__hero-title">{translate("Email on your own domain, fully managed.")}</h2>
           <p className="c-split__hero-desc">
-            {translate("Company mailboxes on your domain — filters, auto-reply, and webmail that stay with the server.")}
+            {translate(
+              "Company mailboxes on your domain — filters, auto-reply, and webmail that stay with the server.",
+            )}
           </p>
           <ul className="c-split__points">
             {sellingPoints.map((point) => (

@@ -12,18 +12,22 @@ interface Call {
 // Each request waits until the test answers it; an aborted one fails as the service's cancellation does.
 function fakeSignInApi() {
   const calls: Record<keyof SignInApi, Call[]> = { signIn: [], verifyTwoFactor: [] };
-  const waiting = (name: keyof SignInApi) => (...args: unknown[]) =>
-    new Promise<never>((resolve, reject) => {
-      const signal = args[args.length - 1] as AbortSignal;
-      signal.addEventListener("abort", () => reject(Object.assign(new Error("Request cancelled"), { name: "AbortError" })));
-      const settled = () => new Promise<void>((done) => setTimeout(done, 0));
-      calls[name].push({
-        args: args.slice(0, -1),
-        signal,
-        answer: (value) => (resolve(value as never), settled()),
-        fail: (failure) => (reject(failure), settled()),
+  const waiting =
+    (name: keyof SignInApi) =>
+    (...args: unknown[]) =>
+      new Promise<never>((resolve, reject) => {
+        const signal = args[args.length - 1] as AbortSignal;
+        signal.addEventListener("abort", () =>
+          reject(Object.assign(new Error("Request cancelled"), { name: "AbortError" })),
+        );
+        const settled = () => new Promise<void>((done) => setTimeout(done, 0));
+        calls[name].push({
+          args: args.slice(0, -1),
+          signal,
+          answer: (value) => (resolve(value as never), settled()),
+          fail: (failure) => (reject(failure), settled()),
+        });
       });
-    });
   const api: SignInApi = { signIn: waiting("signIn"), verifyTwoFactor: waiting("verifyTwoFactor") };
   return { api, calls };
 }
@@ -68,7 +72,12 @@ describe("the first stage", () => {
     let done = ops.submitLogin(onAuthenticated);
     await calls.signIn[0]!.fail(new Error("Invalid email or password."));
     await done;
-    expect(state()).toMatchObject({ error: "Invalid email or password.", busy: false, email: "a@example.test", password: "secret" });
+    expect(state()).toMatchObject({
+      error: "Invalid email or password.",
+      busy: false,
+      email: "a@example.test",
+      password: "secret",
+    });
     done = ops.submitLogin(onAuthenticated);
     expect(state().error).toBe("");
     await calls.signIn[1]!.fail({});
@@ -120,7 +129,13 @@ describe("the code stage", () => {
     await calls.verifyTwoFactor[0]!.fail(new Error("The verification code is invalid."));
     await done;
     ops.leaveTwoFactor();
-    expect(state()).toMatchObject({ challengeToken: null, code: "", error: "", email: "a@example.test", password: "secret" });
+    expect(state()).toMatchObject({
+      challengeToken: null,
+      code: "",
+      error: "",
+      email: "a@example.test",
+      password: "secret",
+    });
   });
 
   it("asks nothing without a challenge", async () => {

@@ -40,9 +40,18 @@ export function controlRoutes(router: Router, deps: ControlDeps): void {
     const delivered = [];
     for (let i = 0; i < count; i += 1) {
       const subject = typeof body["subject"] === "string" ? body["subject"] : `Test message ${i + 1}`;
-      const text = typeof body["text"] === "string" ? body["text"] : `Delivered by the test controls (${i + 1} of ${count}).`;
-      const html = typeof body["html"] === "string" ? body["html"] : `<p>${text.replace(/&/g, "&amp;").replace(/</g, "&lt;")}</p>`;
-      const message = newMessage({ from, to: [{ name: mailbox.profile.name, address: mailbox.account.email }], subject, html, plain: text, date: new Date().toISOString() });
+      const text =
+        typeof body["text"] === "string" ? body["text"] : `Delivered by the test controls (${i + 1} of ${count}).`;
+      const html =
+        typeof body["html"] === "string" ? body["html"] : `<p>${text.replace(/&/g, "&amp;").replace(/</g, "&lt;")}</p>`;
+      const message = newMessage({
+        from,
+        to: [{ name: mailbox.profile.name, address: mailbox.account.email }],
+        subject,
+        html,
+        plain: text,
+        date: new Date().toISOString(),
+      });
       if (body["bypassSanitizer"] === true) message.bypassSanitizer = true;
       message.attachments = textAttachments(body["attachments"]);
       if (typeof body["uuidDelayMs"] === "number") message.uuidVisibleAt = Date.now() + body["uuidDelayMs"];
@@ -54,7 +63,8 @@ export function controlRoutes(router: Router, deps: ControlDeps): void {
 
   router.post("/__control/revoke", async (ctx) => {
     const body = await jsonBody(ctx);
-    if (typeof body["token"] === "string") return jsonReply({ revoked: state.sessions.revokeToken(body["token"]) ? 1 : 0 });
+    if (typeof body["token"] === "string")
+      return jsonReply({ revoked: state.sessions.revokeToken(body["token"]) ? 1 : 0 });
     const mailbox = state.byEmail(String(body["email"] ?? ""));
     if (!mailbox) throw new ServiceError(400, "Give a token or the e-mail of an account");
     return jsonReply({ revoked: state.sessions.revokeAccount(mailbox.account.accountId) });
@@ -79,18 +89,21 @@ function senderOf(value: unknown): MailAddress {
   if (typeof value === "string" && value.includes("@")) return { name: "", address: value };
   if (value && typeof value === "object") {
     const v = value as JsonObject;
-    if (typeof v["address"] === "string") return { name: typeof v["name"] === "string" ? v["name"] : "", address: v["address"] };
+    if (typeof v["address"] === "string")
+      return { name: typeof v["name"] === "string" ? v["name"] : "", address: v["address"] };
   }
   return { name: "Test Sender", address: "sender@example.test" };
 }
 
 function faultRule(body: JsonObject): FaultRule {
-  if (typeof body["path"] !== "string" || !body["path"].startsWith("/")) throw new ServiceError(400, "path must start with /");
+  if (typeof body["path"] !== "string" || !body["path"].startsWith("/"))
+    throw new ServiceError(400, "path must start with /");
   const rule: FaultRule = { path: body["path"] };
   if (typeof body["method"] === "string") rule.method = body["method"];
   if (body["status"] !== undefined) {
     const status = Number(body["status"]);
-    if (!Number.isInteger(status) || status < 100 || status > 599) throw new ServiceError(400, "status must be an HTTP status");
+    if (!Number.isInteger(status) || status < 100 || status > 599)
+      throw new ServiceError(400, "status must be an HTTP status");
     rule.status = status;
   }
   if (body["body"] !== undefined) {
@@ -99,7 +112,10 @@ function faultRule(body: JsonObject): FaultRule {
     if (typeof body["body"] !== "string") rule.contentType = "application/json";
   }
   if (typeof body["contentType"] === "string") rule.contentType = body["contentType"];
-  if (body["headers"] && typeof body["headers"] === "object") rule.headers = Object.fromEntries(Object.entries(body["headers"] as JsonObject).map(([k, v]) => [k.toLowerCase(), String(v)]));
+  if (body["headers"] && typeof body["headers"] === "object")
+    rule.headers = Object.fromEntries(
+      Object.entries(body["headers"] as JsonObject).map(([k, v]) => [k.toLowerCase(), String(v)]),
+    );
   if (body["delayMs"] !== undefined) rule.delayMs = Math.max(0, Number(body["delayMs"]) || 0);
   if (body["hang"] === true) rule.hang = true;
   if (body["times"] !== undefined) rule.times = Math.max(1, Number(body["times"]) || 1);
@@ -115,6 +131,12 @@ function textAttachments(value: unknown): AttachmentDef[] {
       throw new ServiceError(400, "an attachment needs a filename and a text");
     }
     const contentType = typeof entry.contentType === "string" ? entry.contentType : "text/plain";
-    return { partId: String(index + 2), filename: entry.filename, contentType, size: Buffer.byteLength(entry.text), recipe: { kind: "text", text: entry.text } };
+    return {
+      partId: String(index + 2),
+      filename: entry.filename,
+      contentType,
+      size: Buffer.byteLength(entry.text),
+      recipe: { kind: "text", text: entry.text },
+    };
   });
 }

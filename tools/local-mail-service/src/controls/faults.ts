@@ -29,7 +29,10 @@ export class Faults {
   add(rule: FaultRule): number {
     const id = this.nextId;
     this.nextId += 1;
-    const source = rule.path.split("*").map((part) => part.replace(/[.+?^${}()|[\]\\]/g, "\\$&")).join(".*");
+    const source = rule.path
+      .split("*")
+      .map((part) => part.replace(/[.+?^${}()|[\]\\]/g, "\\$&"))
+      .join(".*");
     this.rules.push({ id, rule, pattern: new RegExp(`^${source}$`), remaining: rule.times ?? Infinity });
     return id;
   }

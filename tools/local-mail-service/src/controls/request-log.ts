@@ -34,7 +34,14 @@ export class RequestLog {
       kept[name] = name === "authorization" ? redactAuthorization(text) : text;
     }
     this.seq += 1;
-    const entry: LoggedRequest = { seq: this.seq, at: new Date().toISOString(), method, path, headers: kept, status: null };
+    const entry: LoggedRequest = {
+      seq: this.seq,
+      at: new Date().toISOString(),
+      method,
+      path,
+      headers: kept,
+      status: null,
+    };
     this.entries.push(entry);
     if (this.entries.length > LOG_LIMIT) this.entries.splice(0, this.entries.length - LOG_LIMIT);
     return entry;

@@ -46,9 +46,7 @@ interface Route {
 }
 
 export type RouteMatch =
-  | { kind: "found"; handler: Handler; params: Record<string, string> }
-  | { kind: "wrong-method" }
-  | { kind: "none" };
+  { kind: "found"; handler: Handler; params: Record<string, string> } | { kind: "wrong-method" } | { kind: "none" };
 
 export class Router {
   private readonly routes: Route[] = [];

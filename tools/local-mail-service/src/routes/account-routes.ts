@@ -17,7 +17,10 @@ const ENROLLMENT_LIFETIME_MS = 10 * 60_000;
 const INVALID_CODE = "Invalid verification code.";
 
 export function accountRoutes(router: Router, state: ServiceState): void {
-  router.get("/api/mail/user", withMailbox(state, (ctx, mailbox) => jsonReply(userView(ctx, mailbox))));
+  router.get(
+    "/api/mail/user",
+    withMailbox(state, (ctx, mailbox) => jsonReply(userView(ctx, mailbox))),
+  );
 
   router.post(
     "/api/mail/user/profile",
@@ -25,7 +28,12 @@ export function accountRoutes(router: Router, state: ServiceState): void {
       const body = await jsonBody(ctx);
       const photo = textField(body, "photo", mailbox.profile.photo);
       if (photo.length > PHOTO_LIMIT_CHARS) throw new ServiceError(400, "Photo is too large.");
-      if (photo !== "" && !photo.startsWith("data:image/") && !photo.startsWith("https://") && !photo.startsWith(SERVICE_ORIGIN_MARK)) {
+      if (
+        photo !== "" &&
+        !photo.startsWith("data:image/") &&
+        !photo.startsWith("https://") &&
+        !photo.startsWith(SERVICE_ORIGIN_MARK)
+      ) {
         throw new ServiceError(400, "Photo must be an image.");
       }
       const recoveryEmail = textField(body, "recoveryEmail", mailbox.profile.recoveryEmail);
@@ -43,7 +51,10 @@ export function accountRoutes(router: Router, state: ServiceState): void {
     }),
   );
 
-  router.get("/api/mail/preferences", withMailbox(state, (_ctx, mailbox) => jsonReply({ ...mailbox.preferences })));
+  router.get(
+    "/api/mail/preferences",
+    withMailbox(state, (_ctx, mailbox) => jsonReply({ ...mailbox.preferences })),
+  );
 
   router.post(
     "/api/mail/preferences",
@@ -69,13 +80,20 @@ export function accountRoutes(router: Router, state: ServiceState): void {
     }),
   );
 
-  router.post("/api/mail/cache/clear", withMailbox(state, () => ok()));
+  router.post(
+    "/api/mail/cache/clear",
+    withMailbox(state, () => ok()),
+  );
 
   router.get(
     "/api/mail/two-factor",
     withMailbox(state, (_ctx, mailbox) => {
       const t = mailbox.twoFactor;
-      return jsonReply({ enabled: t.enabled, enabledAt: t.enabledAt, recoveryCodesRemaining: t.enabled ? t.recoveryCodes.length : 0 });
+      return jsonReply({
+        enabled: t.enabled,
+        enabledAt: t.enabledAt,
+        recoveryCodesRemaining: t.enabled ? t.recoveryCodes.length : 0,
+      });
     }),
   );
 
@@ -86,7 +104,11 @@ export function accountRoutes(router: Router, state: ServiceState): void {
       const secret = newTotpSecret();
       const token = newOpaqueToken(24);
       mailbox.twoFactor.enrollment = { token, secret, expiresAt: Date.now() + ENROLLMENT_LIFETIME_MS };
-      return jsonReply({ secret, otpauthUri: otpauthUri(secret, mailbox.account.email, "Orvanta Mail"), enrollmentToken: token });
+      return jsonReply({
+        secret,
+        otpauthUri: otpauthUri(secret, mailbox.account.email, "Orvanta Mail"),
+        enrollmentToken: token,
+      });
     }),
   );
 
@@ -95,13 +117,24 @@ export function accountRoutes(router: Router, state: ServiceState): void {
     withMailbox(state, async (ctx, mailbox) => {
       const body = await jsonBody(ctx);
       const enrollment = mailbox.twoFactor.enrollment;
-      if (!enrollment || enrollment.token !== textField(body, "enrollmentToken", "") || enrollment.expiresAt < Date.now()) {
+      if (
+        !enrollment ||
+        enrollment.token !== textField(body, "enrollmentToken", "") ||
+        enrollment.expiresAt < Date.now()
+      ) {
         throw new ServiceError(400, "The setup has expired. Start again.");
       }
-      if (!passwordMatches(mailbox.password, textField(body, "password", ""))) throw new ServiceError(400, "Incorrect password.");
+      if (!passwordMatches(mailbox.password, textField(body, "password", "")))
+        throw new ServiceError(400, "Incorrect password.");
       if (!verifyTotp(enrollment.secret, textField(body, "code", ""))) throw new ServiceError(400, INVALID_CODE);
       const codes = recoveryCodes();
-      mailbox.twoFactor = { enabled: true, secret: enrollment.secret, enabledAt: new Date().toISOString(), recoveryCodes: codes, enrollment: null };
+      mailbox.twoFactor = {
+        enabled: true,
+        secret: enrollment.secret,
+        enabledAt: new Date().toISOString(),
+        recoveryCodes: codes,
+        enrollment: null,
+      };
       return jsonReply({ success: true, recoveryCodes: codes });
     }),
   );
@@ -138,7 +171,14 @@ function userView(ctx: RequestContext, mailbox: Mailbox) {
   };
 }
 
-const BOOLEAN_PREFERENCES = ["notificationsEnabled", "readReceipts", "autoAdvance", "confirmBeforeDelete", "showSnippets", "warnExternalEmail"] as const;
+const BOOLEAN_PREFERENCES = [
+  "notificationsEnabled",
+  "readReceipts",
+  "autoAdvance",
+  "confirmBeforeDelete",
+  "showSnippets",
+  "warnExternalEmail",
+] as const;
 
 function mergePreferences(mailbox: Mailbox, changes: JsonObject): Preferences {
   const next = { ...mailbox.preferences };
@@ -154,7 +194,8 @@ function mergePreferences(mailbox: Mailbox, changes: JsonObject): Preferences {
   }
   if ("pageSize" in changes) {
     const size = Number(changes["pageSize"]);
-    if (!Number.isInteger(size) || size < 10 || size > 200) throw new ServiceError(400, "Page size must be between 10 and 200.");
+    if (!Number.isInteger(size) || size < 10 || size > 200)
+      throw new ServiceError(400, "Page size must be between 10 and 200.");
     next.pageSize = size;
   }
   for (const name of ["defaultInternalSignatureId", "defaultExternalSignatureId"] as const) {

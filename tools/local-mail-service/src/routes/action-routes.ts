@@ -50,7 +50,9 @@ export function actionRoutes(router: Router, state: ServiceState): void {
     withMailbox(state, async (ctx, mailbox) => {
       const body = await jsonBody(ctx);
       const folder = realFolder(mailbox, textField(body, "folder"));
-      const target = boolField(body, "spam", true) ? mailbox.folderByRole("junk").name : mailbox.folderByRole("inbox").name;
+      const target = boolField(body, "spam", true)
+        ? mailbox.folderByRole("junk").name
+        : mailbox.folderByRole("inbox").name;
       const moved = mailbox.move(folder, uidsField(body), target);
       return jsonReply({ success: true, moved: moved.length, target });
     }),

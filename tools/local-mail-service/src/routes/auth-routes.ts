@@ -21,7 +21,10 @@ export function authRoutes(router: Router, state: ServiceState): void {
     const matches = passwordMatches(mailbox?.password ?? UNKNOWN_ACCOUNT_DIGEST, password);
     if (!mailbox || !matches) throw new ServiceError(401, INVALID_LOGIN);
     if (mailbox.twoFactor.enabled) {
-      return jsonReply({ twoFactorRequired: true, challengeToken: state.sessions.openChallenge(mailbox.account.accountId) });
+      return jsonReply({
+        twoFactorRequired: true,
+        challengeToken: state.sessions.openChallenge(mailbox.account.accountId),
+      });
     }
     return signedIn(state, mailbox);
   });

@@ -12,13 +12,15 @@ export function draftRoutes(router: Router, state: ServiceState): void {
     withMailbox(state, async (ctx, mailbox) => {
       const body = await jsonBody(ctx);
       const drafts = mailbox.folderByRole("drafts").name;
-      const requestedId = body["id"] === null || body["id"] === undefined ? null : positiveInt(String(body["id"]), "id");
+      const requestedId =
+        body["id"] === null || body["id"] === undefined ? null : positiveInt(String(body["id"]), "id");
       const fields = {
         toText: textField(body, "to", ""),
         ccText: textField(body, "cc", ""),
         bccText: textField(body, "bcc", ""),
       };
-      const existing = requestedId === null ? undefined : mailbox.messagesOf(drafts).find((m) => m.draft?.id === requestedId);
+      const existing =
+        requestedId === null ? undefined : mailbox.messagesOf(drafts).find((m) => m.draft?.id === requestedId);
       if (requestedId !== null && !existing) throw new ServiceError(404, "Draft not found");
       const id = existing?.draft?.id ?? mailbox.nextId("draft");
       const message = {
@@ -36,7 +38,12 @@ export function draftRoutes(router: Router, state: ServiceState): void {
       };
       if (existing) {
         // The draft keeps its uid and uuid, so an open reader or list row stays valid.
-        Object.assign(existing, { ...message, uuid: existing.uuid, messageId: existing.messageId, threadId: existing.threadId });
+        Object.assign(existing, {
+          ...message,
+          uuid: existing.uuid,
+          messageId: existing.messageId,
+          threadId: existing.threadId,
+        });
         return jsonReply({ success: true, id, uid: existing.uid });
       }
       const stored = mailbox.append(drafts, message);

@@ -13,7 +13,10 @@ export function fileRoutes(router: Router, state: ServiceState): void {
     if (!state.links.verify(attachmentPath(accountId, uuid, partId), ctx.url.searchParams.get("sig"))) {
       throw new ServiceError(403, "Invalid or expired link");
     }
-    const attachment = state.byAccountId(accountId)?.findByUuid(uuid)?.attachments.find((a) => a.partId === partId);
+    const attachment = state
+      .byAccountId(accountId)
+      ?.findByUuid(uuid)
+      ?.attachments.find((a) => a.partId === partId);
     if (!attachment) throw new ServiceError(404, "Attachment not found");
     return attachmentReply(attachment);
   });
@@ -22,7 +25,10 @@ export function fileRoutes(router: Router, state: ServiceState): void {
     const match = /^(banner|story)-(\d{1,2})\.png$/.exec(ctx.params["name"] as string);
     if (!match) throw new ServiceError(404, "Not found");
     const seed = Number(match[2]);
-    const recipe: FileRecipe = match[1] === "banner" ? { kind: "png", seed: seed + 20, width: 600, height: 200 } : { kind: "png", seed, width: 120, height: 80 };
+    const recipe: FileRecipe =
+      match[1] === "banner"
+        ? { kind: "png", seed: seed + 20, width: 600, height: 200 }
+        : { kind: "png", seed, width: 120, height: 80 };
     return fileReply(fileBytes(recipe), "image/png", "inline");
   });
 
@@ -35,7 +41,11 @@ export function fileRoutes(router: Router, state: ServiceState): void {
 /** An attachment's bytes: pictures shown in place, other files saved. */
 export function attachmentReply(attachment: AttachmentDef): Reply {
   const disposition = attachment.contentType.startsWith("image/") ? "inline" : "attachment";
-  return fileReply(fileBytes(attachment.recipe), attachment.contentType, `${disposition}; ${filenameParameter(attachment.filename)}`);
+  return fileReply(
+    fileBytes(attachment.recipe),
+    attachment.contentType,
+    `${disposition}; ${filenameParameter(attachment.filename)}`,
+  );
 }
 
 function fileReply(bytes: Buffer, contentType: string, disposition: string): Reply {

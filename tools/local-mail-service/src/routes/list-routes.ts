@@ -9,7 +9,10 @@ import { listableFolder, positiveInt, query, withMailbox } from "./route-argumen
 const SEARCH_LIMIT = 100;
 
 export function listRoutes(router: Router, state: ServiceState): void {
-  router.get("/api/mail/folders", withMailbox(state, (_ctx, mailbox) => jsonReply(folderTree(mailbox))));
+  router.get(
+    "/api/mail/folders",
+    withMailbox(state, (_ctx, mailbox) => jsonReply(folderTree(mailbox))),
+  );
 
   router.get(
     "/api/mail/messages",
@@ -40,7 +43,13 @@ export function listRoutes(router: Router, state: ServiceState): void {
       const folder = listableFolder(mailbox, query(ctx, "folder", "INBOX"));
       const words = query(ctx, "q").toLowerCase().split(/\s+/).filter(Boolean);
       const found = mailbox.listing(folder).filter((m) => {
-        const haystack = [m.subject, m.from.name, m.from.address, ...m.to.map((a) => `${a.name} ${a.address}`), m.plainBody]
+        const haystack = [
+          m.subject,
+          m.from.name,
+          m.from.address,
+          ...m.to.map((a) => `${a.name} ${a.address}`),
+          m.plainBody,
+        ]
           .join("\n")
           .toLowerCase();
         return words.every((w) => haystack.includes(w));

@@ -15,7 +15,12 @@ export function messageRoutes(router: Router, state: ServiceState): void {
     // Reading a message marks it seen, unless the reader only peeks (the background prefetch).
     if (query(ctx, "peek") !== "1") message.isRead = true;
     return jsonReply(
-      detailView(message, { safe: query(ctx, "safe", "1") !== "0", origin: ctx.origin, links: state.links, accountId: mailbox.account.accountId }),
+      detailView(message, {
+        safe: query(ctx, "safe", "1") !== "0",
+        origin: ctx.origin,
+        links: state.links,
+        accountId: mailbox.account.accountId,
+      }),
     );
   };
 
@@ -35,7 +40,9 @@ export function messageRoutes(router: Router, state: ServiceState): void {
 
   router.get(
     "/api/mail/message/:uid",
-    withMailbox(state, (ctx, mailbox) => answer(ctx, mailbox, findMessage(mailbox, query(ctx, "folder", "INBOX"), ctx.params["uid"] as string))),
+    withMailbox(state, (ctx, mailbox) =>
+      answer(ctx, mailbox, findMessage(mailbox, query(ctx, "folder", "INBOX"), ctx.params["uid"] as string)),
+    ),
   );
 
   router.get(
@@ -92,7 +99,9 @@ export function messageRoutes(router: Router, state: ServiceState): void {
 export function findMessage(mailbox: Mailbox, folder: string, uidText: string): StoredMessage {
   const uid = positiveInt(uidText, "uid");
   const name = listableFolder(mailbox, folder);
-  const message = mailbox.isPseudoFolder(name) ? mailbox.listing(name).find((m) => m.uid === uid) : mailbox.find(realFolder(mailbox, name), uid);
+  const message = mailbox.isPseudoFolder(name)
+    ? mailbox.listing(name).find((m) => m.uid === uid)
+    : mailbox.find(realFolder(mailbox, name), uid);
   if (!message) throw new ServiceError(404, NOT_FOUND);
   return message;
 }

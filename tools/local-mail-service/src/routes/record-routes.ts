@@ -64,7 +64,10 @@ export function recordRoutes<T extends { id: number }>(router: Router, state: Se
       withMailbox(state, async (ctx, mailbox) => {
         const current = find(mailbox, ctx);
         const record = { ...spec.parse(await jsonBody(ctx), mailbox, current), id: current.id } as T;
-        spec.store(mailbox, spec.list(mailbox).map((r) => (r.id === current.id ? record : r)));
+        spec.store(
+          mailbox,
+          spec.list(mailbox).map((r) => (r.id === current.id ? record : r)),
+        );
         spec.saved?.(mailbox, record);
         return answer(mailbox, record);
       }),
@@ -76,7 +79,10 @@ export function recordRoutes<T extends { id: number }>(router: Router, state: Se
       `${spec.path}/:id`,
       withMailbox(state, (ctx, mailbox) => {
         const record = find(mailbox, ctx);
-        spec.store(mailbox, spec.list(mailbox).filter((r) => r.id !== record.id));
+        spec.store(
+          mailbox,
+          spec.list(mailbox).filter((r) => r.id !== record.id),
+        );
         spec.deleted?.(mailbox, record);
         return ok();
       }),

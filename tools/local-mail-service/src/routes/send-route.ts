@@ -86,7 +86,10 @@ function checkHourlyLimit(mailbox: Mailbox): void {
   if (mailbox.sendTimes.length < HOURLY_SEND_LIMIT) return;
   const oldest = mailbox.sendTimes[0] ?? Date.now();
   const minutes = Math.max(1, Math.ceil((oldest + 3_600_000 - Date.now()) / 60_000));
-  throw new ServiceError(429, `You have reached your hourly sending limit. Please wait about ${minutes} minute(s) before sending again.`);
+  throw new ServiceError(
+    429,
+    `You have reached your hourly sending limit. Please wait about ${minutes} minute(s) before sending again.`,
+  );
 }
 
 async function attachmentsOf(files: File[]): Promise<AttachmentDef[]> {

@@ -26,9 +26,11 @@ export function settingsRoutes(router: Router, state: ServiceState): void {
     list: (m) => m.labels,
     store: (m, labels) => (m.labels = labels),
     parse: (body, mailbox) => {
-      if (mailbox.labels.length >= LABEL_LIMIT) throw new ServiceError(400, `You can have at most ${LABEL_LIMIT} labels.`);
+      if (mailbox.labels.length >= LABEL_LIMIT)
+        throw new ServiceError(400, `You can have at most ${LABEL_LIMIT} labels.`);
       const name = requiredText(body, "name", "Label name", 50);
-      if (mailbox.labels.some((l) => l.name.toLowerCase() === name.toLowerCase())) throw new ServiceError(400, "A label with this name already exists.");
+      if (mailbox.labels.some((l) => l.name.toLowerCase() === name.toLowerCase()))
+        throw new ServiceError(400, "A label with this name already exists.");
       const color = textField(body, "color", "#0485F7");
       if (!/^#[0-9a-f]{6}$/i.test(color)) throw new ServiceError(400, "Color must look like #0485F7.");
       return { name, color };
@@ -45,7 +47,8 @@ export function settingsRoutes(router: Router, state: ServiceState): void {
     parse: (body, mailbox) => {
       const email = textField(body, "email", "").trim();
       if (!EMAIL_PATTERN.test(email)) throw new ServiceError(400, "Enter a valid email address.");
-      if (mailbox.contacts.some((c) => c.email.toLowerCase() === email.toLowerCase())) throw new ServiceError(400, "A contact with this email already exists.");
+      if (mailbox.contacts.some((c) => c.email.toLowerCase() === email.toLowerCase()))
+        throw new ServiceError(400, "A contact with this email already exists.");
       return { email, name: textField(body, "name", "").trim() };
     },
     filter: (ctx, contacts) => {
@@ -66,9 +69,14 @@ export function settingsRoutes(router: Router, state: ServiceState): void {
     update: true,
     list: (m) => m.signatures,
     store: (m, signatures) => (m.signatures = signatures),
-    parse: (body) => ({ name: requiredText(body, "name", "Signature name", 100), body: textField(body, "body", ""), isDefault: boolField(body, "isDefault", false) }),
+    parse: (body) => ({
+      name: requiredText(body, "name", "Signature name", 100),
+      body: textField(body, "body", ""),
+      isDefault: boolField(body, "isDefault", false),
+    }),
     saved: (m, signature) => {
-      if (signature.isDefault) m.signatures = m.signatures.map((s) => (s.id === signature.id ? s : { ...s, isDefault: false }));
+      if (signature.isDefault)
+        m.signatures = m.signatures.map((s) => (s.id === signature.id ? s : { ...s, isDefault: false }));
     },
     deleted: (m, signature) => {
       for (const name of ["defaultInternalSignatureId", "defaultExternalSignatureId"] as const) {
@@ -88,8 +96,15 @@ export function settingsRoutes(router: Router, state: ServiceState): void {
       const subject = textField(body, "subject", "");
       const text = textField(body, "body", "");
       if (subject.length > 255) throw new ServiceError(400, "Subject must be at most 255 characters.");
-      if (subject.trim() === "" && text.trim() === "") throw new ServiceError(400, "Add a subject, a message, or both.");
-      return { name: requiredText(body, "name", "Template name"), subject, body: text, category: oneOf(body, "category", TEMPLATE_CATEGORIES, "general"), usageCount: current?.usageCount ?? 0 };
+      if (subject.trim() === "" && text.trim() === "")
+        throw new ServiceError(400, "Add a subject, a message, or both.");
+      return {
+        name: requiredText(body, "name", "Template name"),
+        subject,
+        body: text,
+        category: oneOf(body, "category", TEMPLATE_CATEGORIES, "general"),
+        usageCount: current?.usageCount ?? 0,
+      };
     },
   });
 
@@ -117,7 +132,10 @@ export function settingsRoutes(router: Router, state: ServiceState): void {
         : undefined,
   });
 
-  router.get("/api/mail/auto-reply", withMailbox(state, (_ctx, mailbox) => jsonReply({ ...mailbox.autoReply })));
+  router.get(
+    "/api/mail/auto-reply",
+    withMailbox(state, (_ctx, mailbox) => jsonReply({ ...mailbox.autoReply })),
+  );
 
   router.post(
     "/api/mail/auto-reply",
@@ -139,8 +157,14 @@ export function settingsRoutes(router: Router, state: ServiceState): void {
       const email = textField(body, "email", "").trim().toLowerCase();
       if (!EMAIL_PATTERN.test(email)) throw new ServiceError(400, "Enter a valid email address.");
       if (email === mailbox.account.email) throw new ServiceError(400, "You cannot block your own address.");
-      if (mailbox.blocked.some((b) => b.email === email)) return jsonReply({ success: true, warning: "This sender is already blocked." });
-      mailbox.blocked.push({ id: mailbox.nextId("blocked"), email, reason: textField(body, "reason", ""), createdAt: new Date().toISOString() });
+      if (mailbox.blocked.some((b) => b.email === email))
+        return jsonReply({ success: true, warning: "This sender is already blocked." });
+      mailbox.blocked.push({
+        id: mailbox.nextId("blocked"),
+        email,
+        reason: textField(body, "reason", ""),
+        createdAt: new Date().toISOString(),
+      });
       return jsonReply({ success: true });
     }),
   );
@@ -148,27 +172,37 @@ export function settingsRoutes(router: Router, state: ServiceState): void {
   router.post(
     "/api/mail/action/unblock-sender",
     withMailbox(state, async (ctx, mailbox) => {
-      const email = textField(await jsonBody(ctx), "email", "").trim().toLowerCase();
+      const email = textField(await jsonBody(ctx), "email", "")
+        .trim()
+        .toLowerCase();
       const before = mailbox.blocked.length;
       mailbox.blocked = mailbox.blocked.filter((b) => b.email !== email);
-      return jsonReply(before === mailbox.blocked.length ? { success: true, warning: "This sender was not blocked." } : { success: true });
+      return jsonReply(
+        before === mailbox.blocked.length
+          ? { success: true, warning: "This sender was not blocked." }
+          : { success: true },
+      );
     }),
   );
 
   router.get(
     "/api/mail/blocked-senders",
-    withMailbox(state, (_ctx, mailbox) => jsonReply(mailbox.blocked.map(({ id, email, createdAt }) => ({ id, email, createdAt })))),
+    withMailbox(state, (_ctx, mailbox) =>
+      jsonReply(mailbox.blocked.map(({ id, email, createdAt }) => ({ id, email, createdAt }))),
+    ),
   );
 }
 
 function parseFilter(body: JsonObject, mailbox: Mailbox): Omit<Filter, "id"> {
   const action = oneOf(body, "action", RULE_ACTIONS, "move");
   const actionValue = textField(body, "actionValue", "").trim();
-  if (action === "move" && !mailbox.folder(actionValue)) throw new ServiceError(400, "Choose a folder to move messages to.");
+  if (action === "move" && !mailbox.folder(actionValue))
+    throw new ServiceError(400, "Choose a folder to move messages to.");
   if (action === "label" && !mailbox.labels.some((l) => `label:${l.id}` === actionValue || l.name === actionValue)) {
     throw new ServiceError(400, "Choose a label to apply.");
   }
-  if (action === "forward" && actionValue !== "" && !EMAIL_PATTERN.test(actionValue)) throw new ServiceError(400, "Enter a valid forwarding address.");
+  if (action === "forward" && actionValue !== "" && !EMAIL_PATTERN.test(actionValue))
+    throw new ServiceError(400, "Enter a valid forwarding address.");
   return {
     name: requiredText(body, "name", "Rule name"),
     matchField: oneOf(body, "matchField", MATCH_FIELDS, "from"),
@@ -193,7 +227,8 @@ function parseAutoReply(body: JsonObject): AutoReply {
   for (const date of [settings.startDate, settings.endDate]) {
     if (date !== "" && !DATE_PATTERN.test(date)) throw new ServiceError(400, `Invalid date: ${date}`);
   }
-  if (settings.enabled && settings.body.trim() === "") throw new ServiceError(400, "Enter a message for the auto-reply.");
+  if (settings.enabled && settings.body.trim() === "")
+    throw new ServiceError(400, "Enter a message for the auto-reply.");
   return settings;
 }
 
@@ -205,7 +240,9 @@ function suggestions(state: ServiceState, mailbox: Mailbox, text: string) {
   const candidates = [
     ...mailbox.contacts.map((c) => ({ name: c.name, email: c.email, source: "contact" })),
     ...sent.flatMap((m) => m.to).map((a) => ({ name: a.name, email: a.address, source: "recent" })),
-    ...state.mailboxes.filter((m) => m !== mailbox).map((m) => ({ name: m.profile.name, email: m.account.email, source: "directory" })),
+    ...state.mailboxes
+      .filter((m) => m !== mailbox)
+      .map((m) => ({ name: m.profile.name, email: m.account.email, source: "directory" })),
   ];
   const seen = new Set<string>();
   return candidates

@@ -18,8 +18,16 @@ export const DEMO_PASSWORDS = {
 /** Base32 TOTP secret of the two-factor demo account (shown in the README for authenticator apps). */
 export const RUSTAM_TOTP_SECRET = "KRUGKIDROVUWG2ZAMJZG653OEBTG66BA";
 export const RUSTAM_RECOVERY_CODES = [
-  "7KQ4-M2XP", "R9TD-5HWA", "C3VN-8LQE", "P6ZB-4KTU", "H2MW-9RFC",
-  "X5JD-3NPA", "L8EQ-6VGS", "T4YC-2BMK", "W7NF-5HZR", "D9UK-8QLT",
+  "7KQ4-M2XP",
+  "R9TD-5HWA",
+  "C3VN-8LQE",
+  "P6ZB-4KTU",
+  "H2MW-9RFC",
+  "X5JD-3NPA",
+  "L8EQ-6VGS",
+  "T4YC-2BMK",
+  "W7NF-5HZR",
+  "D9UK-8QLT",
 ];
 
 const GIB = 1024 ** 3;
@@ -76,7 +84,8 @@ export function accountSeeds(anchorMs: number): MailboxSeed[] {
   const anna = `anna@${DEMO_DOMAIN}`;
   const rustam = `rustam@${DEMO_DOMAIN}`;
   const team = `team@${DEMO_DOMAIN}`;
-  const annaPhoto = "data:image/png;base64," + fileBytes({ kind: "png", seed: 3, width: 64, height: 64 }).toString("base64");
+  const annaPhoto =
+    "data:image/png;base64," + fileBytes({ kind: "png", seed: 3, width: 64, height: 64 }).toString("base64");
 
   return [
     {
@@ -91,9 +100,18 @@ export function accountSeeds(anchorMs: number): MailboxSeed[] {
       }),
       preferences: preferences({ theme: "light", defaultInternalSignatureId: 1, defaultExternalSignatureId: 2 }),
       folders: [
-        folder("INBOX", "inbox"), folder("Sent", "sent"), folder("Drafts", "drafts"), folder("Junk", "junk"),
-        folder("Trash", "trash"), folder("Archive", "archive"), folder("Projects"), folder("Projects/Website relaunch"),
-        folder("Projects/Website relaunch/Assets"), folder("Projects/2024 Q1"), folder("Receipts"), folder("Newsletters"),
+        folder("INBOX", "inbox"),
+        folder("Sent", "sent"),
+        folder("Drafts", "drafts"),
+        folder("Junk", "junk"),
+        folder("Trash", "trash"),
+        folder("Archive", "archive"),
+        folder("Projects"),
+        folder("Projects/Website relaunch"),
+        folder("Projects/Website relaunch/Assets"),
+        folder("Projects/2024 Q1"),
+        folder("Receipts"),
+        folder("Newsletters"),
       ],
       quota: { limitBytes: 5 * GIB, baselineBytes: 0 },
       labels: [
@@ -108,15 +126,72 @@ export function accountSeeds(anchorMs: number): MailboxSeed[] {
         { id: 3, name: "Empty", body: "", isDefault: false },
       ],
       templates: [
-        { id: 1, name: "Meeting follow-up", subject: "Follow-up: our meeting", body: "Thanks for your time today. As discussed:\n- …", category: "follow-up", usageCount: 4 },
-        { id: 2, name: "Product introduction", subject: "Introducing Orvanta Demo", body: "Hello,\n\nI'd like to introduce our product…", category: "sales", usageCount: 1 },
-        { id: 3, name: "Out of office note", subject: "", body: "I'm away until Monday and will reply then.", category: "general", usageCount: 0 },
+        {
+          id: 1,
+          name: "Meeting follow-up",
+          subject: "Follow-up: our meeting",
+          body: "Thanks for your time today. As discussed:\n- …",
+          category: "follow-up",
+          usageCount: 4,
+        },
+        {
+          id: 2,
+          name: "Product introduction",
+          subject: "Introducing Orvanta Demo",
+          body: "Hello,\n\nI'd like to introduce our product…",
+          category: "sales",
+          usageCount: 1,
+        },
+        {
+          id: 3,
+          name: "Out of office note",
+          subject: "",
+          body: "I'm away until Monday and will reply then.",
+          category: "general",
+          usageCount: 0,
+        },
       ],
       filters: [
-        { id: 1, name: "Invoices to Receipts", matchField: "subject", matchType: "contains", matchValue: "Invoice", action: "move", actionValue: "Receipts", enabled: true },
-        { id: 2, name: "Bank mail is Finance", matchField: "from", matchType: "ends_with", matchValue: "@harbourbank.example", action: "label", actionValue: "label:2", enabled: true },
-        { id: 3, name: "Old travel rule", matchField: "subject", matchType: "contains", matchValue: "booking", action: "label", actionValue: "Travel", enabled: false },
-        { id: 4, name: "Copy to assistant", matchField: "to", matchType: "equals", matchValue: anna, action: "forward", actionValue: "assistant@brightlane.example", enabled: false },
+        {
+          id: 1,
+          name: "Invoices to Receipts",
+          matchField: "subject",
+          matchType: "contains",
+          matchValue: "Invoice",
+          action: "move",
+          actionValue: "Receipts",
+          enabled: true,
+        },
+        {
+          id: 2,
+          name: "Bank mail is Finance",
+          matchField: "from",
+          matchType: "ends_with",
+          matchValue: "@harbourbank.example",
+          action: "label",
+          actionValue: "label:2",
+          enabled: true,
+        },
+        {
+          id: 3,
+          name: "Old travel rule",
+          matchField: "subject",
+          matchType: "contains",
+          matchValue: "booking",
+          action: "label",
+          actionValue: "Travel",
+          enabled: false,
+        },
+        {
+          id: 4,
+          name: "Copy to assistant",
+          matchField: "to",
+          matchType: "equals",
+          matchValue: anna,
+          action: "forward",
+          actionValue: "assistant@brightlane.example",
+          enabled: false,
+        },
       ],
       contacts: [
         { id: 1, email: `lena.fischer@${DEMO_DOMAIN}`, name: "Lena Fischer" },
@@ -147,8 +222,15 @@ export function accountSeeds(anchorMs: number): MailboxSeed[] {
       profile: profile({ name: "Rüstəm Əliyev", signature: "<p>Hörmətlə,<br>Rüstəm Əliyev</p>" }),
       preferences: preferences({ theme: "dark", timezone: "Asia/Baku", warnExternalEmail: false }),
       folders: [
-        folder("INBOX", "inbox"), folder("Göndərilənlər", "sent"), folder("Qaralamalar", "drafts"), folder("Spam", "junk"),
-        folder("Zibil qutusu", "trash"), folder("Layihələr"), folder("Layihələr/Bakı ofisi"), folder("Работа"), folder("Работа/Отчёты"),
+        folder("INBOX", "inbox"),
+        folder("Göndərilənlər", "sent"),
+        folder("Qaralamalar", "drafts"),
+        folder("Spam", "junk"),
+        folder("Zibil qutusu", "trash"),
+        folder("Layihələr"),
+        folder("Layihələr/Bakı ofisi"),
+        folder("Работа"),
+        folder("Работа/Отчёты"),
       ],
       quota: { limitBytes: null, baselineBytes: 0 },
       labels: [
@@ -158,10 +240,26 @@ export function accountSeeds(anchorMs: number): MailboxSeed[] {
       ],
       signatures: [{ id: 1, name: "Əsas", body: "Hörmətlə,\nRüstəm Əliyev", isDefault: true }],
       templates: [
-        { id: 1, name: "Görüş təklifi", subject: "Görüş vaxtı", body: "Salam! Bu həftə görüşə bilərikmi?", category: "general", usageCount: 2 },
+        {
+          id: 1,
+          name: "Görüş təklifi",
+          subject: "Görüş vaxtı",
+          body: "Salam! Bu həftə görüşə bilərikmi?",
+          category: "general",
+          usageCount: 2,
+        },
       ],
       filters: [
-        { id: 1, name: "Отчёты в папку", matchField: "subject", matchType: "contains", matchValue: "Отчёт", action: "move", actionValue: "Работа/Отчёты", enabled: true },
+        {
+          id: 1,
+          name: "Отчёты в папку",
+          matchField: "subject",
+          matchType: "contains",
+          matchValue: "Отчёт",
+          action: "move",
+          actionValue: "Работа/Отчёты",
+          enabled: true,
+        },
       ],
       contacts: [
         { id: 1, email: "leyla.mammadova@xezer-tech.example", name: "Leyla Məmmədova" },
@@ -185,27 +283,87 @@ export function accountSeeds(anchorMs: number): MailboxSeed[] {
       }),
       preferences: preferences({ pageSize: 50, confirmBeforeDelete: false, defaultExternalSignatureId: 1 }),
       folders: [
-        folder("INBOX", "inbox"), folder("Sent Messages", "sent"), folder("Drafts", "drafts"), folder("Junk", "junk"),
-        folder("Deleted Items", "trash"), folder("Archive", "archive"), folder("Spam", "spam"), folder("Support"),
-        folder("Support/Tier 2"), folder("Support/Tier 2/Escalations"), folder("Billing"),
+        folder("INBOX", "inbox"),
+        folder("Sent Messages", "sent"),
+        folder("Drafts", "drafts"),
+        folder("Junk", "junk"),
+        folder("Deleted Items", "trash"),
+        folder("Archive", "archive"),
+        folder("Spam", "spam"),
+        folder("Support"),
+        folder("Support/Tier 2"),
+        folder("Support/Tier 2/Escalations"),
+        folder("Billing"),
       ],
       quota: { limitBytes: 2 * GIB, baselineBytes: 0 },
       labels: ["Urgent", "Bug", "Feature request", "Billing", "Refund", "VIP", "Waiting", "Resolved", "Partner"].map(
-        (name, i) => ({ id: i + 1, name, color: ["#E5484D", "#F76B15", "#F5A524", "#30A46C", "#12A594", "#0485F7", "#8E4EC6", "#6E56CF", "#D6409F"][i] as string }),
+        (name, i) => ({
+          id: i + 1,
+          name,
+          color: ["#E5484D", "#F76B15", "#F5A524", "#30A46C", "#12A594", "#0485F7", "#8E4EC6", "#6E56CF", "#D6409F"][
+            i
+          ] as string,
+        }),
       ),
       signatures: [
         { id: 1, name: "Support", body: "— Orvanta Demo Support\nMon–Fri, 9:00–18:00 CET", isDefault: true },
         { id: 2, name: "Escalation", body: "— Tier 2 Support, Orvanta Demo", isDefault: false },
       ],
       templates: [
-        { id: 1, name: "Ticket received", subject: "We received your request", body: "Thanks for reaching out. A specialist will reply within one business day.", category: "support", usageCount: 182 },
-        { id: 2, name: "Refund approved", subject: "Your refund is on its way", body: "Your refund was approved and will arrive in 5–7 days.", category: "support", usageCount: 37 },
-        { id: 3, name: "Renewal offer", subject: "Renew with 15% off", body: "Your plan renews next month…", category: "sales", usageCount: 9 },
-        { id: 4, name: "Check-in", subject: "Is everything working now?", body: "Just checking in on your ticket.", category: "follow-up", usageCount: 54 },
+        {
+          id: 1,
+          name: "Ticket received",
+          subject: "We received your request",
+          body: "Thanks for reaching out. A specialist will reply within one business day.",
+          category: "support",
+          usageCount: 182,
+        },
+        {
+          id: 2,
+          name: "Refund approved",
+          subject: "Your refund is on its way",
+          body: "Your refund was approved and will arrive in 5–7 days.",
+          category: "support",
+          usageCount: 37,
+        },
+        {
+          id: 3,
+          name: "Renewal offer",
+          subject: "Renew with 15% off",
+          body: "Your plan renews next month…",
+          category: "sales",
+          usageCount: 9,
+        },
+        {
+          id: 4,
+          name: "Check-in",
+          subject: "Is everything working now?",
+          body: "Just checking in on your ticket.",
+          category: "follow-up",
+          usageCount: 54,
+        },
       ],
       filters: [
-        { id: 1, name: "Invoices to Billing", matchField: "subject", matchType: "contains", matchValue: "invoice", action: "move", actionValue: "Billing", enabled: true },
-        { id: 2, name: "Urgent tickets", matchField: "subject", matchType: "starts_with", matchValue: "URGENT", action: "label", actionValue: "label:1", enabled: true },
+        {
+          id: 1,
+          name: "Invoices to Billing",
+          matchField: "subject",
+          matchType: "contains",
+          matchValue: "invoice",
+          action: "move",
+          actionValue: "Billing",
+          enabled: true,
+        },
+        {
+          id: 2,
+          name: "Urgent tickets",
+          matchField: "subject",
+          matchType: "starts_with",
+          matchValue: "URGENT",
+          action: "label",
+          actionValue: "label:1",
+          enabled: true,
+        },
       ],
       contacts: [
         { id: 1, email: anna, name: "Anna Lindqvist" },

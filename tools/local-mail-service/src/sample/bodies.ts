@@ -97,7 +97,10 @@ export function invoiceBody(vendor: string, number: string, items: Array<[string
     `<table cellpadding="6" cellspacing="0" border="1" style="border-collapse:collapse;border-color:#d1d5db">` +
     `<thead><tr bgcolor="#f3f4f6"><th align="left">Item</th><th>Qty</th><th align="right">Price</th><th align="right">Amount</th></tr></thead><tbody>` +
     items
-      .map(([name, qty, price]) => `<tr><td>${esc(name)}</td><td align="center">${qty}</td><td align="right">${money(price)}</td><td align="right">${money(qty * price)}</td></tr>`)
+      .map(
+        ([name, qty, price]) =>
+          `<tr><td>${esc(name)}</td><td align="center">${qty}</td><td align="right">${money(price)}</td><td align="right">${money(qty * price)}</td></tr>`,
+      )
       .join("") +
     `</tbody><tfoot><tr><td colspan="3" align="right"><strong>Total</strong></td><td align="right"><strong>${money(total)}</strong></td></tr></tfoot></table>` +
     `<p style="color:#6b7280;font-size:12px">Questions? Reply to this message.</p></div>`;

@@ -50,5 +50,9 @@ export const newsletterBrands: NewsletterBrand[] = [
   { sender: at("Trailhead Outdoor", "news@trailhead-outdoor.example"), title: "Trailhead Weekly", accent: "#2f7d4f" },
   { sender: at("DevBrief", "digest@devbrief.example"), title: "DevBrief Digest", accent: "#4a4ae0" },
   { sender: at("City Kitchen", "hello@citykitchen.example"), title: "City Kitchen Picks", accent: "#c2410c" },
-  { sender: at("Quartz Cloud", "updates@quartzcloud.example"), title: "Quartz Cloud Product Update", accent: "#0485f7" },
+  {
+    sender: at("Quartz Cloud", "updates@quartzcloud.example"),
+    title: "Quartz Cloud Product Update",
+    accent: "#0485f7",
+  },
 ];

@@ -3,25 +3,118 @@
 // through unparsed; text outside tags has its stray angle brackets escaped.
 
 const KEPT_TAGS = new Set([
-  "a", "abbr", "address", "b", "big", "blockquote", "br", "caption", "center", "cite", "code", "col",
-  "colgroup", "dd", "del", "div", "dl", "dt", "em", "font", "h1", "h2", "h3", "h4", "h5", "h6", "hr",
-  "i", "img", "ins", "kbd", "li", "mark", "ol", "p", "pre", "q", "s", "small", "span", "strike",
-  "strong", "style", "sub", "sup", "table", "tbody", "td", "tfoot", "th", "thead", "tr", "tt", "u", "ul",
+  "a",
+  "abbr",
+  "address",
+  "b",
+  "big",
+  "blockquote",
+  "br",
+  "caption",
+  "center",
+  "cite",
+  "code",
+  "col",
+  "colgroup",
+  "dd",
+  "del",
+  "div",
+  "dl",
+  "dt",
+  "em",
+  "font",
+  "h1",
+  "h2",
+  "h3",
+  "h4",
+  "h5",
+  "h6",
+  "hr",
+  "i",
+  "img",
+  "ins",
+  "kbd",
+  "li",
+  "mark",
+  "ol",
+  "p",
+  "pre",
+  "q",
+  "s",
+  "small",
+  "span",
+  "strike",
+  "strong",
+  "style",
+  "sub",
+  "sup",
+  "table",
+  "tbody",
+  "td",
+  "tfoot",
+  "th",
+  "thead",
+  "tr",
+  "tt",
+  "u",
+  "ul",
 ]);
 
 /** Elements dropped together with everything inside them. */
 const DROPPED_WITH_CONTENT = new Set([
-  "script", "iframe", "frame", "frameset", "object", "embed", "applet", "noscript", "noembed",
-  "noframes", "template", "svg", "math", "title", "xmp", "plaintext", "textarea", "select", "button",
-  "video", "audio", "canvas", "head",
+  "script",
+  "iframe",
+  "frame",
+  "frameset",
+  "object",
+  "embed",
+  "applet",
+  "noscript",
+  "noembed",
+  "noframes",
+  "template",
+  "svg",
+  "math",
+  "title",
+  "xmp",
+  "plaintext",
+  "textarea",
+  "select",
+  "button",
+  "video",
+  "audio",
+  "canvas",
+  "head",
 ]);
 
 const VOID_TAGS = new Set(["br", "col", "hr", "img"]);
 
 const KEPT_ATTRIBUTES = new Set([
-  "align", "alt", "bgcolor", "border", "cellpadding", "cellspacing", "class", "color", "colspan",
-  "dir", "face", "height", "hspace", "lang", "rowspan", "size", "start", "style", "title", "type",
-  "valign", "vspace", "width", "href", "src",
+  "align",
+  "alt",
+  "bgcolor",
+  "border",
+  "cellpadding",
+  "cellspacing",
+  "class",
+  "color",
+  "colspan",
+  "dir",
+  "face",
+  "height",
+  "hspace",
+  "lang",
+  "rowspan",
+  "size",
+  "start",
+  "style",
+  "title",
+  "type",
+  "valign",
+  "vspace",
+  "width",
+  "href",
+  "src",
 ]);
 
 const LINK_SCHEMES = new Set(["http:", "https:", "mailto:", "tel:"]);
@@ -108,7 +201,13 @@ function readTag(html: string, start: number): ParsedTag | undefined {
     }
     if (rest === "") {
       // An unterminated tag swallows the rest of the document, as a browser would.
-      return { name: (head[2] as string).toLowerCase(), closing: head[1] === "/", selfClosing: false, attributes, end: html.length };
+      return {
+        name: (head[2] as string).toLowerCase(),
+        closing: head[1] === "/",
+        selfClosing: false,
+        attributes,
+        end: html.length,
+      };
     }
     const attr = ATTRIBUTE.exec(rest);
     if (!attr) {
@@ -167,7 +266,15 @@ function safeImageSource(value: string): string | undefined {
 }
 
 const NAMED_ENTITIES: Record<string, string> = {
-  amp: "&", lt: "<", gt: ">", quot: '"', apos: "'", nbsp: "\u00a0", colon: ":", tab: "\t", newline: "\n",
+  amp: "&",
+  lt: "<",
+  gt: ">",
+  quot: '"',
+  apos: "'",
+  nbsp: "\u00a0",
+  colon: ":",
+  tab: "\t",
+  newline: "\n",
 };
 
 export function decodeEntities(text: string): string {

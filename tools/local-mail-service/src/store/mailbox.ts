@@ -165,12 +165,16 @@ export class Mailbox {
   /** Messages of a real folder or of a pseudo-folder (starred, or one label), newest first. */
   listing(folder: string): StoredMessage[] {
     if (folder === FAVORITES_FOLDER) {
-      return this.allMessages().filter((m) => m.isFlagged).sort(newestFirst);
+      return this.allMessages()
+        .filter((m) => m.isFlagged)
+        .sort(newestFirst);
     }
     if (folder.startsWith(LABEL_FOLDER_PREFIX)) {
       const labelId = Number(folder.slice(LABEL_FOLDER_PREFIX.length));
       const uuids = new Set(this.messageLabels.filter((l) => l.labelId === labelId).map((l) => l.uuid));
-      return this.allMessages().filter((m) => uuids.has(m.uuid)).sort(newestFirst);
+      return this.allMessages()
+        .filter((m) => uuids.has(m.uuid))
+        .sort(newestFirst);
     }
     return this.messagesOf(folder);
   }

@@ -18,7 +18,10 @@ export class ServiceState {
   readonly links = new SignedLinks();
 
   /** From the sample data, or from the state an earlier run kept. */
-  constructor(private options: SampleOptions, kept?: KeptState) {
+  constructor(
+    private options: SampleOptions,
+    kept?: KeptState,
+  ) {
     if (kept) {
       this.options = { ...options, seed: kept.seed };
       this.mailboxes = kept.mailboxes.map((mailbox) => Mailbox.restore(mailbox));
@@ -29,7 +32,11 @@ export class ServiceState {
   }
 
   kept(): KeptState {
-    return { seed: this.options.seed, mailboxes: this.mailboxes.map((mailbox) => mailbox.kept()), sessions: this.sessions.kept() };
+    return {
+      seed: this.options.seed,
+      mailboxes: this.mailboxes.map((mailbox) => mailbox.kept()),
+      sessions: this.sessions.kept(),
+    };
   }
 
   get seed(): number {

@@ -31,7 +31,12 @@ export class StateFile {
     }
     try {
       const kept = JSON.parse(text, reviveBytes) as { format?: unknown; state?: KeptState };
-      if (kept.format !== STATE_FORMAT || !kept.state || !Array.isArray(kept.state.mailboxes) || !Array.isArray(kept.state.sessions)) {
+      if (
+        kept.format !== STATE_FORMAT ||
+        !kept.state ||
+        !Array.isArray(kept.state.mailboxes) ||
+        !Array.isArray(kept.state.sessions)
+      ) {
         throw new Error("it was written by another version of the service");
       }
       return kept.state;

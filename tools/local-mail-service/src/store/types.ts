@@ -176,12 +176,4 @@ export interface QuotaSettings {
   baselineBytes: number;
 }
 
-export type IdKind =
-  | "draft"
-  | "label"
-  | "messageLabel"
-  | "signature"
-  | "template"
-  | "filter"
-  | "contact"
-  | "blocked";
+export type IdKind = "draft" | "label" | "messageLabel" | "signature" | "template" | "filter" | "contact" | "blocked";

@@ -14,7 +14,12 @@ export function WindowControls() {
   useLocale();
   return (
     <div className="desktop-chrome__controls">
-      <button type="button" className="desktop-chrome__btn" aria-label={translate("Minimize")} onClick={run(currentWindow.minimize)}>
+      <button
+        type="button"
+        className="desktop-chrome__btn"
+        aria-label={translate("Minimize")}
+        onClick={run(currentWindow.minimize)}
+      >
         <svg {...ICON}>
           <path d="M1 5h8" {...STROKE} />
         </svg>

@@ -34,7 +34,11 @@ vi.mock("../../sign-in", () => ({ SignInScreen }));
 
 function SignInScreen({ addingAccount, onCancelAdd, onAuthenticated, sessionExpired }: SignInScreenProps) {
   return (
-    <div data-testid="sign-in" data-adding={String(addingAccount)} data-session-expired={String(Boolean(sessionExpired))}>
+    <div
+      data-testid="sign-in"
+      data-adding={String(addingAccount)}
+      data-session-expired={String(Boolean(sessionExpired))}
+    >
       <button onClick={onAuthenticated}>sign in</button>
       {onCancelAdd ? <button onClick={onCancelAdd}>cancel add</button> : null}
     </div>
@@ -68,9 +72,10 @@ const renderRoot = () =>
     </StrictMode>,
   );
 
-const settle = () => act(async () => {
-  await new Promise((resolve) => setTimeout(resolve, 0));
-});
+const settle = () =>
+  act(async () => {
+    await new Promise((resolve) => setTimeout(resolve, 0));
+  });
 
 beforeEach(() => {
   fake = installFakeShell();

@@ -5,7 +5,13 @@ import { AboutDialog } from "../about/AboutDialog";
 import { openExternal } from "../../page/external-links";
 import { loadPage, replacePath } from "../../page/navigation";
 import { keepOpenWork } from "../../page/open-work";
-import { forgetSessionsExpiredNote, getAccountToken, listAccounts, sessionsExpiredNoted, signOutAll } from "../../service";
+import {
+  forgetSessionsExpiredNote,
+  getAccountToken,
+  listAccounts,
+  sessionsExpiredNoted,
+  signOutAll,
+} from "../../service";
 import { SignInScreen, type SignInApi } from "../../sign-in";
 import type { MailViewParts } from "./mail-view-parts";
 import { useBodyClass } from "../../kit/use-body-class";
@@ -109,4 +115,3 @@ export function DesktopRoot({ signInApi, parts = {} }: DesktopRootProps) {
     </div>
   );
 }
-

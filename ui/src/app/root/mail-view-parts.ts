@@ -4,8 +4,10 @@ import type { ComponentType } from "react";
 import type { DesktopIntegration } from "../../service";
 
 /** The desktop integration that lives exactly as long as the mail view is shown. */
-export interface RootDesktopIntegration
-  extends Pick<DesktopIntegration, "configureWatcher" | "clearAllUnread" | "refreshBadgesFromCaches"> {
+export interface RootDesktopIntegration extends Pick<
+  DesktopIntegration,
+  "configureWatcher" | "clearAllUnread" | "refreshBadgesFromCaches"
+> {
   startDesktopBridge(): void;
   stopDesktopBridge(): void;
   /** Resolves with a function that removes every listener it added. */

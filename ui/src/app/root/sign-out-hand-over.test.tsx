@@ -58,7 +58,10 @@ afterEach(() => {
 it("a lost session the watcher reports while the sign-out requests wait reloads nothing and signs out", async () => {
   const loads: string[] = [];
   const deps = windowDesktopDeps();
-  const desktop = createDesktopIntegration({ ...deps, location: { ...deps.location, load: (path) => loads.push(path) } });
+  const desktop = createDesktopIntegration({
+    ...deps,
+    location: { ...deps.location, load: (path) => loads.push(path) },
+  });
   removeHooks = registerDesktopHooks(desktop.serviceHooks);
   render(<DesktopRoot signInApi={api} parts={{ desktop: desktop.root, Mailbox }} />);
   await settle();
@@ -97,7 +100,8 @@ it("a message being written is saved before any session ends, and nothing of it 
   removeHooks = registerDesktopHooks(desktop.serviceHooks);
   localStorage.setItem("orvanta.desktop.composer.kept", JSON.stringify({ a: { accountId: "a" } }));
   let saved: (() => void) | undefined;
-  const composer = (event: Event) => openWorkRequest(event).waitUntil(new Promise<void>((resolve) => (saved = resolve)));
+  const composer = (event: Event) =>
+    openWorkRequest(event).waitUntil(new Promise<void>((resolve) => (saved = resolve)));
   window.addEventListener(sessionEndingEvent, composer);
   try {
     render(<DesktopRoot signInApi={api} parts={{ desktop: desktop.root, Mailbox }} />);

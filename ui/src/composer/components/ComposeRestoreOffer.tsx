@@ -2,7 +2,13 @@ import { useEffect } from "react";
 import { useStore } from "../../base";
 import { translate } from "../../i18n";
 import type { ComposeRestoreProps } from "../../mailbox";
-import { forgetKeptMessage, keptAsDraft, keptMessageOf, keptMessages, reloadKeptMessages } from "../model/kept-messages";
+import {
+  forgetKeptMessage,
+  keptAsDraft,
+  keptMessageOf,
+  keptMessages,
+  reloadKeptMessages,
+} from "../model/kept-messages";
 import { LateSendNotice } from "./LateSendNotice";
 
 /**

@@ -32,14 +32,19 @@ const source = {
 
 let activeAccount = "a";
 
-function renderComposer(mode: ComposeMode, prefill: object = {}, signatures: { internal?: string; external?: string } = {}) {
+function renderComposer(
+  mode: ComposeMode,
+  prefill: object = {},
+  signatures: { internal?: string; external?: string } = {},
+) {
   const scripted = scriptedApi({
     activeAccountId: () => activeAccount,
     peekSignatures: () => [
       { id: 1, name: "Team", body: signatures.internal ?? "Team" },
       { id: 2, name: "Formal", body: signatures.external ?? "Formal" },
     ],
-    peekComposeSignature: ({ external }: { external?: boolean }) => (external ? signatures.external : signatures.internal) ?? null,
+    peekComposeSignature: ({ external }: { external?: boolean }) =>
+      (external ? signatures.external : signatures.internal) ?? null,
   } as never);
   const onDone = vi.fn();
   const onDiscard = vi.fn();
@@ -125,13 +130,19 @@ describe("Composer", () => {
       editor.dispatchEvent(event);
       return event;
     };
-    const rich = paste({ "text/html": '<p>hi</p><iframe src="https://x.example"></iframe><div style="position:fixed">over</div>' });
+    const rich = paste({
+      "text/html": '<p>hi</p><iframe src="https://x.example"></iframe><div style="position:fixed">over</div>',
+    });
     expect(rich.defaultPrevented).toBe(true);
     expect(vi.mocked(runEditorCommand).mock.calls).toEqual([["insertHTML", "<p>hi</p><div>over</div>"]]);
     expect(paste({ "text/plain": "just text" }).defaultPrevented).toBe(false);
     expect(vi.mocked(runEditorCommand)).toHaveBeenCalledTimes(1);
     // Copied from a page's controls: the sanitizer keeps none of it, the clipboard's text stands in.
-    for (const html of ['<button type="button">Archive all</button>', '<form><input value="x"></form>', "<svg><text>Chart label</text></svg>"]) {
+    for (const html of [
+      '<button type="button">Archive all</button>',
+      '<form><input value="x"></form>',
+      "<svg><text>Chart label</text></svg>",
+    ]) {
       vi.mocked(runEditorCommand).mockClear();
       expect(paste({ "text/html": html, "text/plain": "copied words" }).defaultPrevented).toBe(true);
       expect(vi.mocked(runEditorCommand).mock.calls).toEqual([["insertText", "copied words"]]);
@@ -144,7 +155,9 @@ describe("Composer", () => {
     ["reply", [{ partId: "2", filename: "a.pdf", size: 3 }], false],
   ] as const)("a %s of a source with %j attachments says they stay behind: %s", (mode, attachments, said) => {
     renderComposer(mode, { ...source, attachments });
-    expect(screen.queryByText("The original message's attachments are not included in this forward.") !== null).toBe(said);
+    expect(screen.queryByText("The original message's attachments are not included in this forward.") !== null).toBe(
+      said,
+    );
   });
 
   it.each([
@@ -185,7 +198,8 @@ describe("Composer", () => {
   it("keeps a draft's HTML body free of what would act in the page", () => {
     const { editor } = renderComposer("draft", {
       id: 4,
-      htmlBody: '<p>kept</p><meta http-equiv="refresh" content="0;url=https://e.example"><a href="javascript:alert(1)">x</a><img src="a.png" onerror="alert(1)">',
+      htmlBody:
+        '<p>kept</p><meta http-equiv="refresh" content="0;url=https://e.example"><a href="javascript:alert(1)">x</a><img src="a.png" onerror="alert(1)">',
     });
     expect(editor.querySelector("p")?.textContent).toBe("kept");
     expect(editor.innerHTML).not.toMatch(/<meta|javascript:|onerror/);
@@ -329,10 +343,16 @@ describe("a composer that goes without Send or Cancel", () => {
     composer.view.unmount();
     await flush();
     const save = composer.scripted.open("saveDraft")[0]!;
-    expect(save.args).toEqual([expect.objectContaining({ subject: "Re: Plans (v2)", htmlBody: "<p>Half a thought</p>", syncImap: true }), "a"]);
+    expect(save.args).toEqual([
+      expect.objectContaining({ subject: "Re: Plans (v2)", htmlBody: "<p>Half a thought</p>", syncImap: true }),
+      "a",
+    ]);
     save.resolve({ id: 31 });
     await flush();
-    expect(JSON.parse(localStorage.getItem(keptMessagesStorageKey)!).a).toMatchObject({ draftId: 31, reason: "leaving" });
+    expect(JSON.parse(localStorage.getItem(keptMessagesStorageKey)!).a).toMatchObject({
+      draftId: 31,
+      reason: "leaving",
+    });
 
     expect(offer("someone@else.az").container.textContent).toBe("");
     const onRestore = vi.fn();
@@ -352,7 +372,10 @@ describe("a composer that goes without Send or Cancel", () => {
 
   it.each([
     ["nothing was written", (_composer: ReturnType<typeof renderComposer>) => undefined],
-    ["Cancel was pressed", (_composer: ReturnType<typeof renderComposer>) => fireEvent.click(screen.getByText("Cancel"))],
+    [
+      "Cancel was pressed",
+      (_composer: ReturnType<typeof renderComposer>) => fireEvent.click(screen.getByText("Cancel")),
+    ],
   ])("keeps nothing when %s", async (_case, before) => {
     const composer = renderComposer("reply", source);
     if (_case !== "nothing was written") typeSomething(composer);
@@ -400,7 +423,9 @@ describe("a composer that goes without Send or Cancel", () => {
     await flush();
     expect(composer.scripted.open("saveDraft")).toHaveLength(0);
     offer();
-    expect(screen.getByRole("status").textContent).toContain("The message you were writing when your session ended was kept.");
+    expect(screen.getByRole("status").textContent).toContain(
+      "The message you were writing when your session ended was kept.",
+    );
   });
 
   it("takes an older dispatcher's bare event as a session that ended", () => {

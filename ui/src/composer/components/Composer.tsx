@@ -12,7 +12,13 @@ import { caretToStart, runEditorCommand } from "../editor/editor-commands";
 import type { ComposerApi } from "../model/compose-api";
 import { pasteInsertion } from "../model/compose-html";
 import { createComposerSessions } from "../model/composer-sessions";
-import { composeTitle, draftBodyHtml, forwardLeavesAttachments, quotesDesignedMail, startingField } from "../model/prefill";
+import {
+  composeTitle,
+  draftBodyHtml,
+  forwardLeavesAttachments,
+  quotesDesignedMail,
+  startingField,
+} from "../model/prefill";
 import { EditorToolbar } from "./EditorToolbar";
 import { RecipientField } from "./RecipientField";
 import { SignatureMenu } from "./SignatureMenu";
@@ -42,7 +48,12 @@ export function Composer(props: ComposerPaneProps) {
   const emailRef = useRef(user?.email ?? "");
   emailRef.current = user?.email ?? "";
   const [sessions] = useState(() =>
-    createComposerSessions(props, { api, log: console, editor: () => editorRef.current, email: () => emailRef.current }),
+    createComposerSessions(props, {
+      api,
+      log: console,
+      editor: () => editorRef.current,
+      email: () => emailRef.current,
+    }),
   );
   const { compose, signing } = sessions;
   const state = useStore(compose.store);
@@ -132,7 +143,11 @@ export function Composer(props: ComposerPaneProps) {
             disabled={state.saving}
             onClick={() => void compose.saveDraftNow(false)}
           >
-            {state.saving ? <Glyph name="spinner" className="spinner-sm" /> : <GlyphMask name="pencil-square" className="icon-sm" />}
+            {state.saving ? (
+              <Glyph name="spinner" className="spinner-sm" />
+            ) : (
+              <GlyphMask name="pencil-square" className="icon-sm" />
+            )}
           </button>
           <SignatureMenu signatures={signatures} external={external} onChoose={signing.chooseSignature} />
           <TemplateMenu templates={templates} onInsert={signing.insertTemplate} />
@@ -240,7 +255,9 @@ export function Composer(props: ComposerPaneProps) {
       </div>
       <div className="compose-footer">
         {forwardLeavesAttachments(mode, prefill as Record<string, unknown>) && (
-          <p className="compose-note">{translate("The original message's attachments are not included in this forward.")}</p>
+          <p className="compose-note">
+            {translate("The original message's attachments are not included in this forward.")}
+          </p>
         )}
         {state.filesLeftOut && (
           <p className="compose-note" role="status">
@@ -279,7 +296,11 @@ export function Composer(props: ComposerPaneProps) {
               event.target.value = "";
             }}
           />
-          <button type="button" className="btn btn--ghost btn--sm compose-attach__btn" onClick={() => fileRef.current?.click()}>
+          <button
+            type="button"
+            className="btn btn--ghost btn--sm compose-attach__btn"
+            onClick={() => fileRef.current?.click()}
+          >
             <GlyphMask name="paper-clip" className="icon-sm" />
             {translate("Attach files")}
           </button>

@@ -15,7 +15,9 @@ function renderField(initial = "") {
   const asked: Asked[] = [];
   const suggest = vi.fn(
     (text: string) =>
-      new Promise<RecipientSuggestion[]>((resolve, reject) => asked.push({ text, answer: resolve, fail: () => reject(new Error("down")) })),
+      new Promise<RecipientSuggestion[]>((resolve, reject) =>
+        asked.push({ text, answer: resolve, fail: () => reject(new Error("down")) }),
+      ),
   );
   const changes: string[] = [];
   function Host() {
@@ -91,7 +93,12 @@ describe("RecipientField", () => {
   });
 
   it.each([
-    ["with a name", { name: "Bob B", email: "bob@y.az", source: "contact" }, ["Bob B", "bob@y.az"], "ann@x.az, Bob B <bob@y.az>, "],
+    [
+      "with a name",
+      { name: "Bob B", email: "bob@y.az", source: "contact" },
+      ["Bob B", "bob@y.az"],
+      "ann@x.az, Bob B <bob@y.az>, ",
+    ],
     ["without a name", { name: "", email: "bob@y.az", source: "history" }, ["bob@y.az"], "ann@x.az, bob@y.az, "],
   ])("shows and inserts a suggestion %s, then closes", async (_case, suggestion, shown, inserted) => {
     const { type, asked, settle, changes } = renderField();
@@ -100,7 +107,9 @@ describe("RecipientField", () => {
     asked[0]!.answer([suggestion]);
     await settle();
     const option = document.querySelector(".recipient-option") as HTMLButtonElement;
-    expect([...option.querySelectorAll(".recipient-option__main > span")].map((node) => node.textContent)).toEqual(shown);
+    expect([...option.querySelectorAll(".recipient-option__main > span")].map((node) => node.textContent)).toEqual(
+      shown,
+    );
     expect(option.querySelector(".recipient-option__source")?.textContent).toBe(suggestion.source);
     const press = fireEvent.mouseDown(option);
     expect(press).toBe(false);
@@ -134,19 +143,29 @@ describe("RecipientField", () => {
       await field.settle();
       return field;
     }
-    const marked = () => [...document.querySelectorAll(".recipient-option.is-active .recipient-option__name")].map((node) => node.textContent);
+    const marked = () =>
+      [...document.querySelectorAll(".recipient-option.is-active .recipient-option__name")].map(
+        (node) => node.textContent,
+      );
 
     it.each([
       ["Down marks the first", ["ArrowDown"], "Bob", "ann@x.az, Bob <bob@y.az>, "],
       ["Down twice marks the second", ["ArrowDown", "ArrowDown"], "Bea", "ann@x.az, Bea <bea@y.az>, "],
       ["Up marks the last", ["ArrowUp"], "bo@y.az", "ann@x.az, bo@y.az, "],
-      ["Down past the last goes round to the first", ["ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown"], "Bob", "ann@x.az, Bob <bob@y.az>, "],
+      [
+        "Down past the last goes round to the first",
+        ["ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown"],
+        "Bob",
+        "ann@x.az, Bob <bob@y.az>, ",
+      ],
       ["Up past the first goes round to the last", ["ArrowDown", "ArrowUp"], "bo@y.az", "ann@x.az, bo@y.az, "],
     ])("%s, and Enter picks it", async (_case, keys, shown, inserted) => {
       const { input, changes } = await openList();
       for (const key of keys) expect(fireEvent.keyDown(input, { key })).toBe(false);
       expect(marked()).toEqual([shown]);
-      expect(input.getAttribute("aria-activedescendant")).toBe(document.querySelector(".recipient-option.is-active")!.id);
+      expect(input.getAttribute("aria-activedescendant")).toBe(
+        document.querySelector(".recipient-option.is-active")!.id,
+      );
       expect(fireEvent.keyDown(input, { key: "Enter" })).toBe(false);
       expect(changes.at(-1)).toBe(inserted);
       expect(document.querySelector(".popover--suggest")).toBeNull();

@@ -9,7 +9,14 @@ export interface RichTextButtonProps {
 /** A toolbar button that leaves the focus and the selection in the editor when pressed. */
 export function RichTextButton({ onClick, title, children }: RichTextButtonProps) {
   return (
-    <button type="button" className="rt-btn" title={title} aria-label={title} onMouseDown={(event) => event.preventDefault()} onClick={onClick}>
+    <button
+      type="button"
+      className="rt-btn"
+      title={title}
+      aria-label={title}
+      onMouseDown={(event) => event.preventDefault()}
+      onClick={onClick}
+    >
       {children}
     </button>
   );

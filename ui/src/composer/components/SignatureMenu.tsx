@@ -19,9 +19,14 @@ export function SignatureMenu({ signatures, external, onChoose }: SignatureMenuP
         };
         return (
           <>
-            <div className="popover__heading">{translate(external ? "External recipients" : "Internal recipients")}</div>
+            <div className="popover__heading">
+              {translate(external ? "External recipients" : "Internal recipients")}
+            </div>
             {signatures.length === 0 ? (
-              <PickerEmptyLink href="/settings/signatures" text={translate("No signatures yet. Create one in Settings.")} />
+              <PickerEmptyLink
+                href="/settings/signatures"
+                text={translate("No signatures yet. Create one in Settings.")}
+              />
             ) : (
               <>
                 {signatures.map((signature) => (

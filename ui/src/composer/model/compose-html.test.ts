@@ -28,12 +28,28 @@ describe("cleanComposeHtml", () => {
     ],
     ["a style left empty is removed", '<span style="color: rgb(242, 246, 248)">x</span>', "<span>x</span>"],
     ["other colours stay", '<span style="color:#f2f6f9">x</span>', '<span style="color:#f2f6f9">x</span>'],
-    ["a background colour is no text colour", '<span style="background-color:#F2F6F8">x</span>', '<span style="background-color:#F2F6F8">x</span>'],
+    [
+      "a background colour is no text colour",
+      '<span style="background-color:#F2F6F8">x</span>',
+      '<span style="background-color:#F2F6F8">x</span>',
+    ],
     ["a font element loses a stripped colour", '<font color="#F2F6F8" size="3">x</font>', '<font size="3">x</font>'],
     ["a font element keeps another colour", '<font color="#ff0000">x</font>', '<font color="#ff0000">x</font>'],
-    ["the editor's own text size, copied by a list command, goes", '<ul style="font-size: 0.875rem;"><li>a</li></ul>', "<ul><li>a</li></ul>"],
-    ["a size the writer chose stays", '<span style="font-size: 18px">a</span>', '<span style="font-size: 18px">a</span>'],
-    ["nested elements are cleaned too", '<div><ul><li style="color:#F2F6F8">a</li></ul></div>', "<div><ul><li>a</li></ul></div>"],
+    [
+      "the editor's own text size, copied by a list command, goes",
+      '<ul style="font-size: 0.875rem;"><li>a</li></ul>',
+      "<ul><li>a</li></ul>",
+    ],
+    [
+      "a size the writer chose stays",
+      '<span style="font-size: 18px">a</span>',
+      '<span style="font-size: 18px">a</span>',
+    ],
+    [
+      "nested elements are cleaned too",
+      '<div><ul><li style="color:#F2F6F8">a</li></ul></div>',
+      "<div><ul><li>a</li></ul></div>",
+    ],
   ])("%s", (_case, html, expected) => {
     expect(cleanComposeHtml(html)).toBe(expected);
   });

@@ -15,7 +15,11 @@ export function colorHex(value: string | null | undefined): string | null {
   const long = /^#([0-9a-f]{6})$/.exec(text);
   if (long) return long[1]!;
   const rgb = /^rgba?\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*[,)]/.exec(text);
-  if (rgb) return rgb.slice(1, 4).map((part) => Number(part).toString(16).padStart(2, "0")).join("");
+  if (rgb)
+    return rgb
+      .slice(1, 4)
+      .map((part) => Number(part).toString(16).padStart(2, "0"))
+      .join("");
   return null;
 }
 
@@ -54,7 +58,10 @@ function showsSomething(html: string): boolean {
  * What a paste with HTML inserts: the sanitized HTML, or, where sanitizing left nothing to see (a
  * button, a form control, an svg label copied from a page), the clipboard's plain text.
  */
-export function pasteInsertion(html: string, plain: string): { command: "insertHTML" | "insertText"; value: string } | null {
+export function pasteInsertion(
+  html: string,
+  plain: string,
+): { command: "insertHTML" | "insertText"; value: string } | null {
   const clean = pastedHtml(html);
   if (showsSomething(clean)) return { command: "insertHTML", value: clean };
   return plain ? { command: "insertText", value: plain } : null;

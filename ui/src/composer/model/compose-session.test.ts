@@ -1,5 +1,11 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { attachmentLimitBytes, autosaveIntervalMs, createComposeSession, sendStallBoundMs, type ComposeSessionDeps } from "./compose-session";
+import {
+  attachmentLimitBytes,
+  autosaveIntervalMs,
+  createComposeSession,
+  sendStallBoundMs,
+  type ComposeSessionDeps,
+} from "./compose-session";
 import { scriptedApi, type ScriptedApi } from "./composer-api.fake";
 import { draftFileMarks } from "./drafts-without-files";
 import type { DraftRecord } from "./outgoing";
@@ -22,7 +28,8 @@ function setup(overrides: Partial<ComposeSessionDeps> = {}, scripted: ScriptedAp
   });
   session.open();
   const state = () => session.store.getSnapshot();
-  const saved = () => scripted.calls.filter((call) => call.method === "saveDraft").map((call) => call.args[0] as DraftRecord);
+  const saved = () =>
+    scripted.calls.filter((call) => call.method === "saveDraft").map((call) => call.args[0] as DraftRecord);
   return { session, state, onDone, log, scripted, saved };
 }
 
@@ -40,7 +47,9 @@ describe("saving drafts", () => {
     const save = session.saveDraftNow(false);
     expect(state().saving).toBe(true);
     await flush();
-    expect(saved()).toEqual([{ id: null, to: "a@x.az", cc: "", bcc: "", subject: "", htmlBody: "<p>body</p>", body: "body", syncImap: true }]);
+    expect(saved()).toEqual([
+      { id: null, to: "a@x.az", cc: "", bcc: "", subject: "", htmlBody: "<p>body</p>", body: "body", syncImap: true },
+    ]);
     scripted.open("saveDraft")[0]!.resolve({ id: 41 });
     await save;
     expect(state()).toMatchObject({ saving: false, draftId: 41 });
@@ -112,7 +121,10 @@ describe("saving drafts", () => {
 });
 
 describe("sending", () => {
-  it.each([["an empty To", ""], ["a To of blanks", "   "]])("refuses %s and sends nothing; typing in To clears the text", async (_case, to) => {
+  it.each([
+    ["an empty To", ""],
+    ["a To of blanks", "   "],
+  ])("refuses %s and sends nothing; typing in To clears the text", async (_case, to) => {
     const { session, state, scripted } = setup();
     session.setField("to", to);
     session.setField("cc", "c@x.az");
@@ -164,7 +176,9 @@ describe("sending", () => {
     await flush();
     scripted.open("deleteDraft")[0]!.resolve(null);
     await send;
-    expect(scripted.calls.filter((call) => call.method === "deleteDraft").map((call) => call.args)).toEqual([[12, "a"]]);
+    expect(scripted.calls.filter((call) => call.method === "deleteDraft").map((call) => call.args)).toEqual([
+      [12, "a"],
+    ]);
     expect(onDone).toHaveBeenCalledWith({ removedDraftId: 12 });
   });
 
@@ -198,8 +212,16 @@ describe("sending", () => {
   });
 
   it.each([
-    ["a refused answer", (call: { resolve(v: unknown): void }) => call.resolve({ ok: false }), "Failed to send message."],
-    ["the service's own text", (call: { reject(f: unknown): void }) => call.reject(new Error("Mailbox is over quota")), "Mailbox is over quota"],
+    [
+      "a refused answer",
+      (call: { resolve(v: unknown): void }) => call.resolve({ ok: false }),
+      "Failed to send message.",
+    ],
+    [
+      "the service's own text",
+      (call: { reject(f: unknown): void }) => call.reject(new Error("Mailbox is over quota")),
+      "Mailbox is over quota",
+    ],
     ["a failure without text", (call: { reject(f: unknown): void }) => call.reject({}), "Failed to send message."],
   ])("keeps everything after %s and shows the failure", async (_case, settle, text) => {
     const { session, state, scripted, onDone, saved } = setup({ prefill: { to: ["a@x.az"], subject: "S" } });
@@ -209,7 +231,12 @@ describe("sending", () => {
     await flush();
     settle(scripted.open("sendMessage")[0]! as never);
     await send;
-    expect(state()).toMatchObject({ error: text, sending: false, fields: { to: "a@x.az", subject: "S" }, files: [file] });
+    expect(state()).toMatchObject({
+      error: text,
+      sending: false,
+      fields: { to: "a@x.az", subject: "S" },
+      files: [file],
+    });
     expect(onDone).not.toHaveBeenCalled();
     await vi.advanceTimersByTimeAsync(autosaveIntervalMs);
     expect(saved()).toHaveLength(1);
@@ -244,7 +271,8 @@ describe("a send the service does not answer in time", () => {
     const { state, scripted, onDone } = await stalled(found);
     expect(state()).toMatchObject({
       sending: false,
-      error: "The service has not confirmed the send. The message may still be sent: look in Sent before you send it again.",
+      error:
+        "The service has not confirmed the send. The message may still be sent: look in Sent before you send it again.",
       fields: { subject: "S" },
     });
     expect(scripted.calls.filter((call) => call.method === "sendMessage")).toHaveLength(1);
@@ -341,11 +369,23 @@ describe("keeping what was written when the composer goes without Send or Cancel
 
 describe("a send whose composer was closed before the answer", () => {
   it.each([
-    ["sent", (call: { resolve(v: unknown): void }) => call.resolve({ ok: true }), { sent: true, error: "", removedDraftId: 5, stillOpen: false }],
-    ["refused", (call: { reject(f: unknown): void }) => call.reject(new Error("Mailbox is over quota")), { sent: false, error: "Mailbox is over quota", stillOpen: false }],
+    [
+      "sent",
+      (call: { resolve(v: unknown): void }) => call.resolve({ ok: true }),
+      { sent: true, error: "", removedDraftId: 5, stillOpen: false },
+    ],
+    [
+      "refused",
+      (call: { reject(f: unknown): void }) => call.reject(new Error("Mailbox is over quota")),
+      { sent: false, error: "Mailbox is over quota", stillOpen: false },
+    ],
   ])("reports itself as %s and never closes the composer open by then", async (_case, settle, outcome) => {
     const onLateOutcome = vi.fn();
-    const { session, scripted, onDone } = setup({ mode: "draft", prefill: { id: 5, toRecipients: "a@x.az" }, onLateOutcome });
+    const { session, scripted, onDone } = setup({
+      mode: "draft",
+      prefill: { id: 5, toRecipients: "a@x.az" },
+      onLateOutcome,
+    });
     const send = session.sendComposed();
     await flush();
     session.close();
@@ -403,7 +443,9 @@ describe("a draft saved while files are attached", () => {
     expect(first.state().filesLeftOut).toBe(true);
 
     // Another account's draft of the same id is another draft.
-    expect(setup({ mode: "draft", prefill: { id: 41 }, account: "b", draftFiles: draftFileMarks("b") }).state().filesLeftOut).toBe(false);
+    expect(
+      setup({ mode: "draft", prefill: { id: 41 }, account: "b", draftFiles: draftFileMarks("b") }).state().filesLeftOut,
+    ).toBe(false);
     const reopened = setup({ mode: "draft", prefill: { id: 41 }, draftFiles: draftFileMarks("a") });
     expect(reopened.state().filesLeftOut).toBe(true);
     // Saved again without the files, the draft still lacks them.
@@ -421,7 +463,9 @@ describe("a draft saved while files are attached", () => {
     reopened.scripted.open("deleteDraft")[0]!.resolve(undefined);
     await flush();
     expect(draftFileMarks("a").has(41)).toBe(false);
-    expect(setup({ mode: "draft", prefill: { id: 41 }, draftFiles: draftFileMarks("a") }).state().filesLeftOut).toBe(false);
+    expect(setup({ mode: "draft", prefill: { id: 41 }, draftFiles: draftFileMarks("a") }).state().filesLeftOut).toBe(
+      false,
+    );
   });
 
   it("marks the draft a first save creates, once its id is known", async () => {

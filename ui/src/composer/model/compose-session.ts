@@ -115,11 +115,25 @@ export interface ComposeSession {
   close(): void;
 }
 
-export function initialComposeState(mode: ComposeMode, prefill: Record<string, unknown>, draftFiles?: DraftFileMarks): ComposeState {
+export function initialComposeState(
+  mode: ComposeMode,
+  prefill: Record<string, unknown>,
+  draftFiles?: DraftFileMarks,
+): ComposeState {
   const fields = prefillFields(mode, prefill);
   const draftId = mode === "draft" ? ((prefill.id as DraftId | undefined) ?? null) : null;
   const filesLeftOut = draftId !== null && (draftFiles?.has(draftId) ?? false);
-  return { fields, showCc: fields.cc !== "", showBcc: fields.bcc !== "", sending: false, saving: false, error: "", draftId, files: [], filesLeftOut };
+  return {
+    fields,
+    showCc: fields.cc !== "",
+    showBcc: fields.bcc !== "",
+    sending: false,
+    saving: false,
+    error: "",
+    draftId,
+    files: [],
+    filesLeftOut,
+  };
 }
 
 export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
@@ -272,7 +286,11 @@ export function createComposeSession(deps: ComposeSessionDeps): ComposeSession {
       await finishSent(true);
       return;
     }
-    sendFailed(translate("The service has not confirmed the send. The message may still be sent: look in Sent before you send it again."));
+    sendFailed(
+      translate(
+        "The service has not confirmed the send. The message may still be sent: look in Sent before you send it again.",
+      ),
+    );
   }
 
   async function runSend(): Promise<void> {

@@ -17,7 +17,9 @@ export interface ScriptedApi {
   open(method: string): PendingCall[];
 }
 
-export function scriptedApi(immediate: Partial<Record<keyof ComposerApi, (...args: never[]) => unknown>> = {}): ScriptedApi {
+export function scriptedApi(
+  immediate: Partial<Record<keyof ComposerApi, (...args: never[]) => unknown>> = {},
+): ScriptedApi {
   const calls: PendingCall[] = [];
   const settled = new Set<PendingCall>();
   // A call answers whatever the test hands it, so it passes for any of the client's methods.

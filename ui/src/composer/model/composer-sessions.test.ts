@@ -6,8 +6,20 @@ import { keptMessages } from "./kept-messages";
 function openSessions(mode: "new" | "reply" = "new") {
   const editor = document.createElement("div");
   const scripted = scriptedApi({ peekComposeSignature: () => "Regards" } as never);
-  const props = { mode, prefill: {}, folder: "INBOX", user: { email: "me@me.az" }, onDone: vi.fn(), onDiscard: vi.fn() };
-  const sessions = createComposerSessions(props, { api: scripted.api, log: console, editor: () => editor, email: () => "me@me.az" });
+  const props = {
+    mode,
+    prefill: {},
+    folder: "INBOX",
+    user: { email: "me@me.az" },
+    onDone: vi.fn(),
+    onDiscard: vi.fn(),
+  };
+  const sessions = createComposerSessions(props, {
+    api: scripted.api,
+    log: console,
+    editor: () => editor,
+    email: () => "me@me.az",
+  });
   return { sessions, editor, scripted };
 }
 

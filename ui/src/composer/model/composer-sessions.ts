@@ -61,7 +61,9 @@ export function createComposerSessions(props: ComposerProps, deps: ComposerSessi
     ...(account === undefined ? {} : { account, draftFiles: draftFileMarks(account) }),
     readEditor: () => {
       const element = editor();
-      return element ? { html: cleanComposeHtml(element.innerHTML), text: editorText(element) } : { html: "", text: "" };
+      return element
+        ? { html: cleanComposeHtml(element.innerHTML), text: editorText(element) }
+        : { html: "", text: "" };
     },
     onDone: (result) => {
       forgetOwnKeeping();

@@ -52,7 +52,11 @@ export function draftFileMarks(accountId: string): DraftFileMarks {
       change(accountId, [...idsNow().filter((entry) => entry !== String(id)), String(id)]);
     },
     forget(id) {
-      if (idsNow().includes(String(id))) change(accountId, idsNow().filter((entry) => entry !== String(id)));
+      if (idsNow().includes(String(id)))
+        change(
+          accountId,
+          idsNow().filter((entry) => entry !== String(id)),
+        );
     },
   };
 }

@@ -68,7 +68,10 @@ export interface KeptMessagesState {
   stillOpen: readonly number[];
 }
 
-export const keptMessages: StateStore<KeptMessagesState> = createStateStore<KeptMessagesState>({ kept: readStored(), stillOpen: [] });
+export const keptMessages: StateStore<KeptMessagesState> = createStateStore<KeptMessagesState>({
+  kept: readStored(),
+  stillOpen: [],
+});
 
 export function markStillOpen(keptAt: number, open: boolean): void {
   const others = keptMessages.get().stillOpen.filter((at) => at !== keptAt);

@@ -11,7 +11,9 @@ export interface LateSend {
   email: string;
 }
 
-export const lateSends: StateStore<{ outcome: LateSend | null }> = createStateStore<{ outcome: LateSend | null }>({ outcome: null });
+export const lateSends: StateStore<{ outcome: LateSend | null }> = createStateStore<{ outcome: LateSend | null }>({
+  outcome: null,
+});
 
 export const reportLateSend = (outcome: LateSend): void => lateSends.set({ outcome: { ...outcome } });
 

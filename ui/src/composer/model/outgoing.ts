@@ -22,7 +22,12 @@ export interface DraftRecord {
   [member: string]: unknown;
 }
 
-export function draftRecord(id: DraftId | null, fields: ComposeFields, content: EditorContent, byHand: boolean): DraftRecord {
+export function draftRecord(
+  id: DraftId | null,
+  fields: ComposeFields,
+  content: EditorContent,
+  byHand: boolean,
+): DraftRecord {
   const { to, cc, bcc, subject } = fields;
   return { id, to, cc, bcc, subject, htmlBody: content.html, body: content.text, syncImap: byHand };
 }
@@ -37,7 +42,12 @@ const present = (value: unknown): value is string | number =>
   (typeof value === "string" && value !== "") || typeof value === "number";
 
 /** The send form, entries in the order the service reads them, files last in the order added. */
-export function sendForm(fields: ComposeFields, content: EditorContent, context: SendContext, files: readonly File[]): FormData {
+export function sendForm(
+  fields: ComposeFields,
+  content: EditorContent,
+  context: SendContext,
+  files: readonly File[],
+): FormData {
   const form = new FormData();
   form.append("to", fields.to);
   form.append("cc", fields.cc);

@@ -79,7 +79,8 @@ export function startingField(mode: ComposeMode): "to" | "subject" | "body" {
  * backgrounds), judged as the reader judges it: such a quote keeps its own colours on screen.
  */
 export const quotesDesignedMail = (mode: ComposeMode, prefill: Prefill): boolean =>
-  (mode === "reply" || mode === "reply_all" || mode === "forward") && classifyEmailChrome(text(prefill.htmlBody)) === "designed";
+  (mode === "reply" || mode === "reply_all" || mode === "forward") &&
+  classifyEmailChrome(text(prefill.htmlBody)) === "designed";
 
 export const composeTitles: Record<ComposeMode, string> = {
   new: "New Message",

@@ -14,7 +14,14 @@ import {
 const source = (fields: Partial<MessageDetail>): MessageDetail => ({ uid: 1, ...fields });
 const when = "2026-03-04T09:05:00Z";
 const localDate = (locale?: string) =>
-  new Intl.DateTimeFormat(locale, { weekday: "short", month: "short", day: "numeric", year: "numeric", hour: "numeric", minute: "2-digit" }).format(new Date(when));
+  new Intl.DateTimeFormat(locale, {
+    weekday: "short",
+    month: "short",
+    day: "numeric",
+    year: "numeric",
+    hour: "numeric",
+    minute: "2-digit",
+  }).format(new Date(when));
 
 describe("formatAddress", () => {
   it.each([
@@ -55,8 +62,16 @@ describe("stripDocumentTags", () => {
       "<title>T</title><p>Hi</p>",
     ],
     ["elements whose names begin with the same words stay", "<header>Top</header>", "<header>Top</header>"],
-    ["handlers go, quoted or not", `<img src="a.png" onerror="x()"><a href="#" ONCLICK = 'y()'>l</a><img src=a onerror=x()>`, '<img src="a.png"><a href="#">l</a><img src="a">'],
-    ["text that looks like a handler is the message's own", '<p>Set one="1" and two=\'2\'</p>', '<p>Set one="1" and two=\'2\'</p>'],
+    [
+      "handlers go, quoted or not",
+      `<img src="a.png" onerror="x()"><a href="#" ONCLICK = 'y()'>l</a><img src=a onerror=x()>`,
+      '<img src="a.png"><a href="#">l</a><img src="a">',
+    ],
+    [
+      "text that looks like a handler is the message's own",
+      "<p>Set one=\"1\" and two='2'</p>",
+      "<p>Set one=\"1\" and two='2'</p>",
+    ],
     [
       "a style tag written inside an attribute is text, and what follows stays",
       '<p title="<style>">first</p><p>second</p><p>third</p>',
@@ -73,7 +88,11 @@ describe("quoteBody", () => {
     ["plain text is escaped with one break per line break", { plainBody: " a < b\r\nc \n" }, "a &lt; b<br/>c"],
     ["a body member stands in for a missing plain body", { body: "x\ry" }, "x<br/>y"],
     ["neither body gives nothing", {}, ""],
-    ["HTML keeps its markup", { htmlBody: "<p><b>bold</b> &amp; text</p>", plainBody: "ignored" }, "<p><b>bold</b> &amp; text</p>"],
+    [
+      "HTML keeps its markup",
+      { htmlBody: "<p><b>bold</b> &amp; text</p>", plainBody: "ignored" },
+      "<p><b>bold</b> &amp; text</p>",
+    ],
   ])("%s", (_case, fields, expected) => {
     expect(quoteBody(source(fields))).toBe(expected);
   });
@@ -89,7 +108,9 @@ describe("quoteBody", () => {
   ])("leaves nothing active of %s in the quote", (_case, html) => {
     const quoted = quoteBody(source({ htmlBody: `<p>kept</p>${html}` }));
     expect(quoted).toContain("<p>kept</p>");
-    expect(quoted).not.toMatch(/<(meta|base|form|input|button|iframe|frame|object)\b|onerror|javascript:|java\s*script/i);
+    expect(quoted).not.toMatch(
+      /<(meta|base|form|input|button|iframe|frame|object)\b|onerror|javascript:|java\s*script/i,
+    );
   });
 });
 
@@ -112,7 +133,9 @@ describe("buildQuote", () => {
 
   it("takes the attribution through the translation function", () => {
     const t = (text: string, values: Record<string, string> = {}) => `[${text}|${values.from ?? ""}]`;
-    expect(buildQuote("reply_all", message, { t, locale: "en" })).toContain(">[On {date}, {from} wrote:|Ann &amp; Co &lt;ann@x.az&gt;]</div>");
+    expect(buildQuote("reply_all", message, { t, locale: "en" })).toContain(
+      ">[On {date}, {from} wrote:|Ann &amp; Co &lt;ann@x.az&gt;]</div>",
+    );
   });
 
   it.each([
@@ -127,7 +150,8 @@ describe("buildQuote", () => {
   });
 
   it("forwards with a header of From, Date, Subject and To and no Cc", () => {
-    const row = (label: string, value: string, extra = "") => `<div style="margin:0;color:#6b7280${extra}"><b>${label}:</b> ${value}</div>`;
+    const row = (label: string, value: string, extra = "") =>
+      `<div style="margin:0;color:#6b7280${extra}"><b>${label}:</b> ${value}</div>`;
     expect(buildQuote("forward", message, { locale: "en" })).toBe(
       `<div class="forward-header" style="margin:0 0 8px;color:#6b7280;">` +
         `<div style="margin:0;color:#6b7280"><b>---------- Forwarded message ----------</b></div>` +
@@ -140,7 +164,9 @@ describe("buildQuote", () => {
   });
 
   it("ends a forward of a message without To entries with an empty To row", () => {
-    expect(buildForwardBlock(source({}))).toContain(`<div style="margin:0;color:#6b7280;margin-bottom:8px;"><b>To:</b> </div></div>`);
+    expect(buildForwardBlock(source({}))).toContain(
+      `<div style="margin:0;color:#6b7280;margin-bottom:8px;"><b>To:</b> </div></div>`,
+    );
   });
 
   it.each([["new"], ["draft"], ["other"]])("gives nothing for mode %s", (mode) => {

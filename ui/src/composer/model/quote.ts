@@ -93,7 +93,10 @@ export function quoteBody(message: MessageDetail): string {
   return text ? plainToHtml(text) : "";
 }
 
-export function buildReplyQuote(source: MessageDetail, options: { attribution?: string; locale?: string } = {}): string {
+export function buildReplyQuote(
+  source: MessageDetail,
+  options: { attribution?: string; locale?: string } = {},
+): string {
   const attribution =
     options.attribution ?? `On ${formatQuoteDate(source.date, options.locale)}, ${formatAddress(source.from)} wrote:`;
   return (

@@ -9,12 +9,16 @@ const quote = '<blockquote class="email-quote">q</blockquote>';
 const internal: Signature = { id: 1, name: "Team", body: "Team sig" };
 const external: Signature = { id: 2, name: "Formal", body: "Formal sig" };
 
-function setup(mode: ComposeMode, signatures: { internal?: string | null; external?: string | null } = { internal: "Team sig", external: "Formal sig" }) {
+function setup(
+  mode: ComposeMode,
+  signatures: { internal?: string | null; external?: string | null } = { internal: "Team sig", external: "Formal sig" },
+) {
   const element = document.createElement("div");
   const known = { ...signatures };
   const scripted = scriptedApi({
     peekSignatures: () => [internal, external],
-    peekComposeSignature: ({ external: outside }: { external?: boolean }) => (outside ? known.external : known.internal) ?? null,
+    peekComposeSignature: ({ external: outside }: { external?: boolean }) =>
+      (outside ? known.external : known.internal) ?? null,
     useTemplate: () => Promise.reject(new Error("ignored")),
   } as never);
   let subject = "";
@@ -30,7 +34,17 @@ function setup(mode: ComposeMode, signatures: { internal?: string | null; extern
   });
   // What the composer does whenever the current signature changes.
   const follow = (outside: boolean) => session.applySignature(session.currentSignature(outside));
-  return { element, session, scripted, run, caretToStart, follow, known, subject: () => subject, setSubject: (text: string) => (subject = text) };
+  return {
+    element,
+    session,
+    scripted,
+    run,
+    caretToStart,
+    follow,
+    known,
+    subject: () => subject,
+    setSubject: (text: string) => (subject = text),
+  };
 }
 
 describe("the signature in the body", () => {
@@ -48,7 +62,9 @@ describe("the signature in the body", () => {
   it("writes a reply as an empty line, the signature and the quote, with the caret at the start", () => {
     const { element, session, caretToStart } = setup("reply");
     session.fillEditor("Team sig");
-    expect(element.innerHTML).toBe(`<div><br></div>${signatureBlock("Team sig")}<div><br></div>${quote}`.replace(/<br\/>/g, "<br>"));
+    expect(element.innerHTML).toBe(
+      `<div><br></div>${signatureBlock("Team sig")}<div><br></div>${quote}`.replace(/<br\/>/g, "<br>"),
+    );
     expect(caretToStart).toHaveBeenCalledWith(element);
   });
 
@@ -98,7 +114,11 @@ describe("the signature in the body", () => {
 
   it.each([
     ["'No signature' removes the block and keeps the text", null, "Hello<br><br><div><br></div>"],
-    ["another signature replaces the block's content", external, 'Hello<br><br><div class="compose-signature">-- <br>Formal sig</div><div><br></div>'],
+    [
+      "another signature replaces the block's content",
+      external,
+      'Hello<br><br><div class="compose-signature">-- <br>Formal sig</div><div><br></div>',
+    ],
   ])("in an edited message %s", (_case, pick, expected) => {
     const { element, session, follow } = setup("forward");
     session.fillEditor("Team sig");

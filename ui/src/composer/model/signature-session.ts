@@ -5,7 +5,14 @@ import type { ComposeMode } from "../../mailbox";
 import type { Signature } from "../../service";
 import type { ComposerApi } from "./compose-api";
 import type { Template } from "./compose-api";
-import { buildComposeBody, emptyLine, isPristineHtml, signatureBlock, signatureClass, signatureHtml } from "./signature-text";
+import {
+  buildComposeBody,
+  emptyLine,
+  isPristineHtml,
+  signatureBlock,
+  signatureClass,
+  signatureHtml,
+} from "./signature-text";
 
 export interface SignatureState {
   signatures: readonly Signature[];

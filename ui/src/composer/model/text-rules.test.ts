@@ -17,14 +17,30 @@ const source = {
 describe("prefillFields", () => {
   it.each([
     ["reply", source, { to: "ann@x.az", cc: "", bcc: "", subject: "Re: Re: Plans" }],
-    ["reply_all", source, { to: "ann@x.az, me@me.az, cid@z.az, dan@w.az", cc: "cid@z.az, dan@w.az", bcc: "", subject: "Re: Re: Plans" }],
+    [
+      "reply_all",
+      source,
+      { to: "ann@x.az, me@me.az, cid@z.az, dan@w.az", cc: "cid@z.az, dan@w.az", bcc: "", subject: "Re: Re: Plans" },
+    ],
     ["reply_all", { from: { address: "ann@x.az" } }, { to: "ann@x.az", cc: "", bcc: "", subject: "Re: " }],
     ["reply", {}, { to: "", cc: "", bcc: "", subject: "Re: " }],
     ["forward", { subject: "" }, { to: "", cc: "", bcc: "", subject: "Fwd: " }],
     ["new", {}, { to: "", cc: "", bcc: "", subject: "" }],
-    ["new", { to: ["a@x.az", { address: "b@x.az" }], cc: ["c@x.az"], subject: "Hi" }, { to: "a@x.az, b@x.az", cc: "c@x.az", bcc: "", subject: "Hi" }],
-    ["draft", { to: [], toRecipients: "a@x.az; b@y.az", ccRecipients: "c@z.az", bccRecipients: "d@w.az", subject: "S" }, { to: "a@x.az; b@y.az", cc: "c@z.az", bcc: "d@w.az", subject: "S" }],
-    ["draft", { to: [{ address: "a@x.az" }], toRecipients: "old@x.az" }, { to: "a@x.az", cc: "", bcc: "", subject: "" }],
+    [
+      "new",
+      { to: ["a@x.az", { address: "b@x.az" }], cc: ["c@x.az"], subject: "Hi" },
+      { to: "a@x.az, b@x.az", cc: "c@x.az", bcc: "", subject: "Hi" },
+    ],
+    [
+      "draft",
+      { to: [], toRecipients: "a@x.az; b@y.az", ccRecipients: "c@z.az", bccRecipients: "d@w.az", subject: "S" },
+      { to: "a@x.az; b@y.az", cc: "c@z.az", bcc: "d@w.az", subject: "S" },
+    ],
+    [
+      "draft",
+      { to: [{ address: "a@x.az" }], toRecipients: "old@x.az" },
+      { to: "a@x.az", cc: "", bcc: "", subject: "" },
+    ],
   ] as const)("%s from %j", (mode, prefill, expected) => {
     expect(prefillFields(mode, prefill as Record<string, unknown>)).toEqual(expected);
   });
@@ -35,7 +51,11 @@ describe("draftBodyHtml", () => {
     ["HTML first", { htmlBody: "<p>x</p>", plainBody: "y" }, "<p>x</p>"],
     ["a plain body is shown as text", { plainBody: "a < b\nc" }, "a &lt; b<br/>c"],
     ["nothing", {}, ""],
-    ["HTML that would act is made inert", { htmlBody: '<p>x</p><meta http-equiv="refresh" content="0;url=https://e.example"><img src=a onerror=alert(1)>' }, '<p>x</p><img src="a">'],
+    [
+      "HTML that would act is made inert",
+      { htmlBody: '<p>x</p><meta http-equiv="refresh" content="0;url=https://e.example"><img src=a onerror=alert(1)>' },
+      '<p>x</p><img src="a">',
+    ],
   ])("%s", (_case, row, expected) => {
     expect(draftBodyHtml(row)).toBe(expected);
   });
@@ -81,7 +101,13 @@ describe("signature text", () => {
   });
 
   it.each([
-    ["a reply with signature and quote", "S", "<q/>", false, `<div><br></div>${signatureBlock("S")}<div><br></div><q/>`],
+    [
+      "a reply with signature and quote",
+      "S",
+      "<q/>",
+      false,
+      `<div><br></div>${signatureBlock("S")}<div><br></div><q/>`,
+    ],
     ["a reply without signature", null, "<q/>", false, "<div><br></div><div><br></div><q/>"],
     ["a reply with neither", null, "", false, "<div><br></div>"],
     ["a forward with a signature and no quote", "S", "", false, `<div><br></div>${signatureBlock("S")}`],
@@ -110,23 +136,51 @@ describe("signature text", () => {
 describe("outgoing shapes", () => {
   const fields = { to: "a@x.az", cc: "c@x.az", bcc: "", subject: "S" };
   const content = { html: "<p>x</p>", text: "x" };
-  const entries = (form: FormData) => [...form.entries()].map(([name, value]) => [name, typeof value === "string" ? value : (value as File).name]);
+  const entries = (form: FormData) =>
+    [...form.entries()].map(([name, value]) => [name, typeof value === "string" ? value : (value as File).name]);
 
   it("keeps the draft members in the service's order", () => {
     expect(Object.entries(draftRecord(null, fields, content, false))).toEqual([
-      ["id", null], ["to", "a@x.az"], ["cc", "c@x.az"], ["bcc", ""], ["subject", "S"], ["htmlBody", "<p>x</p>"], ["body", "x"], ["syncImap", false],
+      ["id", null],
+      ["to", "a@x.az"],
+      ["cc", "c@x.az"],
+      ["bcc", ""],
+      ["subject", "S"],
+      ["htmlBody", "<p>x</p>"],
+      ["body", "x"],
+      ["syncImap", false],
     ]);
   });
 
   it.each([
-    ["a reply names its source", "reply", source, [["original_uid", "7"], ["original_folder", "INBOX"], ["in_reply_to", "<m1@x.az>"]], "reply"],
+    [
+      "a reply names its source",
+      "reply",
+      source,
+      [
+        ["original_uid", "7"],
+        ["original_folder", "INBOX"],
+        ["in_reply_to", "<m1@x.az>"],
+      ],
+      "reply",
+    ],
     ["a new message names nothing", "new", {}, [], "new"],
     ["an edited draft goes as new", "draft", { id: 4, uid: 9 }, [["original_uid", "9"]], "new"],
   ] as const)("%s", (_case, mode, prefill, extra, sentMode) => {
     const files = [new File(["1"], "a.txt"), new File(["2"], "a.txt")];
     expect(entries(sendForm(fields, content, { mode, folder: "INBOX", prefill }, files))).toEqual([
-      ["to", "a@x.az"], ["cc", "c@x.az"], ["bcc", ""], ["subject", "S"], ["body", "x"], ["quoted_html", ""], ["html_body", "<p>x</p>"],
-      ["mode", sentMode], ["folder", "INBOX"], ...extra, ["attachments[]", "a.txt"], ["attachments[]", "a.txt"],
+      ["to", "a@x.az"],
+      ["cc", "c@x.az"],
+      ["bcc", ""],
+      ["subject", "S"],
+      ["body", "x"],
+      ["quoted_html", ""],
+      ["html_body", "<p>x</p>"],
+      ["mode", sentMode],
+      ["folder", "INBOX"],
+      ...extra,
+      ["attachments[]", "a.txt"],
+      ["attachments[]", "a.txt"],
     ]);
   });
 });

@@ -14,7 +14,10 @@ const fontSizeFor = (label: string): number => (label.length <= 1 ? 18 : label.l
 export type CanvasFactory = () => HTMLCanvasElement;
 
 /** The overlay icon as PNG bytes, base64; empty when the page cannot draw or encode it. */
-export async function drawOverlayIcon(label: string, makeCanvas: CanvasFactory = () => document.createElement("canvas")): Promise<string> {
+export async function drawOverlayIcon(
+  label: string,
+  makeCanvas: CanvasFactory = () => document.createElement("canvas"),
+): Promise<string> {
   const canvas = makeCanvas();
   canvas.width = 32;
   canvas.height = 32;

@@ -9,6 +9,7 @@ export interface NavigatorFacts {
 export function detectPlatform(nav: NavigatorFacts = navigator): Platform {
   const platform = (nav.platform || "").toLowerCase();
   if (platform.includes("win") || nav.userAgent.includes("Windows")) return "windows";
-  if (platform.includes("mac") || nav.userAgent.includes("Mac OS") || nav.userAgent.includes("Macintosh")) return "macos";
+  if (platform.includes("mac") || nav.userAgent.includes("Mac OS") || nav.userAgent.includes("Macintosh"))
+    return "macos";
   return "other";
 }

@@ -42,7 +42,14 @@ it.each([
 it.each([
   ["a nested inbox", [{ name: "Work", children: [{ role: "inbox", unreadCount: 6 }] }], 6],
   ["an inbox found by its shown name", [{ name: "x", displayName: "Inbox", unreadCount: 2 }], 2],
-  ["the first inbox, depth first", [{ name: "A", children: [{ name: "INBOX", unreadCount: 1 }] }, { name: "INBOX", unreadCount: 9 }], 1],
+  [
+    "the first inbox, depth first",
+    [
+      { name: "A", children: [{ name: "INBOX", unreadCount: 1 }] },
+      { name: "INBOX", unreadCount: 9 },
+    ],
+    1,
+  ],
   ["a negative count", [{ name: "INBOX", unreadCount: -3 }], 0],
   ["a missing count", [{ name: "INBOX" }], 0],
   ["no inbox", [{ name: "Sent", unreadCount: 4 }], 0],
@@ -55,7 +62,10 @@ it.each([
   [{ platform: "Win32", userAgent: "" }, "windows"],
   [{ platform: "", userAgent: "Mozilla/5.0 (Windows NT 10.0)" }, "windows"],
   [{ platform: "MacIntel", userAgent: "" }, "macos"],
-  [{ platform: "Linux x86_64", userAgent: "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 Safari/605.1.15" }, "other"],
+  [
+    { platform: "Linux x86_64", userAgent: "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 Safari/605.1.15" },
+    "other",
+  ],
 ])("the system of %o is %s", (nav, platform) => {
   expect(detectPlatform(nav)).toBe(platform);
 });

@@ -36,7 +36,12 @@ export function NotificationPrompt({ active, platform }: { active: boolean; plat
           <button type="button" className="btn btn--secondary btn--sm" disabled={busy} onClick={prompt.notNow}>
             {translate("Not now")}
           </button>
-          <button type="button" className="btn btn--primary btn--sm" disabled={busy} onClick={() => void prompt.allow()}>
+          <button
+            type="button"
+            className="btn btn--primary btn--sm"
+            disabled={busy}
+            onClick={() => void prompt.allow()}
+          >
             {busy ? permissionWaitingText(platform, translate) : translate("Allow notifications")}
           </button>
         </div>

@@ -21,7 +21,8 @@ import { noServiceText } from "./permission";
 function useCardEffects(card: ReturnType<typeof createNotificationCard>): void {
   useEffect(() => {
     void card.refreshPermission();
-    const onPref = (event: Event) => card.followGlobalSwitch((event as CustomEvent<{ enabled?: unknown }>).detail?.enabled);
+    const onPref = (event: Event) =>
+      card.followGlobalSwitch((event as CustomEvent<{ enabled?: unknown }>).detail?.enabled);
     const onAccounts = () => card.reloadAccounts();
     // The user may come back from the system's settings.
     const onFocus = () => {
@@ -32,7 +33,9 @@ function useCardEffects(card: ReturnType<typeof createNotificationCard>): void {
     window.addEventListener(notificationsAccountPrefEvent, onAccounts);
     window.addEventListener("focus", onFocus);
     // A notification service started or ended while the card is open changes what it can offer.
-    const stopHearingService = pendingDisposer(listen(hostEvents.notificationService, () => void card.refreshPermission()));
+    const stopHearingService = pendingDisposer(
+      listen(hostEvents.notificationService, () => void card.refreshPermission()),
+    );
     return () => {
       stopHearingService();
       window.removeEventListener(notificationsPrefEvent, onPref);
@@ -57,8 +60,10 @@ export function NotificationSettingsCard({ deps }: { deps: NotificationCardDeps 
     : noService
       ? translate(noServiceText)
       : asking
-      ? translate("Tap Allow notifications — your system will ask for permission.")
-      : translate("Checks every signed-in mailbox on the schedule set under “Check for new mail”, even while the window is hidden.");
+        ? translate("Tap Allow notifications — your system will ask for permission.")
+        : translate(
+            "Checks every signed-in mailbox on the schedule set under “Check for new mail”, even while the window is hidden.",
+          );
 
   return (
     <section className="set-card" data-desktop-notifications="">
@@ -81,7 +86,9 @@ export function NotificationSettingsCard({ deps }: { deps: NotificationCardDeps 
             <div>
               <div className="switch__title">{translate("Per-account notifications")}</div>
               <div className="switch__desc">
-                {translate("Choose which signed-in mailboxes can show new-mail alerts. Turned-off accounts stay silent even when notifications are on.")}
+                {translate(
+                  "Choose which signed-in mailboxes can show new-mail alerts. Turned-off accounts stay silent even when notifications are on.",
+                )}
               </div>
             </div>
             {state.accounts.map((account) => {
@@ -114,7 +121,12 @@ export function NotificationSettingsCard({ deps }: { deps: NotificationCardDeps 
         )}
         <div className="set-card__actions set-card__actions--wrap">
           {asking ? (
-            <button type="button" className="btn btn--primary btn--md" disabled={state.busy} onClick={() => void card.allow()}>
+            <button
+              type="button"
+              className="btn btn--primary btn--md"
+              disabled={state.busy}
+              onClick={() => void card.allow()}
+            >
               {state.busy ? translate("Waiting…") : translate("Allow notifications")}
             </button>
           ) : null}

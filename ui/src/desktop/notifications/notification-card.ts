@@ -4,7 +4,12 @@ import { createStateStore, type StateStore } from "../../base";
 import { errorText } from "../../service";
 import type { Account } from "../../service";
 import type { DesktopDeps } from "../desktop-deps";
-import { getAccountNotify, getNotificationsEnabled, setAccountNotify, setNotificationsEnabled } from "./notification-prefs";
+import {
+  getAccountNotify,
+  getNotificationsEnabled,
+  setAccountNotify,
+  setNotificationsEnabled,
+} from "./notification-prefs";
 import {
   getNotificationPermission,
   isNotificationPermissionGranted,
@@ -127,7 +132,9 @@ export function createNotificationCard(deps: NotificationCardDeps) {
           enabled: false,
           ...failure(
             permission === "denied"
-              ? deps.translate("Permission was previously denied. Allow Orvanta Mail in the system’s notification settings, then turn this back on.")
+              ? deps.translate(
+                  "Permission was previously denied. Allow Orvanta Mail in the system’s notification settings, then turn this back on.",
+                )
               : permission === "unavailable"
                 ? deps.translate(noServiceText)
                 : deps.translate("Permission wasn’t granted. Try again when you’re ready."),

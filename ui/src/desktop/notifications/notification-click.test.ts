@@ -27,7 +27,11 @@ it.each([
   ["no payload", null, null],
   ["an empty account id", { accountId: "", uid: 3 }, null],
   ["a uid as decimal text", { accountId: "a", uid: "42" }, { accountId: "a", email: "", folder: "INBOX", uid: 42 }],
-  ["a uid that is no number", { accountId: "a", uid: "abc", uuid: "u" }, { accountId: "a", email: "", folder: "INBOX", uuid: "u" }],
+  [
+    "a uid that is no number",
+    { accountId: "a", uid: "abc", uuid: "u" },
+    { accountId: "a", email: "", folder: "INBOX", uuid: "u" },
+  ],
   [
     "every member",
     { accountId: "a", email: "e", folder: "Work", uid: 5, uuid: "u", from: "Ada", subject: "Hi" },
@@ -58,7 +62,14 @@ describe("opening a target", () => {
       loads: [],
       pending: null,
     },
-    { name: "the active account, a summary: only the window", target: { accountId: "a" }, opened: [], pushes: [], loads: [], pending: null },
+    {
+      name: "the active account, a summary: only the window",
+      target: { accountId: "a" },
+      opened: [],
+      pushes: [],
+      loads: [],
+      pending: null,
+    },
     {
       name: "another account, by uuid: a new page on the message, nothing pending",
       target: { accountId: "b", uuid: "u-2", uid: 9 },
@@ -75,7 +86,14 @@ describe("opening a target", () => {
       loads: ["/inbox"],
       pending: { folder: "Work", uid: 9, accountId: "b" },
     },
-    { name: "another account, a summary: its inbox", target: { accountId: "b" }, opened: [], pushes: [], loads: ["/inbox"], pending: null },
+    {
+      name: "another account, a summary: its inbox",
+      target: { accountId: "b" },
+      opened: [],
+      pushes: [],
+      loads: ["/inbox"],
+      pending: null,
+    },
     {
       name: "an account removed since: nothing beyond the window",
       target: { accountId: "gone", uid: 9 },
@@ -100,7 +118,8 @@ describe("opening a target", () => {
 
   it("a toast of another account switches only once the message being written is kept", async () => {
     let kept: (() => void) | undefined;
-    const holdKeeping = (event: Event) => openWorkRequest(event).waitUntil(new Promise<void>((resolve) => (kept = resolve)));
+    const holdKeeping = (event: Event) =>
+      openWorkRequest(event).waitUntil(new Promise<void>((resolve) => (kept = resolve)));
     window.addEventListener(sessionEndingEvent, holdKeeping);
     try {
       heldShell();

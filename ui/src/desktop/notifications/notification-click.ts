@@ -74,7 +74,10 @@ export async function openFromNotification(deps: DesktopDeps, target: Notificati
     // Written before the new page starts loading, so it is there whenever that page reads it.
     if (!target.uuid && target.uid !== undefined) {
       try {
-        sessionStorage.setItem(pendingOpenKey, JSON.stringify({ folder, uid: target.uid, accountId: target.accountId }));
+        sessionStorage.setItem(
+          pendingOpenKey,
+          JSON.stringify({ folder, uid: target.uid, accountId: target.accountId }),
+        );
       } catch {
         // The new page then shows the inbox only.
       }
@@ -83,7 +86,12 @@ export async function openFromNotification(deps: DesktopDeps, target: Notificati
     return;
   }
   if (target.uuid) {
-    openMail({ folder, uuid: target.uuid, ...(target.uid !== undefined ? { uid: target.uid } : {}), accountId: target.accountId });
+    openMail({
+      folder,
+      uuid: target.uuid,
+      ...(target.uid !== undefined ? { uid: target.uid } : {}),
+      accountId: target.accountId,
+    });
     if (deps.location.path() !== destination) deps.location.push(destination);
     return;
   }

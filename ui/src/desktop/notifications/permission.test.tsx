@@ -5,7 +5,12 @@ import { NotificationPrompt } from "./NotificationPrompt";
 import { NotificationSettingsCard } from "./NotificationSettingsCard";
 import { setLocale, translate } from "../../i18n";
 import { loadDictionary } from "../../i18n/loaded-dictionaries";
-import { noServiceText, permissionFromNative, requestNotificationPermission, showNativeNotification } from "./permission";
+import {
+  noServiceText,
+  permissionFromNative,
+  requestNotificationPermission,
+  showNativeNotification,
+} from "./permission";
 
 const enabledKey = "orvanta.desktop.notifications.enabled";
 const onboardedKey = "orvanta.desktop.notifications.onboarded";
@@ -114,7 +119,9 @@ describe("the notification settings card", () => {
     localStorage.setItem(enabledKey, "1");
     statusShell("denied");
     const { container } = render(<NotificationSettingsCard deps={cardDeps()} />);
-    expect(await screen.findByText("Blocked by the system — allow Orvanta Mail, then turn this on.")).toBeInTheDocument();
+    expect(
+      await screen.findByText("Blocked by the system — allow Orvanta Mail, then turn this on."),
+    ).toBeInTheDocument();
     const switches = [...container.querySelectorAll<HTMLInputElement>(".switch__input")];
     expect(switches.map((input) => [input.checked, input.disabled])).toEqual([
       [false, false],
@@ -150,13 +157,21 @@ describe("the notification settings card", () => {
 
   it("without a notification service it says so and offers the test again once one appears", async () => {
     let status = "unavailable";
-    const shell = statusShell(null, { notification_auth_status: () => status, request_notification_auth: () => status });
+    const shell = statusShell(null, {
+      notification_auth_status: () => status,
+      request_notification_auth: () => status,
+    });
     const { container } = render(<NotificationSettingsCard deps={cardDeps()} />);
     const test = await screen.findByRole("button", { name: "Send test notification" });
     await act(flush);
     expect(screen.getByText(noServiceText)).toBeInTheDocument();
-    expect(screen.getByText("The test is offered again as soon as a notification service is running.")).toBeInTheDocument();
-    expect([test.hasAttribute("disabled"), container.querySelector<HTMLInputElement>(".switch__input")!.disabled]).toEqual([true, true]);
+    expect(
+      screen.getByText("The test is offered again as soon as a notification service is running."),
+    ).toBeInTheDocument();
+    expect([
+      test.hasAttribute("disabled"),
+      container.querySelector<HTMLInputElement>(".switch__input")!.disabled,
+    ]).toEqual([true, true]);
     expect(screen.queryByRole("button", { name: "Allow notifications" })).not.toBeInTheDocument();
     status = "authorized";
     shell.settleAll();
@@ -165,14 +180,29 @@ describe("the notification settings card", () => {
       shell.emit("orvanta://notification-service", { available: true });
       await flush();
     });
-    expect([test.hasAttribute("disabled"), container.querySelector<HTMLInputElement>(".switch__input")!.disabled]).toEqual([false, false]);
+    expect([
+      test.hasAttribute("disabled"),
+      container.querySelector<HTMLInputElement>(".switch__input")!.disabled,
+    ]).toEqual([false, false]);
     expect(screen.queryByText(noServiceText)).not.toBeInTheDocument();
   });
 
   // The system's answers: the status first, then what asking it gives.
   const masterRows = [
-    { name: "granted at once", status: "authorized", asked: "authorized", note: "Notifications enabled.", stored: ["1", "1"] },
-    { name: "granted when asked", status: "notDetermined", asked: "authorized", note: "Notifications enabled.", stored: ["1", "1"] },
+    {
+      name: "granted at once",
+      status: "authorized",
+      asked: "authorized",
+      note: "Notifications enabled.",
+      stored: ["1", "1"],
+    },
+    {
+      name: "granted when asked",
+      status: "notDetermined",
+      asked: "authorized",
+      note: "Notifications enabled.",
+      stored: ["1", "1"],
+    },
     {
       name: "denied before",
       status: "denied",
@@ -180,7 +210,13 @@ describe("the notification settings card", () => {
       note: "Permission was previously denied. Allow Orvanta Mail in the system’s notification settings, then turn this back on.",
       stored: ["0", null],
     },
-    { name: "not granted when asked", status: "notDetermined", asked: "notDetermined", note: "Permission wasn’t granted. Try again when you’re ready.", stored: ["0", null] },
+    {
+      name: "not granted when asked",
+      status: "notDetermined",
+      asked: "notDetermined",
+      note: "Permission wasn’t granted. Try again when you’re ready.",
+      stored: ["0", null],
+    },
   ];
   it.each(masterRows)("the master switch turned on: $name", async ({ status, asked, note, stored }) => {
     localStorage.setItem(enabledKey, "0");
@@ -194,14 +230,35 @@ describe("the notification settings card", () => {
   });
 
   const allowRows = [
-    { name: "granted: on, with a test toast", asked: "authorized", note: "Notifications enabled.", stored: "1", toasts: 1 },
-    { name: "denied: the system's block", asked: "denied", note: "The system blocked the prompt. Allow Orvanta Mail in the system’s notification settings.", stored: "1", toasts: 0 },
-    { name: "not decided: try again", asked: "notDetermined", note: "Permission wasn’t granted. Try Allow again.", stored: "1", toasts: 0 },
+    {
+      name: "granted: on, with a test toast",
+      asked: "authorized",
+      note: "Notifications enabled.",
+      stored: "1",
+      toasts: 1,
+    },
+    {
+      name: "denied: the system's block",
+      asked: "denied",
+      note: "The system blocked the prompt. Allow Orvanta Mail in the system’s notification settings.",
+      stored: "1",
+      toasts: 0,
+    },
+    {
+      name: "not decided: try again",
+      asked: "notDetermined",
+      note: "Permission wasn’t granted. Try Allow again.",
+      stored: "1",
+      toasts: 0,
+    },
   ];
   it.each(allowRows)("Allow notifications, $name", async ({ asked, note, stored, toasts }) => {
     // Once asked, the system's status is its answer.
     let current = "notDetermined";
-    const shell = statusShell(null, { notification_auth_status: () => current, request_notification_auth: () => (current = asked) });
+    const shell = statusShell(null, {
+      notification_auth_status: () => current,
+      request_notification_auth: () => (current = asked),
+    });
     render(<NotificationSettingsCard deps={cardDeps()} />);
     fireEvent.click(await screen.findByRole("button", { name: "Allow notifications" }));
     expect(await screen.findByText(note)).toBeInTheDocument();
@@ -257,8 +314,13 @@ describe("the notification settings card", () => {
       setLocale(locale);
       try {
         let current = status;
-        statusShell(null, { notification_auth_status: () => current, request_notification_auth: () => (current = "denied") });
-        const { container } = render(<NotificationSettingsCard deps={{ ...cardDeps(), translate: (key: string) => translate(key) }} />);
+        statusShell(null, {
+          notification_auth_status: () => current,
+          request_notification_auth: () => (current = "denied"),
+        });
+        const { container } = render(
+          <NotificationSettingsCard deps={{ ...cardDeps(), translate: (key: string) => translate(key) }} />,
+        );
         await act(flush);
         press(container);
         const shown = await screen.findByText(translate(note));
@@ -273,7 +335,9 @@ describe("the notification settings card", () => {
   it("a per-account switch writes through and tells the bridge", async () => {
     statusShell("authorized");
     const events: unknown[] = [];
-    window.addEventListener("orvanta:notifications-account-pref", (event) => events.push((event as CustomEvent).detail));
+    window.addEventListener("orvanta:notifications-account-pref", (event) =>
+      events.push((event as CustomEvent).detail),
+    );
     const { container } = render(<NotificationSettingsCard deps={cardDeps()} />);
     await act(flush);
     const second = container.querySelectorAll<HTMLInputElement>(".switch__input")[2];

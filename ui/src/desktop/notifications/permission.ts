@@ -75,7 +75,11 @@ const explanation: SystemTexts = {
   other:
     "Orvanta Mail can notify you when new messages arrive in any signed-in mailbox while the app is open. This computer will ask for permission next.",
 };
-const waiting: SystemTexts = { macos: "Waiting for macOS…", windows: "Waiting for Windows…", other: "Waiting for the system…" };
+const waiting: SystemTexts = {
+  macos: "Waiting for macOS…",
+  windows: "Waiting for Windows…",
+  other: "Waiting for the system…",
+};
 const blocked: SystemTexts = {
   macos: "Your Mac blocked the prompt. Open notification settings to allow Orvanta Mail.",
   windows: "Windows blocked the prompt. Open notification settings to allow Orvanta Mail.",
@@ -83,6 +87,7 @@ const blocked: SystemTexts = {
 };
 
 type Translate = (key: string) => string;
-export const permissionExplanation = (platform: Platform, translate: Translate): string => translate(explanation[platform]);
+export const permissionExplanation = (platform: Platform, translate: Translate): string =>
+  translate(explanation[platform]);
 export const permissionWaitingText = (platform: Platform, translate: Translate): string => translate(waiting[platform]);
 export const permissionBlockedText = (platform: Platform, translate: Translate): string => translate(blocked[platform]);

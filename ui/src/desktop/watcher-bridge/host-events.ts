@@ -54,7 +54,8 @@ export function applyMessagePrefetched(context: HostEventContext, payload: unkno
   const folder = textOf(body?.folder);
   const uid = body?.uid;
   const message = body?.message;
-  if (!accountId || !folder || !isMessageDetail(message) || (typeof uid !== "number" && typeof uid !== "string")) return;
+  if (!accountId || !folder || !isMessageDetail(message) || (typeof uid !== "number" && typeof uid !== "string"))
+    return;
   context.deps.api.storeAccountBody(accountId, folder, uid, message);
 }
 

@@ -30,7 +30,12 @@ describe("starting and stopping", () => {
   // Each row runs its steps, then lets every subscription complete.
   const rows: { name: string; steps: ("start" | "stop")[]; live: number; configs: boolean[] }[] = [
     { name: "a start configures once its five subscriptions are in place", steps: ["start"], live: 5, configs: [true] },
-    { name: "a stop before the subscriptions complete keeps none and configures once, disabled", steps: ["start", "stop"], live: 0, configs: [false] },
+    {
+      name: "a stop before the subscriptions complete keeps none and configures once, disabled",
+      steps: ["start", "stop"],
+      live: 0,
+      configs: [false],
+    },
     {
       name: "stop and start again: only the current start keeps its subscriptions and configures",
       steps: ["start", "stop", "start"],
@@ -104,7 +109,11 @@ describe("the configuration sent", () => {
     window.dispatchEvent(new CustomEvent("orvanta:check-interval", { detail: { minutes: 1 } }));
     setAccountNotify("a", false);
     await flush();
-    expect(configs().slice(1).map((config) => [config.intervalSecs, config.accounts[0].notify])).toEqual([
+    expect(
+      configs()
+        .slice(1)
+        .map((config) => [config.intervalSecs, config.accounts[0].notify]),
+    ).toEqual([
       [600, true],
       [600, false],
     ]);
@@ -157,7 +166,12 @@ describe("the watcher's events", () => {
     shell.emit("orvanta://messages", { accountId: "b", folder: "INBOX", list: { messages: [{ uid: 1 }, { uid: 2 }] } });
     shell.emit("orvanta://messages", { accountId: "b", folder: "", list: { messages: [] } });
     expect(fake.state.lists).toEqual([
-      { accountId: "b", folder: "INBOX", filter: "all", page: { messages: [{ uid: 1 }, { uid: 2 }], totalPages: 1, total: 2, unreadCount: 0 } },
+      {
+        accountId: "b",
+        folder: "INBOX",
+        filter: "all",
+        page: { messages: [{ uid: 1 }, { uid: 2 }], totalPages: 1, total: 2, unreadCount: 0 },
+      },
     ]);
   });
 
@@ -177,12 +191,15 @@ describe("the watcher's events", () => {
     ["no account id", {}, []],
     ["an account id that is no text", { accountId: 7 }, []],
     ["an empty account id", { accountId: "" }, []],
-  ])("a lost session naming %s goes to the service client's sign-out of lost sessions", async (_case, payload, handed) => {
-    const { shell, fake } = await started("a", [account("a"), account("b"), account("")]);
-    shell.emit("orvanta://session-lost", payload);
-    await flush();
-    expect(fake.api.signOutLostSession.mock.calls).toEqual(handed.map((id) => [id]));
-  });
+  ])(
+    "a lost session naming %s goes to the service client's sign-out of lost sessions",
+    async (_case, payload, handed) => {
+      const { shell, fake } = await started("a", [account("a"), account("b"), account("")]);
+      shell.emit("orvanta://session-lost", payload);
+      await flush();
+      expect(fake.api.signOutLostSession.mock.calls).toEqual(handed.map((id) => [id]));
+    },
+  );
 
   it("a prefetched message is cached under its folder and uid; an incomplete one is dropped", async () => {
     const { shell, fake } = await started();
@@ -194,7 +211,6 @@ describe("the watcher's events", () => {
     shell.emit("orvanta://message-prefetched", { accountId: "b", folder: "INBOX", uid: 9 });
     expect(fake.state.bodies).toEqual([{ accountId: "b", folder: "INBOX", uid: 9, message }]);
   });
-
 });
 
 describe("the interface language", () => {
@@ -226,5 +242,9 @@ it("sends the labels in the interface language of the moment, the count placehol
   deps.translate = (key, params) => `ru:${key}${params ? "+params" : ""}`;
   shell.settleAll();
   await flush();
-  expect(configs()[0].labels).toEqual({ newMessage: "ru:New message", noSubject: "ru:(no subject)", summary: "ru:{count} new messages" });
+  expect(configs()[0].labels).toEqual({
+    newMessage: "ru:New message",
+    noSubject: "ru:(no subject)",
+    summary: "ru:{count} new messages",
+  });
 });

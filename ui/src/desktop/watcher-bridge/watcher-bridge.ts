@@ -58,10 +58,11 @@ export function createWatcherBridge(deps: DesktopDeps, badge: UnreadBadge): Watc
     }
   }
 
-  const pollNow = (): Promise<void> => invoke("watcher_poll_now").then(
-    () => undefined,
-    () => undefined,
-  );
+  const pollNow = (): Promise<void> =>
+    invoke("watcher_poll_now").then(
+      () => undefined,
+      () => undefined,
+    );
   const requestAttention = (): Promise<void> =>
     currentWindow.requestUserAttention("informational").catch(() => undefined);
 

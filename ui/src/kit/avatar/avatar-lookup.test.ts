@@ -32,7 +32,10 @@ describe("public picture lookups", () => {
     expect(await lookup.lookup("nobody@x.test")).toBeNull();
     expect(calls).toHaveLength(1);
 
-    const throwing = createAvatarLookup(() => Promise.reject(new Error("refused")), (key) => key);
+    const throwing = createAvatarLookup(
+      () => Promise.reject(new Error("refused")),
+      (key) => key,
+    );
     expect(await throwing.lookup("x")).toBeNull();
     expect(throwing.cached("x")).toBeNull();
   });

@@ -20,7 +20,10 @@ export interface AvatarLookup {
   lookup(key: string): Promise<string | null>;
 }
 
-export function createAvatarLookup(probe: ImageProbe = probeImage, urlOf: (key: string) => string = avatarUrl): AvatarLookup {
+export function createAvatarLookup(
+  probe: ImageProbe = probeImage,
+  urlOf: (key: string) => string = avatarUrl,
+): AvatarLookup {
   const answered = new Map<string, string | null>();
   const inFlight = new Map<string, Promise<string | null>>();
   return {

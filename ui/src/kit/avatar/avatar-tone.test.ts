@@ -11,5 +11,4 @@ describe("avatarTone", () => {
   ])("of %j is %s", (text, tone) => {
     expect(avatarTone(text)).toBe(tone);
   });
-
 });

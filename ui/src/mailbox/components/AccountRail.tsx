@@ -89,7 +89,11 @@ function RailAccountButton({ account, isActive, onSelect, onRemove }: RailAccoun
           {badgeText(unread)}
         </span>
       ) : null}
-      <RailTooltip title={account.name || account.email} subtitle={account.name ? account.email : undefined} shown={tip.shown} />
+      <RailTooltip
+        title={account.name || account.email}
+        subtitle={account.name ? account.email : undefined}
+        shown={tip.shown}
+      />
     </button>
   );
 }
@@ -104,7 +108,13 @@ interface RailButtonProps {
 function RailButton({ icon, label, isActive, onClick }: RailButtonProps) {
   const tip = useRailTip();
   return (
-    <button type="button" className={`rail-btn${isActive ? " is-active" : ""}`} aria-label={label} onClick={onClick} {...tip.anchor}>
+    <button
+      type="button"
+      className={`rail-btn${isActive ? " is-active" : ""}`}
+      aria-label={label}
+      onClick={onClick}
+      {...tip.anchor}
+    >
       <Glyph name={icon} className="rail-btn__icon" />
       <RailTooltip title={label} shown={tip.shown} />
     </button>
@@ -155,8 +165,18 @@ export function AccountRail({
         ) : null}
       </div>
       <div className="account-rail__bottom">
-        <RailButton icon="question-mark-circle" label={translate("Help")} isActive={activeView === "help"} onClick={onOpenHelp} />
-        <RailButton icon="cog" label={translate("Settings")} isActive={activeView === "settings"} onClick={onOpenSettings} />
+        <RailButton
+          icon="question-mark-circle"
+          label={translate("Help")}
+          isActive={activeView === "help"}
+          onClick={onOpenHelp}
+        />
+        <RailButton
+          icon="cog"
+          label={translate("Settings")}
+          isActive={activeView === "settings"}
+          onClick={onOpenSettings}
+        />
       </div>
     </nav>
   );

@@ -83,6 +83,14 @@ describe("the move menu", () => {
   });
 
   it("says so when nothing is left", () => {
-    expect(targets([{ name: "INBOX", role: "inbox" }, { name: "Starred", role: "favorites" }], "INBOX")).toBe("No other folders");
+    expect(
+      targets(
+        [
+          { name: "INBOX", role: "inbox" },
+          { name: "Starred", role: "favorites" },
+        ],
+        "INBOX",
+      ),
+    ).toBe("No other folders");
   });
 });

@@ -78,7 +78,12 @@ export function BulkActionBar(props: BulkActionBarProps) {
           onClick={props.onToggleStar}
         />
         <div className="popover-anchor">
-          <BulkButton icon="folder" label={translate("Move to folder")} onClick={() => toggle("move")} menuOpen={menu === "move"} />
+          <BulkButton
+            icon="folder"
+            label={translate("Move to folder")}
+            onClick={() => toggle("move")}
+            menuOpen={menu === "move"}
+          />
           {menu === "move" ? (
             <MoveToFolderMenu
               variant="bulk"
@@ -95,7 +100,12 @@ export function BulkActionBar(props: BulkActionBarProps) {
         <BulkButton icon="no-symbol" label={translate("Report spam")} onClick={props.onSpam} />
         <BulkButton icon="trash" label={translate("Move to Trash")} danger onClick={props.onTrash} />
         <div className="popover-anchor">
-          <BulkButton icon="ellipsis-vertical" label={translate("More")} onClick={() => toggle("more")} menuOpen={menu === "more"} />
+          <BulkButton
+            icon="ellipsis-vertical"
+            label={translate("More")}
+            onClick={() => toggle("more")}
+            menuOpen={menu === "more"}
+          />
           {menu === "more" ? (
             <>
               <div className="scrim" onClick={close} />

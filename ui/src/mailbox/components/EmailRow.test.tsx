@@ -75,7 +75,9 @@ describe("useGravatar", () => {
 
   it("drops an answer that arrives after the address changed", async () => {
     const { answers, lookup } = deferredLookup();
-    const { result, rerender } = renderHook(({ address }) => useGravatar(address, lookup), { initialProps: { address: "old@x.test" } });
+    const { result, rerender } = renderHook(({ address }) => useGravatar(address, lookup), {
+      initialProps: { address: "old@x.test" },
+    });
     rerender({ address: "new@x.test" });
     await act(async () => answers.get("pic:old@x.test")!(true));
     expect(result.current).toBeNull();

@@ -40,7 +40,9 @@ function RowAvatar({ msg, showRecipients }: { msg: MessageSummary; showRecipient
     );
   }
   return (
-    <span className={`avatar avatar--md avatar--${avatarTone(who.address || who.name)}`}>{who.name.charAt(0).toUpperCase()}</span>
+    <span className={`avatar avatar--md avatar--${avatarTone(who.address || who.name)}`}>
+      {who.name.charAt(0).toUpperCase()}
+    </span>
   );
 }
 

@@ -43,7 +43,11 @@ export function FolderTreeItem({ folder, depth, currentFolder, onSelectFolder }:
         onClick={() => onSelectFolder(folder.name)}
       >
         {children.length > 0 ? (
-          <span className={`folder-item__chevron${collapsed ? "" : " folder-item__chevron--open"}`} tabIndex={-1} onClick={toggle}>
+          <span
+            className={`folder-item__chevron${collapsed ? "" : " folder-item__chevron--open"}`}
+            tabIndex={-1}
+            onClick={toggle}
+          >
             <Glyph name="chevron-right" className="icon-sm" />
           </span>
         ) : null}

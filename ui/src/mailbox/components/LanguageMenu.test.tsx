@@ -13,7 +13,12 @@ describe("the language menu", () => {
     render(<LanguageMenu />);
     expect(document.querySelector(".folder-item__label")).toHaveTextContent("Azərbaycanca");
     fireEvent.click(document.querySelector(".lang-menu > .folder-item")!);
-    expect([...document.querySelectorAll(".lang-menu__list .menu-item")].map((item) => [item.getAttribute("lang"), item.textContent])).toEqual([
+    expect(
+      [...document.querySelectorAll(".lang-menu__list .menu-item")].map((item) => [
+        item.getAttribute("lang"),
+        item.textContent,
+      ]),
+    ).toEqual([
       ["en", "English"],
       ["az", "Azərbaycanca"],
       ["ru", "Русский"],

@@ -121,7 +121,8 @@ class MockObserver {
   }
   unobserve() {}
   report(isIntersecting: boolean) {
-    if (!this.disconnected) this.callback([{ isIntersecting } as IntersectionObserverEntry], this as unknown as IntersectionObserver);
+    if (!this.disconnected)
+      this.callback([{ isIntersecting } as IntersectionObserverEntry], this as unknown as IntersectionObserver);
   }
   static live() {
     return MockObserver.instances.filter((observer) => !observer.disconnected);
@@ -207,7 +208,11 @@ describe("the list's header, filters and rows", () => {
     const onEditDraft = vi.fn();
     const onToggleStar = vi.fn();
     const draft = row(9, { isDraft: true, to: [] });
-    render(<MessageList {...props({ messages: [row(1, { folder: "Work" }), draft], onSelect, onEditDraft, onToggleStar })} />);
+    render(
+      <MessageList
+        {...props({ messages: [row(1, { folder: "Work" }), draft], onSelect, onEditDraft, onToggleStar })}
+      />,
+    );
     fireEvent.click(screen.getByText("Subject 1"));
     expect(onSelect).toHaveBeenCalledWith(1, "Work");
     fireEvent.click(screen.getByText("Subject 9"));
@@ -239,8 +244,13 @@ describe("the list's header, filters and rows", () => {
   });
 
   it("marks only the open row when another folder's row has the same uid", () => {
-    const messages = [row(1, { folder: "Junk", subject: "Junk one" }), row(1, { folder: "Trash", subject: "Trash one" })];
-    render(<MessageList {...props({ messages, currentFolder: "__favorites", selectedUid: 1, selectedFolder: "Trash" })} />);
+    const messages = [
+      row(1, { folder: "Junk", subject: "Junk one" }),
+      row(1, { folder: "Trash", subject: "Trash one" }),
+    ];
+    render(
+      <MessageList {...props({ messages, currentFolder: "__favorites", selectedUid: 1, selectedFolder: "Trash" })} />,
+    );
     expect([...document.querySelectorAll(".email-row.is-selected")].map((element) => element.textContent)).toEqual([
       expect.stringContaining("Trash one"),
     ]);
@@ -264,7 +274,11 @@ describe("the bulk bar in the list", () => {
   it("counts every checked key, also one whose row is gone, and Select all takes the shown rows only", () => {
     const onSelectedUidsChange = vi.fn();
     const messages = [row(1), row(2)];
-    render(<MessageList {...props({ messages, selectedUids: checked([messages[0]!], ["INBOX\u000099"]), onSelectedUidsChange })} />);
+    render(
+      <MessageList
+        {...props({ messages, selectedUids: checked([messages[0]!], ["INBOX\u000099"]), onSelectedUidsChange })}
+      />,
+    );
     expect(screen.getByText("2 selected")).toBeInTheDocument();
     fireEvent.click(screen.getByRole("button", { name: "More" }));
     fireEvent.click(screen.getByText("Select all"));
@@ -288,7 +302,9 @@ describe("the bulk bar in the list", () => {
   it("sends Trash to the permanent delete when the mail view gives no trash action", () => {
     const onBulkDelete = vi.fn();
     const messages = [row(1)];
-    render(<MessageList {...props({ messages, selectedUids: checked(messages), onBulkDelete, onBulkTrash: undefined })} />);
+    render(
+      <MessageList {...props({ messages, selectedUids: checked(messages), onBulkDelete, onBulkTrash: undefined })} />,
+    );
     fireEvent.click(screen.getByRole("button", { name: "Move to Trash" }));
     expect(onBulkDelete).toHaveBeenCalledTimes(1);
   });

@@ -185,7 +185,9 @@ export function MessageList(props: MessageListProps) {
               folders={props.folders ?? []}
               currentFolder={currentFolder}
               onClear={() => props.onSelectedUidsChange(new Set())}
-              onSelectAll={() => props.onSelectedUidsChange(new Set(messages.map((msg) => messageRowKey(msg, currentFolder))))}
+              onSelectAll={() =>
+                props.onSelectedUidsChange(new Set(messages.map((msg) => messageRowKey(msg, currentFolder))))
+              }
               onMarkRead={props.onBulkMarkRead}
               onMarkUnread={props.onBulkMarkUnread}
               onToggleStar={() => props.onBulkStar(!allFlagged)}
@@ -232,7 +234,11 @@ export function MessageList(props: MessageListProps) {
                 <EmailRow
                   key={key}
                   msg={msg}
-                  isSelected={selectedUid !== null && String(msg.uid) === String(selectedUid) && rowFolderOf(msg, currentFolder) === (selectedFolder ?? currentFolder)}
+                  isSelected={
+                    selectedUid !== null &&
+                    String(msg.uid) === String(selectedUid) &&
+                    rowFolderOf(msg, currentFolder) === (selectedFolder ?? currentFolder)
+                  }
                   isChecked={selectedUids.has(key)}
                   onSelect={onSelect}
                   onCheck={onCheck}

@@ -19,7 +19,13 @@ export interface MoveToFolderMenuProps {
 const isMoveTarget = (folder: Folder): boolean => folder.name !== favoritesFolderName && folder.role !== "favorites";
 
 /** The folders a message can be moved to. */
-export function MoveToFolderMenu({ folders = [], currentFolder, onMove, onClose, variant = "move" }: MoveToFolderMenuProps) {
+export function MoveToFolderMenu({
+  folders = [],
+  currentFolder,
+  onMove,
+  onClose,
+  variant = "move",
+}: MoveToFolderMenuProps) {
   const targets = flattenFolders(folders).filter((folder) => folder.name !== currentFolder && isMoveTarget(folder));
   return (
     <>

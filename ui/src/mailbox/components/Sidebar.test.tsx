@@ -39,9 +39,11 @@ function props(overrides: Partial<SidebarProps> = {}): SidebarProps {
 
 const railAccounts = () => [...document.querySelectorAll(".rail-account")];
 const folderLabels = (section: string) =>
-  [...document.querySelectorAll(`.sidebar__section--${section} > .folder-list > li > .folder-item .folder-item__label`)].map(
-    (label) => label.textContent,
-  );
+  [
+    ...document.querySelectorAll(
+      `.sidebar__section--${section} > .folder-list > li > .folder-item .folder-item__label`,
+    ),
+  ].map((label) => label.textContent);
 
 describe("the account rail", () => {
   it.each([
@@ -51,7 +53,9 @@ describe("the account rail", () => {
   ])("with %d accounts shows %d and the add link: %s", (count, shown, add) => {
     render(<Sidebar {...props({ accounts: accounts(count) })} />);
     expect(railAccounts()).toHaveLength(shown);
-    expect(document.querySelector(".rail-add")?.getAttribute("href") ?? null).toBe(add ? "/login?mode=mail&add=1" : null);
+    expect(document.querySelector(".rail-add")?.getAttribute("href") ?? null).toBe(
+      add ? "/login?mode=mail&add=1" : null,
+    );
   });
 
   it.each([
@@ -107,9 +111,9 @@ describe("the account rail", () => {
     render(<Sidebar {...props({ onRemoveAccount: () => Promise.reject(new Error("no")) })} />);
     fireEvent.contextMenu(railAccounts()[2]!);
     const dialog = screen.getByRole("dialog");
-    expect(within(dialog).getByText("Remove user3@x.test from this browser?", { exact: false }).textContent!.trim()).toBe(
-      "Remove user3@x.test from this browser?",
-    );
+    expect(
+      within(dialog).getByText("Remove user3@x.test from this browser?", { exact: false }).textContent!.trim(),
+    ).toBe("Remove user3@x.test from this browser?");
     await act(async () => {
       fireEvent.click(within(dialog).getByRole("button", { name: "Remove account" }));
     });
@@ -151,7 +155,9 @@ describe("the folder sections", () => {
 
   it("collapses children by the chevron without choosing the folder, and indents by depth", () => {
     const onSelectFolder = vi.fn();
-    const folders = withDefaultFolders([{ name: "Work", children: [{ name: "Work/Clients", children: [{ name: "Work/Clients/Acme" }] }] }]);
+    const folders = withDefaultFolders([
+      { name: "Work", children: [{ name: "Work/Clients", children: [{ name: "Work/Clients/Acme" }] }] },
+    ]);
     render(<Sidebar {...props({ folders, onSelectFolder })} />);
     const acme = screen.getByText("Work/Clients/Acme").closest("button")!;
     expect(acme.style.paddingLeft).toBe("40px");
@@ -172,7 +178,11 @@ describe("the folder sections", () => {
 });
 
 describe("the storage warning", () => {
-  const quota = (usedPercent: number, limitBytes: number | null = 1000): Quota => ({ usedPercent, limitBytes, usedBytes: 1 });
+  const quota = (usedPercent: number, limitBytes: number | null = 1000): Quota => ({
+    usedPercent,
+    limitBytes,
+    usedBytes: 1,
+  });
 
   it.each([
     [quota(69.9), null, null],
@@ -183,7 +193,9 @@ describe("the storage warning", () => {
   ])("%j", (q, title, width) => {
     render(<Sidebar {...props({ quota: q })} />);
     expect(document.querySelector(".storage-warning__title")?.textContent ?? null).toBe(title);
-    expect((document.querySelector(".storage-warning .quota-meter__fill") as HTMLElement | null)?.style.width ?? null).toBe(width);
+    expect(
+      (document.querySelector(".storage-warning .quota-meter__fill") as HTMLElement | null)?.style.width ?? null,
+    ).toBe(width);
   });
 
   it("names the percentage as the service sent it and opens the clean-up", () => {

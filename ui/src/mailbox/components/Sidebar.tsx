@@ -138,7 +138,9 @@ export function Sidebar(props: SidebarProps) {
       <aside className={`panel panel--sidebar${unfolded ? " is-unfolded" : ""}`} {...names.handlers}>
         {impersonated ? (
           <div className="impersonation-banner">
-            <span className="impersonation-banner__text">{translate("Viewing as {email}", { email: user?.email ?? "" })}</span>
+            <span className="impersonation-banner__text">
+              {translate("Viewing as {email}", { email: user?.email ?? "" })}
+            </span>
             <ServiceLink path="/impersonation/exit" className="impersonation-banner__exit">
               {translate("Exit")}
             </ServiceLink>
@@ -146,7 +148,12 @@ export function Sidebar(props: SidebarProps) {
         ) : null}
         <div className="sidebar__scroll">
           <div className="sidebar__profile-wrap">
-            <button type="button" className="profile-btn" aria-label={translate("Profile")} onClick={() => props.onOpenSettings()}>
+            <button
+              type="button"
+              className="profile-btn"
+              aria-label={translate("Profile")}
+              onClick={() => props.onOpenSettings()}
+            >
               {user?.photo ? (
                 <span className="avatar avatar--md avatar--photo">
                   <img src={user.photo} alt="" />
@@ -176,20 +183,37 @@ export function Sidebar(props: SidebarProps) {
           </button>
           <SidebarSection modifier="folders">
             {system.map((folder) => (
-              <FolderTreeItem key={folder.name} folder={folder} depth={0} currentFolder={currentFolder} onSelectFolder={onSelectFolder} />
+              <FolderTreeItem
+                key={folder.name}
+                folder={folder}
+                depth={0}
+                currentFolder={currentFolder}
+                onSelectFolder={onSelectFolder}
+              />
             ))}
           </SidebarSection>
           {custom.length > 0 ? (
             <SidebarSection modifier="custom" heading={translate("Folders")}>
               {custom.map((folder) => (
-                <FolderTreeItem key={folder.name} folder={folder} depth={0} currentFolder={currentFolder} onSelectFolder={onSelectFolder} />
+                <FolderTreeItem
+                  key={folder.name}
+                  folder={folder}
+                  depth={0}
+                  currentFolder={currentFolder}
+                  onSelectFolder={onSelectFolder}
+                />
               ))}
             </SidebarSection>
           ) : null}
           {labels.length > 0 ? (
             <SidebarSection modifier="labels" heading={translate("Labels")}>
               {labels.map((label) => (
-                <LabelFolderItem key={label.id} label={label} currentFolder={currentFolder} onSelectFolder={onSelectFolder} />
+                <LabelFolderItem
+                  key={label.id}
+                  label={label}
+                  currentFolder={currentFolder}
+                  onSelectFolder={onSelectFolder}
+                />
               ))}
             </SidebarSection>
           ) : null}
@@ -212,7 +236,11 @@ export function Sidebar(props: SidebarProps) {
             ) : null}
             {impersonated ? (
               <>
-                <button type="button" className={`folder-item${activeView === "help" ? " is-active" : ""}`} onClick={props.onOpenHelp}>
+                <button
+                  type="button"
+                  className={`folder-item${activeView === "help" ? " is-active" : ""}`}
+                  onClick={props.onOpenHelp}
+                >
                   <Glyph name="chat-bubble-left-right" className="folder-item__icon icon-md" />
                   <span className="folder-item__label">{translate("Help")}</span>
                 </button>

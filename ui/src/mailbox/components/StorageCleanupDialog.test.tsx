@@ -26,7 +26,9 @@ function deferred<T = unknown>() {
 
 const flush = () => act(async () => {});
 
-type Opening = Partial<Omit<StorageCleanupDialogProps, "deps">> & { getLargeMessages?: () => Promise<{ messages: LargeMessage[] }> };
+type Opening = Partial<Omit<StorageCleanupDialogProps, "deps">> & {
+  getLargeMessages?: () => Promise<{ messages: LargeMessage[] }>;
+};
 
 async function openWith(items: LargeMessage[], { getLargeMessages: answer, ...overrides }: Opening = {}) {
   const deletes: { folder: string; uids: unknown[]; answer: ReturnType<typeof deferred> }[] = [];
@@ -60,7 +62,11 @@ afterEach(() => vi.restoreAllMocks());
 
 describe("the clean-up dialog", () => {
   it("asks for the twenty largest and sums the ticked sizes in the summary and the second step", async () => {
-    const { getLargeMessages } = await openWith([large(1, "INBOX", 12 * MB), large(2, "INBOX", 3 * MB), large(3, "Sent", MB)]);
+    const { getLargeMessages } = await openWith([
+      large(1, "INBOX", 12 * MB),
+      large(2, "INBOX", 3 * MB),
+      large(3, "Sent", MB),
+    ]);
     expect(getLargeMessages).toHaveBeenCalledWith(20);
     tick("Big 1");
     tick("Big 2");

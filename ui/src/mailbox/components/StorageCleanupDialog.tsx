@@ -66,7 +66,13 @@ export function StorageCleanupDialog({ open, quota, onClose, onDeleted, deps }: 
               )}
             </p>
           </div>
-          <button type="button" className="cleanup-dialog__close" aria-label={translate("Close")} disabled={deleting} onClick={onClose}>
+          <button
+            type="button"
+            className="cleanup-dialog__close"
+            aria-label={translate("Close")}
+            disabled={deleting}
+            onClick={onClose}
+          >
             <Glyph name="x-mark" className="icon-md" />
           </button>
         </div>
@@ -87,7 +93,9 @@ export function StorageCleanupDialog({ open, quota, onClose, onDeleted, deps }: 
           {items === null ? (
             <p className="cleanup-hint">{translate("Looking for large messages…")}</p>
           ) : items.length === 0 ? (
-            <p className="cleanup-hint">{translate("No unusually large messages found. Deleting older mail in bulk will help instead.")}</p>
+            <p className="cleanup-hint">
+              {translate("No unusually large messages found. Deleting older mail in bulk will help instead.")}
+            </p>
           ) : (
             <ul className="cleanup-list">
               {items.map((message) => {
@@ -105,12 +113,19 @@ export function StorageCleanupDialog({ open, quota, onClose, onDeleted, deps }: 
                       <span className="cleanup-item__main">
                         <span className="cleanup-item__subject">
                           {message.hasAttachments ? (
-                            <img className="icon-xs" src="/img/icons/paper-clip.svg" alt={translate("Has attachments")} />
+                            <img
+                              className="icon-xs"
+                              src="/img/icons/paper-clip.svg"
+                              alt={translate("Has attachments")}
+                            />
                           ) : null}
-                          <span className="cleanup-item__subject-text">{message.subject || translate("(no subject)")}</span>
+                          <span className="cleanup-item__subject-text">
+                            {message.subject || translate("(no subject)")}
+                          </span>
                         </span>
                         <span className="cleanup-item__meta">
-                          {message.from ?? ""} · {folderLabel(message.folder)} · {message.date ? new Date(message.date).toLocaleDateString() : ""}
+                          {message.from ?? ""} · {folderLabel(message.folder)} ·{" "}
+                          {message.date ? new Date(message.date).toLocaleDateString() : ""}
                         </span>
                       </span>
                       <span className="cleanup-item__size">{formatBytes(message.size)}</span>
@@ -151,10 +166,20 @@ export function StorageCleanupDialog({ open, quota, onClose, onDeleted, deps }: 
               )}
             </p>
             <div className="cleanup-dialog__actions">
-              <button type="button" className="btn btn--secondary btn--sm" disabled={deleting} onClick={cleanup.cancelConfirmation}>
+              <button
+                type="button"
+                className="btn btn--secondary btn--sm"
+                disabled={deleting}
+                onClick={cleanup.cancelConfirmation}
+              >
                 {translate("Cancel")}
               </button>
-              <button type="button" className="btn btn--danger btn--sm" disabled={deleting} onClick={() => void cleanup.deleteChosen(onDeleted)}>
+              <button
+                type="button"
+                className="btn btn--danger btn--sm"
+                disabled={deleting}
+                onClick={() => void cleanup.deleteChosen(onDeleted)}
+              >
                 {deleting ? <span className="spinner spinner--sm" aria-hidden="true" /> : null}
                 {translate("Delete permanently")}
               </button>

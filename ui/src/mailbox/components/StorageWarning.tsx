@@ -17,7 +17,9 @@ export function StorageWarning({ quota, onOpenCleanup }: StorageWarningProps) {
     <div className={`storage-warning${critical ? " storage-warning--critical" : ""}`}>
       <div className="storage-warning__head">
         <Glyph name="exclamation-triangle" className="icon-md" />
-        <span className="storage-warning__title">{translate(critical ? "Storage almost full" : "Storage is filling up")}</span>
+        <span className="storage-warning__title">
+          {translate(critical ? "Storage almost full" : "Storage is filling up")}
+        </span>
       </div>
       <QuotaMeter percent={Math.min(percent, 100)} level={critical ? "critical" : "warning"} />
       <p className="storage-warning__text">

@@ -21,7 +21,13 @@ export interface AccountActions {
   error: string;
 }
 
-export function useAccountActions({ accounts, activeAddress, userEmail, onSwitchAccount, onRemoveAccount }: AccountActionsInput): AccountActions {
+export function useAccountActions({
+  accounts,
+  activeAddress,
+  userEmail,
+  onSwitchAccount,
+  onRemoveAccount,
+}: AccountActionsInput): AccountActions {
   const [confirming, setConfirming] = useState<AccountSummary | null>(null);
   const [removing, setRemoving] = useState("");
   const [error, setError] = useState("");
@@ -64,7 +70,9 @@ export function useAccountActions({ accounts, activeAddress, userEmail, onSwitch
       variant: "danger",
       title: translate("Remove account"),
       confirmLabel: translate("Remove account"),
-      message: confirming ? `${translate("Remove {email} from this browser?", { email: confirming.email })} ${activeNote}` : "",
+      message: confirming
+        ? `${translate("Remove {email} from this browser?", { email: confirming.email })} ${activeNote}`
+        : "",
       busy: removing !== "",
       onConfirm: () => void remove(),
       onCancel: () => {

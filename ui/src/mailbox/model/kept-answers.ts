@@ -40,11 +40,13 @@ export function keepEqualRows(
 }
 
 /** The shown value when `incoming` holds the same data, else `incoming`. */
-export const keepIfSame = <Value>(shown: Value, incoming: Value): Value => (sameData(shown, incoming) ? shown : incoming);
+export const keepIfSame = <Value>(shown: Value, incoming: Value): Value =>
+  sameData(shown, incoming) ? shown : incoming;
 
 /** A patch of answered fields in which each field holding the shown data is the shown value. */
 export function keptPatch<State extends object>(state: State, patch: Partial<State>): Partial<State> {
   const kept: Partial<State> = {};
-  for (const name of Object.keys(patch) as (keyof State)[]) kept[name] = keepIfSame(state[name], patch[name]) as State[keyof State];
+  for (const name of Object.keys(patch) as (keyof State)[])
+    kept[name] = keepIfSame(state[name], patch[name]) as State[keyof State];
   return kept;
 }

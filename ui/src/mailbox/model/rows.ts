@@ -9,7 +9,8 @@ export const rowFolder = messageRowFolder;
 /** A row's identity: a uid alone is only unique within one folder. */
 export { messageRowKey as rowKey } from "../presentation";
 
-export const sameUid = (a: Uid, b: Uid | null | undefined): boolean => b !== null && b !== undefined && String(a) === String(b);
+export const sameUid = (a: Uid, b: Uid | null | undefined): boolean =>
+  b !== null && b !== undefined && String(a) === String(b);
 
 export const rowMatches = (row: MessageSummary, uid: Uid, folder: string, listFolder: string): boolean =>
   sameUid(row.uid, uid) && rowFolder(row, listFolder) === folder;
@@ -61,7 +62,11 @@ export function rowFromMessage(message: MessageDetail, folder: string): MessageS
 }
 
 /** Rows of `incoming` whose key is not among `shown`'s, in their order. */
-export function rowsNotIn(incoming: readonly MessageSummary[], shown: readonly MessageSummary[], listFolder: string): MessageSummary[] {
+export function rowsNotIn(
+  incoming: readonly MessageSummary[],
+  shown: readonly MessageSummary[],
+  listFolder: string,
+): MessageSummary[] {
   const keys = new Set(shown.map((row) => messageRowKey(row, listFolder)));
   return incoming.filter((row) => !keys.has(messageRowKey(row, listFolder)));
 }

@@ -10,9 +10,18 @@ const tree = (unread: number): Folder[] =>
     { name: "INBOX", role: "inbox", unreadCount: unread },
     { name: "Junk", role: "junk" },
     { name: "Göndərilənlər", displayName: "Göndərilənlər", role: "sent" },
-    { name: "Projects", displayName: "Projects", children: [{ name: "Projects/Website relaunch", displayName: "Website relaunch" }] },
+    {
+      name: "Projects",
+      displayName: "Projects",
+      children: [{ name: "Projects/Website relaunch", displayName: "Website relaunch" }],
+    },
   ]);
-const base: TitleInput = { composer: null, currentFolder: "INBOX", folders: tree(12), labels: [{ id: 3, name: "Work" }] };
+const base: TitleInput = {
+  composer: null,
+  currentFolder: "INBOX",
+  folders: tree(12),
+  labels: [{ id: 3, name: "Work" }],
+};
 
 describe("the document title", () => {
   it.each([
@@ -21,7 +30,11 @@ describe("the document title", () => {
     ["a role folder by its role", { currentFolder: "Junk" }, "Junk - Orvanta Mail"],
     ["a role folder with a name of its own, by its role", { currentFolder: "Göndərilənlər" }, "Sent - Orvanta Mail"],
     ["the starred view", { currentFolder: "__favorites" }, "Favorites - Orvanta Mail"],
-    ["a nested folder by its own name", { currentFolder: "Projects/Website relaunch" }, "Website relaunch - Orvanta Mail"],
+    [
+      "a nested folder by its own name",
+      { currentFolder: "Projects/Website relaunch" },
+      "Website relaunch - Orvanta Mail",
+    ],
     ["a folder the tree lacks", { currentFolder: "archive" }, "Archive - Orvanta Mail"],
     ["a label view", { currentFolder: "__label_3" }, "Work - Orvanta Mail"],
     ["a reply being written", { composer: { mode: "reply" as const, prefill: {} } }, "Reply - Orvanta Mail"],

@@ -23,11 +23,17 @@ export interface TitleInput {
 
 type Translate = (key: string, params?: Readonly<Record<string, string | number>>) => string;
 
-export function documentTitle(input: TitleInput, translate: Translate, folderLabel: (folder: Folder | string) => string): string {
+export function documentTitle(
+  input: TitleInput,
+  translate: Translate,
+  folderLabel: (folder: Folder | string) => string,
+): string {
   const app = translate(appName);
   const { composer, currentFolder, folders, labels } = input;
   if (composer) {
-    const title = translate(Object.hasOwn(composerTitles, composer.mode) ? composerTitles[composer.mode] : "Compose email");
+    const title = translate(
+      Object.hasOwn(composerTitles, composer.mode) ? composerTitles[composer.mode] : "Compose email",
+    );
     return translate("{title} - {app}", { title, app });
   }
   const folder = findFolder(folders, currentFolder);

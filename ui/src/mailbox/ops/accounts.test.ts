@@ -33,7 +33,9 @@ function switchable(snapshots: (HydratedCache | null)[] = [null, other]) {
         return true;
       },
       hydratePersistentCache: () => snapshots[active],
-      peekWebmailAccounts: () => [{ email: "b@example.test", accountId: "b", active: true, photo: "", name: "Bee", unreadCount: 0 }],
+      peekWebmailAccounts: () => [
+        { email: "b@example.test", accountId: "b", active: true, photo: "", name: "Bee", unreadCount: 0 },
+      ],
     },
   });
 }
@@ -100,9 +102,27 @@ describe("switching accounts", () => {
 describe("removing an account", () => {
   it.each([
     ["the last one loads the sign-in page", { loggedOut: true, activeEmail: null }, "a@example.test", ["/"], false],
-    ["the shown one switches to the active one", { loggedOut: false, activeEmail: "b@example.test" }, "a@example.test", [], true],
-    ["the shown one with none active reloads the inbox", { loggedOut: false, activeEmail: null }, "a@example.test", ["/inbox"], false],
-    ["another one only updates the rail", { loggedOut: false, activeEmail: "a@example.test" }, "c@example.test", [], false],
+    [
+      "the shown one switches to the active one",
+      { loggedOut: false, activeEmail: "b@example.test" },
+      "a@example.test",
+      [],
+      true,
+    ],
+    [
+      "the shown one with none active reloads the inbox",
+      { loggedOut: false, activeEmail: null },
+      "a@example.test",
+      ["/inbox"],
+      false,
+    ],
+    [
+      "another one only updates the rail",
+      { loggedOut: false, activeEmail: "a@example.test" },
+      "c@example.test",
+      [],
+      false,
+    ],
   ])("%s", async (_name, result, email, loaded, switched) => {
     const box = testMailbox({
       api: {

@@ -44,7 +44,12 @@ describe("single actions", () => {
     ["a delete", (box: ReturnType<typeof testMailbox>) => deleteMessage(box.ctx, 1)],
   ])("that closes the reader, %s writes the folder's route back", async (_case, act) => {
     const box = testMailbox({ path: "/email/uuid-1" });
-    box.ctx.set({ messages: [row(1)], selectedUid: 1, selectedFolder: "INBOX", currentMessage: { ...row(1), plainBody: "b" } });
+    box.ctx.set({
+      messages: [row(1)],
+      selectedUid: 1,
+      selectedFolder: "INBOX",
+      currentMessage: { ...row(1), plainBody: "b" },
+    });
     void act(box);
     expect(box.location.path).toBe("/inbox");
   });
@@ -119,7 +124,10 @@ describe("bulk actions", () => {
     const box = testMailbox({ path: "/drafts" });
     box.ctx.set({ currentFolder: "Drafts" });
     const draft = row(3, { isDraft: true, id: 44 });
-    box.ctx.set({ messages: [draft, row(4)], selectedUids: new Set([rowKey(draft, "Drafts"), rowKey(row(4), "Drafts")]) });
+    box.ctx.set({
+      messages: [draft, row(4)],
+      selectedUids: new Set([rowKey(draft, "Drafts"), rowKey(row(4), "Drafts")]),
+    });
     void bulkDelete(box.ctx);
     await settle();
     expect(box.fake.callsOf("deleteDraft").map((call) => call.args)).toEqual([[44]]);
@@ -149,10 +157,17 @@ describe("bulk actions", () => {
 describe("confirmations", () => {
   it("freeze the count asked about, stay open while busy and close when the action ends", async () => {
     const box = testMailbox();
-    box.ctx.set({ messages: [row(1), row(2)], selectedUids: new Set([rowKey(row(1), "INBOX"), rowKey(row(2), "INBOX")]) });
+    box.ctx.set({
+      messages: [row(1), row(2)],
+      selectedUids: new Set([rowKey(row(1), "INBOX"), rowKey(row(2), "INBOX")]),
+    });
     askConfirm(box.ctx, "bulk-trash");
     const texts = () => confirmTexts(box.ctx.get().pendingConfirm, box.ctx.deps.translate);
-    expect(texts()).toMatchObject({ title: "Move to Trash?", message: "Move 2 selected messages to Trash?", variant: "danger" });
+    expect(texts()).toMatchObject({
+      title: "Move to Trash?",
+      message: "Move 2 selected messages to Trash?",
+      variant: "danger",
+    });
     const running = runConfirmed(box.ctx);
     expect(box.ctx.get().selectedUids.size).toBe(0);
     expect(texts().message).toBe("Move 2 selected messages to Trash?");
@@ -167,13 +182,21 @@ describe("confirmations", () => {
   it("show Not spam in the primary style", () => {
     const box = testMailbox();
     askConfirm(box.ctx, "unjunk", 1);
-    expect(confirmTexts(box.ctx.get().pendingConfirm, box.ctx.deps.translate)).toMatchObject({ confirmLabel: "Not spam", variant: "primary" });
+    expect(confirmTexts(box.ctx.get().pendingConfirm, box.ctx.deps.translate)).toMatchObject({
+      confirmLabel: "Not spam",
+      variant: "primary",
+    });
   });
 });
 
 it("after a send removes the replaced draft's row from Drafts and drops Sent's lists", () => {
   const box = testMailbox();
-  box.ctx.set({ currentFolder: "Drafts", composer: { mode: "draft", prefill: {} }, messages: [row(1, { id: 9 }), row(2, { id: 10 })], total: 2 });
+  box.ctx.set({
+    currentFolder: "Drafts",
+    composer: { mode: "draft", prefill: {} },
+    messages: [row(1, { id: 9 }), row(2, { id: 10 })],
+    total: 2,
+  });
   finishComposer(box.ctx, { removedDraftId: 9 });
   expect(box.ctx.get()).toMatchObject({ composer: null, total: 1 });
   expect(box.ctx.get().messages.map((m) => m.id)).toEqual([10]);
@@ -201,12 +224,38 @@ describe("a uid that two folders share, in a view that mixes folders", () => {
     expect(box.ctx.get().messages).toEqual([junk]);
   });
 
-  it.each<[string, (box: ReturnType<typeof mixedView>) => Promise<void>, "deleteMessages" | "moveMessages" | "markSpam" | "flagMessages" | "markRead", unknown[], string[]]>([
-    ["deleting", (box) => (askConfirm(box.ctx, "delete", 7), runConfirmed(box.ctx)), "deleteMessages", ["Trash", [7]], ["Junk seven"]],
+  it.each<
+    [
+      string,
+      (box: ReturnType<typeof mixedView>) => Promise<void>,
+      "deleteMessages" | "moveMessages" | "markSpam" | "flagMessages" | "markRead",
+      unknown[],
+      string[],
+    ]
+  >([
+    [
+      "deleting",
+      (box) => (askConfirm(box.ctx, "delete", 7), runConfirmed(box.ctx)),
+      "deleteMessages",
+      ["Trash", [7]],
+      ["Junk seven"],
+    ],
     ["moving", (box) => moveMessage(box.ctx, 7, "Archive"), "moveMessages", ["Trash", [7], "Archive"], ["Junk seven"]],
-    ["reporting spam", (box) => (askConfirm(box.ctx, "spam", 7), runConfirmed(box.ctx)), "markSpam", ["Trash", [7], true], ["Junk seven"]],
+    [
+      "reporting spam",
+      (box) => (askConfirm(box.ctx, "spam", 7), runConfirmed(box.ctx)),
+      "markSpam",
+      ["Trash", [7], true],
+      ["Junk seven"],
+    ],
     ["unstarring", (box) => toggleStar(box.ctx, 7), "flagMessages", ["Trash", [7], [], ["\\Flagged"]], ["Junk seven"]],
-    ["marking unread", (box) => setRead(box.ctx, 7, false), "markRead", ["Trash", [7], false], ["Junk seven", "Trash seven"]],
+    [
+      "marking unread",
+      (box) => setRead(box.ctx, 7, false),
+      "markRead",
+      ["Trash", [7], false],
+      ["Junk seven", "Trash seven"],
+    ],
   ])("%s from the reader acts on the open message, not the other folder's", async (_case, act, method, args, left) => {
     const box = mixedView();
     openTrash(box);

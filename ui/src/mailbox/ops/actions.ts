@@ -74,7 +74,12 @@ async function removeMessage(ctx: MailboxContext, plan: RemovalPlan): Promise<vo
   const { folder: messageFolder, message, wasUnread } = subject;
   const restore = readerRestorer(ctx, uid, subject);
   const listFolder = ctx.get().currentFolder;
-  updateList(ctx, (rows) => rows.filter((row) => !rowMatches(row, uid, messageFolder, listFolder)), message ? -1 : 0, wasUnread ? -1 : 0);
+  updateList(
+    ctx,
+    (rows) => rows.filter((row) => !rowMatches(row, uid, messageFolder, listFolder)),
+    message ? -1 : 0,
+    wasUnread ? -1 : 0,
+  );
   if (wasUnread) {
     adjustFolderUnread(ctx, messageFolder, -1);
     if (plan.target && plan.target !== messageFolder) adjustFolderUnread(ctx, plan.target, 1);
@@ -108,7 +113,8 @@ export function deleteMessage(ctx: MailboxContext, uid: Uid, folder?: string): P
     uid,
     folder,
     dropped: folderByRole(ctx.get().folders, "trash", "Trash"),
-    request: (messageFolder) => (isDraftWithId(row) ? api.deleteDraft(row.id) : api.deleteMessages(messageFolder, [uid])),
+    request: (messageFolder) =>
+      isDraftWithId(row) ? api.deleteDraft(row.id) : api.deleteMessages(messageFolder, [uid]),
     failure: "Delete failed",
     rollbackFolders: (messageFolder) => [messageFolder],
   });
@@ -196,7 +202,9 @@ export async function toggleStar(ctx: MailboxContext, uid: Uid, folder?: string)
   if (favorites && !flag) {
     updateList(ctx, (rows) => rows.filter((row) => !rowMatches(row, uid, messageFolder, listFolder)), -1);
   } else {
-    updateList(ctx, (rows) => rows.map((row) => (rowMatches(row, uid, messageFolder, listFolder) ? { ...row, isFlagged: flag } : row)));
+    updateList(ctx, (rows) =>
+      rows.map((row) => (rowMatches(row, uid, messageFolder, listFolder) ? { ...row, isFlagged: flag } : row)),
+    );
   }
   patchOpenMessage(ctx, uid, messageFolder, { isFlagged: flag });
   if (!favorites) invalidateFolder(ctx, "__favorites");
@@ -206,7 +214,8 @@ export async function toggleStar(ctx: MailboxContext, uid: Uid, folder?: string)
   } catch (error) {
     logFailure(ctx, "Toggle star failed", error);
     const open = ctx.get().currentMessage;
-    if (isLoadedMessage(open) && open.isFlagged === flag) patchOpenMessage(ctx, uid, messageFolder, { isFlagged: !flag });
+    if (isLoadedMessage(open) && open.isFlagged === flag)
+      patchOpenMessage(ctx, uid, messageFolder, { isFlagged: !flag });
     rollbackAfterFailure(ctx, [messageFolder]);
   }
 }

@@ -20,7 +20,10 @@ interface Checked {
   selectedChecked: boolean;
 }
 
-function checkedRows(ctx: MailboxContext, rowsOf: (rows: MessageSummary[]) => MessageSummary[] = (rows) => rows): Checked {
+function checkedRows(
+  ctx: MailboxContext,
+  rowsOf: (rows: MessageSummary[]) => MessageSummary[] = (rows) => rows,
+): Checked {
   const { messages, selectedUids, currentFolder, selectedUid, currentMessage } = ctx.get();
   const rows = rowsOf(messages.filter((row) => selectedUids.has(rowKey(row, currentFolder))));
   const groups = new Map<string, Uid[]>();
@@ -29,13 +32,27 @@ function checkedRows(ctx: MailboxContext, rowsOf: (rows: MessageSummary[]) => Me
     groups.set(folder, [...(groups.get(folder) ?? []), row.uid]);
   }
   const openFolder = isLoadedMessage(currentMessage) && currentMessage.folder ? currentMessage.folder : currentFolder;
-  const selectedChecked = rows.some((row) => sameUid(row.uid, selectedUid) && rowFolder(row, currentFolder) === openFolder);
-  return { rows, keys: new Set(rows.map((row) => rowKey(row, currentFolder))), listFolder: currentFolder, groups, selectedChecked };
+  const selectedChecked = rows.some(
+    (row) => sameUid(row.uid, selectedUid) && rowFolder(row, currentFolder) === openFolder,
+  );
+  return {
+    rows,
+    keys: new Set(rows.map((row) => rowKey(row, currentFolder))),
+    listFolder: currentFolder,
+    groups,
+    selectedChecked,
+  };
 }
 
 const isDraftWithId = (row: MessageSummary): boolean => row.isDraft === true && row.id !== undefined && row.id !== null;
 
-async function run(ctx: MailboxContext, requests: (Promise<unknown> | undefined)[], failure: string, rollback: string[], reload = true) {
+async function run(
+  ctx: MailboxContext,
+  requests: (Promise<unknown> | undefined)[],
+  failure: string,
+  rollback: string[],
+  reload = true,
+) {
   await yieldToPaint(ctx);
   try {
     await Promise.all(requests);
@@ -60,10 +77,15 @@ function removeChecked(ctx: MailboxContext, checked: Checked, target?: string): 
   if (checked.selectedChecked) syncUrl(ctx, listFolder);
 }
 
-const notCurrent = (checked: Checked): string[] => [...checked.groups.keys()].filter((folder) => folder !== checked.listFolder);
+const notCurrent = (checked: Checked): string[] =>
+  [...checked.groups.keys()].filter((folder) => folder !== checked.listFolder);
 
 /** Per folder, one request for the rows that are not drafts with an id; one per such draft. */
-function draftAwareRequests(ctx: MailboxContext, checked: Checked, send: (folder: string, uids: Uid[]) => Promise<unknown> | undefined) {
+function draftAwareRequests(
+  ctx: MailboxContext,
+  checked: Checked,
+  send: (folder: string, uids: Uid[]) => Promise<unknown> | undefined,
+) {
   const requests: (Promise<unknown> | undefined)[] = [];
   const groups = new Map<string, Uid[]>();
   for (const row of checked.rows) {
@@ -81,7 +103,8 @@ export async function bulkDelete(ctx: MailboxContext): Promise<void> {
   if (ctx.get().selectedUids.size === 0) return;
   const checked = checkedRows(ctx);
   removeChecked(ctx, checked);
-  for (const folder of [folderByRole(ctx.get().folders, "trash", "Trash"), ...notCurrent(checked)]) invalidateFolder(ctx, folder);
+  for (const folder of [folderByRole(ctx.get().folders, "trash", "Trash"), ...notCurrent(checked)])
+    invalidateFolder(ctx, folder);
   const requests = draftAwareRequests(ctx, checked, (folder, uids) => ctx.deps.api.deleteMessages(folder, uids));
   await run(ctx, requests, "Bulk delete failed", [...checked.groups.keys()]);
 }
@@ -124,7 +147,8 @@ export async function bulkSetRead(ctx: MailboxContext, read: boolean): Promise<v
   if (ctx.get().selectedUids.size === 0) return;
   const checked = checkedRows(ctx);
   const { keys, listFolder, rows } = checked;
-  const shift = (row: MessageSummary): number => (read && row.isRead === false ? -1 : !read && row.isRead === true ? 1 : 0);
+  const shift = (row: MessageSummary): number =>
+    read && row.isRead === false ? -1 : !read && row.isRead === true ? 1 : 0;
   const removeRows = read && ctx.get().activeFilter === "unread";
   updateList(
     ctx,
@@ -136,7 +160,11 @@ export async function bulkSetRead(ctx: MailboxContext, read: boolean): Promise<v
     rows.reduce((sum, row) => sum + shift(row), 0),
   );
   for (const [folder] of checked.groups) {
-    adjustFolderUnread(ctx, folder, rows.filter((row) => rowFolder(row, listFolder) === folder).reduce((sum, row) => sum + shift(row), 0));
+    adjustFolderUnread(
+      ctx,
+      folder,
+      rows.filter((row) => rowFolder(row, listFolder) === folder).reduce((sum, row) => sum + shift(row), 0),
+    );
   }
   patchCheckedOpenMessage(ctx, checked, { isRead: read });
   ctx.set({ selectedUids: new Set() });
@@ -151,7 +179,9 @@ export async function bulkStar(ctx: MailboxContext, flag: boolean): Promise<void
   if (listFolder === "__favorites" && !flag) {
     updateList(ctx, (list) => list.filter((row) => !keys.has(rowKey(row, listFolder))), -keys.size);
   } else {
-    updateList(ctx, (list) => list.map((row) => (keys.has(rowKey(row, listFolder)) ? { ...row, isFlagged: flag } : row)));
+    updateList(ctx, (list) =>
+      list.map((row) => (keys.has(rowKey(row, listFolder)) ? { ...row, isFlagged: flag } : row)),
+    );
   }
   patchCheckedOpenMessage(ctx, checked, { isFlagged: flag });
   ctx.set({ selectedUids: new Set() });

@@ -25,9 +25,24 @@ const texts: Record<ConfirmKind, ConfirmTexts> = {
     confirmLabel: "Report spam",
     variant: "danger",
   },
-  unjunk: { title: "Not spam?", message: "This message will move back to your Inbox.", confirmLabel: "Not spam", variant: "primary" },
-  "bulk-spam": { title: "Report as spam?", message: "Move {n} selected messages to Junk?", confirmLabel: "Report spam", variant: "danger" },
-  "bulk-trash": { title: "Move to Trash?", message: "Move {n} selected messages to Trash?", confirmLabel: "Trash", variant: "danger" },
+  unjunk: {
+    title: "Not spam?",
+    message: "This message will move back to your Inbox.",
+    confirmLabel: "Not spam",
+    variant: "primary",
+  },
+  "bulk-spam": {
+    title: "Report as spam?",
+    message: "Move {n} selected messages to Junk?",
+    confirmLabel: "Report spam",
+    variant: "danger",
+  },
+  "bulk-trash": {
+    title: "Move to Trash?",
+    message: "Move {n} selected messages to Trash?",
+    confirmLabel: "Trash",
+    variant: "danger",
+  },
   "bulk-delete": {
     title: "Delete permanently?",
     message: "This removes {n} messages from the server. They will not go to Trash.",
@@ -39,7 +54,10 @@ const texts: Record<ConfirmKind, ConfirmTexts> = {
 const noConfirm: ConfirmTexts = { title: "", message: "", confirmLabel: "Confirm", variant: "danger" };
 
 /** The dialog's texts, translated; {n} is the count the user was asked about. */
-export function confirmTexts(pending: PendingConfirm | null, translate: (key: string, params?: Record<string, number>) => string): ConfirmTexts {
+export function confirmTexts(
+  pending: PendingConfirm | null,
+  translate: (key: string, params?: Record<string, number>) => string,
+): ConfirmTexts {
   const chosen = pending ? texts[pending.kind] : noConfirm;
   const n = pending?.count ?? 0;
   return {

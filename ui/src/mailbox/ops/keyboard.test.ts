@@ -7,13 +7,25 @@ import { isTypingTarget, keyCommand } from "./keyboard";
 
 const state = (patch: Partial<MailboxState>): MailboxState => ({ ...testMailbox().ctx.get(), ...patch });
 const loaded = { uid: 1, isRead: true };
-const press = (key: string, mods: { metaKey?: boolean; ctrlKey?: boolean } = {}) => ({ key, metaKey: false, ctrlKey: false, ...mods });
+const press = (key: string, mods: { metaKey?: boolean; ctrlKey?: boolean } = {}) => ({
+  key,
+  metaKey: false,
+  ctrlKey: false,
+  ...mods,
+});
 
 describe("the keyboard shortcuts", () => {
   it.each([
     ["Escape closes the open message", "Escape", {}, { selectedUid: 1 }, false, "close"],
     ["Escape stands back for a dialog", "Escape", {}, { selectedUid: 1 }, true, null],
-    ["Escape stands back for a composer", "Escape", {}, { selectedUid: 1, composer: { mode: "new", prefill: {} } }, false, null],
+    [
+      "Escape stands back for a composer",
+      "Escape",
+      {},
+      { selectedUid: 1, composer: { mode: "new", prefill: {} } },
+      false,
+      null,
+    ],
     ["Escape needs something open", "Escape", {}, {}, false, null],
     ["Escape outside the mail view", "Escape", {}, { selectedUid: 1, view: "settings" }, false, null],
     ["c composes", "c", {}, {}, false, "compose"],
@@ -23,7 +35,14 @@ describe("the keyboard shortcuts", () => {
     ["r replies to a loaded message", "r", {}, { currentMessage: loaded }, false, "reply"],
     ["r ignores the error marker", "r", {}, { currentMessage: { error: true } }, false, null],
     ["f forwards a loaded message", "f", {}, { currentMessage: loaded }, false, "forward"],
-    ["f while composing does nothing", "f", {}, { currentMessage: loaded, composer: { mode: "reply", prefill: {} } }, false, null],
+    [
+      "f while composing does nothing",
+      "f",
+      {},
+      { currentMessage: loaded, composer: { mode: "reply", prefill: {} } },
+      false,
+      null,
+    ],
     ["Delete asks to delete the selected row", "Delete", { metaKey: true }, { selectedUid: 1 }, false, "delete"],
     ["# asks the same", "#", {}, { selectedUid: 1 }, false, "delete"],
     ["Delete needs a selected row", "Delete", {}, {}, false, null],
@@ -48,5 +67,8 @@ describe("the keyboard shortcuts", () => {
 
 it("starts from the address: the composer on /compose", () => {
   const box = testMailbox({ path: "/compose" });
-  expect(initialState(parseLocation("/compose"), null, new Map(), box.ctx.deps).composer).toEqual({ mode: "new", prefill: {} });
+  expect(initialState(parseLocation("/compose"), null, new Map(), box.ctx.deps).composer).toEqual({
+    mode: "new",
+    prefill: {},
+  });
 });

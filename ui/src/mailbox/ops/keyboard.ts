@@ -26,7 +26,9 @@ export function keyCommand(press: KeyPress, state: MailboxState, escapeOwned: bo
   const composing = state.composer !== null;
   switch (press.key) {
     case "Escape":
-      return !composing && state.view === "mail" && !escapeOwned && (selected || state.currentMessage !== null) ? "close" : null;
+      return !composing && state.view === "mail" && !escapeOwned && (selected || state.currentMessage !== null)
+        ? "close"
+        : null;
     case "c":
       return plain && !composing ? "compose" : null;
     case "r":

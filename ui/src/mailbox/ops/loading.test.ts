@@ -2,7 +2,16 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { listCacheKey } from "../model/list-cache";
 import { cachedWith, microtasks, page, row, settle, testFolders, testMailbox, useTestClock } from "../mailbox.fake";
 import { switchAccount } from "./accounts";
-import { handleSearch, loadList, loadQuota, reloadForPosition, selectFolder, setPage, showCachedList, updateList } from "./loading";
+import {
+  handleSearch,
+  loadList,
+  loadQuota,
+  reloadForPosition,
+  selectFolder,
+  setPage,
+  showCachedList,
+  updateList,
+} from "./loading";
 
 beforeEach(useTestClock);
 afterEach(() => vi.useRealTimers());
@@ -34,10 +43,22 @@ describe("the first paint and the list loader", () => {
 
   it("a folder change starts that folder afresh: all mail, page 1, no search, nothing open or checked", () => {
     const box = testMailbox();
-    box.ctx.set({ activeFilter: "unread", page: 3, searchQuery: "invoice", selectedUid: 2, selectedUids: new Set(["INBOX\u00002"]) });
+    box.ctx.set({
+      activeFilter: "unread",
+      page: 3,
+      searchQuery: "invoice",
+      selectedUid: 2,
+      selectedUids: new Set(["INBOX\u00002"]),
+    });
     const shown: string[] = [];
     selectFolder(box.ctx, "Sent", (folder) => shown.push(folder));
-    expect(box.ctx.get()).toMatchObject({ currentFolder: "Sent", activeFilter: "all", page: 1, searchQuery: "", selectedUid: null });
+    expect(box.ctx.get()).toMatchObject({
+      currentFolder: "Sent",
+      activeFilter: "all",
+      page: 1,
+      searchQuery: "",
+      selectedUid: null,
+    });
     expect(box.ctx.get().selectedUids.size).toBe(0);
     expect(shown).toEqual(["Sent"]);
   });
@@ -219,7 +240,9 @@ describe("search", () => {
 
 describe("updateList", () => {
   it("shifts the shown counts and the cached page alike, never below 0, and drops the other filter", async () => {
-    const box = testMailbox({ api: { hydratePersistentCache: () => cachedWith({ [inboxKey]: page([row(1)], { total: 1, unreadCount: 0 }) }) } });
+    const box = testMailbox({
+      api: { hydratePersistentCache: () => cachedWith({ [inboxKey]: page([row(1)], { total: 1, unreadCount: 0 }) }) },
+    });
     showCachedList(box.ctx);
     updateList(box.ctx, () => [], -3, -2);
     expect(box.ctx.get()).toMatchObject({ messages: [], total: 0, unreadCount: 0 });

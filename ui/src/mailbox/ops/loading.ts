@@ -3,13 +3,7 @@
 import type { MessageListPage, MessageSummary } from "../../service";
 import { type MailboxContext, isCancellation, logFailure } from "../model/context";
 import { applyHolds, clampToHold } from "../model/holds";
-import {
-  cachedPage,
-  dropListEntry,
-  otherFilter,
-  shownFromPage,
-  writeListCache,
-} from "../model/list-cache";
+import { cachedPage, dropListEntry, otherFilter, shownFromPage, writeListCache } from "../model/list-cache";
 import { keepEqualRows, keptPatch } from "../model/kept-answers";
 import { isLoadedMessage, rowFromMessage, rowMatches, rowsNotIn } from "../model/rows";
 import type { ListFilter } from "../model/types";
@@ -159,7 +153,8 @@ export async function loadLabels(ctx: MailboxContext): Promise<void> {
   const account = ctx.rt.gen.account;
   try {
     const labels = await ctx.deps.api.getLabels();
-    if (ctx.rt.gen.account === account) ctx.set((state) => keptPatch(state, { labels: Array.isArray(labels) ? labels : [] }));
+    if (ctx.rt.gen.account === account)
+      ctx.set((state) => keptPatch(state, { labels: Array.isArray(labels) ? labels : [] }));
   } catch {
     // The labels shown stay as they were.
   }

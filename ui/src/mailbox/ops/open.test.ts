@@ -14,7 +14,11 @@ const detail = (uid: number, more = {}) => ({ ...row(uid), plainBody: `Body ${ui
 describe("opening by uid", () => {
   it("marks an unread row read at once, then asks the service once the message has arrived", async () => {
     const box = testMailbox();
-    box.ctx.set({ messages: [row(1, { isRead: false })], unreadCount: 1, folders: testFolders().map((f) => (f.name === "INBOX" ? { ...f, unreadCount: 1 } : f)) });
+    box.ctx.set({
+      messages: [row(1, { isRead: false })],
+      unreadCount: 1,
+      folders: testFolders().map((f) => (f.name === "INBOX" ? { ...f, unreadCount: 1 } : f)),
+    });
     const open = openMessage(box.ctx, 1, "INBOX");
     expect(box.ctx.get()).toMatchObject({ selectedUid: 1, messageLoading: true, unreadCount: 0 });
     expect(box.ctx.get().messages[0].isRead).toBe(true);
@@ -86,19 +90,27 @@ describe("the open row in a view that mixes folders", () => {
     ["Junk", 0, "next", [9, "INBOX"]],
     ["Trash", 2, "prev", [9, "INBOX"]],
     ["Trash", 2, "next", null],
-  ] as const)("opened from %s, it is row %i, and %s goes by its own place", async (folder, index, direction, opened) => {
-    const box = testMailbox();
-    box.ctx.set({ currentFolder: "__favorites", messages: rows });
-    void openMessage(box.ctx, 7, folder);
-    await settle();
-    expect(selectedIndex(box.ctx.get())).toBe(index);
-    expect(box.fake.next("getMessage").args).toEqual([7, folder]);
-    box.fake.next("getMessage").resolve({ ...row(7, { folder }), plainBody: "b" });
-    await settle();
-    navigate(box.ctx, direction);
-    await settle();
-    expect(box.fake.callsOf("getMessage").slice(1).map((call) => call.args)).toEqual(opened === null ? [] : [opened]);
-  });
+  ] as const)(
+    "opened from %s, it is row %i, and %s goes by its own place",
+    async (folder, index, direction, opened) => {
+      const box = testMailbox();
+      box.ctx.set({ currentFolder: "__favorites", messages: rows });
+      void openMessage(box.ctx, 7, folder);
+      await settle();
+      expect(selectedIndex(box.ctx.get())).toBe(index);
+      expect(box.fake.next("getMessage").args).toEqual([7, folder]);
+      box.fake.next("getMessage").resolve({ ...row(7, { folder }), plainBody: "b" });
+      await settle();
+      navigate(box.ctx, direction);
+      await settle();
+      expect(
+        box.fake
+          .callsOf("getMessage")
+          .slice(1)
+          .map((call) => call.args),
+      ).toEqual(opened === null ? [] : [opened]);
+    },
+  );
 
   it("the delete key asks about the open row's message, by its folder", async () => {
     const box = testMailbox();
@@ -116,14 +128,27 @@ describe("opening by uuid", () => {
     box.ctx.set({ pendingUuid: uuid });
     const run = openMessageByUuid(box.ctx, () => true);
     const attempts = () => box.fake.callsOf("getMessageByUuid").length;
-    for (const [wait, expected] of [[0, 1], [399, 1], [1, 2], [1000, 3], [1999, 3], [1, 4]] as const) {
-      if (attempts() > 0 && !box.fake.calls.at(-1)!.settled) box.fake.next("getMessageByUuid").reject(new Error("not yet"));
+    for (const [wait, expected] of [
+      [0, 1],
+      [399, 1],
+      [1, 2],
+      [1000, 3],
+      [1999, 3],
+      [1, 4],
+    ] as const) {
+      if (attempts() > 0 && !box.fake.calls.at(-1)!.settled)
+        box.fake.next("getMessageByUuid").reject(new Error("not yet"));
       await vi.advanceTimersByTimeAsync(wait);
       expect(attempts()).toBe(expected);
     }
     box.fake.next("getMessageByUuid").resolve(detail(4, { folder: "Sent", uuid, isRead: false }));
     await microtasks();
-    expect(box.ctx.get()).toMatchObject({ currentFolder: "Sent", selectedUid: 4, pendingUuid: "", messageLoading: false });
+    expect(box.ctx.get()).toMatchObject({
+      currentFolder: "Sent",
+      selectedUid: 4,
+      pendingUuid: "",
+      messageLoading: false,
+    });
     expect(box.ctx.get().messages[0]).toMatchObject({ uid: 4, folder: "Sent" });
     expect(box.location.path).toBe(`/email/${uuid}`);
     expect(box.fake.next("markRead").args).toEqual(["Sent", [4], true]);

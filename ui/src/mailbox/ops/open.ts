@@ -88,16 +88,24 @@ export async function openMessage(
     // Loading ends with the answer, not with the thread fetched after it.
     ctx.set({ currentMessage: { ...answer, isRead: true }, messageLoading: false });
     const newlyRead = !wasUnread && answer.isRead === false;
-    const matched = ctx.get().messages.some((candidate) => rowMatches(candidate, uid, messageFolder, ctx.get().currentFolder));
+    const matched = ctx
+      .get()
+      .messages.some((candidate) => rowMatches(candidate, uid, messageFolder, ctx.get().currentFolder));
     updateList(
       ctx,
-      (rows) => (matched ? markedRead(rows, uid, messageFolder, ctx.get().currentFolder, answer.uuid) : [rowFromMessage(answer, messageFolder), ...rows]),
+      (rows) =>
+        matched
+          ? markedRead(rows, uid, messageFolder, ctx.get().currentFolder, answer.uuid)
+          : [rowFromMessage(answer, messageFolder), ...rows],
       0,
       newlyRead ? -1 : 0,
     );
     if (newlyRead) adjustFolderUnread(ctx, messageFolder, -1);
     if (wasUnread || answer.isRead !== true) {
-      ctx.deps.api.markRead(messageFolder, [uid], true).then(() => loadFolders(ctx), () => undefined);
+      ctx.deps.api.markRead(messageFolder, [uid], true).then(
+        () => loadFolders(ctx),
+        () => undefined,
+      );
     }
     syncUrl(ctx, messageFolder, answer.uuid ?? "");
     if (retry) {
@@ -159,7 +167,9 @@ export async function openMessageByUuid(ctx: MailboxContext, alive: () => boolea
     ctx.set((state) => {
       const matched = state.messages.some((row) => rowMatches(row, answer.uid, messageFolder, messageFolder));
       return {
-        messages: matched ? markedRead(state.messages, answer.uid, messageFolder, messageFolder, answer.uuid) : [rowFromMessage(answer, messageFolder), ...state.messages],
+        messages: matched
+          ? markedRead(state.messages, answer.uid, messageFolder, messageFolder, answer.uuid)
+          : [rowFromMessage(answer, messageFolder), ...state.messages],
       };
     });
     // Read on the service too, as an open by uid is: else the count bounces back after the hold.

@@ -7,7 +7,8 @@ import { adjustFolderUnread, checkNewMail, manualRefresh, refreshTick } from "./
 beforeEach(useTestClock);
 afterEach(() => vi.useRealTimers());
 
-const foldersWithInbox = (unreadCount: number) => testFolders().map((f) => (f.name === "INBOX" ? { ...f, unreadCount } : f));
+const foldersWithInbox = (unreadCount: number) =>
+  testFolders().map((f) => (f.name === "INBOX" ? { ...f, unreadCount } : f));
 
 describe("the refresh tick", () => {
   it("runs unforced ticks at most every 5,000 ms, forced ticks always", async () => {

@@ -45,7 +45,14 @@ describe("writing the address", () => {
     leaveSecondaryView(box.ctx);
     leaveSecondaryView(box.ctx);
     expect(box.location.replaced).toEqual(["/mail/Projects"]);
-    expect(box.location.pushed).toEqual(["/compose", "/inbox", "/settings/rules", "/help", "/mail/Projects", "/mail/Projects"]);
+    expect(box.location.pushed).toEqual([
+      "/compose",
+      "/inbox",
+      "/settings/rules",
+      "/help",
+      "/mail/Projects",
+      "/mail/Projects",
+    ]);
   });
 
   it("follows a history step to a message, and leaves the folder on a step to a folder route", () => {

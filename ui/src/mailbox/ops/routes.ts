@@ -3,7 +3,15 @@
 import type { MailboxContext } from "../model/context";
 import { folderByRole } from "../model/folder-tree";
 import { migrateListCache } from "../model/list-cache";
-import { messagePath, parseLocation, pathSegments, routeFolders, routeRoles, settingsPath, folderRoute } from "../model/route-grammar";
+import {
+  messagePath,
+  parseLocation,
+  pathSegments,
+  routeFolders,
+  routeRoles,
+  settingsPath,
+  folderRoute,
+} from "../model/route-grammar";
 import type { SettingsTab } from "../model/types";
 import { mayLeaveSettingsPage } from "./settings-leave";
 

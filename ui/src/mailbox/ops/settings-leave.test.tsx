@@ -10,7 +10,14 @@ afterEach(() => vi.unstubAllGlobals());
 
 const ann = "ann@example.test";
 const bob = "bob@example.test";
-const accounts = [ann, bob].map((email) => ({ email, accountId: email, active: email === ann, photo: "", name: "", unreadCount: 0 }));
+const accounts = [ann, bob].map((email) => ({
+  email,
+  accountId: email,
+  active: email === ann,
+  photo: "",
+  name: "",
+  unreadCount: 0,
+}));
 
 /** A settings pane whose shown page asks before it is left, as the security page with new codes does. */
 function askingPane(ask: () => boolean) {
@@ -46,7 +53,9 @@ function showSecurityPage(answer: boolean) {
 }
 
 const railButton = (email: string) =>
-  [...document.querySelectorAll<HTMLButtonElement>(".rail-account")].find((button) => button.textContent?.includes(email))!;
+  [...document.querySelectorAll<HTMLButtonElement>(".rail-account")].find((button) =>
+    button.textContent?.includes(email),
+  )!;
 
 /** Clicks the add-account link; whether the click went on to the root, which adds the account. */
 function clickAddAccount(): boolean {
@@ -61,15 +70,25 @@ async function removeAccount(email: string) {
   await act(microtasks);
 }
 
-const onSecurityPage = (box: TestMailbox) => box.ctx.get().view === "settings" && box.ctx.get().settingsTab === "security";
+const onSecurityPage = (box: TestMailbox) =>
+  box.ctx.get().view === "settings" && box.ctx.get().settingsTab === "security";
 
 // Each way out, and what tells that it went ahead.
 const waysOut: { name: string; leave: (box: TestMailbox) => Promise<boolean> | boolean }[] = [
   { name: "a folder", leave: (box) => (fireEvent.click(screen.getByText("Sent")), !onSecurityPage(box)) },
   { name: "Compose", leave: (box) => (fireEvent.click(screen.getByText("Compose email")), !onSecurityPage(box)) },
-  { name: "Help on the rail", leave: (box) => (fireEvent.click(screen.getByRole("button", { name: "Help" })), !onSecurityPage(box)) },
-  { name: "Settings on the rail", leave: (box) => (fireEvent.click(screen.getByRole("button", { name: "Settings" })), !onSecurityPage(box)) },
-  { name: "the profile button", leave: (box) => (fireEvent.click(screen.getByRole("button", { name: "Profile" })), !onSecurityPage(box)) },
+  {
+    name: "Help on the rail",
+    leave: (box) => (fireEvent.click(screen.getByRole("button", { name: "Help" })), !onSecurityPage(box)),
+  },
+  {
+    name: "Settings on the rail",
+    leave: (box) => (fireEvent.click(screen.getByRole("button", { name: "Settings" })), !onSecurityPage(box)),
+  },
+  {
+    name: "the profile button",
+    leave: (box) => (fireEvent.click(screen.getByRole("button", { name: "Profile" })), !onSecurityPage(box)),
+  },
   {
     name: "another account on the rail",
     leave: async (box) => {
@@ -95,8 +114,14 @@ const waysOut: { name: string; leave: (box: TestMailbox) => Promise<boolean> | b
       return !onSecurityPage(box);
     },
   },
-  { name: "the pane's Back to mail", leave: (box) => (fireEvent.click(screen.getByText("pane back")), !onSecurityPage(box)) },
-  { name: "the pane's navigation", leave: (box) => (fireEvent.click(screen.getByText("pane labels")), !onSecurityPage(box)) },
+  {
+    name: "the pane's Back to mail",
+    leave: (box) => (fireEvent.click(screen.getByText("pane back")), !onSecurityPage(box)),
+  },
+  {
+    name: "the pane's navigation",
+    leave: (box) => (fireEvent.click(screen.getByText("pane labels")), !onSecurityPage(box)),
+  },
 ];
 
 describe("leaving a settings page that asks first", () => {

@@ -11,7 +11,10 @@ export function provideSettingsLeaveCheck(ctx: MailboxContext, check: SettingsLe
  * Whether a step to `to` may go ahead; without `to` the step leaves the mail view. Only a step
  * away from the settings page shown asks; staying on that page never does.
  */
-export function mayLeaveSettingsPage(ctx: MailboxContext, to?: { view: MailboxView; settingsTab?: SettingsTab }): boolean {
+export function mayLeaveSettingsPage(
+  ctx: MailboxContext,
+  to?: { view: MailboxView; settingsTab?: SettingsTab },
+): boolean {
   const { view, settingsTab } = ctx.get();
   if (view !== "settings") return true;
   if (to && to.view === "settings" && to.settingsTab === settingsTab) return true;

@@ -5,7 +5,12 @@ import { chosenMessages, largeMessageKey, totalSize, type LargeMessage } from ".
 import { createStorageCleanup } from "./storage-cleanup";
 
 const MB = 1024 * 1024;
-const large = (uid: number, folder: string, size: number): LargeMessage => ({ uid, folder, size, subject: `Big ${uid}` });
+const large = (uid: number, folder: string, size: number): LargeMessage => ({
+  uid,
+  folder,
+  size,
+  subject: `Big ${uid}`,
+});
 
 /** A clean-up whose list holds `items`, every one ticked; deletions wait for the test. */
 async function withTicked(items: LargeMessage[]) {
@@ -27,7 +32,11 @@ describe("the list", () => {
     const getLargeMessages = vi.fn(
       () => new Promise<{ messages: LargeMessage[] }>((resolve) => answers.push((messages) => resolve({ messages }))),
     );
-    const cleanup = createStorageCleanup({ api: fakeApi({ getLargeMessages }).api, log: { error: vi.fn(), warn: vi.fn() }, translate });
+    const cleanup = createStorageCleanup({
+      api: fakeApi({ getLargeMessages }).api,
+      log: { error: vi.fn(), warn: vi.fn() },
+      translate,
+    });
     cleanup.load();
     cleanup.load();
     expect(getLargeMessages.mock.calls).toEqual([[20], [20]]);
@@ -45,7 +54,11 @@ describe("the list", () => {
 
   it("a failure that arrives after the dialog closed says nothing", async () => {
     const getLargeMessages = vi.fn(() => Promise.reject(new Error("down")));
-    const cleanup = createStorageCleanup({ api: fakeApi({ getLargeMessages }).api, log: { error: vi.fn(), warn: vi.fn() }, translate });
+    const cleanup = createStorageCleanup({
+      api: fakeApi({ getLargeMessages }).api,
+      log: { error: vi.fn(), warn: vi.fn() },
+      translate,
+    });
     cleanup.load();
     cleanup.stopLoading();
     await microtasks();
@@ -56,7 +69,11 @@ describe("the list", () => {
     ["an answer without a list", async () => ({}), ""],
     ["a failure", async () => Promise.reject(new Error("down")), "Could not read the mailbox right now."],
   ])("after %s is empty, with its text", async (_case, getLargeMessages, error) => {
-    const cleanup = createStorageCleanup({ api: fakeApi({ getLargeMessages }).api, log: { error: vi.fn(), warn: vi.fn() }, translate });
+    const cleanup = createStorageCleanup({
+      api: fakeApi({ getLargeMessages }).api,
+      log: { error: vi.fn(), warn: vi.fn() },
+      translate,
+    });
     cleanup.load();
     await microtasks();
     expect(cleanup.store.get()).toMatchObject({ items: [], error });
@@ -111,7 +128,11 @@ describe("deleting the ticked messages", () => {
     await done;
     expect(deletions()).toHaveLength(2);
     expect(log.error).toHaveBeenCalledWith(expect.any(String), failure);
-    expect(state()).toMatchObject({ error: "Could not delete those messages. Please try again.", deleting: false, confirming: false });
+    expect(state()).toMatchObject({
+      error: "Could not delete those messages. Please try again.",
+      deleting: false,
+      confirming: false,
+    });
     expect(state().items!.map((message) => message.uid)).toEqual([2, 3]);
     expect(totalSize(chosenMessages(state().items!, state().selection))).toBe(7 * MB);
     expect(state().selection.size).toBe(2);

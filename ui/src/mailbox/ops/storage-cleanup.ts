@@ -41,7 +41,10 @@ export function createStorageCleanup({ api, log, translate }: StorageCleanupDeps
     api.getLargeMessages(largestCount).then(
       (answer) => {
         if (!current()) return;
-        set({ items: Array.isArray(answer?.messages) ? (answer.messages as LargeMessage[]) : [], selection: new Set() });
+        set({
+          items: Array.isArray(answer?.messages) ? (answer.messages as LargeMessage[]) : [],
+          selection: new Set(),
+        });
       },
       () => {
         if (current()) set({ items: [], error: translate("Could not read the mailbox right now.") });

@@ -12,7 +12,11 @@ vi.mock("../../i18n", async (original) => ({
 }));
 
 describe("withDefaultFolders", () => {
-  it.each([["null", null], ["a text", "INBOX"], ["an empty list", []]])("of %s gives the six defaults", (_name, tree) => {
+  it.each([
+    ["null", null],
+    ["a text", "INBOX"],
+    ["an empty list", []],
+  ])("of %s gives the six defaults", (_name, tree) => {
     expect(withDefaultFolders(tree)).toEqual(defaultFolders());
   });
 

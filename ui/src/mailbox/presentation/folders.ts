@@ -10,7 +10,14 @@ export const favoritesFolderName = "__favorites";
 export function defaultFolders(): Folder[] {
   return [
     { name: "INBOX", displayName: "Inbox", role: "inbox", messageCount: 0, unreadCount: 0, children: [] },
-    { name: favoritesFolderName, displayName: "Favorites", role: "favorites", messageCount: null, unreadCount: 0, children: [] },
+    {
+      name: favoritesFolderName,
+      displayName: "Favorites",
+      role: "favorites",
+      messageCount: null,
+      unreadCount: 0,
+      children: [],
+    },
     { name: "Junk", displayName: "Spam", role: "junk", messageCount: 0, unreadCount: 0, children: [] },
     { name: "Sent", displayName: "Sent", role: "sent", messageCount: 0, unreadCount: 0, children: [] },
     { name: "Drafts", displayName: "Drafts", role: "drafts", messageCount: 0, unreadCount: 0, children: [] },
@@ -36,7 +43,16 @@ export const folderRoleLabels: Readonly<Record<string, string>> = {
 };
 
 /** Folder names shown translated whatever their case. */
-export const wellKnownFolderNames: readonly string[] = ["Inbox", "Sent", "Drafts", "Trash", "Junk", "Spam", "Favorites", "Archive"];
+export const wellKnownFolderNames: readonly string[] = [
+  "Inbox",
+  "Sent",
+  "Drafts",
+  "Trash",
+  "Junk",
+  "Spam",
+  "Favorites",
+  "Archive",
+];
 
 const roleOf = (folder: Folder): string | null => (typeof folder.role === "string" && folder.role ? folder.role : null);
 
@@ -57,7 +73,9 @@ export function firstFolderByRole(folders: readonly Folder[]): Map<string, Folde
  * are dropped. Anything that is not a list counts as an empty one.
  */
 export function withDefaultFolders(tree: unknown): Folder[] {
-  const service = Array.isArray(tree) ? (tree as Folder[]).filter((folder) => folder && typeof folder === "object") : [];
+  const service = Array.isArray(tree)
+    ? (tree as Folder[]).filter((folder) => folder && typeof folder === "object")
+    : [];
   const byRole = firstFolderByRole(service);
   const merged = defaultFolders().map((fallback) => {
     const found = byRole.get(fallback.role as string);
@@ -98,5 +116,8 @@ export function folderLabel(folder: Folder | string | null | undefined): string 
 
 /** Each folder followed by all its descendants, depth first, in the given order. */
 export function flattenFolders(folders: readonly Folder[]): Folder[] {
-  return folders.flatMap((folder) => [folder, ...flattenFolders(Array.isArray(folder.children) ? folder.children : [])]);
+  return folders.flatMap((folder) => [
+    folder,
+    ...flattenFolders(Array.isArray(folder.children) ? folder.children : []),
+  ]);
 }

@@ -15,7 +15,9 @@ export interface RailUser {
 export function railAccountList(accounts: readonly AccountSummary[], user: RailUser | null): AccountSummary[] {
   if (accounts.length > 0) return [...accounts];
   if (!user?.email) return [];
-  return [{ email: user.email, accountId: "", active: true, photo: user.photo ?? "", name: user.name ?? "", unreadCount: 0 }];
+  return [
+    { email: user.email, accountId: "", active: true, photo: user.photo ?? "", name: user.name ?? "", unreadCount: 0 },
+  ];
 }
 
 /** The first account marked active, else the user's address, else the first account's. */

@@ -30,7 +30,9 @@ describe("relativeTime", () => {
     );
     const lastYear = new Date(2025, 11, 3, 9, 0);
     const text = relativeTime(lastYear.toISOString(), now);
-    expect(text).toBe(new Intl.DateTimeFormat("en", { month: "short", day: "numeric", year: "2-digit" }).format(lastYear));
+    expect(text).toBe(
+      new Intl.DateTimeFormat("en", { month: "short", day: "numeric", year: "2-digit" }).format(lastYear),
+    );
     expect(text).toContain("25");
   });
 

@@ -12,7 +12,11 @@ function dateFormat(locale: string, otherYear: boolean): Intl.DateTimeFormat {
   const key = `${locale}\u0000${otherYear}`;
   let format = dateFormats.get(key);
   if (!format) {
-    format = new Intl.DateTimeFormat(locale, { month: "short", day: "numeric", year: otherYear ? "2-digit" : undefined });
+    format = new Intl.DateTimeFormat(locale, {
+      month: "short",
+      day: "numeric",
+      year: otherYear ? "2-digit" : undefined,
+    });
     dateFormats.set(key, format);
   }
   return format;

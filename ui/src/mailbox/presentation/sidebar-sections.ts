@@ -16,6 +16,8 @@ export function sidebarSections(folders: readonly Folder[]): SidebarSections {
     const folder = byRole.get(role) ?? defaults.get(role);
     return folder ? [folder] : [];
   });
-  const custom = folders.filter((folder) => typeof folder.role !== "string" || !systemFolderRoles.includes(folder.role));
+  const custom = folders.filter(
+    (folder) => typeof folder.role !== "string" || !systemFolderRoles.includes(folder.role),
+  );
   return { system, custom };
 }

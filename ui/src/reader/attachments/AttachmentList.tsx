@@ -54,7 +54,12 @@ export function AttachmentCard({ att, folder, uid, fetcher }: AttachmentCardProp
       {att.isImage ? (
         <button type="button" className="attachment__thumb" onClick={() => setPreviewOpen(true)}>
           {shownPicture && (
-            <img className="attachment__img" src={shownPicture} alt={att.filename} onError={() => setThumbFailed(true)} />
+            <img
+              className="attachment__img"
+              src={shownPicture}
+              alt={att.filename}
+              onError={() => setThumbFailed(true)}
+            />
           )}
         </button>
       ) : (

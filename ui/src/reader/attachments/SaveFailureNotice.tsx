@@ -7,7 +7,9 @@ import { Glyph } from "../../kit/Glyph";
 import { listenForFailedSaves, saveFailures, type SaveFailure, type SaveFailures } from "./save-failures";
 
 export function saveFailureText({ name, reason }: SaveFailure): string {
-  return reason ? translate("Could not save {name}: {reason}", { name, reason }) : translate("Could not save {name}.", { name });
+  return reason
+    ? translate("Could not save {name}: {reason}", { name, reason })
+    : translate("Could not save {name}.", { name });
 }
 
 /** Listens for the host's failed saves while the reader is shown. */

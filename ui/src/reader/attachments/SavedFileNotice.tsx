@@ -23,7 +23,9 @@ export function SavedFileNotice({ files = savedFiles }: { files?: SavedFiles }) 
   const latest = shown.at(-1);
   if (!latest) return null;
   const openFolder = () => {
-    showSavedDownload(latest.download).catch((error: unknown) => console.error("The download folder could not be shown", error));
+    showSavedDownload(latest.download).catch((error: unknown) =>
+      console.error("The download folder could not be shown", error),
+    );
   };
   return (
     <div className="reading-saved" role="status">

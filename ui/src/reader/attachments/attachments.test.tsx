@@ -79,7 +79,12 @@ describe("Download all", () => {
     URL.createObjectURL = vi.fn(() => "blob:https://app.local/1234");
     URL.revokeObjectURL = vi.fn();
     const fetched = vi.fn(async (_url: string) => new Blob(["x"]));
-    const attachments = ["a.pdf", "b.txt", "c.png"].map((filename, i) => ({ partId: String(i + 2), filename, size: 10, isImage: false }));
+    const attachments = ["a.pdf", "b.txt", "c.png"].map((filename, i) => ({
+      partId: String(i + 2),
+      filename,
+      size: 10,
+      isImage: false,
+    }));
     render(<AttachmentList attachments={attachments} folder="INBOX" uid={7} api={{ getAttachment: fetched }} />);
     fireEvent.click(screen.getByRole("button", { name: "Download all" }));
     await vi.waitFor(() => expect(saved).toHaveLength(3));
@@ -109,7 +114,10 @@ describe("a failed save told to the user", () => {
       shell.emit(hostEvents.downloadFailed, { name: "notes.txt" });
     });
     const items = screen.getAllByRole("listitem").map((item) => item.textContent);
-    expect(items).toEqual(["Could not save Quarterly report.pdf: No space left on device", "Could not save notes.txt."]);
+    expect(items).toEqual([
+      "Could not save Quarterly report.pdf: No space left on device",
+      "Could not save notes.txt.",
+    ]);
     act(() => screen.getByRole("button", { name: "Dismiss" }).click());
     expect(screen.queryByRole("alert")).toBeNull();
   });
@@ -136,8 +144,16 @@ describe("a saved file told to the user", () => {
   }
 
   it.each([
-    ["the download folder, by its own name", { download: 1, name: "report (1).pdf", folder: "Downloads", home: false }, "Saved to Downloads as report (1).pdf."],
-    ["the home folder, when there is no download folder", { download: 2, name: "notes.txt", folder: "anna", home: true }, "No download folder is set up, so notes.txt was saved in your home folder."],
+    [
+      "the download folder, by its own name",
+      { download: 1, name: "report (1).pdf", folder: "Downloads", home: false },
+      "Saved to Downloads as report (1).pdf.",
+    ],
+    [
+      "the home folder, when there is no download folder",
+      { download: 2, name: "notes.txt", folder: "anna", home: true },
+      "No download folder is set up, so notes.txt was saved in your home folder.",
+    ],
   ])("says where the file went: %s", async (_case, payload, text) => {
     await shown(payload);
     expect(screen.getByRole("status").querySelector("li")?.textContent).toBe(text);
@@ -149,9 +165,14 @@ describe("a saved file told to the user", () => {
       { name: "no number.pdf", folder: "Downloads" },
       { download: 4, name: "b.txt", folder: "Downloads", home: false },
     );
-    expect(screen.getAllByRole("listitem").map((item) => item.textContent)).toEqual(["Saved to Downloads as a.pdf.", "Saved to Downloads as b.txt."]);
+    expect(screen.getAllByRole("listitem").map((item) => item.textContent)).toEqual([
+      "Saved to Downloads as a.pdf.",
+      "Saved to Downloads as b.txt.",
+    ]);
     await act(async () => screen.getByRole("button", { name: "Open folder" }).click());
-    expect(shell.calls.filter((call) => call.name === "opener.reveal_item_in_dir").map((call) => call.args)).toEqual([{ download: 4 }]);
+    expect(shell.calls.filter((call) => call.name === "opener.reveal_item_in_dir").map((call) => call.args)).toEqual([
+      { download: 4 },
+    ]);
     act(() => screen.getByRole("button", { name: "Dismiss" }).click());
     expect(screen.queryByRole("status")).toBeNull();
   });

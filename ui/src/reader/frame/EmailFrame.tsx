@@ -70,7 +70,10 @@ export function EmailFrame({ html, title }: EmailFrameProps) {
   const waiting = !current.reported;
   useEffect(() => {
     if (!waiting) return undefined;
-    const timer = window.setTimeout(() => setState((previous) => ({ ...previous, fallbackDue: true })), frameFallbackDelay);
+    const timer = window.setTimeout(
+      () => setState((previous) => ({ ...previous, fallbackDue: true })),
+      frameFallbackDelay,
+    );
     return () => window.clearTimeout(timer);
   }, [waiting, style.bodyHtml]);
 

@@ -31,7 +31,8 @@ describe("the frame document", () => {
   });
 
   it("writes its policy ahead of anything the message brings, and targets new windows for links", () => {
-    const message = '<meta http-equiv="Content-Security-Policy" content="img-src *"><base href="https://evil.test/"><p>x</p>';
+    const message =
+      '<meta http-equiv="Content-Security-Policy" content="img-src *"><base href="https://evil.test/"><p>x</p>';
     const doc = parse(buildFrameDocument({ style: style(message), frameId: "emf-1", scriptUrl, policy }));
     const policies = doc.querySelectorAll('meta[http-equiv="Content-Security-Policy"]');
     expect([...policies].map((meta) => meta.getAttribute("content"))).toEqual([policy]);
@@ -41,7 +42,12 @@ describe("the frame document", () => {
   });
 
   it("escapes the frame id and the script address into their attributes", () => {
-    const html = buildFrameDocument({ style: style(""), frameId: 'a"><script>', scriptUrl: 'x"y', policy: '"><script>' });
+    const html = buildFrameDocument({
+      style: style(""),
+      frameId: 'a"><script>',
+      scriptUrl: 'x"y',
+      policy: '"><script>',
+    });
     const doc = parse(html);
     expect(doc.getElementById("mo-wrap")?.getAttribute("data-frame-id")).toBe('a"><script>');
     expect(doc.querySelectorAll("script")).toHaveLength(1);
@@ -53,7 +59,11 @@ describe("readMessageBody", () => {
     ["an empty body", "", ""],
     ["a stray closing tag", "<p>a</p></div><p>b</p>", "<p>a</p><p>b</p>"],
     ["a leading style sheet", "<style>p{}</style><p>a</p>", "<style>p{}</style><p>a</p>"],
-    ["a whole document", "<html><head><style>b{}</style></head><body><b>x</b></body></html>", "<style>b{}</style><b>x</b>"],
+    [
+      "a whole document",
+      "<html><head><style>b{}</style></head><body><b>x</b></body></html>",
+      "<style>b{}</style><b>x</b>",
+    ],
     ["an unclosed element", "<div><p>a", "<div><p>a</p></div>"],
   ])("keeps the content of %s", (_name, html, expected) => {
     expect(readMessageBody(html).content).toBe(expected);
@@ -71,8 +81,16 @@ describe("readMessageBody", () => {
       '<body bgcolor="fdf3d0" text="#3d2b00" link="#8a3b00"><p>x</p></body>',
       { bodyStyle: "background-color: rgb(253, 243, 208); color: rgb(61, 43, 0);", linkColor: "rgb(138, 59, 0)" },
     ],
-    ["the attributes first, so the body's own style wins", '<body bgcolor="#fff" style="background:#000">x</body>', { bodyStyle: "background-color: rgb(255, 255, 255); background:#000" }],
-    ["values that are no colours", '<body bgcolor="x;}body{display:none" link="red;}a{x:y">x</body>', { bodyStyle: "", linkColor: "" }],
+    [
+      "the attributes first, so the body's own style wins",
+      '<body bgcolor="#fff" style="background:#000">x</body>',
+      { bodyStyle: "background-color: rgb(255, 255, 255); background:#000" },
+    ],
+    [
+      "values that are no colours",
+      '<body bgcolor="x;}body{display:none" link="red;}a{x:y">x</body>',
+      { bodyStyle: "", linkColor: "" },
+    ],
     ["the class and direction", '<body class="mail rtl" dir="rtl">x</body>', { bodyClass: "mail rtl", bodyDir: "rtl" }],
   ])("carries over %s", (_name, html, expected) => {
     expect(readMessageBody(html)).toMatchObject(expected);
@@ -81,7 +99,8 @@ describe("readMessageBody", () => {
 
 describe("the frame's body", () => {
   const scriptUrl = "orvanta://localhost/email-frame.js";
-  const frameOf = (html: string) => parse(buildFrameDocument({ style: style(html), frameId: "emf-1", scriptUrl, policy }));
+  const frameOf = (html: string) =>
+    parse(buildFrameDocument({ style: style(html), frameId: "emf-1", scriptUrl, policy }));
 
   it("wears the message body's attributes, and then lends its background to the whole frame", () => {
     const doc = frameOf('<body style="background-color:#e8eef3" class="c" link="#123456"><p>x</p></body>');
@@ -112,8 +131,18 @@ describe("the frame's body", () => {
   it.each([
     ["no frame script ran", "<p>x</p>", false, "auto"],
     ["the frame script sizes the frame", "<p>x</p>", true, "hidden"],
-    ["no frame script ran, whatever the message's body asks", '<body style="overflow:hidden;height:240px"><p>x</p></body>', false, "auto"],
-    ["the frame script sizes the frame, whatever the message's body asks", '<body style="overflow-y:scroll"><p>x</p></body>', true, "hidden"],
+    [
+      "no frame script ran, whatever the message's body asks",
+      '<body style="overflow:hidden;height:240px"><p>x</p></body>',
+      false,
+      "auto",
+    ],
+    [
+      "the frame script sizes the frame, whatever the message's body asks",
+      '<body style="overflow-y:scroll"><p>x</p></body>',
+      true,
+      "hidden",
+    ],
   ])("lets the body scroll exactly when it is not sized to the message: %s", (_name, html, fitted, overflow) => {
     const { doc, view, remove } = shown(html);
     doc.documentElement.classList.toggle(fittedClass, fitted);

@@ -23,7 +23,11 @@ describe("frameMessageEffect", () => {
     ["no data", null, null],
     ["a text", "mailorvanta-email-height", null],
     ["another type", { type: "something", frameId: id }, null],
-    ["a link request", { type: "mailorvanta-open-url", url: "https://a.test/", frameId: id }, { kind: "open", url: "https://a.test/" }],
+    [
+      "a link request",
+      { type: "mailorvanta-open-url", url: "https://a.test/", frameId: id },
+      { kind: "open", url: "https://a.test/" },
+    ],
     ["a link request of another frame", { type: "mailorvanta-open-url", url: "https://a.test/", frameId: "x" }, null],
     ["a link request without a text URL", { type: "mailorvanta-open-url", url: 5, frameId: id }, null],
   ])("%s", (_name, data, effect) => {

@@ -2,7 +2,11 @@ import { describe, expect, it } from "vitest";
 import { framePolicy } from "./frame-policy";
 
 const scriptUrl = "orvanta://localhost/email-frame.js";
-const policy = framePolicy({ scriptUrl, pageUrl: "orvanta://localhost/email/abc", serviceOrigin: "http://127.0.0.1:8731" });
+const policy = framePolicy({
+  scriptUrl,
+  pageUrl: "orvanta://localhost/email/abc",
+  serviceOrigin: "http://127.0.0.1:8731",
+});
 
 /** The policy's directives by name, as the engine reads them. */
 const directives = new Map(
@@ -44,7 +48,9 @@ describe("the frame's policy", () => {
 
   it("lets pictures come from https hosts, the program and the mail service, never other plain-http hosts", () => {
     const pictures = sourcesFor("img-src");
-    expect(pictures).toEqual(expect.arrayContaining(["https:", "data:", "blob:", "orvanta://localhost/", "http://127.0.0.1:8731/"]));
+    expect(pictures).toEqual(
+      expect.arrayContaining(["https:", "data:", "blob:", "orvanta://localhost/", "http://127.0.0.1:8731/"]),
+    );
     expect(pictures.filter((source) => source === "*" || source === "http:" || source.includes("*"))).toEqual([]);
   });
 
@@ -56,7 +62,11 @@ describe("the frame's policy", () => {
   });
 
   it("names the mail service only once when it is an https origin the pictures already allow", () => {
-    const secure = framePolicy({ scriptUrl, pageUrl: "orvanta://localhost/", serviceOrigin: "https://mail.example.com" });
+    const secure = framePolicy({
+      scriptUrl,
+      pageUrl: "orvanta://localhost/",
+      serviceOrigin: "https://mail.example.com",
+    });
     expect(secure).toContain("img-src https: data: blob: orvanta://localhost/ https://mail.example.com/;");
   });
 });

@@ -22,7 +22,8 @@ function runFrame(body: string, wrapHeight = 300) {
 }
 
 const heights = () => posted.filter((entry) => entry.message.type === "mailorvanta-email-height");
-const linkRequests = () => posted.filter((entry) => entry.message.type === "mailorvanta-open-url").map((entry) => entry.message.url);
+const linkRequests = () =>
+  posted.filter((entry) => entry.message.type === "mailorvanta-open-url").map((entry) => entry.message.url);
 
 beforeEach(() => {
   vi.useFakeTimers();
@@ -49,7 +50,9 @@ describe("the frame script", () => {
 
   it("reports the wrapper's height at once and after 50, 500 and 1,500 ms, to any origin, with its id", () => {
     runFrame('<div id="mo-wrap" data-frame-id="emf-7"><p>x</p></div>', 612);
-    expect(heights()).toEqual([{ message: { type: "mailorvanta-email-height", height: 612, frameId: "emf-7" }, target: "*" }]);
+    expect(heights()).toEqual([
+      { message: { type: "mailorvanta-email-height", height: 612, frameId: "emf-7" }, target: "*" },
+    ]);
     vi.advanceTimersByTime(49);
     expect(heights()).toHaveLength(1);
     vi.advanceTimersByTime(1);
@@ -65,7 +68,9 @@ describe("the frame script", () => {
 
   it("measures again when the window loads or resizes and when a picture answers", () => {
     // Earlier runs' window listeners are still there in this shared window: count this frame's only.
-    runFrame('<div id="mo-wrap" data-frame-id="emf-load"><img src="https://x.test/a.png"><img src="https://x.test/b.png"></div>');
+    runFrame(
+      '<div id="mo-wrap" data-frame-id="emf-load"><img src="https://x.test/a.png"><img src="https://x.test/b.png"></div>',
+    );
     const mine = () => heights().filter((entry) => entry.message.frameId === "emf-load").length;
     const before = mine();
     window.dispatchEvent(new Event("load"));
@@ -80,7 +85,11 @@ describe("the frame script", () => {
     ["a web link", '<a href="https://example.test/page">go</a>', ["https://example.test/page"]],
     ["a mail link", '<a href="mailto:ann@example.test">mail</a>', ["mailto:ann@example.test"]],
     ["a link with a nested element", '<a href="https://example.test/x"><b>go</b></a>', ["https://example.test/x"]],
-    ["a link in a picture", '<svg><a href="https://example.test/svg"><text>go</text></a></svg>', ["https://example.test/svg"]],
+    [
+      "a link in a picture",
+      '<svg><a href="https://example.test/svg"><text>go</text></a></svg>',
+      ["https://example.test/svg"],
+    ],
     [
       "a picture's link named the older way",
       '<svg xmlns:xlink="http://www.w3.org/1999/xlink"><a xlink:href="https://example.test/old"><text>go</text></a></svg>',
@@ -99,10 +108,14 @@ describe("the frame script", () => {
   });
 
   it("hands a picture's link as text, where the engine gives its href as an object", () => {
-    runFrame('<div id="mo-wrap" data-frame-id="f"><svg><a href="https://example.test/svg"><text>go</text></a></svg></div>');
+    runFrame(
+      '<div id="mo-wrap" data-frame-id="f"><svg><a href="https://example.test/svg"><text>go</text></a></svg></div>',
+    );
     const link = document.querySelector("#mo-wrap a")!;
     // What WebKit gives an SVG link's href: an animated string, not the address.
-    Object.defineProperty(link, "href", { value: { baseVal: "https://example.test/svg", animVal: "https://example.test/svg" } });
+    Object.defineProperty(link, "href", {
+      value: { baseVal: "https://example.test/svg", animVal: "https://example.test/svg" },
+    });
     link.dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true, button: 0 }));
     expect(linkRequests()).toEqual(["https://example.test/svg"]);
   });
@@ -162,16 +175,22 @@ describe("the frame script's page", () => {
     runFrame('<div id="mo-wrap" data-frame-id="f"></div>');
     const wrap = document.getElementById("mo-wrap")!;
     // Scaled down, the wrapper has more room in its own pixels, as the engine reports it.
-    Object.defineProperty(wrap, "clientWidth", { configurable: true, get: () => 500 / (parseFloat(wrap.style.zoom) || 1) });
+    Object.defineProperty(wrap, "clientWidth", {
+      configurable: true,
+      get: () => 500 / (parseFloat(wrap.style.zoom) || 1),
+    });
     Object.defineProperty(wrap, "scrollWidth", { configurable: true, value: contentWidth });
     window.dispatchEvent(new Event("resize"));
     expect(wrap.style.zoom).toBe(zoom);
   });
 
-  const lowContrast = '<div id="mo-wrap" data-frame-id="f"><p style="color:#555">grey</p><p style="color:#eeeeee">light</p></div>';
+  const lowContrast =
+    '<div id="mo-wrap" data-frame-id="f"><p style="color:#555">grey</p><p style="color:#eeeeee">light</p></div>';
   const ratio = (color: string) => {
     const luminance = (rgb: number[]) =>
-      rgb.map((v) => (v / 255 <= 0.03928 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4)).reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i]!, 0);
+      rgb
+        .map((v) => (v / 255 <= 0.03928 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4))
+        .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i]!, 0);
     const text = luminance(color.match(/\d+/g)!.map(Number));
     const ground = luminance([0x11, 0x1e, 0x27]);
     return (Math.max(text, ground) + 0.05) / (Math.min(text, ground) + 0.05);

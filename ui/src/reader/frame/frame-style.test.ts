@@ -14,10 +14,22 @@ describe("classifyEmailChrome", () => {
     ["a background colour", '<p style="background-color: #fafafa">x</p>', "designed"],
     ["only a transparent background", '<p style="background: transparent">x</p>', "adaptive"],
     ["only a zero-alpha black", '<p style="background-color: rgba(0, 0, 0, 0.00)">x</p>', "adaptive"],
-    ["a transparent background over a table", '<table style="background:transparent"><tr><td>x</td></tr></table>', "designed"],
-    ["the plain-text mark over a table", '<div class="plain-text-email"><table><tr><td>x</td></tr></table></div>', "adaptive"],
+    [
+      "a transparent background over a table",
+      '<table style="background:transparent"><tr><td>x</td></tr></table>',
+      "designed",
+    ],
+    [
+      "the plain-text mark over a table",
+      '<div class="plain-text-email"><table><tr><td>x</td></tr></table></div>',
+      "adaptive",
+    ],
     ["the empty-message mark", '<div class="empty-message" bgcolor="#000"></div>', "adaptive"],
-    ["a longer class name that only contains the mark", '<div class="plain-text-email-like"><table></table></div>', "designed"],
+    [
+      "a longer class name that only contains the mark",
+      '<div class="plain-text-email-like"><table></table></div>',
+      "designed",
+    ],
   ])("%s is %s", (_name, html, chrome) => {
     expect(classifyEmailChrome(html)).toBe(chrome);
   });
@@ -40,8 +52,20 @@ describe("hasDesignedBackground", () => {
 
 describe("recolorForDark", () => {
   const nearBlacks = [
-    "#000", "#000000", "#111", "#111111", "#222", "#222222", "#333", "#333333",
-    "#1a1a1a", "#111827", "#1f2937", "rgb( 0 , 0 , 0 )", "rgba(0,0,0,1.00)", "BLACK",
+    "#000",
+    "#000000",
+    "#111",
+    "#111111",
+    "#222",
+    "#222222",
+    "#333",
+    "#333333",
+    "#1a1a1a",
+    "#111827",
+    "#1f2937",
+    "rgb( 0 , 0 , 0 )",
+    "rgba(0,0,0,1.00)",
+    "BLACK",
   ];
   it.each(nearBlacks)("hands %s to the frame's text colour", (value) => {
     expect(recolorForDark(`<p style="color : ${value};">x</p>`)).toBe('<p style="color: inherit;">x</p>');
@@ -63,7 +87,7 @@ describe("frameStyle", () => {
   afterEach(() => document.documentElement.removeAttribute("style"));
 
   it("paints a designed body white with its own colours in either theme", () => {
-    const html = "<table><tr><td style=\"color:#000\">x</td></tr></table>";
+    const html = '<table><tr><td style="color:#000">x</td></tr></table>';
     for (const theme of ["light", "dark"] as const) {
       expect(frameStyle(html, theme)).toEqual({
         chrome: "designed",
@@ -80,7 +104,11 @@ describe("frameStyle", () => {
   it("gives an adaptive body the interface's colours, recoloured in the dark theme only", () => {
     const html = '<p style="color:#333">x</p>';
     expect(frameStyle(html, "light").bodyHtml).toBe(html);
-    expect(frameStyle(html, "dark")).toMatchObject({ chrome: "adaptive", colorScheme: "dark", bodyHtml: '<p style="color: inherit">x</p>' });
+    expect(frameStyle(html, "dark")).toMatchObject({
+      chrome: "adaptive",
+      colorScheme: "dark",
+      bodyHtml: '<p style="color: inherit">x</p>',
+    });
   });
 
   it("reads the tokens, trimmed, and falls back per theme to fixed colours", () => {

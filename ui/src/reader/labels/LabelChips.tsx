@@ -4,7 +4,13 @@ import type { Label } from "../../service";
 import type { MessageLabel } from "./message-labels";
 
 /** The labels on the open message, each with a button that takes it off. */
-export function LabelChips({ applied, onRemove }: { applied: readonly MessageLabel[]; onRemove: (label: Label) => void }) {
+export function LabelChips({
+  applied,
+  onRemove,
+}: {
+  applied: readonly MessageLabel[];
+  onRemove: (label: Label) => void;
+}) {
   if (applied.length === 0) return null;
   return (
     <div className="reading-labels">

@@ -12,8 +12,12 @@ interface Deferred {
 /** Every request stays open until the test answers it. */
 function deferredApi() {
   const calls: Deferred[] = [];
-  const call = (method: string) => (...args: unknown[]) =>
-    new Promise<never>((resolve, reject) => calls.push({ method, args, resolve: resolve as Deferred["resolve"], reject }));
+  const call =
+    (method: string) =>
+    (...args: unknown[]) =>
+      new Promise<never>((resolve, reject) =>
+        calls.push({ method, args, resolve: resolve as Deferred["resolve"], reject }),
+      );
   const api = {
     getMessageLabels: call("get"),
     addMessageLabel: call("add"),

@@ -36,7 +36,11 @@ export function createMessageLabels(api: MessageLabelApi): MessageLabels {
   const store = createStateStore<MessageLabelsState>({ applied: [] });
   const update = (change: (list: readonly MessageLabel[]) => readonly MessageLabel[]) =>
     store.set((state) => ({ applied: change(state.applied) }));
-  let shown: { uid: Uid | null | undefined; folder: string; key: string } = { uid: null, folder: "", key: messageKey(null, "") };
+  let shown: { uid: Uid | null | undefined; folder: string; key: string } = {
+    uid: null,
+    folder: "",
+    key: messageKey(null, ""),
+  };
   // Only the latest opening's load is shown; an earlier one may answer after it.
   let loadTicket = 0;
   // Labels removed while their add still runs; they belong to the message they were removed on.

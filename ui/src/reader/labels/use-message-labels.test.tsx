@@ -44,9 +44,12 @@ describe("the labels hook", () => {
     api.getMessageLabels.mockResolvedValue([]);
     const first = vi.fn();
     const latest = vi.fn();
-    const hook = renderHook((props: { onLabelsChanged: () => void }) => useMessageLabels({ uid: 7, folder: "INBOX", api, ...props }), {
-      initialProps: { onLabelsChanged: first },
-    });
+    const hook = renderHook(
+      (props: { onLabelsChanged: () => void }) => useMessageLabels({ uid: 7, folder: "INBOX", api, ...props }),
+      {
+        initialProps: { onLabelsChanged: first },
+      },
+    );
     await act(() => vi.advanceTimersByTimeAsync(0));
     hook.rerender({ onLabelsChanged: latest });
     act(() => void hook.result.current.toggle(red));

@@ -40,7 +40,9 @@ describe("the print document", () => {
 
   it("prints a cleaned HTML body", () => {
     const html = buildPrintDocument(
-      message({ htmlBody: '<p onclick="x()">Hi</p><script>x()</script><form><input></form><a href="javascript:x()">l</a>' }),
+      message({
+        htmlBody: '<p onclick="x()">Hi</p><script>x()</script><form><input></form><a href="javascript:x()">l</a>',
+      }),
     );
     expect(parse(html).querySelector(".body")?.innerHTML).toBe("<p>Hi</p><a>l</a>");
   });
@@ -49,7 +51,11 @@ describe("the print document", () => {
 describe("sanitizeForPrint", () => {
   it.each([
     ["a script", "<p>a</p><script>alert(1)</script>", "<p>a</p>"],
-    ["an embedded frame and a vector graphic", '<iframe src="https://x.test"></iframe><svg><circle/></svg><p>a</p>', "<p>a</p>"],
+    [
+      "an embedded frame and a vector graphic",
+      '<iframe src="https://x.test"></iframe><svg><circle/></svg><p>a</p>',
+      "<p>a</p>",
+    ],
     ["a form with its content", "<form><button>Go</button>text</form><p>a</p>", "<p>a</p>"],
     ["a script link", '<a href="javascript:alert(1)">x</a>', "<a>x</a>"],
     ["a telephone link", '<a href="tel:+123">x</a>', '<a href="tel:+123">x</a>'],
@@ -86,7 +92,8 @@ describe("printing in the page", () => {
     document.getElementById("orvanta-print-root")?.remove();
   });
 
-  const doc = (body: string) => `<!DOCTYPE html><html><head><style>h1{color:#111}</style></head><body>${body}</body></html>`;
+  const doc = (body: string) =>
+    `<!DOCTYPE html><html><head><style>h1{color:#111}</style></head><body>${body}</body></html>`;
   const containers = () => document.querySelectorAll("#orvanta-print-root").length;
   const styles = () => document.querySelectorAll("style[data-orvanta-print]").length;
 
@@ -103,7 +110,10 @@ describe("printing in the page", () => {
     const sheet = new CSSStyleSheet();
     sheet.replaceSync(document.querySelector("style[data-orvanta-print]")!.textContent!);
     // Only the screen rule hiding the container stands outside the print block.
-    expect([...sheet.cssRules].map((rule) => rule.cssText.split("{")[0]!.trim())).toEqual(["#orvanta-print-root", "@media print"]);
+    expect([...sheet.cssRules].map((rule) => rule.cssText.split("{")[0]!.trim())).toEqual([
+      "#orvanta-print-root",
+      "@media print",
+    ]);
   });
 
   it("keeps the message's style elements out of the live page, inside the print-only block", () => {

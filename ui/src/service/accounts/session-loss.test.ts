@@ -40,21 +40,24 @@ describe("one road for a lost session, from the service or from the watcher", ()
   it.each([
     ["the service", "service", false],
     ["the watcher", "watcher", true],
-  ] as const)("the active account lost as %s says: its message is kept first, then a new page in the next account", (_case, source, cacheKept) => {
-    signInAccounts("a", "b");
-    cacheList("INBOX", "all", { messages: [] }, "b");
-    const desktop = { clearAccountUnread: vi.fn(), configureWatcher: vi.fn() };
-    const unregister = registerDesktopHooks(desktop);
-    handleSessionLost("b", source);
-    unregister();
-    expect(desktop.clearAccountUnread).toHaveBeenCalledWith("b");
-    expect(desktop.configureWatcher).toHaveBeenCalledTimes(1);
-    expect(reasons).toEqual(["session-ended"]);
-    expect(listAccounts().map((account) => account.accountId)).toEqual(["a"]);
-    expect(getActiveAccountId()).toBe("a");
-    expect(loadPage).toHaveBeenCalledWith("/inbox");
-    expect(Object.keys(loadCacheRecord("b")!.lists).length > 0).toBe(cacheKept);
-  });
+  ] as const)(
+    "the active account lost as %s says: its message is kept first, then a new page in the next account",
+    (_case, source, cacheKept) => {
+      signInAccounts("a", "b");
+      cacheList("INBOX", "all", { messages: [] }, "b");
+      const desktop = { clearAccountUnread: vi.fn(), configureWatcher: vi.fn() };
+      const unregister = registerDesktopHooks(desktop);
+      handleSessionLost("b", source);
+      unregister();
+      expect(desktop.clearAccountUnread).toHaveBeenCalledWith("b");
+      expect(desktop.configureWatcher).toHaveBeenCalledTimes(1);
+      expect(reasons).toEqual(["session-ended"]);
+      expect(listAccounts().map((account) => account.accountId)).toEqual(["a"]);
+      expect(getActiveAccountId()).toBe("a");
+      expect(loadPage).toHaveBeenCalledWith("/inbox");
+      expect(Object.keys(loadCacheRecord("b")!.lists).length > 0).toBe(cacheKept);
+    },
+  );
 
   it("another account lost: nothing of the shown one is kept or reloaded", () => {
     signInAccounts("a", "b");
@@ -65,15 +68,18 @@ describe("one road for a lost session, from the service or from the watcher", ()
     expect(sessionsExpiredNoted()).toBe(false);
   });
 
-  it.each(["service", "watcher"] as const)("the last account lost as the %s says: its message is kept and sign-in shows", (source) => {
-    signInAccounts("a");
-    handleSessionLost("a", source);
-    expect(reasons).toEqual(["session-ended"]);
-    expect(authLost).toBe(1);
-    expect(loadPage).not.toHaveBeenCalled();
-    // For the sign-in screen of a page that loads before the event is heard.
-    expect(sessionsExpiredNoted()).toBe(true);
-  });
+  it.each(["service", "watcher"] as const)(
+    "the last account lost as the %s says: its message is kept and sign-in shows",
+    (source) => {
+      signInAccounts("a");
+      handleSessionLost("a", source);
+      expect(reasons).toEqual(["session-ended"]);
+      expect(authLost).toBe(1);
+      expect(loadPage).not.toHaveBeenCalled();
+      // For the sign-in screen of a page that loads before the event is heard.
+      expect(sessionsExpiredNoted()).toBe(true);
+    },
+  );
 
   it("a late refusal for an account already gone leaves the shown account's reads alone", async () => {
     signInAccounts("a", "b");

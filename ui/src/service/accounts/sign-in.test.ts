@@ -33,7 +33,12 @@ describe("signIn", () => {
     const service = serveService(() => json({ token: "t1", account: testAccount("a") }));
     await signIn("  a@example.test ", " pass word ");
     const [request] = service.requests;
-    expect(request).toMatchObject({ method: "POST", url: `${serviceOrigin}/api/mobile/auth/login`, maxRedirections: 0, connectTimeout: 30000 });
+    expect(request).toMatchObject({
+      method: "POST",
+      url: `${serviceOrigin}/api/mobile/auth/login`,
+      maxRedirections: 0,
+      connectTimeout: 30000,
+    });
     expect(headerOf(request, "Authorization")).toBeUndefined();
     expect(JSON.parse(bodyText(request))).toEqual({
       email: "a@example.test",
@@ -53,7 +58,11 @@ describe("signIn", () => {
     ["a body that is not JSON", () => ({ status: 200, body: "<html>" }), "Invalid JSON (200)"],
     ["a 2xx without token", () => json({ account: testAccount("a") }), "Unexpected sign-in response."],
     ["a 2xx without account", () => json({ token: "t" }), "Unexpected sign-in response."],
-    ["a redirect answer, read like any other", () => ({ status: 307, headers: [["Location", "https://elsewhere.example/"]] }), "Empty response (307)"],
+    [
+      "a redirect answer, read like any other",
+      () => ({ status: 307, headers: [["Location", "https://elsewhere.example/"]] }),
+      "Empty response (307)",
+    ],
   ])("%s", async (_name, respond, message) => {
     serveService(respond as Parameters<typeof serveService>[0]);
     expect(await failureText(signIn("a@example.test", "pw"))).toBe(message);
@@ -63,7 +72,9 @@ describe("signIn", () => {
   it("shows a refusal in the current language", async () => {
     setLocale("ru");
     serveService(() => json({ error: "Too many login attempts. Try again later." }, 429));
-    expect(await failureText(signIn("a@example.test", "pw"))).toBe("Слишком много попыток входа. Повторите попытку позже.");
+    expect(await failureText(signIn("a@example.test", "pw"))).toBe(
+      "Слишком много попыток входа. Повторите попытку позже.",
+    );
     serveService(() => json({}, 403));
     expect(await failureText(signIn("a@example.test", "pw"))).toBe("Не удалось войти (403)");
   });

@@ -66,7 +66,10 @@ const memberOf = (answer: unknown, name: string): unknown =>
   typeof answer === "object" && answer !== null ? (answer as Record<string, unknown>)[name] : undefined;
 
 const isStorableAccount = (value: unknown): value is Account =>
-  typeof value === "object" && value !== null && typeof memberOf(value, "accountId") === "string" && memberOf(value, "accountId") !== "";
+  typeof value === "object" &&
+  value !== null &&
+  typeof memberOf(value, "accountId") === "string" &&
+  memberOf(value, "accountId") !== "";
 
 interface SessionRequest {
   path: string;
@@ -78,7 +81,14 @@ interface SessionRequest {
   signal?: AbortSignal;
 }
 
-async function openSession({ path, body, refusedText, unexpectedText, challengeAllowed, signal }: SessionRequest): Promise<SignInAnswer> {
+async function openSession({
+  path,
+  body,
+  refusedText,
+  unexpectedText,
+  challengeAllowed,
+  signal,
+}: SessionRequest): Promise<SignInAnswer> {
   const response = await postJson(path, body, signal);
   const answer = await readJsonBody(response);
   // The user backed out while the answer was on its way: it opens no session.
@@ -90,7 +100,8 @@ async function openSession({ path, body, refusedText, unexpectedText, challengeA
   if (challengeAllowed && memberOf(answer, "twoFactorRequired") === true) return answer as TwoFactorChallenge;
   const token = memberOf(answer, "token");
   const account = memberOf(answer, "account");
-  if (typeof token !== "string" || token === "" || !isStorableAccount(account)) throw new Error(translate(unexpectedText));
+  if (typeof token !== "string" || token === "" || !isStorableAccount(account))
+    throw new Error(translate(unexpectedText));
   saveSession(token, account);
   return answer as SessionAnswer;
 }
@@ -110,7 +121,11 @@ export function signIn(email: string, password: string, signal?: AbortSignal): P
   });
 }
 
-export async function verifyTwoFactor(challengeToken: string, code: string, signal?: AbortSignal): Promise<SessionAnswer> {
+export async function verifyTwoFactor(
+  challengeToken: string,
+  code: string,
+  signal?: AbortSignal,
+): Promise<SessionAnswer> {
   return (await openSession({
     path: twoFactorPath,
     body: { challengeToken, code: code.trim() },

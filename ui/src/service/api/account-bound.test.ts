@@ -36,7 +36,9 @@ describe("a message goes as the account that wrote it, whichever is shown", () =
     await api.saveDraft({ id: null, subject: "Hi" }, "a");
     await api.deleteDraft(4, "a");
     await api.sendMessage(sendForm(), "a");
-    expect(service.requests.map((request) => [request.url.replace(apiBaseUrl, ""), headerOf(request, "Authorization")])).toEqual([
+    expect(
+      service.requests.map((request) => [request.url.replace(apiBaseUrl, ""), headerOf(request, "Authorization")]),
+    ).toEqual([
       ["/draft", "Bearer token-a"],
       ["/draft/4", "Bearer token-a"],
       [expect.stringMatching(/\/api\/mobile\/mail\/send$/), "Bearer token-a"],
@@ -61,7 +63,12 @@ describe("a message goes as the account that wrote it, whichever is shown", () =
 
 describe("looking in Sent for a send the service never confirmed", () => {
   const since = Date.parse("2026-12-17T10:00:00Z");
-  const row = (subject: string, date: string, address = "x@example.test") => ({ uid: 1, subject, date, to: [{ address }] });
+  const row = (subject: string, date: string, address = "x@example.test") => ({
+    uid: 1,
+    subject,
+    date,
+    to: [{ address }],
+  });
 
   it.each([
     ["the same subject and recipient, dated after the send", row("Hi", "2026-12-17T10:03:00Z"), true],
@@ -74,7 +81,9 @@ describe("looking in Sent for a send the service never confirmed", () => {
     cacheFolders([{ name: "Göndərilənlər", role: "sent" }], "a");
     const service = serveService(() => json({ messages: [message] }));
     await expect(api.wasSent({ subject: "Hi", to: "x@example.test, z@example.test", since }, "a")).resolves.toBe(found);
-    expect(service.requests[0].url.replace(apiBaseUrl, "")).toBe("/messages?folder=G%C3%B6nd%C9%99ril%C9%99nl%C9%99r&page=1");
+    expect(service.requests[0].url.replace(apiBaseUrl, "")).toBe(
+      "/messages?folder=G%C3%B6nd%C9%99ril%C9%99nl%C9%99r&page=1",
+    );
     expect(headerOf(service.requests[0], "Authorization")).toBe("Bearer token-a");
   });
 });

@@ -17,8 +17,24 @@ interface Endpoint {
 }
 
 const message = { uid: 7, subject: "Hello", from: { name: "Ann", address: "ann@example.test" }, isRead: false };
-const rule = { id: 4, name: "Invoices", matchField: "subject", matchType: "contains", matchValue: "", action: "move", actionValue: "Finance", enabled: true };
-const template = { id: 2, name: "Intro", subject: "Hello", body: "Nice to meet you.", category: "sales", usageCount: 3 };
+const rule = {
+  id: 4,
+  name: "Invoices",
+  matchField: "subject",
+  matchType: "contains",
+  matchValue: "",
+  action: "move",
+  actionValue: "Finance",
+  enabled: true,
+};
+const template = {
+  id: 2,
+  name: "Intro",
+  subject: "Hello",
+  body: "Nice to meet you.",
+  category: "sales",
+  usageCount: 3,
+};
 const contact = { id: 5, email: "ann@example.test", name: "Ann" };
 
 const groups: Record<string, Record<string, Endpoint>> = {
@@ -46,11 +62,19 @@ const groups: Record<string, Record<string, Endpoint>> = {
     search: {
       call: () => api.search("hello"),
       valid: { messages: [message], total: 1 },
-      wrong: { "list for object": [], "missing uid": { messages: [{}] }, "wrong sender": { messages: [{ uid: 1, from: "Ann" }] } },
+      wrong: {
+        "list for object": [],
+        "missing uid": { messages: [{}] },
+        "wrong sender": { messages: [{ uid: 1, from: "Ann" }] },
+      },
     },
     getMessage: {
       call: () => api.getMessage(7),
-      valid: { ...message, htmlBody: "<p>Hi</p>", attachments: [{ partId: "2", filename: "a.pdf", size: 3, isImage: false }] },
+      valid: {
+        ...message,
+        htmlBody: "<p>Hi</p>",
+        attachments: [{ partId: "2", filename: "a.pdf", size: 3, isImage: false }],
+      },
       wrong: {
         "list for object": [message],
         "missing uid": { subject: "Hello" },
@@ -61,12 +85,20 @@ const groups: Record<string, Record<string, Endpoint>> = {
     getThread: {
       call: () => api.getThread(7),
       valid: [message],
-      wrong: { "object for list": { messages: [message] }, "missing uid": [{ subject: "x" }], "number for a flag": [{ uid: 1, isRead: 1 }] },
+      wrong: {
+        "object for list": { messages: [message] },
+        "missing uid": [{ subject: "x" }],
+        "number for a flag": [{ uid: 1, isRead: 1 }],
+      },
     },
     getMessageLabels: {
       call: () => api.getMessageLabels("INBOX", 7),
       valid: [{ id: 3, label: { id: 1, name: "Work", color: "#ff0000" } }],
-      wrong: { "object for list": {}, "missing label": [{ id: 3 }], "number for the label's name": [{ id: 3, label: { id: 1, name: 2 } }] },
+      wrong: {
+        "object for list": {},
+        "missing label": [{ id: 3 }],
+        "number for the label's name": [{ id: 3, label: { id: 1, name: 2 } }],
+      },
     },
     saveDraft: {
       call: () => api.saveDraft({ id: null }),
@@ -78,40 +110,71 @@ const groups: Record<string, Record<string, Endpoint>> = {
     getLabels: {
       call: () => api.getLabels(),
       valid: [{ id: 1, name: "Work" }],
-      wrong: { "object for list": { labels: [] }, "missing name": [{ id: 1 }], "list for the id": [{ id: [1], name: "Work" }] },
+      wrong: {
+        "object for list": { labels: [] },
+        "missing name": [{ id: 1 }],
+        "list for the id": [{ id: [1], name: "Work" }],
+      },
     },
     createLabel: {
       call: () => api.createLabel({ name: "Work" }),
       valid: { id: 1, name: "Work", color: "#ff0000" },
-      wrong: { "list for object": [{ id: 1, name: "Work" }], "missing id": { name: "Work" }, "number for the color": { id: 1, name: "W", color: 0 } },
+      wrong: {
+        "list for object": [{ id: 1, name: "Work" }],
+        "missing id": { name: "Work" },
+        "number for the color": { id: 1, name: "W", color: 0 },
+      },
     },
   },
   account: {
     getUser: {
       call: () => api.getUser(),
       valid: { email: "ann@example.test", name: "Ann", defaultInternalSignatureId: null, impersonator: null },
-      wrong: { "list for object": [], "missing email": { name: "Ann" }, "number for the name": { email: "a@b.test", name: 1 } },
+      wrong: {
+        "list for object": [],
+        "missing email": { name: "Ann" },
+        "number for the name": { email: "a@b.test", name: 1 },
+      },
     },
     getPreferences: {
       call: () => api.getPreferences(),
       valid: { theme: "dark", pageSize: 50, defaultExternalSignatureId: 4 },
-      wrong: { "list for object": [], "text for the page size": { pageSize: "50" }, "text for a flag": { showSnippets: "yes" } },
+      wrong: {
+        "list for object": [],
+        "text for the page size": { pageSize: "50" },
+        "text for a flag": { showSnippets: "yes" },
+      },
     },
     getQuota: {
       call: () => api.getQuota(),
       valid: { quota: { usedBytes: 10, limitBytes: null } },
-      wrong: { "list for object": [], "list for the quota": { quota: [] }, "text for a size": { quota: { usedBytes: "10" } } },
+      wrong: {
+        "list for object": [],
+        "list for the quota": { quota: [] },
+        "text for a size": { quota: { usedBytes: "10" } },
+      },
     },
   },
   settings: {
     getSignatures: {
       call: () => api.getSignatures(),
       valid: [{ id: 1, name: "Work", body: "<p>Ann</p>", isDefault: true }],
-      wrong: { "object for list": {}, "missing id": [{ name: "Work" }], "text for the default flag": [{ id: 1, isDefault: "true" }] },
+      wrong: {
+        "object for list": {},
+        "missing id": [{ name: "Work" }],
+        "text for the default flag": [{ id: 1, isDefault: "true" }],
+      },
     },
     getAutoReply: {
       call: () => api.getAutoReply(),
-      valid: { enabled: true, subject: "Away", body: "Back soon.", startDate: null, endDate: "2026-05-01", contactsOnly: false },
+      valid: {
+        enabled: true,
+        subject: "Away",
+        body: "Back soon.",
+        startDate: null,
+        endDate: "2026-05-01",
+        contactsOnly: false,
+      },
       wrong: {
         "list for object": [],
         "text for object": "off",
@@ -134,7 +197,11 @@ const groups: Record<string, Record<string, Endpoint>> = {
     createFilter: {
       call: () => api.createFilter({ name: "Invoices" }),
       valid: { ...rule, warning: "Forwarding starts once confirmed." },
-      wrong: { "list for object": [rule], "missing name": { ...rule, name: undefined }, "object for the warning": { ...rule, warning: {} } },
+      wrong: {
+        "list for object": [rule],
+        "missing name": { ...rule, name: undefined },
+        "object for the warning": { ...rule, warning: {} },
+      },
     },
     updateFilter: {
       call: () => api.updateFilter(4, rule),
@@ -155,7 +222,11 @@ const groups: Record<string, Record<string, Endpoint>> = {
     createTemplate: {
       call: () => api.createTemplate({ name: "Intro" }),
       valid: template,
-      wrong: { "list for object": [template], "missing id": { ...template, id: undefined }, "number for the subject": { ...template, subject: 7 } },
+      wrong: {
+        "list for object": [template],
+        "missing id": { ...template, id: undefined },
+        "number for the subject": { ...template, subject: 7 },
+      },
     },
     updateTemplate: {
       call: () => api.updateTemplate(2, template),
@@ -190,7 +261,11 @@ const groups: Record<string, Record<string, Endpoint>> = {
     getTwoFactorStatus: {
       call: () => api.getTwoFactorStatus(),
       valid: { enabled: true, enabledAt: "2026-01-01T00:00:00Z", recoveryCodesRemaining: 8 },
-      wrong: { "list for object": [], "missing enabled": { recoveryCodesRemaining: 8 }, "text for the count": { enabled: true, recoveryCodesRemaining: "8" } },
+      wrong: {
+        "list for object": [],
+        "missing enabled": { recoveryCodesRemaining: 8 },
+        "text for the count": { enabled: true, recoveryCodesRemaining: "8" },
+      },
     },
     setupTwoFactor: {
       call: () => api.setupTwoFactor(),
@@ -207,7 +282,11 @@ const groups: Record<string, Record<string, Endpoint>> = {
     getRecipientSuggestions: {
       call: () => api.getRecipientSuggestions("an"),
       valid: [{ name: "Ann", email: "ann@example.test", source: "contact" }],
-      wrong: { "object for list": { suggestions: [] }, "missing email": [{ name: "Ann" }], "number for the email": [{ email: 5 }] },
+      wrong: {
+        "object for list": { suggestions: [] },
+        "missing email": [{ name: "Ann" }],
+        "number for the email": [{ email: 5 }],
+      },
     },
   },
 };
@@ -237,11 +316,12 @@ describe.each(Object.entries(groups))("%s answers", (_group, endpoints) => {
     await expect(call()).resolves.toBeNull();
   });
 
-  it.each(rows.flatMap(([name, { call, wrong }]) => Object.entries(wrong).map(([kind, body]) => [name, kind, call, body] as const)))(
-    "%s fails on %s",
-    async (_name, _kind, call, body) => {
-      answer = body;
-      await expect(call()).rejects.toThrow(unreadable);
-    },
-  );
+  it.each(
+    rows.flatMap(([name, { call, wrong }]) =>
+      Object.entries(wrong).map(([kind, body]) => [name, kind, call, body] as const),
+    ),
+  )("%s fails on %s", async (_name, _kind, call, body) => {
+    answer = body;
+    await expect(call()).rejects.toThrow(unreadable);
+  });
 });

@@ -6,7 +6,10 @@ import { cacheRecordFor } from "../cache/cache-store";
 import type { MailCacheRecord } from "../cache/cache-record";
 import type { MessageListAnswer } from "../records";
 
-export type HydratedCache = Pick<MailCacheRecord, "user" | "folders" | "labels" | "signatures" | "preferences" | "quota" | "lists">;
+export type HydratedCache = Pick<
+  MailCacheRecord,
+  "user" | "folders" | "labels" | "signatures" | "preferences" | "quota" | "lists"
+>;
 
 export const cacheEndpoints = {
   /** What the mail view can show at once for the active account; null when nothing is cached. */

@@ -62,7 +62,10 @@ export const mailEndpoints = {
 
   async getMessage(uid: Uid, folder = "INBOX", safe = true): Promise<MessageDetail | null> {
     const account = getActiveAccountId();
-    const message = await getJson(`/message/${uid}?folder=${encoded(folder)}&safe=${safeFlag(safe)}`, MessageAnswerSchema);
+    const message = await getJson(
+      `/message/${uid}?folder=${encoded(folder)}&safe=${safeFlag(safe)}`,
+      MessageAnswerSchema,
+    );
     if (message && !message.error) cacheBody(folder, uid, message, account);
     return message;
   },
@@ -70,7 +73,10 @@ export const mailEndpoints = {
   async getMessageByUuid(uuid: string, folder = "", safe = true): Promise<MessageDetail | null> {
     const account = getActiveAccountId();
     const folderQuery = folder ? `&folder=${encoded(folder)}` : "";
-    const message = await getJson(`/message/uuid/${encoded(uuid)}?safe=${safeFlag(safe)}${folderQuery}`, MessageAnswerSchema);
+    const message = await getJson(
+      `/message/uuid/${encoded(uuid)}?safe=${safeFlag(safe)}${folderQuery}`,
+      MessageAnswerSchema,
+    );
     if (message && !message.error) {
       const cachedFolder = (typeof message.folder === "string" && message.folder) || folder;
       if (cachedFolder && message.uid !== undefined && message.uid !== null) {
@@ -98,8 +104,18 @@ export const mailEndpoints = {
     return answer;
   },
 
-  async flagMessages(folder: string, uids: Uid[], addFlags: string[] = [], removeFlags: string[] = []): Promise<unknown> {
-    const answer = await sendJson("POST", "/action/flag", { folder, uids, add_flags: addFlags, remove_flags: removeFlags });
+  async flagMessages(
+    folder: string,
+    uids: Uid[],
+    addFlags: string[] = [],
+    removeFlags: string[] = [],
+  ): Promise<unknown> {
+    const answer = await sendJson("POST", "/action/flag", {
+      folder,
+      uids,
+      add_flags: addFlags,
+      remove_flags: removeFlags,
+    });
     invalidateLists("__favorites");
     return answer;
   },
@@ -116,7 +132,8 @@ export const mailEndpoints = {
   /** As the named account (the one that wrote the message) when one is given, else the active one. */
   saveDraft: (draft: DraftPayload, account?: string) => sendJson("POST", "/draft", draft, SavedDraftSchema, account),
 
-  deleteDraft: (id: number | string, account?: string) => sendJson("DELETE", `/draft/${encoded(id)}`, undefined, undefined, account),
+  deleteDraft: (id: number | string, account?: string) =>
+    sendJson("DELETE", `/draft/${encoded(id)}`, undefined, undefined, account),
 
   getMessageLabels: (folder: string, uid: Uid) =>
     getJson(`/message-labels?folder=${encoded(folder)}&uid=${uid}`, v.array(MessageLabelLinkSchema)),

@@ -12,7 +12,14 @@ import {
   type SignatureDefaultIds,
 } from "../cache/cache-profile";
 import { cacheRecordFor, dropAccountCache } from "../cache/cache-store";
-import { PreferencesSchema, QuotaAnswerSchema, UserProfileSchema, type Preferences, type QuotaAnswer, type UserProfile } from "../records";
+import {
+  PreferencesSchema,
+  QuotaAnswerSchema,
+  UserProfileSchema,
+  type Preferences,
+  type QuotaAnswer,
+  type UserProfile,
+} from "../records";
 import { bumpSignatureGeneration } from "../cache/signature-generation";
 
 type JsonObject = Record<string, unknown>;

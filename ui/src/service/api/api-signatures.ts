@@ -3,7 +3,12 @@
 import { getActiveAccountId } from "../accounts/accounts";
 import { currentReadSignal } from "../request/read-cancellation";
 import { getJson, sendJson } from "../request/request-core";
-import { cacheSignatures, getCachedSignatures, removeCachedSignature, upsertCachedSignature } from "../cache/cache-profile";
+import {
+  cacheSignatures,
+  getCachedSignatures,
+  removeCachedSignature,
+  upsertCachedSignature,
+} from "../cache/cache-profile";
 import { cacheRecordFor } from "../cache/cache-store";
 import { resolveComposeSignature } from "../cache/compose-signature";
 import * as v from "valibot";

@@ -8,8 +8,17 @@ type JsonObject = Record<string, unknown>;
 
 export const templateEndpoints = {
   getTemplates: () => getJson("/templates", v.array(TemplateSchema)),
-  createTemplate: ({ name, subject, body, category }: { name: string; subject?: string; body?: string; category?: string }) =>
-    sendJson("POST", "/templates", { name, subject, body, category }, TemplateSchema),
+  createTemplate: ({
+    name,
+    subject,
+    body,
+    category,
+  }: {
+    name: string;
+    subject?: string;
+    body?: string;
+    category?: string;
+  }) => sendJson("POST", "/templates", { name, subject, body, category }, TemplateSchema),
   updateTemplate: (id: Id, template: JsonObject) => sendJson("PUT", `/templates/${id}`, template, TemplateSchema),
   deleteTemplate: (id: Id) => sendJson("DELETE", `/templates/${id}`),
   useTemplate: (id: Id) => sendJson("POST", `/templates/${id}/use`),

@@ -3,8 +3,7 @@ import { getJson, sendJson } from "../request/request-core";
 import { RecoveryCodesSchema, TwoFactorSetupSchema, TwoFactorStatusSchema } from "../records";
 
 export const twoFactorEndpoints = {
-  getTwoFactorStatus: () =>
-    getJson("/two-factor", TwoFactorStatusSchema),
+  getTwoFactorStatus: () => getJson("/two-factor", TwoFactorStatusSchema),
   setupTwoFactor: () => sendJson("POST", "/two-factor/setup", undefined, TwoFactorSetupSchema),
   enableTwoFactor: ({ enrollmentToken, code, password }: { enrollmentToken: string; code: string; password: string }) =>
     sendJson("POST", "/two-factor/enable", { enrollmentToken, code, password }, RecoveryCodesSchema),

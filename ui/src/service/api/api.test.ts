@@ -70,7 +70,12 @@ describe("mail reads and the cache", () => {
     cacheBody("INBOX", 1, { uid: 1 });
     cacheBody("INBOX", 2, { uid: 2 });
     await api.moveMessages("INBOX", [1], "Archive");
-    expect(lists("a")).toEqual([listKey("Sent"), listKey("Sent", "unread"), listKey("__favorites"), listKey("__favorites", "unread")]);
+    expect(lists("a")).toEqual([
+      listKey("Sent"),
+      listKey("Sent", "unread"),
+      listKey("__favorites"),
+      listKey("__favorites", "unread"),
+    ]);
     expect(Object.keys(loadCacheRecord("a")!.bodies)).toEqual([bodyKey("INBOX", 2)]);
     await api.flagMessages("Sent", [4], ["\\Flagged"]);
     expect(lists("a")).toEqual([listKey("Sent"), listKey("Sent", "unread")]);
@@ -120,7 +125,9 @@ describe("accounts on this device", () => {
     api.removeWebmailAccount(email);
     await settle();
     for (const { answer } of service.waiting) answer(json([{ name: "INBOX" }]));
-    expect(await read).toEqual(cancels ? expect.objectContaining({ message: "Request cancelled" }) : [{ name: "INBOX" }]);
+    expect(await read).toEqual(
+      cancels ? expect.objectContaining({ message: "Request cancelled" }) : [{ name: "INBOX" }],
+    );
   });
 
   it("removing one of two accounts keeps the other's cache and signs the removed one out", async () => {
@@ -130,7 +137,11 @@ describe("accounts on this device", () => {
     const hooks = { configureWatcher: vi.fn(), refreshBadgesFromCaches: vi.fn(), clearAccountUnread: vi.fn() };
     const unregister = registerDesktopHooks(hooks);
     const service = serveService(() => ({ status: 204 }));
-    expect(api.removeWebmailAccount(" B@Example.test ")).toEqual({ success: true, loggedOut: false, activeEmail: "a@example.test" });
+    expect(api.removeWebmailAccount(" B@Example.test ")).toEqual({
+      success: true,
+      loggedOut: false,
+      activeEmail: "a@example.test",
+    });
     await settle();
     unregister();
     expect(lists("a")).toEqual([listKey("INBOX")]);
@@ -158,19 +169,29 @@ describe("accounts on this device", () => {
 describe("settings and signatures", () => {
   it("a signature list that raced a deletion gives the cached list", async () => {
     signInAccounts("a");
-    cacheSignatures([{ id: 1, body: "one" }, { id: 2, body: "two" }]);
+    cacheSignatures([
+      { id: 1, body: "one" },
+      { id: 2, body: "two" },
+    ]);
     const service = serveService((request) => (request.method === "DELETE" ? json({ ok: true }) : undefined));
     const listed = api.getSignatures();
     await settle();
     await api.deleteSignature(2);
-    service.waiting[0].answer(json([{ id: 1, body: "one" }, { id: 2, body: "two" }]));
+    service.waiting[0].answer(
+      json([
+        { id: 1, body: "one" },
+        { id: 2, body: "two" },
+      ]),
+    );
     await expect(listed).resolves.toEqual([{ id: 1, body: "one" }]);
     expect(api.peekSignatures()).toEqual([{ id: 1, body: "one" }]);
   });
 
   it("overlapping refreshes share one pair of requests; a failed user read still caches the list", async () => {
     signInAccounts("a");
-    const service = serveService((request) => (pathOf(request.url) === "/user" ? json({ error: "x" }, 500) : json([{ id: 3, body: "s" }])));
+    const service = serveService((request) =>
+      pathOf(request.url) === "/user" ? json({ error: "x" }, 500) : json([{ id: 3, body: "s" }]),
+    );
     const [first, second] = await Promise.all([api.refreshSignatures(), api.refreshSignatures()]);
     expect(first).toEqual([{ id: 3, body: "s" }]);
     expect(second).toBe(first);
@@ -191,7 +212,10 @@ describe("settings and signatures", () => {
     }
     expect(await cancelled).toMatchObject({ message: "Request cancelled" });
     await expect(refreshed).resolves.toEqual([{ id: 7, body: "a's" }]);
-    expect(service.requests.slice(2).map((request) => headerOf(request, "Authorization"))).toEqual(["Bearer token-a", "Bearer token-a"]);
+    expect(service.requests.slice(2).map((request) => headerOf(request, "Authorization"))).toEqual([
+      "Bearer token-a",
+      "Bearer token-a",
+    ]);
   });
 
   it("a new default signature leaves exactly one default", async () => {
@@ -199,7 +223,12 @@ describe("settings and signatures", () => {
     cacheSignatures([{ id: 1, body: "one", isDefault: true }]);
     serveService(() => json({ id: 2, name: "n", body: "two", isDefault: true }));
     await api.createSignature({ name: "n", body: "two", isDefault: true });
-    expect(api.peekSignatures().filter((signature) => signature.isDefault).map((signature) => signature.id)).toEqual([2]);
+    expect(
+      api
+        .peekSignatures()
+        .filter((signature) => signature.isDefault)
+        .map((signature) => signature.id),
+    ).toEqual([2]);
   });
 
   it("updatePreferences caches default ids only when sent, preferring the answer's value", async () => {
@@ -215,7 +244,11 @@ describe("settings and signatures", () => {
 
   it("sends the documented requests", async () => {
     signInAccounts("a");
-    const answers: Record<string, unknown> = { "/labels": { id: 1, name: "Work" }, "/contacts": [], "/contacts?q=an%20na": [] };
+    const answers: Record<string, unknown> = {
+      "/labels": { id: 1, name: "Work" },
+      "/contacts": [],
+      "/contacts?q=an%20na": [],
+    };
     const service = serveService((request) => json(answers[pathOf(request.url)] ?? {}));
     await api.getContacts();
     await api.getContacts("an na");

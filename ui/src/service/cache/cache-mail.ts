@@ -94,7 +94,12 @@ export function clearLists(): void {
 const hasUid = (uid: unknown): boolean => uid !== undefined && uid !== null && uid !== "";
 
 /** Keeps an opened message; a failed read (a truthy `error`) is never kept. */
-export function cacheBody(folder: string, uid: number | string, message: MessageDetail, accountKey?: string | null): void {
+export function cacheBody(
+  folder: string,
+  uid: number | string,
+  message: MessageDetail,
+  accountKey?: string | null,
+): void {
   if (!folder || !hasUid(uid) || !message || message.error) return;
   updateCache((record) => {
     record.bodies[bodyKey(folder, uid)] = { savedAt: Date.now(), message };

@@ -28,7 +28,8 @@ export function cacheUser(user: unknown, accountKey?: string | null): void {
   }, accountKey);
 }
 
-export const getCachedUser = (accountKey?: string | null): UserProfile | null => cacheRecordFor(accountKey)?.user ?? null;
+export const getCachedUser = (accountKey?: string | null): UserProfile | null =>
+  cacheRecordFor(accountKey)?.user ?? null;
 
 export function cacheProfileSignature(signature: unknown, accountKey?: string | null): void {
   if (typeof signature !== "string") return;

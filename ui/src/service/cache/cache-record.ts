@@ -1,6 +1,15 @@
 // The shape of one account's cached mailbox, and how a stored record is read back: each member that
 // fails its check takes its default, the rest of the record is kept.
-import type { Folder, Label, MessageDetail, MessageListPage, Preferences, Quota, Signature, UserProfile } from "../records";
+import type {
+  Folder,
+  Label,
+  MessageDetail,
+  MessageListPage,
+  Preferences,
+  Quota,
+  Signature,
+  UserProfile,
+} from "../records";
 
 export interface CachedBody {
   /** Milliseconds since the epoch when stored. */
@@ -115,8 +124,10 @@ export function readCacheRecord(text: string | null): MailCacheRecord {
   if (Array.isArray(stored.labels)) record.labels = stored.labels as MailCacheRecord["labels"];
   if (Array.isArray(stored.signatures)) record.signatures = stored.signatures as MailCacheRecord["signatures"];
   if (typeof stored.profileSignature === "string") record.profileSignature = stored.profileSignature;
-  record.defaultInternalId = typeof stored.defaultInternalId === "number" ? signatureIdOrNull(stored.defaultInternalId) : null;
-  record.defaultExternalId = typeof stored.defaultExternalId === "number" ? signatureIdOrNull(stored.defaultExternalId) : null;
+  record.defaultInternalId =
+    typeof stored.defaultInternalId === "number" ? signatureIdOrNull(stored.defaultInternalId) : null;
+  record.defaultExternalId =
+    typeof stored.defaultExternalId === "number" ? signatureIdOrNull(stored.defaultExternalId) : null;
   if (isPlainObject(stored.preferences)) record.preferences = stored.preferences;
   if ("quota" in stored && stored.quota !== undefined) record.quota = stored.quota as MailCacheRecord["quota"];
   if (isPlainObject(stored.lists)) record.lists = stored.lists as MailCacheRecord["lists"];

@@ -28,7 +28,8 @@ let cancelScheduledFlush: (() => void) | null = null;
 
 /** The key of the account's record: its id, or its e-mail when the id is empty. */
 export const accountKeyOf = (account: { accountId?: unknown; email?: unknown }): string =>
-  (typeof account.accountId === "string" && account.accountId) || (typeof account.email === "string" ? account.email : "");
+  (typeof account.accountId === "string" && account.accountId) ||
+  (typeof account.email === "string" ? account.email : "");
 
 /** The keys of every signed-in account; null when the accounts cannot be read. */
 function signedInKeys(): Set<string> | null {

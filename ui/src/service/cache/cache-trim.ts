@@ -5,8 +5,7 @@ import { maxCacheChars, maxCachedBodies, maxCachedLists, type CachedBody, type M
 /** Lists kept by the length trim, however long they are. */
 const minKeptLists = 8;
 
-const savedAtOf = (body: CachedBody | undefined): number =>
-  typeof body?.savedAt === "number" ? body.savedAt : 0;
+const savedAtOf = (body: CachedBody | undefined): number => (typeof body?.savedAt === "number" ? body.savedAt : 0);
 
 /** Body keys oldest first; equal times keep their stored order (the sort is stable). */
 function bodyKeysOldestFirst(record: MailCacheRecord): string[] {

@@ -1,11 +1,25 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { cachedInboxUnread, listAccountSummaries } from "./account-summaries";
 import { removeAccount } from "../accounts/accounts";
-import { bodyKey, emptyCacheRecord, labelFolderName, listKey, readCacheRecord, type MailCacheRecord } from "./cache-record";
+import {
+  bodyKey,
+  emptyCacheRecord,
+  labelFolderName,
+  listKey,
+  readCacheRecord,
+  type MailCacheRecord,
+} from "./cache-record";
 import { cacheBody, cacheLabels, cacheList, getCachedBody, removeCachedLabel } from "./cache-mail";
 import { cacheUser } from "./cache-profile";
 import { cacheRecordKey } from "./cache-storage";
-import { cacheBudgetChars, cacheRecordFor, dropAllCaches, flushCache, loadCacheRecord, updateCache } from "./cache-store";
+import {
+  cacheBudgetChars,
+  cacheRecordFor,
+  dropAllCaches,
+  flushCache,
+  loadCacheRecord,
+  updateCache,
+} from "./cache-store";
 import { trimCacheRecord } from "./cache-trim";
 import { resolveComposeSignature } from "./compose-signature";
 import type { Signature } from "../records";
@@ -27,7 +41,13 @@ const stored = (id: string): MailCacheRecord => readCacheRecord(localStorage.get
 describe("reading a stored record", () => {
   it("keeps the valid members and defaults the rest", () => {
     const record = readCacheRecord(
-      JSON.stringify({ folders: { not: "a list" }, labels: [{ id: 1, name: "Work" }], defaultInternalId: -3, quota: null, user: "x" }),
+      JSON.stringify({
+        folders: { not: "a list" },
+        labels: [{ id: 1, name: "Work" }],
+        defaultInternalId: -3,
+        quota: null,
+        user: "x",
+      }),
     );
     expect(record).toEqual({ ...emptyCacheRecord(), labels: [{ id: 1, name: "Work" }] });
     expect(readCacheRecord("{not json")).toEqual(emptyCacheRecord());
@@ -52,7 +72,11 @@ describe("bounds", () => {
   it("a page without counts gets the defaults", () => {
     signInAccounts("a");
     cacheList("INBOX", "unread", { messages: [{ uid: 1 }, { uid: 2 }] });
-    expect(loadCacheRecord("a")!.lists[listKey("INBOX", "unread")]).toMatchObject({ totalPages: 1, total: 2, unreadCount: 0 });
+    expect(loadCacheRecord("a")!.lists[listKey("INBOX", "unread")]).toMatchObject({
+      totalPages: 1,
+      total: 2,
+      unreadCount: 0,
+    });
   });
 
   it("a 41st body drops the oldest; a failed read is never kept", () => {
@@ -85,7 +109,8 @@ describe("bounds", () => {
   it("keeps eight lists and gives up the user's photo last", () => {
     const record = emptyCacheRecord();
     record.user = { ...readCacheRecord(JSON.stringify({ user: { email: "a@x", photo: "data:p" } })).user! };
-    for (let n = 1; n <= 8; n += 1) record.lists[listKey(`F${n}`)] = { messages: [], totalPages: 1, total: 0, unreadCount: 0 };
+    for (let n = 1; n <= 8; n += 1)
+      record.lists[listKey(`F${n}`)] = { messages: [], totalPages: 1, total: 0, unreadCount: 0 };
     trimCacheRecord(record, 2_600_000);
     expect(Object.keys(record.lists)).toHaveLength(8);
     expect(record.user.photo).toBe("");
@@ -95,7 +120,10 @@ describe("bounds", () => {
 describe("a start", () => {
   it("reads each stored record once: the mail view's snapshot, the rail's summaries and the first write-back", () => {
     for (const id of ["a", "b"]) {
-      localStorage.setItem(cacheRecordKey(id), JSON.stringify({ folders: [{ name: "INBOX", unreadCount: 2 }], lists: {} }));
+      localStorage.setItem(
+        cacheRecordKey(id),
+        JSON.stringify({ folders: [{ name: "INBOX", unreadCount: 2 }], lists: {} }),
+      );
     }
     signInAccounts("a", "b");
     const getItem = vi.spyOn(Storage.prototype, "getItem");
@@ -151,7 +179,8 @@ describe("write-back", () => {
     const original = Storage.prototype.setItem;
     let refusals = 1;
     vi.spyOn(Storage.prototype, "setItem").mockImplementation(function (this: Storage, key: string, value: string) {
-      if (key.startsWith("orvanta.desktop.mailcache.v1:") && refusals-- > 0) throw new DOMException("full", "QuotaExceededError");
+      if (key.startsWith("orvanta.desktop.mailcache.v1:") && refusals-- > 0)
+        throw new DOMException("full", "QuotaExceededError");
       original.call(this, key, value);
     });
     cacheBody("INBOX", 1, { uid: 1 });
@@ -216,7 +245,10 @@ describe("labels, summaries and signatures", () => {
       cacheBody(labelFolderName(id), 7, { uid: 7 });
     }
     cacheBody("__label_33", 7, { uid: 7 });
-    cacheLabels([{ id: 3, name: "A" }, { id: 4, name: "B" }]);
+    cacheLabels([
+      { id: 3, name: "A" },
+      { id: 4, name: "B" },
+    ]);
     removeCachedLabel(3);
     cacheLabels([{ id: 5, name: "C" }]);
     const record = loadCacheRecord("a")!;
@@ -237,9 +269,30 @@ describe("labels, summaries and signatures", () => {
   });
 
   it.each<[string, unknown, number]>([
-    ["the first inbox counts even at 0", [{ role: "inbox", unreadCount: 0 }, { name: "INBOX", unreadCount: 5 }], 0],
-    ["by name in any case", [{ name: "Sent", unreadCount: 2 }, { name: "inbox", unreadCount: "3" }], 3],
-    ["nested only above 0", [{ name: "A", children: [{ name: "INBOX", unreadCount: 0 }] }, { role: "inbox", unreadCount: 2 }], 2],
+    [
+      "the first inbox counts even at 0",
+      [
+        { role: "inbox", unreadCount: 0 },
+        { name: "INBOX", unreadCount: 5 },
+      ],
+      0,
+    ],
+    [
+      "by name in any case",
+      [
+        { name: "Sent", unreadCount: 2 },
+        { name: "inbox", unreadCount: "3" },
+      ],
+      3,
+    ],
+    [
+      "nested only above 0",
+      [
+        { name: "A", children: [{ name: "INBOX", unreadCount: 0 }] },
+        { role: "inbox", unreadCount: 2 },
+      ],
+      2,
+    ],
     ["negative or missing counts", [{ role: "inbox", unreadCount: -4 }], 0],
     ["not a list", null, 0],
   ])("cachedInboxUnread: %s", (_name, folders, expected) => {

@@ -48,7 +48,11 @@ describe("localizeError", () => {
     ["wrapped nothing", "API error 500:", "Что-то пошло не так"],
     ["wrapped long text", `API error 500: ${"x".repeat(400)}`, "Что-то пошло не так"],
     ["send prefix in capitals", "FAILED TO SEND THE MESSAGE: Sign-in failed (403)", "Не удалось войти (403)"],
-    ["a known service text", "Too many login attempts. Try again later.", "Слишком много попыток входа. Повторите попытку позже."],
+    [
+      "a known service text",
+      "Too many login attempts. Try again later.",
+      "Слишком много попыток входа. Повторите попытку позже.",
+    ],
     ["an unknown text", "Mailbox on fire", "Mailbox on fire"],
     ["a text already translated", "Не удалось войти (401)", "Не удалось войти (401)"],
   ])("%s", (_name, text, expected) => {
@@ -72,8 +76,16 @@ describe("errorText", () => {
     ["a number", 42, "Sign-in failed"],
     ["an object without those members", { status: 500 }, "Sign-in failed"],
     ["an error without message", new Error(""), "Sign-in failed"],
-    ["a refusal, by the service's reason", new ServiceRefusalError("Request failed: Mailbox locked", "Mailbox locked"), "Mailbox locked"],
-    ["a refusal that only names its status", new ServiceRefusalError("Request failed: HTTP 500", null), "Sign-in failed"],
+    [
+      "a refusal, by the service's reason",
+      new ServiceRefusalError("Request failed: Mailbox locked", "Mailbox locked"),
+      "Mailbox locked",
+    ],
+    [
+      "a refusal that only names its status",
+      new ServiceRefusalError("Request failed: HTTP 500", null),
+      "Sign-in failed",
+    ],
   ])("of %s", (_name, failure, expected) => {
     expect(errorText(failure, "Sign-in failed")).toBe(expected);
   });
@@ -82,6 +94,8 @@ describe("errorText", () => {
     setLocale("az");
     expect(errorText({ error: "Request failed (500)" })).toBe("Sorğu uğursuz oldu (500)");
     expect(errorText(null, "Verification failed")).toBe("Doğrulama uğursuz oldu");
-    expect(errorText(new ServiceRefusalError("Request failed: Invalid JSON (200)", "Invalid JSON (200)"))).toBe("Yanlış JSON (200)");
+    expect(errorText(new ServiceRefusalError("Request failed: Invalid JSON (200)", "Invalid JSON (200)"))).toBe(
+      "Yanlış JSON (200)",
+    );
   });
 });

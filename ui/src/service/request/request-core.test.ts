@@ -47,17 +47,47 @@ describe("apiRequest answers", () => {
   // A refusal carries the service's own reason beside its message: that reason is what the user sees.
   const notRefusal = "not a refusal";
   it.each<[string, Parameters<typeof serveService>[0], string, string | null]>([
-    ["a body not declared JSON", () => ({ headers: html, body: "<p>hi</p>" }), `Expected JSON from ${path}, got text/html; charset=utf-8`, notRefusal],
+    [
+      "a body not declared JSON",
+      () => ({ headers: html, body: "<p>hi</p>" }),
+      `Expected JSON from ${path}, got text/html; charset=utf-8`,
+      notRefusal,
+    ],
     ["a body without content type", () => ({ body: "{}" }), `Expected JSON from ${path}, got unknown`, notRefusal],
-    ["JSON that does not parse", () => ({ headers: [["Content-Type", "application/json"]], body: "{oops" }), `Invalid JSON from ${path}`, notRefusal],
-    ["500 with a padded error", () => json({ error: "  Mailbox locked  " }, 500), "Request failed: Mailbox locked", "Mailbox locked"],
+    [
+      "JSON that does not parse",
+      () => ({ headers: [["Content-Type", "application/json"]], body: "{oops" }),
+      `Invalid JSON from ${path}`,
+      notRefusal,
+    ],
+    [
+      "500 with a padded error",
+      () => json({ error: "  Mailbox locked  " }, 500),
+      "Request failed: Mailbox locked",
+      "Mailbox locked",
+    ],
     ["500 with a message", () => json({ message: "Try later" }, 503), "Request failed: Try later", "Try later"],
     ["500 with other JSON", () => json({ code: 7 }, 500), 'Request failed: {"code":7}', '{"code":7}'],
-    ["500 with plain text", () => ({ status: 500, body: " down for maintenance " }), "Request failed: down for maintenance", "down for maintenance"],
-    ["500 with an HTML page", () => ({ status: 500, headers: html, body: "<html>oops</html>" }), "Request failed: HTTP 500", null],
+    [
+      "500 with plain text",
+      () => ({ status: 500, body: " down for maintenance " }),
+      "Request failed: down for maintenance",
+      "down for maintenance",
+    ],
+    [
+      "500 with an HTML page",
+      () => ({ status: 500, headers: html, body: "<html>oops</html>" }),
+      "Request failed: HTTP 500",
+      null,
+    ],
     ["500 with a long body", () => ({ status: 500, body: "x".repeat(400) }), "Request failed: HTTP 500", null],
     ["500 with a long error", () => json({ error: "y".repeat(400) }, 500), "Request failed: HTTP 500", null],
-    ["a redirect other than 302", () => ({ status: 307, headers: [["Location", "/elsewhere"]] }), "Request failed: HTTP 307", null],
+    [
+      "a redirect other than 302",
+      () => ({ status: 307, headers: [["Location", "/elsewhere"]] }),
+      "Request failed: HTTP 307",
+      null,
+    ],
   ])("%s fails with its text", async (_name, respond, message, reason) => {
     signInAccounts("a");
     serveService(respond);
@@ -82,17 +112,62 @@ describe("every request to the service", () => {
   const refusal = "url not allowed on the configured scope: https://x";
 
   it.each<[Caller, string, Parameters<typeof serveService>[0], string]>([
-    ["read", "a transport failure", () => Promise.reject("Connection refused"), "Cannot reach the mail server: Connection refused"],
-    ["sign-in", "a transport failure", () => Promise.reject("Connection refused"), "Cannot reach the mail server: Connection refused"],
+    [
+      "read",
+      "a transport failure",
+      () => Promise.reject("Connection refused"),
+      "Cannot reach the mail server: Connection refused",
+    ],
+    [
+      "sign-in",
+      "a transport failure",
+      () => Promise.reject("Connection refused"),
+      "Cannot reach the mail server: Connection refused",
+    ],
     ["send", "a transport failure", () => Promise.reject("timeout"), "Cannot reach the mail server: timeout"],
-    ["read", "a blank transport failure", () => Promise.reject("  "), "Cannot reach the mail server: Network request failed"],
-    ["sign-in", "a blank transport failure", () => Promise.reject(" "), "Cannot reach the mail server: Network request failed"],
-    ["send", "a blank transport failure", () => Promise.reject(""), "Cannot reach the mail server: Network request failed"],
+    [
+      "read",
+      "a blank transport failure",
+      () => Promise.reject("  "),
+      "Cannot reach the mail server: Network request failed",
+    ],
+    [
+      "sign-in",
+      "a blank transport failure",
+      () => Promise.reject(" "),
+      "Cannot reach the mail server: Network request failed",
+    ],
+    [
+      "send",
+      "a blank transport failure",
+      () => Promise.reject(""),
+      "Cannot reach the mail server: Network request failed",
+    ],
     ["read", "the shell's scope refusal", () => Promise.reject(refusal), `Cannot reach the mail server: ${refusal}`],
-    ["sign-in", "the shell's scope refusal", () => Promise.reject(refusal), `Cannot reach the mail server (permission): ${refusal}`],
-    ["send", "the shell's scope refusal", () => Promise.reject(refusal), `Cannot reach the mail server (permission): ${refusal}`],
-    ["sign-in", "a refusal in capitals", () => Promise.reject("URL NOT ALLOWED: x"), "Cannot reach the mail server (permission): URL NOT ALLOWED: x"],
-    ["send", "a refusal in capitals", () => Promise.reject("URL NOT ALLOWED: x"), "Cannot reach the mail server (permission): URL NOT ALLOWED: x"],
+    [
+      "sign-in",
+      "the shell's scope refusal",
+      () => Promise.reject(refusal),
+      `Cannot reach the mail server (permission): ${refusal}`,
+    ],
+    [
+      "send",
+      "the shell's scope refusal",
+      () => Promise.reject(refusal),
+      `Cannot reach the mail server (permission): ${refusal}`,
+    ],
+    [
+      "sign-in",
+      "a refusal in capitals",
+      () => Promise.reject("URL NOT ALLOWED: x"),
+      "Cannot reach the mail server (permission): URL NOT ALLOWED: x",
+    ],
+    [
+      "send",
+      "a refusal in capitals",
+      () => Promise.reject("URL NOT ALLOWED: x"),
+      "Cannot reach the mail server (permission): URL NOT ALLOWED: x",
+    ],
     ["read", "a final status a Response cannot carry", () => ({ status: 600 }), "Request failed: HTTP 600"],
     ["sign-in", "a final 1xx status", () => ({ status: 101 }), "Request failed: HTTP 101"],
     ["send", "a status under 100", () => ({ status: 42 }), "Request failed: HTTP 42"],
@@ -133,7 +208,11 @@ describe("apiRequest requests", () => {
     signInAccounts("a", "b");
     const service = serveService();
     await apiRequest("/action/read", { method: "post", body: JSON.stringify({ read: true }) });
-    await apiRequest("/labels", { method: "POST", body: "x", headers: { "content-type": "text/plain", Accept: "*/*" } });
+    await apiRequest("/labels", {
+      method: "POST",
+      body: "x",
+      headers: { "content-type": "text/plain", Accept: "*/*" },
+    });
     const [first, second] = service.requests;
     expect(first).toMatchObject({ method: "POST", url: `${apiBaseUrl}/action/read`, maxRedirections: 0 });
     expect(headerOf(first, "Authorization")).toBe("Bearer token-b");

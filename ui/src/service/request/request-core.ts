@@ -180,7 +180,9 @@ export async function apiRequest<T = unknown>(path: string, options: ApiRequestO
   const method = (givenMethod ?? "GET").toUpperCase();
   const hasBody = body !== undefined && body !== null && body !== "";
   const headers =
-    hasBody && !findHeader(extraHeaders, "Content-Type") ? { ...extraHeaders, "Content-Type": "application/json" } : extraHeaders;
+    hasBody && !findHeader(extraHeaders, "Content-Type")
+      ? { ...extraHeaders, "Content-Type": "application/json" }
+      : extraHeaders;
 
   const response = await serviceFetch(`${apiBaseUrl}${path}`, {
     method,
@@ -224,4 +226,9 @@ export const sendJson = <T = unknown>(
   answer?: AnswerSchema<T>,
   account?: string,
 ): Promise<T | null> =>
-  apiRequest(path, { method, body: body === undefined ? undefined : JSON.stringify(body), answer, ...(account === undefined ? {} : { account }) });
+  apiRequest(path, {
+    method,
+    body: body === undefined ? undefined : JSON.stringify(body),
+    answer,
+    ...(account === undefined ? {} : { account }),
+  });

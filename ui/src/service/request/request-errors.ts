@@ -37,7 +37,8 @@ export const sessionExpiredError = (): Error => new Error(translate("Session exp
 
 /** The failure's own text, trimmed, or the translated "Network request failed" when it has none. */
 function transportDetail(failure: unknown): string {
-  const text = failure instanceof Error ? failure.message : typeof failure === "string" ? failure : String(failure ?? "");
+  const text =
+    failure instanceof Error ? failure.message : typeof failure === "string" ? failure : String(failure ?? "");
   return text.trim() || translate("Network request failed");
 }
 

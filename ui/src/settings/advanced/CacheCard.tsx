@@ -21,7 +21,12 @@ export function CacheCard({ api, reload = () => window.location.reload() }: { ap
       <div className="set-card__foot">
         {note}
         <div className="set-card__actions">
-          <button type="button" className="btn btn--secondary btn--md" disabled={clearing} onClick={() => void ops.clear()}>
+          <button
+            type="button"
+            className="btn btn--secondary btn--md"
+            disabled={clearing}
+            onClick={() => void ops.clear()}
+          >
             {clearing ? translate("Clearing…") : translate("Clear cache")}
           </button>
         </div>

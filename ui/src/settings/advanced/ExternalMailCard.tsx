@@ -20,7 +20,9 @@ export function ExternalMailCard({ api, user, onSave }: AccountCardProps) {
     <section className="set-card">
       <CardHead
         title={translate("External mail")}
-        desc={translate("A reminder to slow down on mail from outside your organisation — the most common way phishing arrives.")}
+        desc={translate(
+          "A reminder to slow down on mail from outside your organisation — the most common way phishing arrives.",
+        )}
       />
       <div className="set-card__body">
         <ToggleSwitch

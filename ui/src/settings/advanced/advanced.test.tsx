@@ -34,8 +34,7 @@ describe("the storage meter", () => {
 });
 
 describe("the storage card", () => {
-  const show = (answer: () => Promise<unknown>) =>
-    render(<StorageCard api={fakeApi({ getQuota: answer })} />);
+  const show = (answer: () => Promise<unknown>) => render(<StorageCard api={fakeApi({ getQuota: answer })} />);
 
   it("names the percentage as sent and draws the fill with its class", async () => {
     show(async () => ({

@@ -25,7 +25,10 @@ export function AutoReplySettings({ api }: { api: SettingsApi }) {
 
   return (
     <section className="set-card">
-      <CardHead title={translate("Automatic reply")} desc={translate("Sent once per sender while the auto-reply is active.")} />
+      <CardHead
+        title={translate("Automatic reply")}
+        desc={translate("Sent once per sender while the auto-reply is active.")}
+      />
       <div className="set-card__body">
         <ToggleSwitch
           checked={form.enabled === true}
@@ -85,7 +88,12 @@ export function AutoReplySettings({ api }: { api: SettingsApi }) {
       <div className="set-card__foot">
         {note}
         <div className="set-card__actions">
-          <button type="button" className="btn btn--primary btn--md" disabled={state.saving || state.load !== "loaded"} onClick={() => void ops.save()}>
+          <button
+            type="button"
+            className="btn btn--primary btn--md"
+            disabled={state.saving || state.load !== "loaded"}
+            onClick={() => void ops.save()}
+          >
             {state.saving ? translate("Saving…") : translate("Save")}
           </button>
         </div>

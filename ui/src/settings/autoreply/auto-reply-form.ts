@@ -23,7 +23,9 @@ export const initialAutoReply: AutoReplyForm = {
 
 /** Every member of the answer replaces the form's; members only the form has keep their value. */
 export function withStoredAutoReply(form: AutoReplyForm, answer: unknown): AutoReplyForm {
-  return typeof answer === "object" && answer !== null && !Array.isArray(answer) ? { ...form, ...(answer as object) } : form;
+  return typeof answer === "object" && answer !== null && !Array.isArray(answer)
+    ? { ...form, ...(answer as object) }
+    : form;
 }
 
 /** A date input's value: a missing or null date shows empty. */

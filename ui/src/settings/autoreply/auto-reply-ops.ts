@@ -24,7 +24,13 @@ export function createAutoReplyOps(
   api: AutoReplyApi,
   later: (run: () => void, ms: number) => void = (run, ms) => window.setTimeout(run, ms),
 ) {
-  const store = createStateStore<AutoReplyState>({ load: "loading", form: initialAutoReply, saving: false, saved: false, error: "" });
+  const store = createStateStore<AutoReplyState>({
+    load: "loading",
+    form: initialAutoReply,
+    saving: false,
+    saved: false,
+    error: "",
+  });
   const { get, set } = store;
   return {
     store,
@@ -44,7 +50,10 @@ export function createAutoReplyOps(
       if (get().load !== "loaded" || get().saving) return;
       // Dates only matter to a reply that runs: one switched off is saved whatever they are.
       if (get().form.enabled === true && endsBeforeStart(get().form)) {
-        set({ saved: false, error: translate("The end date is before the start date, so the auto-reply will not be sent.") });
+        set({
+          saved: false,
+          error: translate("The end date is before the start date, so the auto-reply will not be sent."),
+        });
         return;
       }
       set({ saving: true, saved: false, error: "" });

@@ -82,7 +82,10 @@ describe("saving", () => {
 
   it("a save the service never answers ends with a text saying so, the form kept", async () => {
     const clears: Array<[() => void, number]> = [];
-    const api = fakeApi({ getAutoReply: async () => ({ body: "Away" }), updateAutoReply: () => new Promise(() => undefined) });
+    const api = fakeApi({
+      getAutoReply: async () => ({ body: "Away" }),
+      updateAutoReply: () => new Promise(() => undefined),
+    });
     const ops = createAutoReplyOps(api, (run, ms) => clears.push([run, ms]));
     ops.load();
     await settle();
@@ -92,7 +95,11 @@ describe("saving", () => {
     expect(ops.store.get().saving).toBe(true);
     clears.find(([, ms]) => ms === 60_000)![0]();
     await saving.finally(() => (console.error = original));
-    expect(ops.store.get()).toMatchObject({ saving: false, form: { body: "Away" }, error: "The service did not answer in time. Please try again." });
+    expect(ops.store.get()).toMatchObject({
+      saving: false,
+      form: { body: "Away" },
+      error: "The service did not answer in time. Please try again.",
+    });
   });
 
   it("a page whose load failed never writes its defaults over the stored reply, and loads again when asked", async () => {
@@ -124,13 +131,18 @@ describe("saving", () => {
     ["an end on the start day is sent", true, "2026-05-10", "2026-05-10", true],
     ["an end without a start is sent", true, "", "2026-05-09", true],
   ])("%s", async (_case, enabled, startDate, endDate, sent) => {
-    const api = fakeApi({ getAutoReply: async () => ({ enabled, startDate, endDate }), updateAutoReply: async () => null });
+    const api = fakeApi({
+      getAutoReply: async () => ({ enabled, startDate, endDate }),
+      updateAutoReply: async () => null,
+    });
     const ops = createAutoReplyOps(api, () => undefined);
     ops.load();
     await settle();
     await ops.save();
     expect(vi.mocked(api.updateAutoReply).mock.calls.length).toBe(sent ? 1 : 0);
-    expect(ops.store.get().error).toBe(sent ? "" : "The end date is before the start date, so the auto-reply will not be sent.");
+    expect(ops.store.get().error).toBe(
+      sent ? "" : "The end date is before the start date, so the auto-reply will not be sent.",
+    );
   });
 
   it("the page's refusal goes once the form is edited, and the mended form saves", async () => {

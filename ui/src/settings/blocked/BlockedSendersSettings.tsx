@@ -29,7 +29,9 @@ export function BlockedSendersSettings({ api }: { api: SettingsApi }) {
           {state.error}
         </p>
       ) : null}
-      {state.load === "failed" ? <LoadFailedNote className="set-card__alert" text={loadFailedText()} onRetry={ops.load} /> : null}
+      {state.load === "failed" ? (
+        <LoadFailedNote className="set-card__alert" text={loadFailedText()} onRetry={ops.load} />
+      ) : null}
       <ListBody
         empty={
           // After a failed load the list is unknown, not empty: the failure text stands alone.
@@ -49,7 +51,11 @@ export function BlockedSendersSettings({ api }: { api: SettingsApi }) {
               <div className="set-row__desc">{translate("Blocked {date}", { date: blockedDay(entry.createdAt) })}</div>
             </div>
             <div className="set-row__actions">
-              <button type="button" className="btn btn--secondary btn--sm" onClick={() => void ops.unblock(entry.email)}>
+              <button
+                type="button"
+                className="btn btn--secondary btn--sm"
+                onClick={() => void ops.unblock(entry.email)}
+              >
                 {translate("Unblock")}
               </button>
             </div>

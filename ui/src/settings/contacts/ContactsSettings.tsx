@@ -30,9 +30,15 @@ export function ContactsSettings({ api }: { api: SettingsApi }) {
           {state.error}
         </p>
       ) : null}
-      {state.load === "failed" ? <LoadFailedNote className="set-card__alert" text={loadFailedText()} onRetry={retry} /> : null}
+      {state.load === "failed" ? (
+        <LoadFailedNote className="set-card__alert" text={loadFailedText()} onRetry={retry} />
+      ) : null}
       {state.searchFailed ? (
-        <LoadFailedNote className="set-card__alert" text={translate("Could not search your contacts.")} onRetry={retry} />
+        <LoadFailedNote
+          className="set-card__alert"
+          text={translate("Could not search your contacts.")}
+          onRetry={retry}
+        />
       ) : null}
       <div className="set-card__body">
         <form

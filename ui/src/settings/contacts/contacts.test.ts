@@ -89,7 +89,10 @@ describe("adding", () => {
   it.each([
     [
       "the service's own text",
-      new ServiceRefusalError("Request failed: A contact with this email already exists.", "A contact with this email already exists."),
+      new ServiceRefusalError(
+        "Request failed: A contact with this email already exists.",
+        "A contact with this email already exists.",
+      ),
       "A contact with this email already exists.",
     ],
     ["the page's own text without one", {}, "Could not add contact."],

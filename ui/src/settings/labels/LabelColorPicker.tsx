@@ -63,7 +63,11 @@ export function LabelColorPicker({
         ? createPortal(
             <>
               <div className="scrim" onClick={() => setOpen(false)} />
-              <div ref={popover} className="popover popover--color" style={{ position: "fixed", top: position.top, left: position.left }}>
+              <div
+                ref={popover}
+                className="popover popover--color"
+                style={{ position: "fixed", top: position.top, left: position.left }}
+              >
                 <div className="color-grid">
                   {colorPalette.map((color) => (
                     <button

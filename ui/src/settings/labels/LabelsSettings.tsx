@@ -24,7 +24,9 @@ export function LabelsSettings({ api }: { api: SettingsApi }) {
       <section className="set-card">
         <CardHead
           title={translate("Create a label")}
-          desc={translate("Pick a name and a colour to tag conversations with. Up to {max} labels.", { max: maxLabels })}
+          desc={translate("Pick a name and a colour to tag conversations with. Up to {max} labels.", {
+            max: maxLabels,
+          })}
         />
         <div className="set-card__body">
           <div className="field-row">
@@ -64,13 +66,19 @@ export function LabelsSettings({ api }: { api: SettingsApi }) {
         <CardHead
           title={translate("Your labels")}
           desc={
-            count === 1 ? translate("{count} label configured.", { count }) : translate("{count} labels configured.", { count })
+            count === 1
+              ? translate("{count} label configured.", { count })
+              : translate("{count} labels configured.", { count })
           }
         />
         <ListBody
           empty={
             count === 0
-              ? { icon: "tag", title: translate("No labels yet"), text: translate("Labels you create will be listed here.") }
+              ? {
+                  icon: "tag",
+                  title: translate("No labels yet"),
+                  text: translate("Labels you create will be listed here."),
+                }
               : null
           }
         >
@@ -81,7 +89,12 @@ export function LabelsSettings({ api }: { api: SettingsApi }) {
                 <span className="set-row__title">{label.name}</span>
               </div>
               <div className="set-row__actions">
-                <RowButton icon="x-mark" title={translate("Delete label")} danger onClick={() => void ops.remove(label)} />
+                <RowButton
+                  icon="x-mark"
+                  title={translate("Delete label")}
+                  danger
+                  onClick={() => void ops.remove(label)}
+                />
               </div>
             </li>
           ))}

@@ -8,7 +8,8 @@ export const newLabelColor = "#0485F7";
 
 export const atLabelLimit = (labels: readonly unknown[]): boolean => labels.length >= maxLabels;
 
-export const canAddLabel = (name: string, labels: readonly unknown[]): boolean => name.trim() !== "" && !atLabelLimit(labels);
+export const canAddLabel = (name: string, labels: readonly unknown[]): boolean =>
+  name.trim() !== "" && !atLabelLimit(labels);
 
 /** "#" and six hexadecimal digits, in either case. */
 export const isHexColor = (text: string): boolean => /^#[0-9a-f]{6}$/i.test(text);

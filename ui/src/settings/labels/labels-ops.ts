@@ -18,7 +18,14 @@ export interface LabelsState {
 type LabelsApi = Pick<SettingsApi, "getLabels" | "createLabel" | "deleteLabel">;
 
 export function createLabelsOps(api: LabelsApi) {
-  const store = createStateStore<LabelsState>({ load: "loading", adding: false, list: [], name: "", color: newLabelColor, error: "" });
+  const store = createStateStore<LabelsState>({
+    load: "loading",
+    adding: false,
+    list: [],
+    name: "",
+    color: newLabelColor,
+    error: "",
+  });
   const { get, set } = store;
   return {
     store,

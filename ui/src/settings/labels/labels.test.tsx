@@ -8,7 +8,8 @@ import { createLabelsOps } from "./labels-ops";
 
 afterEach(() => vi.restoreAllMocks());
 
-const labels = (count: number) => Array.from({ length: count }, (_, i) => ({ id: i + 1, name: `L${i + 1}`, color: "#112233" }));
+const labels = (count: number) =>
+  Array.from({ length: count }, (_, i) => ({ id: i + 1, name: `L${i + 1}`, color: "#112233" }));
 
 describe("the label rules", () => {
   it.each([
@@ -54,7 +55,10 @@ describe("the colour popover's place", () => {
 
 describe("adding a label", () => {
   it("keeps the colour for the next one and empties the name", async () => {
-    const api = fakeApi({ getLabels: async () => [], createLabel: async ({ name, color }: never) => ({ id: 5, name, color }) });
+    const api = fakeApi({
+      getLabels: async () => [],
+      createLabel: async ({ name, color }: never) => ({ id: 5, name, color }),
+    });
     const ops = createLabelsOps(api);
     ops.load();
     await settle();
@@ -78,7 +82,11 @@ describe("adding a label", () => {
     await settle();
     ops.setName("Work");
     await ops.add();
-    expect(ops.store.get()).toMatchObject({ name: "Work", adding: false, error: "Request failed: A label with this name already exists." });
+    expect(ops.store.get()).toMatchObject({
+      name: "Work",
+      adding: false,
+      error: "Request failed: A label with this name already exists.",
+    });
   });
 
   it("a second press while the first add is on its way creates nothing more", async () => {

@@ -47,7 +47,9 @@ describe("the profile page", () => {
     fireEvent.change(field, { target: { value: "Anna Lindqvist\nProduct Lead" } });
     fireEvent.click(screen.getByRole("button", { name: "Save changes" }));
     await screen.findByText("Changes saved");
-    expect(api.updateProfile).toHaveBeenCalledWith(expect.objectContaining({ signature: "Anna Lindqvist\nProduct Lead" }));
+    expect(api.updateProfile).toHaveBeenCalledWith(
+      expect.objectContaining({ signature: "Anna Lindqvist\nProduct Lead" }),
+    );
     expect(onSave).toHaveBeenCalledWith({ ...marked, signature: "Anna Lindqvist\nProduct Lead" });
   });
 

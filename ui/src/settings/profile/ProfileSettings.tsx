@@ -10,7 +10,15 @@ import { scaledPhoto } from "./scaled-photo";
 import { CardHead } from "../../kit/CardHead";
 import "./profile.css";
 
-export function ProfileSettings({ api, user, onSave }: { api: SettingsApi; user: MailUser | null; onSave: (user: MailUser) => void }) {
+export function ProfileSettings({
+  api,
+  user,
+  onSave,
+}: {
+  api: SettingsApi;
+  user: MailUser | null;
+  onSave: (user: MailUser) => void;
+}) {
   useLocale();
   const [form, setForm] = useState<ProfileForm>(() => profileFormOf(user));
   const [{ saving, saved, error }, ops] = usePage(() => createProfileOps(api));
@@ -48,7 +56,11 @@ export function ProfileSettings({ api, user, onSave }: { api: SettingsApi; user:
         <div className="profile-hero">
           <div className="profile-hero__pick" onClick={openChooser}>
             <div className="profile-hero__avatar">
-              {form.photo ? <img className="profile-hero__img" src={form.photo} alt="" /> : avatarLetter(form.name, user?.email)}
+              {form.photo ? (
+                <img className="profile-hero__img" src={form.photo} alt="" />
+              ) : (
+                avatarLetter(form.name, user?.email)
+              )}
             </div>
             <div className="profile-hero__overlay">
               <SettingsIcon name="camera" />
@@ -87,7 +99,10 @@ export function ProfileSettings({ api, user, onSave }: { api: SettingsApi; user:
       </section>
 
       <section className="set-card">
-        <CardHead title={translate("Display name")} desc={translate("Shown alongside your address in recipients' inboxes.")} />
+        <CardHead
+          title={translate("Display name")}
+          desc={translate("Shown alongside your address in recipients' inboxes.")}
+        />
         <div className="set-card__body">
           <div className="field">
             <input
@@ -99,7 +114,10 @@ export function ProfileSettings({ api, user, onSave }: { api: SettingsApi; user:
             />
           </div>
         </div>
-        <CardHead title={translate("Email signature")} desc={translate("Appended to the bottom of the messages you compose.")} />
+        <CardHead
+          title={translate("Email signature")}
+          desc={translate("Appended to the bottom of the messages you compose.")}
+        />
         <div className="set-card__body">
           <textarea
             className="input input--textarea"
@@ -130,7 +148,12 @@ export function ProfileSettings({ api, user, onSave }: { api: SettingsApi; user:
         <div className="set-card__foot">
           {note}
           <div className="set-card__actions">
-            <button type="button" className="btn btn--primary btn--md" disabled={saving || !dirty} onClick={() => void save()}>
+            <button
+              type="button"
+              className="btn btn--primary btn--md"
+              disabled={saving || !dirty}
+              onClick={() => void save()}
+            >
               {saving ? translate("Saving…") : translate("Save changes")}
             </button>
           </div>

@@ -48,7 +48,11 @@ describe("saving the profile", () => {
     expect(ops.store.get().saving).toBe(true);
     clears.find(([, ms]) => ms === 60_000)![0]();
     await saving;
-    expect(ops.store.get()).toEqual({ saving: false, saved: false, error: "The service did not answer in time. Please try again." });
+    expect(ops.store.get()).toEqual({
+      saving: false,
+      saved: false,
+      error: "The service did not answer in time. Please try again.",
+    });
   });
 
   it("a save hands the user on and says so for 2,500 ms", async () => {

@@ -9,7 +9,12 @@ describe("the profile form", () => {
   const withPhoto = { ...user, photo: "data:image/png;base64,x" };
   it.each([
     ["the user's own values", user, { name: "Anna", signature: "A.", photo: "", recoveryEmail: "" }, false],
-    ["a missing member left empty", { email: "anna@x.test" }, { name: "", signature: "", photo: "", recoveryEmail: "" }, false],
+    [
+      "a missing member left empty",
+      { email: "anna@x.test" },
+      { name: "", signature: "", photo: "", recoveryEmail: "" },
+      false,
+    ],
     ["a name with spaces added", user, { ...profileFormOf(user), name: " Anna " }, true],
     ["the photo removed", withPhoto, { ...profileFormOf(withPhoto), photo: "" }, true],
   ])("with %s is dirty: %s", (_case, saved, form, dirty) => {
@@ -38,15 +43,27 @@ describe("the profile signature as its text", () => {
     ["plain text with signs", "Tom & Jerry <tom@x.test>  ", "Tom & Jerry <tom@x.test>  "],
     ["an empty signature", "", ""],
     // Markup shows the lines it draws.
-    ["a paragraph with a break", "<p>Anna Lindqvist<br>Product Manager · Orvanta Demo</p>", "Anna Lindqvist\nProduct Manager · Orvanta Demo"],
-    ["blocks one after another", "<div>Anna</div><div><b>Orvanta</b> Demo</div><p>+994 12</p>", "Anna\nOrvanta Demo\n+994 12"],
+    [
+      "a paragraph with a break",
+      "<p>Anna Lindqvist<br>Product Manager · Orvanta Demo</p>",
+      "Anna Lindqvist\nProduct Manager · Orvanta Demo",
+    ],
+    [
+      "blocks one after another",
+      "<div>Anna</div><div><b>Orvanta</b> Demo</div><p>+994 12</p>",
+      "Anna\nOrvanta Demo\n+994 12",
+    ],
     ["a block after loose text", "Anna<div>Orvanta</div>", "Anna\nOrvanta"],
     ["the source's own line feeds and indents", "<p>\n  Anna\n  Lindqvist\n</p>", "Anna Lindqvist"],
     ["an empty line kept", "Anna<br><br>Orvanta", "Anna\n\nOrvanta"],
     ["entities decoded", "<p>R&amp;D&nbsp;team &lt;lab&gt;</p>", "R&D team <lab>"],
     ["a link's text", '<p>Web: <a href="https://x.test">x.test</a></p>', "Web: x.test"],
     ["preformatted text as it is", "<pre>a  b\n  c</pre>", "a  b\n  c"],
-    ["nothing of images, styles or scripts", '<p>Anna<img src="https://x.test/logo.png"></p><style>p{}</style><script>alert(1)</script>', "Anna"],
+    [
+      "nothing of images, styles or scripts",
+      '<p>Anna<img src="https://x.test/logo.png"></p><style>p{}</style><script>alert(1)</script>',
+      "Anna",
+    ],
   ])("%s", (_case, stored, text) => {
     expect(signatureText(stored)).toBe(text);
   });

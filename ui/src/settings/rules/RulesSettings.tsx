@@ -27,7 +27,12 @@ function TargetControl({ state, ops }: { state: RulesState; ops: RulesOps }) {
   const pick = (actionValue: string) => ops.editForm({ actionValue });
   if (form.action === "move") {
     return (
-      <select className="input" disabled={locked} value={form.actionValue} onChange={(event) => pick(event.target.value)}>
+      <select
+        className="input"
+        disabled={locked}
+        value={form.actionValue}
+        onChange={(event) => pick(event.target.value)}
+      >
         {state.targets.length === 0 ? <option value="">{translate("No folders available")}</option> : null}
         {state.targets.map((folder) => (
           <option key={folder.name} value={folder.name}>
@@ -39,7 +44,12 @@ function TargetControl({ state, ops }: { state: RulesState; ops: RulesOps }) {
   }
   if (form.action === "label") {
     return (
-      <select className="input" disabled={locked} value={form.actionValue} onChange={(event) => pick(event.target.value)}>
+      <select
+        className="input"
+        disabled={locked}
+        value={form.actionValue}
+        onChange={(event) => pick(event.target.value)}
+      >
         {state.labels.length === 0 ? <option value="">{translate("No labels available")}</option> : null}
         {state.labels.map((label) => (
           <option key={label.id} value={labelActionValue(label)}>
@@ -175,7 +185,9 @@ export function RulesSettings({ api, folders }: { api: SettingsApi; folders: Fol
         <CardHead
           title={translate("Active rules")}
           desc={
-            count === 1 ? translate("{count} rule configured.", { count }) : translate("{count} rules configured.", { count })
+            count === 1
+              ? translate("{count} rule configured.", { count })
+              : translate("{count} rules configured.", { count })
           }
         />
         <ListBody
@@ -199,7 +211,12 @@ export function RulesSettings({ api, folders }: { api: SettingsApi; folders: Fol
               </div>
               <div className="set-row__actions">
                 <RowButton icon="pencil-square" title={translate("Edit rule")} onClick={() => ops.edit(filter)} />
-                <RowButton icon="x-mark" title={translate("Delete rule")} danger onClick={() => ops.askDelete(filter)} />
+                <RowButton
+                  icon="x-mark"
+                  title={translate("Delete rule")}
+                  danger
+                  onClick={() => ops.askDelete(filter)}
+                />
               </div>
             </li>
           ))}

@@ -18,7 +18,11 @@ const labelOf = (table: readonly { value: string; label: string }[], value: stri
 /** A value the tables lack reads with its first underscore as a space ("starts_with" → "starts with"). */
 const spaced = (value: string) => value.replace("_", " ");
 
-export function ruleSentence(rule: Rule, labels: readonly Label[], folderLabel: (name: string) => string): RuleSentence {
+export function ruleSentence(
+  rule: Rule,
+  labels: readonly Label[],
+  folderLabel: (name: string) => string,
+): RuleSentence {
   let target = rule.actionValue;
   if (rule.action === "move") target = folderLabel(rule.actionValue);
   else if (rule.action === "label") target = findLabel(labels, rule.actionValue)?.name ?? rule.actionValue;

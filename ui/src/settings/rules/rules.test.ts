@@ -74,7 +74,13 @@ describe("the rule sentence", () => {
   it.each([
     [
       "known tables",
-      rule({ matchField: "subject", matchType: "starts_with", action: "move", actionValue: "Gone", matchValue: "Invoice" }),
+      rule({
+        matchField: "subject",
+        matchType: "starts_with",
+        action: "move",
+        actionValue: "Gone",
+        matchValue: "Invoice",
+      }),
       ["Subject", "Starts with", "Move to folder", "Invoice", "shown:Gone"],
     ],
     [
@@ -82,8 +88,16 @@ describe("the rule sentence", () => {
       rule({ matchField: "cc", matchType: "sounds_like_it", action: "archive_now", actionValue: "" }),
       ["cc", "sounds like_it", "archive now", "", ""],
     ],
-    ["a label by name", rule({ action: "label", actionValue: "Home" }), ["From", "Contains", "Apply label", "", "Home"]],
-    ["a label by id", rule({ action: "label", actionValue: "label:3" }), ["From", "Contains", "Apply label", "", "Work"]],
+    [
+      "a label by name",
+      rule({ action: "label", actionValue: "Home" }),
+      ["From", "Contains", "Apply label", "", "Home"],
+    ],
+    [
+      "a label by id",
+      rule({ action: "label", actionValue: "label:3" }),
+      ["From", "Contains", "Apply label", "", "Work"],
+    ],
     [
       "a label that is gone",
       rule({ action: "label", actionValue: "label:99" }),
@@ -138,7 +152,10 @@ describe("saving a rule", () => {
     });
     ops.edit(legacy);
     await ops.save();
-    expect(api.updateFilter).toHaveBeenCalledWith(7, { ...rule({ action: "label", actionValue: "label:3" }), enabled: false });
+    expect(api.updateFilter).toHaveBeenCalledWith(7, {
+      ...rule({ action: "label", actionValue: "label:3" }),
+      enabled: false,
+    });
   });
 
   it("a warning still adds the rule, resets the form and shows in place of the hint", async () => {
@@ -162,7 +179,11 @@ describe("saving a rule", () => {
   });
 
   it.each([
-    ["the service's own text", new Error("Request failed: Forwarding address is not valid."), "Request failed: Forwarding address is not valid."],
+    [
+      "the service's own text",
+      new Error("Request failed: Forwarding address is not valid."),
+      "Request failed: Forwarding address is not valid.",
+    ],
     ["the page's text when the service gave none", new Error(""), "Could not save the rule. Please try again."],
   ])("a failed save keeps the form and shows %s", async (_case, failure, text) => {
     const { ops } = await opsWith({
@@ -188,7 +209,11 @@ describe("saving a rule", () => {
   });
 
   it("saves nothing while the rules are still on their way", async () => {
-    const api = fakeApi({ getFilters: () => new Promise(() => undefined), getLabels: async () => labels, createFilter: async () => ({ id: 3 }) });
+    const api = fakeApi({
+      getFilters: () => new Promise(() => undefined),
+      getLabels: async () => labels,
+      createFilter: async () => ({ id: 3 }),
+    });
     const ops = createRulesOps(api, targets);
     ops.load();
     await settle();

@@ -30,9 +30,7 @@ function OnCard({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
       <div className="set-card__head security-status">
         <div>
           <h3 className="set-card__title">{translate("Two-factor authentication is on")}</h3>
-          <p className="set-card__desc">
-            {recoveryCodesLeftText(state.status?.recoveryCodesRemaining ?? 0)}
-          </p>
+          <p className="set-card__desc">{recoveryCodesLeftText(state.status?.recoveryCodesRemaining ?? 0)}</p>
         </div>
         <span className="chip chip--success">{translate("Protected")}</span>
       </div>
@@ -58,7 +56,12 @@ function OnCard({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
         <button type="button" className="btn btn--danger btn--md" disabled={locked} onClick={() => void ops.disable()}>
           {state.busy === "disable" ? translate("Disabling…") : translate("Disable 2FA")}
         </button>
-        <button type="button" className="btn btn--secondary btn--md" disabled={locked} onClick={() => void ops.replaceCodes()}>
+        <button
+          type="button"
+          className="btn btn--secondary btn--md"
+          disabled={locked}
+          onClick={() => void ops.replaceCodes()}
+        >
           {state.busy === "recovery" ? translate("Generating…") : translate("Replace recovery codes")}
         </button>
       </div>
@@ -117,7 +120,12 @@ function SetupForm({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
         <ErrorNote text={state.error} />
       </div>
       <div className="set-card__foot">
-        <button type="button" className="btn btn--secondary btn--md" disabled={state.busy !== ""} onClick={ops.cancelSetup}>
+        <button
+          type="button"
+          className="btn btn--secondary btn--md"
+          disabled={state.busy !== ""}
+          onClick={ops.cancelSetup}
+        >
           {translate("Cancel")}
         </button>
         <button
@@ -138,7 +146,9 @@ function OffCard({ state, ops }: { state: SecurityState; ops: SecurityOps }) {
     <section className="set-card">
       <CardHead
         title={translate("Authenticator app")}
-        desc={translate("Require a six-digit time-based code after your password whenever you sign in on web or mobile.")}
+        desc={translate(
+          "Require a six-digit time-based code after your password whenever you sign in on web or mobile.",
+        )}
       />
       {state.setup ? (
         <SetupForm state={state} ops={ops} />

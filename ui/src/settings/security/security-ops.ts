@@ -35,7 +35,12 @@ export interface SecurityState {
 
 type TwoFactorApi = Pick<
   SettingsApi,
-  "activeAccountId" | "getTwoFactorStatus" | "setupTwoFactor" | "enableTwoFactor" | "disableTwoFactor" | "regenerateRecoveryCodes"
+  | "activeAccountId"
+  | "getTwoFactorStatus"
+  | "setupTwoFactor"
+  | "enableTwoFactor"
+  | "disableTwoFactor"
+  | "regenerateRecoveryCodes"
 >;
 
 const codesOf = (answer: unknown): string[] => {

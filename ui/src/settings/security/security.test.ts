@@ -4,7 +4,11 @@ import { createSecurityOps } from "./security-ops";
 import { mayLeaveWithCodes, releaseRecoveryCodes } from "./unconfirmed-codes";
 import { canEnable, hasCode, isSetupCode } from "./two-factor-rules";
 
-const setup = { secret: "JBSWY3DPEHPK3PXP", otpauthUri: "otpauth://totp/x?secret=JBSWY3DPEHPK3PXP", enrollmentToken: "enrol-1" };
+const setup = {
+  secret: "JBSWY3DPEHPK3PXP",
+  otpauthUri: "otpauth://totp/x?secret=JBSWY3DPEHPK3PXP",
+  enrollmentToken: "enrol-1",
+};
 const off = { enabled: false, enabledAt: null, recoveryCodesRemaining: 0 };
 const on = { enabled: true, enabledAt: "2026-01-01T00:00:00.000Z", recoveryCodesRemaining: 7 };
 
@@ -48,7 +52,12 @@ describe("the code rule", () => {
 
 function opsWith(methods: Parameters<typeof fakeApi>[0]) {
   vi.spyOn(console, "error").mockImplementation(() => undefined);
-  const api = fakeApi({ activeAccountId: () => active, getTwoFactorStatus: async () => off, setupTwoFactor: async () => setup, ...methods });
+  const api = fakeApi({
+    activeAccountId: () => active,
+    getTwoFactorStatus: async () => off,
+    setupTwoFactor: async () => setup,
+    ...methods,
+  });
   return { api, ops: createSecurityOps(api, () => new Date("2026-02-03T04:05:06.000Z")) };
 }
 
@@ -136,9 +145,18 @@ describe("steps that are on their way", () => {
 describe("a step the service does not answer", () => {
   it("ends with the step's failure text, the input kept", async () => {
     const clears: Array<() => void> = [];
-    const api = fakeApi({ activeAccountId: () => active, getTwoFactorStatus: async () => off, setupTwoFactor: async () => setup, enableTwoFactor: () => new Promise(() => undefined) });
+    const api = fakeApi({
+      activeAccountId: () => active,
+      getTwoFactorStatus: async () => off,
+      setupTwoFactor: async () => setup,
+      enableTwoFactor: () => new Promise(() => undefined),
+    });
     vi.spyOn(console, "error").mockImplementation(() => undefined);
-    const ops = createSecurityOps(api, () => new Date(), (run) => clears.push(run));
+    const ops = createSecurityOps(
+      api,
+      () => new Date(),
+      (run) => clears.push(run),
+    );
     await ops.load();
     clears.length = 0;
     await ops.startSetup();
@@ -148,13 +166,21 @@ describe("a step the service does not answer", () => {
     expect(ops.store.get().busy).toBe("enable");
     clears.forEach((run) => run());
     await enabling;
-    expect(ops.store.get()).toMatchObject({ busy: "", setup, code: "123456", error: "The service did not answer in time. Please try again." });
+    expect(ops.store.get()).toMatchObject({
+      busy: "",
+      setup,
+      code: "123456",
+      error: "The service did not answer in time. Please try again.",
+    });
   });
 });
 
 describe("new recovery codes not yet confirmed", () => {
   async function replacedCodes() {
-    const opened = opsWith({ getTwoFactorStatus: async () => on, regenerateRecoveryCodes: async () => ({ recoveryCodes: ["X", "Y"] }) });
+    const opened = opsWith({
+      getTwoFactorStatus: async () => on,
+      regenerateRecoveryCodes: async () => ({ recoveryCodes: ["X", "Y"] }),
+    });
     await opened.ops.load();
     opened.ops.setCode("123456");
     await opened.ops.replaceCodes();
@@ -225,7 +251,11 @@ describe("with two-factor on", () => {
     await ops.load();
     ops.setCode("123456");
     await ops.replaceCodes();
-    expect(ops.store.get()).toMatchObject({ newCodes: ["X", "Y"], status: { ...on, recoveryCodesRemaining: 2 }, code: "" });
+    expect(ops.store.get()).toMatchObject({
+      newCodes: ["X", "Y"],
+      status: { ...on, recoveryCodesRemaining: 2 },
+      code: "",
+    });
   });
 
   it("a blank code sends nothing", async () => {
@@ -297,6 +327,7 @@ describe("what reaches the developer console", () => {
       .map((entry) => (entry instanceof Error ? `${entry.message} ${entry.stack}` : JSON.stringify(entry)))
       .join("\n");
     expect(logged.length).toBeGreaterThan(0);
-    for (const secret of [setup.secret, setup.enrollmentToken, "hunter2-secret", "RC11-AAAA"]) expect(text).not.toContain(secret);
+    for (const secret of [setup.secret, setup.enrollmentToken, "hunter2-secret", "RC11-AAAA"])
+      expect(text).not.toContain(secret);
   });
 });

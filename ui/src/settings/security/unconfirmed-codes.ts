@@ -24,5 +24,7 @@ export function mayLeaveWithCodes(
   ask: (question: string) => boolean = (question) => window.confirm(question),
 ): boolean {
   if (heldRecoveryCodes(accountId).length === 0) return true;
-  return ask(translate("Your new recovery codes are not confirmed yet. Leave anyway? They are shown again when you come back."));
+  return ask(
+    translate("Your new recovery codes are not confirmed yet. Leave anyway? They are shown again when you come back."),
+  );
 }

@@ -129,7 +129,9 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
             </span>
           ) : null}
           <span className="set-card__hint">
-            {count === 1 ? translate("{count} signature saved.", { count }) : translate("{count} signatures saved.", { count })}
+            {count === 1
+              ? translate("{count} signature saved.", { count })
+              : translate("{count} signatures saved.", { count })}
           </span>
           <EditorActions editing={editing} onCancel={ops.cancel}>
             <button
@@ -169,7 +171,11 @@ export function SignaturesSettings({ api }: { api: SettingsApi }) {
                 <div className="set-row__pre">{signature.body}</div>
               </div>
               <div className="set-row__actions">
-                <RowButton icon="pencil-square" title={translate("Edit signature")} onClick={() => ops.edit(signature)} />
+                <RowButton
+                  icon="pencil-square"
+                  title={translate("Edit signature")}
+                  onClick={() => ops.edit(signature)}
+                />
                 <RowButton
                   icon="x-mark"
                   title={translate("Delete signature")}

@@ -37,14 +37,22 @@ export function defaultIdOf(value: string): number | null {
 const idOrNull = (value: unknown): number | null => (value === undefined || value === null ? null : Number(value));
 
 export function defaultPairOf(source: Record<string, unknown> | null | undefined): DefaultPair {
-  return { internalId: idOrNull(source?.defaultInternalSignatureId), externalId: idOrNull(source?.defaultExternalSignatureId) };
+  return {
+    internalId: idOrNull(source?.defaultInternalSignatureId),
+    externalId: idOrNull(source?.defaultExternalSignatureId),
+  };
 }
 
 /**
  * The pair after a failed change: only the member that failed goes back, and only while it still
  * holds the value that was tried, so a later change that succeeded is never undone.
  */
-export function rolledBack(pair: DefaultPair, kind: DefaultKind, tried: number | null, before: number | null): DefaultPair {
+export function rolledBack(
+  pair: DefaultPair,
+  kind: DefaultKind,
+  tried: number | null,
+  before: number | null,
+): DefaultPair {
   return pair[kind] === tried ? { ...pair, [kind]: before } : pair;
 }
 

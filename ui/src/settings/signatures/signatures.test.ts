@@ -26,7 +26,11 @@ describe("the signature form's rules", () => {
   });
 
   it.each([
-    ["the member still holds the tried value", { internalId: 2, externalId: null }, { internalId: 1, externalId: null }],
+    [
+      "the member still holds the tried value",
+      { internalId: 2, externalId: null },
+      { internalId: 1, externalId: null },
+    ],
     ["a later change replaced it", { internalId: 1, externalId: 2 }, { internalId: 1, externalId: 2 }],
   ])("a failed internal change from 1 to 2 rolls back when %s", (_case, pair, expected) => {
     expect(rolledBack(pair, "internalId", 2, 1)).toEqual(expected);
@@ -102,7 +106,10 @@ describe("the default pair", () => {
 
 describe("changing the list", () => {
   it("deleting the internal default resets its select without a preferences request", async () => {
-    const { api, ops } = await loadedOpsWith({ deleteSignature: async () => null, refreshSignatures: async () => [home] });
+    const { api, ops } = await loadedOpsWith({
+      deleteSignature: async () => null,
+      refreshSignatures: async () => [home],
+    });
     await ops.remove(work);
     expect(api.updatePreferences).not.toHaveBeenCalled();
     expect(ops.store.get()).toMatchObject({ defaults: { internalId: null }, list: [home] });
@@ -136,7 +143,10 @@ describe("changing the list", () => {
 
   it("an update replaces its entry; the refreshed list wins over the local one", async () => {
     const renamed = { ...home, name: "House" };
-    const { ops } = await loadedOpsWith({ updateSignature: async () => renamed, refreshSignatures: async () => [renamed] });
+    const { ops } = await loadedOpsWith({
+      updateSignature: async () => renamed,
+      refreshSignatures: async () => [renamed],
+    });
     ops.edit(home);
     ops.editForm({ name: "House" });
     await ops.save();
@@ -214,7 +224,10 @@ describe("a page whose load failed", () => {
   });
 
   it("changes nothing while the service has not answered yet", async () => {
-    const { api, ops } = opsWith({ getSignatures: () => new Promise(() => undefined), createSignature: async () => ({ id: 9 }) });
+    const { api, ops } = opsWith({
+      getSignatures: () => new Promise(() => undefined),
+      createSignature: async () => ({ id: 9 }),
+    });
     ops.load();
     await settle();
     ops.editForm({ name: "New" });

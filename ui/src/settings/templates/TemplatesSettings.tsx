@@ -75,13 +75,18 @@ export function TemplatesSettings({ api }: { api: SettingsApi }) {
             />
           </Field>
           {state.loadFailed ? (
-            <LoadFailedNote text={translate("Could not load templates. Please try again.")} onRetry={() => void ops.load()} />
+            <LoadFailedNote
+              text={translate("Could not load templates. Please try again.")}
+              onRetry={() => void ops.load()}
+            />
           ) : null}
           {state.error ? <p className="set-note set-note--error">{state.error}</p> : null}
         </div>
         <div className="set-card__foot">
           <span className="set-card__hint">
-            {count === 1 ? translate("{count} template saved.", { count }) : translate("{count} templates saved.", { count })}
+            {count === 1
+              ? translate("{count} template saved.", { count })
+              : translate("{count} templates saved.", { count })}
           </span>
           <EditorActions editing={editing} onCancel={ops.cancel}>
             <button
@@ -127,7 +132,12 @@ export function TemplatesSettings({ api }: { api: SettingsApi }) {
                   {usesText(template.usageCount ?? 0)}
                 </span>
                 <RowButton icon="pencil-square" title={translate("Edit template")} onClick={() => ops.edit(template)} />
-                <RowButton icon="x-mark" title={translate("Delete template")} danger onClick={() => ops.askDelete(template)} />
+                <RowButton
+                  icon="x-mark"
+                  title={translate("Delete template")}
+                  danger
+                  onClick={() => ops.askDelete(template)}
+                />
               </div>
             </li>
           ))}

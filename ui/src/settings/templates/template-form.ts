@@ -39,4 +39,3 @@ export function templateFormOf(template: Template): TemplateForm {
     category: template.category ?? "general",
   };
 }
-

@@ -46,12 +46,19 @@ function opsWith(methods: Parameters<typeof fakeApi>[0]) {
 
 describe("the templates page", () => {
   it("saves an edited template with its own category and the fields as typed", async () => {
-    const { api, ops } = opsWith({ updateTemplate: async (_id: never, form: never) => ({ id: 1, ...(form as object) }) });
+    const { api, ops } = opsWith({
+      updateTemplate: async (_id: never, form: never) => ({ id: 1, ...(form as object) }),
+    });
     await ops.load();
     ops.edit(ops.store.get().list[0]!);
     ops.editForm({ name: " Old " });
     await ops.save();
-    expect(api.updateTemplate).toHaveBeenCalledWith(1, { name: " Old ", subject: "S", body: "B", category: "newsletter" });
+    expect(api.updateTemplate).toHaveBeenCalledWith(1, {
+      name: " Old ",
+      subject: "S",
+      body: "B",
+      category: "newsletter",
+    });
     expect(ops.store.get()).toMatchObject({ editedId: null, form: { name: "", category: "general" }, saving: false });
   });
 
@@ -121,7 +128,10 @@ describe("the templates page", () => {
     await ops.load();
     ops.askDelete(ops.store.get().list[0]!);
     await ops.confirmDelete();
-    expect(ops.store.get()).toMatchObject({ deleting: false, error: "Could not delete the template. Please try again." });
+    expect(ops.store.get()).toMatchObject({
+      deleting: false,
+      error: "Could not delete the template. Please try again.",
+    });
     expect(ops.store.get().confirming).not.toBeNull();
   });
 });
