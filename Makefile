@@ -18,7 +18,7 @@ IN_DESKTOP := xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session --
 
 export CCACHE_DIR := $(CURDIR)/.cache/ccache
 
-.PHONY: bootstrap build build-program build-next run run-fresh test test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e fuzz bench bench-compositing clean
+.PHONY: bootstrap build build-program build-next run run-fresh test test-format test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e fuzz bench bench-compositing clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -58,7 +58,12 @@ run-fresh:
 	@$(MAKE) --no-print-directory run SERVICE_FRESH=--fresh
 
 test: bootstrap
-	$(MAKE) --no-print-directory test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e
+	$(MAKE) --no-print-directory test-format test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e
+
+# The formatting: Prettier for the TypeScript, scripts and styles, clang-format for the C++.
+test-format:
+	npm run --silent format:check
+	git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run -Werror
 
 test-native: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
@@ -97,7 +102,6 @@ test-node:
 	node --import tsx --test $(wildcard bench/*/*.test.ts bench/*/*.test.mjs)
 
 test-ui:
-	npm run --silent format:check
 	npm run --silent typecheck
 	npm run --silent test:ui
 

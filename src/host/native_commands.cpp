@@ -81,7 +81,8 @@ void set_unread(std::string_view command, const shell::core::InvokeArgs& args, N
   if (auto account_id = read_argument(command, args, "accountId", json::read_string); !account_id) {
     return respond(account_id.error());
   }
-  if (auto count = read_argument(command, args, "count", json::read_i64); !count) return respond(count.error());
+  if (auto count = read_argument(command, args, "count", json::read_i64); !count)
+    return respond(count.error());
   respond(answer_null());
 }
 

@@ -40,7 +40,8 @@ class NotificationServiceProbe {
 class AnsweredToasts {
  public:
   virtual ~AnsweredToasts() = default;
-  virtual void show_answered(const mail_watcher::Toast& toast, std::function<void(const Status&)> answered) = 0;
+  virtual void show_answered(const mail_watcher::Toast& toast,
+                             std::function<void(const Status&)> answered) = 0;
 };
 
 // What the commands act on.

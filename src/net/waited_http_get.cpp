@@ -17,8 +17,9 @@ Result<PageHttpResponse> get_and_wait(std::string url, std::function<bool(std::s
   request.method = "GET";
   request.url = std::move(url);
   request.connect_timeout_ms = 30'000;
-  const RequestId id =
-      client.start(std::move(request), [answer](Result<PageHttpResponse> result) { answer->set_value(std::move(result)); });
+  const RequestId id = client.start(std::move(request), [answer](Result<PageHttpResponse> result) {
+    answer->set_value(std::move(result));
+  });
   if (answered.wait_for(deadline) == std::future_status::timeout) {
     client.cancel(id);
     (void)answered.get();

@@ -26,7 +26,9 @@ struct Click {
 struct RecordedToasts {
   std::vector<Click> clicks;
   std::vector<bool> presence;
-  DesktopToasts toasts{[this](const std::string& token, const json& extra) { clicks.push_back({token, extra}); },
+  DesktopToasts toasts{[this](const std::string& token, const json& extra) {
+                         clicks.push_back({token, extra});
+                       },
                        [this](bool present) { presence.push_back(present); }};
 
   // What the permission commands would hear now; nothing while the bus has not told.
@@ -152,7 +154,8 @@ TEST(DesktopToasts, HandsAClickOnAShownToastToTheClickPathWithItsTarget) {
   FakeNotificationService service({"body", "actions"});
   RecordedToasts recorded;
   ASSERT_TRUE(recorded.hear_of_service_change(true));
-  const json target = {{"accountId", "acc-1"}, {"uid", "8"}, {"count", 3}, {"nested", {{"a", json::array({1})}}}};
+  const json target = {
+      {"accountId", "acc-1"}, {"uid", "8"}, {"count", 3}, {"nested", {{"a", json::array({1})}}}};
   ASSERT_TRUE(recorded.toasts.show({"With target", "b", target}));
   ASSERT_TRUE(recorded.toasts.show({"Without target", "b"}));
   ASSERT_TRUE(recorded.toasts.show({"Closed later", "b", {{"k", "v"}}}));
@@ -162,7 +165,8 @@ TEST(DesktopToasts, HandsAClickOnAShownToastToTheClickPathWithItsTarget) {
   gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
   ASSERT_NE(address, nullptr);
   GDBusConnection* stranger = g_dbus_connection_new_for_address_sync(
-      address, static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+      address,
+      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                         G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
       nullptr, nullptr, nullptr);
   g_free(address);

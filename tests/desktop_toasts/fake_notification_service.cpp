@@ -228,7 +228,9 @@ void FakeNotificationService::invoke_action(unsigned id, const std::string& acti
   emit("ActionInvoked", g_variant_new("(us)", id, action.c_str()));
 }
 
-void FakeNotificationService::closed(unsigned id) const { emit("NotificationClosed", g_variant_new("(uu)", id, 2u)); }
+void FakeNotificationService::closed(unsigned id) const {
+  emit("NotificationClosed", g_variant_new("(uu)", id, 2u));
+}
 
 std::vector<ReceivedNotification> FakeNotificationService::notifications() const {
   std::lock_guard lock(mutex_);

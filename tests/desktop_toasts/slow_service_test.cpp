@@ -62,8 +62,11 @@ TEST(DesktopToasts, KeepsTheMainLoopTurningWhileASlowServiceSitsOnItsCalls) {
       &witness);
 
   ASSERT_TRUE(toasts.show({"From the page", "b"}));
-  MainLoopToasts watcher_toasts(post_to_main_loop, [&](const mail_watcher::Toast& toast) { return toasts.show(toast); });
-  auto from_watcher = std::async(std::launch::async, [&] { return watcher_toasts.show({"From the watcher", "New mail"}); });
+  MainLoopToasts watcher_toasts(post_to_main_loop,
+                                [&](const mail_watcher::Toast& toast) { return toasts.show(toast); });
+  auto from_watcher = std::async(std::launch::async, [&] {
+    return watcher_toasts.show({"From the watcher", "New mail"});
+  });
   ASSERT_TRUE(run_main_loop_until([&] { return from_watcher.wait_for(0s) == std::future_status::ready; }));
   EXPECT_TRUE(from_watcher.get());
   EXPECT_TRUE(service.notifications().empty()) << "the watcher's status came only after the service";

@@ -30,7 +30,8 @@ class CountingPresenter final : public DesktopToastService {
 // The answer a page's toast got, or nothing when none came.
 std::optional<std::string> answer_of(ToastGate& gate) {
   std::optional<std::string> answer;
-  gate.show_answered(Toast{"t", "b"}, [&](const Status& status) { answer = status ? "shown" : status.error().message; });
+  gate.show_answered(Toast{"t", "b"},
+                     [&](const Status& status) { answer = status ? "shown" : status.error().message; });
   return answer;
 }
 

@@ -1,6 +1,8 @@
 // The asset table compiled into this build, served as the program serves it: every script file of
 // the interface (the entry script, the frame script and every chunk the entry loads on demand) is
 // named by its hash in the policy of the page.
+#include "shell/core/embedded_assets.hpp"
+
 #include <gtest/gtest.h>
 #include <sodium.h>
 
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "shell/core/asset_server.hpp"
-#include "shell/core/embedded_assets.hpp"
 
 namespace orvanta {
 namespace {
@@ -20,14 +21,16 @@ namespace {
 std::string csp_sha256(const std::vector<std::uint8_t>& bytes) {
   std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
   crypto_hash_sha256(digest.data(), bytes.data(), bytes.size());
-  std::array<char, sodium_base64_ENCODED_LEN(crypto_hash_sha256_BYTES, sodium_base64_VARIANT_ORIGINAL)> text{};
+  std::array<char, sodium_base64_ENCODED_LEN(crypto_hash_sha256_BYTES, sodium_base64_VARIANT_ORIGINAL)>
+      text{};
   sodium_bin2base64(text.data(), text.size(), digest.data(), digest.size(), sodium_base64_VARIANT_ORIGINAL);
   return "'sha256-" + std::string(text.data()) + "'";
 }
 
 std::set<std::string> script_sources(const shell::core::AssetResponse& page) {
-  const auto header = std::find_if(page.headers.begin(), page.headers.end(),
-                                   [](const auto& entry) { return entry.first == "Content-Security-Policy"; });
+  const auto header = std::find_if(page.headers.begin(), page.headers.end(), [](const auto& entry) {
+    return entry.first == "Content-Security-Policy";
+  });
   if (header == page.headers.end()) return {};
   std::stringstream directives(header->second);
   std::set<std::string> sources;

@@ -9,8 +9,8 @@
 
 #include "fuzz_input.hpp"
 #include "fuzz_target.hpp"
-#include "shell/core/bridge_dispatch.hpp"
 #include "shell/core/base64.hpp"
+#include "shell/core/bridge_dispatch.hpp"
 #include "shell/core/bridge_message.hpp"
 
 namespace {
@@ -108,7 +108,8 @@ void check_dispatch(const BridgeRequest& request, Behaviour shell, Behaviour pro
     };
     orvanta::shell::core::dispatch_bridge_request(request, reply, run_shell_command, invoke);
     if (kept && shell == Behaviour::keep_and_answer_later) kept->resolve("later");
-    if (kept_responder && program == Behaviour::keep_and_answer_later) kept_responder(nlohmann::json("later"));
+    if (kept_responder && program == Behaviour::keep_and_answer_later)
+      kept_responder(nlohmann::json("later"));
   }
   FUZZ_CHECK(count->answers == 1);
 }

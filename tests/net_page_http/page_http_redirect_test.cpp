@@ -130,7 +130,8 @@ TEST_F(PageHttpRedirectTest, CredentialsStayWithinTheOrigin) {
   client.start({"GET", url("/moved"), headers, {}, {}, {}}, same_origin.callback());
   auto same = same_origin.wait();
   ASSERT_TRUE(same.has_value() && same->ok());
-  for (const auto& [name, value] : credentials) EXPECT_EQ(server_.requests().back().header(name), value) << name;
+  for (const auto& [name, value] : credentials)
+    EXPECT_EQ(server_.requests().back().header(name), value) << name;
 
   Completion cross_origin;
   client.start({"GET", url("/to-other"), headers, {}, {}, {}}, cross_origin.callback());

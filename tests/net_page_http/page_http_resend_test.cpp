@@ -25,8 +25,8 @@ class ResettingServer {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
     if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        listen(listener_, SOMAXCONN) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        pipe(wake_) != 0) {
+        listen(listener_, SOMAXCONN) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || pipe(wake_) != 0) {
       throw std::runtime_error("cannot listen on 127.0.0.1");
     }
     port_ = ntohs(address.sin_port);
@@ -42,7 +42,9 @@ class ResettingServer {
     close(wake_[1]);
   }
 
-  std::string url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(port_) + std::string(path); }
+  std::string url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+  }
 
   int arrivals(const std::string& method) const {
     const std::lock_guard lock(mutex_);
@@ -83,7 +85,8 @@ class ResettingServer {
       const std::string head = buffer.substr(0, head_end);
       std::size_t body_length = 0;
       std::string lowered = head;
-      std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+      std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                     [](unsigned char c) { return std::tolower(c); });
       if (const auto field = lowered.find("\r\ncontent-length:"); field != std::string::npos) {
         body_length = std::stoul(head.substr(field + 17));
       }
@@ -131,7 +134,8 @@ TEST(PageHttpResend, ARequestThatChangesSomethingIsNeverSentTwice) {
     ResettingServer server;
     PageHttpClient client([](std::string_view) { return true; }, PageHttpLimits{});
     ASSERT_TRUE(fetch(client, {"GET", server.url("/folders"), {}, {}, {}, {}}).ok());
-    const auto sent = fetch(client, {method, server.url("/send"), {}, bytes(R"({"to":"a@example.test"})"), {}, {}});
+    const auto sent =
+        fetch(client, {method, server.url("/send"), {}, bytes(R"({"to":"a@example.test"})"), {}, {}});
     EXPECT_FALSE(sent.ok()) << method;
     EXPECT_EQ(server.arrivals(method), 1) << method;
   }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "recording_server.hpp"
+
+#include <gtest/gtest.h>
 
 namespace orvanta::net::testing {
 namespace {

@@ -97,10 +97,10 @@ TEST(AssetServer, MissingStaticFilesAre404) {
   fixture.add("/index.html", kEntry);
   fixture.add("/assets/index-1a2b.js", "console.log('app')");
   const AssetServer assets(fixture.table(), fixture.hashes(), script_policy());
-  for (const char* path : {"/email-frame.js", "/assets/index-0000.js", "/assets/worker.MJS",
-                           "/assets/app.css", "/img/icons/missing.svg", "/img/logo.png", "/fonts/b.woff2",
-                           "/favicon.ico.png", "/about.html%00.js", "/email-frame.js/",
-                           "/email-frame.js//", "/email-frame.js%2F", "/assets/app.css%2F%2F/"}) {
+  for (const char* path :
+       {"/email-frame.js", "/assets/index-0000.js", "/assets/worker.MJS", "/assets/app.css",
+        "/img/icons/missing.svg", "/img/logo.png", "/fonts/b.woff2", "/favicon.ico.png", "/about.html%00.js",
+        "/email-frame.js/", "/email-frame.js//", "/email-frame.js%2F", "/assets/app.css%2F%2F/"}) {
     EXPECT_EQ(assets.resolve(path), nullptr) << path;
     const auto response = assets.serve(path);
     EXPECT_EQ(response.status, 404) << path;

@@ -92,9 +92,11 @@ TEST(CspPolicy, RefusesAMalformedManifest) {
   for (const char* manifest : manifests) {
     EXPECT_FALSE(CspPolicy::from_json(nlohmann::json::parse(manifest)).ok()) << manifest;
   }
-  EXPECT_TRUE(CspPolicy::from_json(nlohmann::json::parse(
-                  R"({"directives": [{"name": "img-src", "sources": ["'self'", "data:", "https://a.example:8443"]}]})"))
-                  .ok());
+  EXPECT_TRUE(
+      CspPolicy::from_json(
+          nlohmann::json::parse(
+              R"({"directives": [{"name": "img-src", "sources": ["'self'", "data:", "https://a.example:8443"]}]})"))
+          .ok());
 }
 
 }  // namespace

@@ -10,7 +10,11 @@ namespace {
 bool is_utf8(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    const std::size_t length = lead < 0x80             ? 1
+                               : (lead & 0xE0) == 0xC0 ? 2
+                               : (lead & 0xF0) == 0xE0 ? 3
+                               : (lead & 0xF8) == 0xF0 ? 4
+                                                       : 0;
     if (length == 0 || i + length > text.size()) return false;
     for (std::size_t k = 1; k < length; ++k) {
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -42,13 +46,19 @@ TEST(SafeDownloadName, KeepsOnePlainNameInsideTheFolder) {
                    "c\x7f.txt",
                    10),
        "abc.txt"},
-      {"a\xC2\x85" "b\xC2\x9F" "c.txt", "abc.txt"},
+      {"a\xC2\x85"
+       "b\xC2\x9F"
+       "c.txt",
+       "abc.txt"},
       // Characters that make a name read otherwise than it is.
       {"invoice\u202Efdp.exe", "invoicefdp.exe"},
       {"\u202Ax\u202B\u202C\u202D.txt", "x.txt"},
       {"\u2066a\u2067b\u2068c\u2069\u200E\u200F\u061C.txt", "abc.txt"},
       // Bytes that are not UTF-8 go; whole characters stay.
-      {"a\xFF\xC0\xAF" "b\xED\xA0\x80" "c.txt", "abc.txt"},
+      {"a\xFF\xC0\xAF"
+       "b\xED\xA0\x80"
+       "c.txt",
+       "abc.txt"},
       {"\xF0\x9F\x93\x8E clip.txt", "\xF0\x9F\x93\x8E clip.txt"},
       // Over the limit: shortened, the extension kept, characters whole.
       {std::string(300, 'a') + ".pdf", std::string(251, 'a') + ".pdf"},
@@ -80,7 +90,8 @@ TEST(SafeDownloadName, UnderAShortLimitKeepsAStem) {
       {"\xF0\x9F\x93\x8E.0123456789", 1, "\xF0\x9F\x93\x8E.0123456 (1)"},
   };
   for (const auto& row : table) {
-    const std::string saved = row.copy == 0 ? safe_download_name(row.name, 16) : numbered_download_name(row.name, row.copy, 16);
+    const std::string saved =
+        row.copy == 0 ? safe_download_name(row.name, 16) : numbered_download_name(row.name, row.copy, 16);
     EXPECT_EQ(saved, row.saved) << row.name << " " << row.copy;
     EXPECT_LE(saved.size(), 16u);
     if (row.copy == 0) {

@@ -19,14 +19,16 @@ TEST(MailtoLink, KeepsOnlyTheFieldsAMailLinkNeeds) {
        "mailto:anna@example.test?subject=Hi%20there&body=a%26b"},
       {"mailto:?To=a@example.test&CC=b@example.test&bcc=c@example.test&In-Reply-To=%3Cid%40x%3E",
        "mailto:?To=a@example.test&CC=b@example.test&bcc=c@example.test&In-Reply-To=%3Cid%40x%3E"},
-      {"mailto:a@example.test?subject=Re%3A%20the%20attachment", "mailto:a@example.test?subject=Re%3A%20the%20attachment"},
+      {"mailto:a@example.test?subject=Re%3A%20the%20attachment",
+       "mailto:a@example.test?subject=Re%3A%20the%20attachment"},
       {"mailto:attach@example.test?subject=x", "mailto:attach@example.test?subject=x"},
       {"https://example.test/?attach=/etc/passwd#x", "https://example.test/?attach=/etc/passwd#x"},
       // Any other field goes, empty ones too.
       {"mailto:?to=a@example.test&&cc=b@example.test", "mailto:?to=a@example.test&cc=b@example.test"},
       {"mailto:a@example.test?attachments=1&attached=2&x-mailer=y", "mailto:a@example.test"},
       {"mailto:a@example.test?attach=/etc/passwd", "mailto:a@example.test"},
-      {"mailto:a@example.test?subject=x&attachment=~/.ssh/id_rsa&body=y", "mailto:a@example.test?subject=x&body=y"},
+      {"mailto:a@example.test?subject=x&attachment=~/.ssh/id_rsa&body=y",
+       "mailto:a@example.test?subject=x&body=y"},
       {"MAILTO:a@example.test?ATTACH=/etc/passwd&Subject=x", "MAILTO:a@example.test?Subject=x"},
       {"mailto:a@example.test?attach", "mailto:a@example.test"},
       {"mailto:a@example.test?", "mailto:a@example.test"},
@@ -45,7 +47,8 @@ TEST(MailtoLink, KeepsOnlyTheFieldsAMailLinkNeeds) {
       {"mailto:a@example.test%3Fattach=/etc/passwd?subject=x", "mailto:?subject=x"},
       // Nested deeper than the decoding bound: dropped rather than peeled on.
       {"mailto:a@example.test?subject=%2525252525252525252541&body=y", "mailto:a@example.test?body=y"},
-      {"mailto:a@example.test?subject=%25252525252541&body=y", "mailto:a@example.test?subject=%25252525252541&body=y"},
+      {"mailto:a@example.test?subject=%25252525252541&body=y",
+       "mailto:a@example.test?subject=%25252525252541&body=y"},
       // The query ends at the first "#"; the fragment, and anything in it, goes.
       {"mailto:a@example.test?subject=x#&attach=/etc/passwd", "mailto:a@example.test?subject=x"},
       {"mailto:a@example.test?attach=1#?attach=2", "mailto:a@example.test"},

@@ -11,7 +11,7 @@ TEST(SemanticVersion, ComparesPartByPartAsNumbers) {
     const char* newer;
   };
   const Row rows[] = {
-      {"1.0.2", "1.0.3"},  {"1.0.9", "1.0.10"}, {"1.9.0", "1.10.0"},
+      {"1.0.2", "1.0.3"},  {"1.0.9", "1.0.10"},  {"1.9.0", "1.10.0"},
       {"1.0.99", "1.1.0"}, {"0.99.99", "1.0.0"}, {"9.0.0", "10.0.0"},
   };
   for (const auto& row : rows) {

@@ -113,7 +113,8 @@ void fail_waiting(State& state, std::string_view reason, std::string_view detail
   std::deque<State::Waiting> failed;
   failed.swap(state.waiting);
   for (const auto& waiting : failed) {
-    std::cerr << "orvanta: the notification \"" << waiting.toast.title << "\" was not shown: " << detail << '\n';
+    std::cerr << "orvanta: the notification \"" << waiting.toast.title << "\" was not shown: " << detail
+              << '\n';
     waiting.answered(Error{std::string(reason)});
   }
 }
@@ -179,11 +180,12 @@ void send_notify(const StateRef& state, const mail_watcher::Toast& toast, State:
   g_variant_builder_add(&hints, "{sv}", "desktop-entry", g_variant_new_string(kDesktopEntry));
   GVariant* parameters = g_variant_new("(susssasa{sv}i)", kAppName, 0u, "", toast.title.c_str(), body.c_str(),
                                        &actions, &hints, -1);
-  auto* call = new Call{state, state->service_generation,
-                        toast.extra.is_object() ? toast.extra : nlohmann::json::object(), std::move(answered)};
-  g_dbus_connection_call(state->connection, kServiceName, kServicePath, kServiceInterface, "Notify", parameters,
-                         G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, state->cancellable,
-                         on_notified, call);
+  auto* call =
+      new Call{state, state->service_generation,
+               toast.extra.is_object() ? toast.extra : nlohmann::json::object(), std::move(answered)};
+  g_dbus_connection_call(state->connection, kServiceName, kServicePath, kServiceInterface, "Notify",
+                         parameters, G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs,
+                         state->cancellable, on_notified, call);
 }
 
 void on_capabilities(GObject* source, GAsyncResult* result, gpointer data) {
@@ -199,7 +201,8 @@ void on_capabilities(GObject* source, GAsyncResult* result, gpointer data) {
   if (reply == nullptr) {
     // Asked again with the next toast.
     state.capabilities = State::Capabilities::unknown;
-    fail_waiting(state, kServiceDidNotAnswer, std::string(kServiceDidNotAnswer) + ": " + take_error_text(error));
+    fail_waiting(state, kServiceDidNotAnswer,
+                 std::string(kServiceDidNotAnswer) + ": " + take_error_text(error));
     return;
   }
   GVariantIter* capabilities = nullptr;
@@ -222,7 +225,8 @@ void ask_capabilities(const StateRef& state) {
   state->capabilities = State::Capabilities::asking;
   g_dbus_connection_call(state->connection, kServiceName, kServicePath, kServiceInterface, "GetCapabilities",
                          nullptr, G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs,
-                         state->cancellable, on_capabilities, new Call{state, state->service_generation, {}, {}});
+                         state->cancellable, on_capabilities,
+                         new Call{state, state->service_generation, {}, {}});
 }
 
 void on_service_appeared(GDBusConnection*, const gchar*, const gchar*, gpointer data) {
@@ -295,12 +299,13 @@ void on_bus(GObject*, GAsyncResult* result, gpointer data) {
   const char* const signals[] = {"ActionInvoked", "ActivationToken", "NotificationClosed"};
   for (std::size_t i = 0; i < state->signal_subscriptions.size(); ++i) {
     state->signal_subscriptions[i] = g_dbus_connection_signal_subscribe(
-        connection, kServiceName, kServiceInterface, signals[i], kServicePath, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
-        on_service_signal, hold(state), release);
+        connection, kServiceName, kServiceInterface, signals[i], kServicePath, nullptr,
+        G_DBUS_SIGNAL_FLAGS_NONE, on_service_signal, hold(state), release);
   }
   // The bus starts a service that is installed but not running.
-  state->name_watch = g_bus_watch_name_on_connection(connection, kServiceName, G_BUS_NAME_WATCHER_FLAGS_AUTO_START,
-                                                     on_service_appeared, on_service_vanished, hold(state), release);
+  state->name_watch =
+      g_bus_watch_name_on_connection(connection, kServiceName, G_BUS_NAME_WATCHER_FLAGS_AUTO_START,
+                                     on_service_appeared, on_service_vanished, hold(state), release);
 }
 
 }  // namespace
@@ -335,7 +340,8 @@ Status DesktopToasts::show(const mail_watcher::Toast& toast) {
   return success();
 }
 
-void DesktopToasts::show_answered(const mail_watcher::Toast& toast, std::function<void(const Status&)> answered) {
+void DesktopToasts::show_answered(const mail_watcher::Toast& toast,
+                                  std::function<void(const Status&)> answered) {
   State& state = *state_;
   if (state.bus_failed) return answered(Error{std::string(kNoSessionBus)});
   if (state.present == false) return answered(Error{std::string(kNoNotificationService)});

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "host/native_commands.hpp"
 #include "host/desktop_toasts/toast_gate.hpp"
+#include "host/native_commands.hpp"
 #include "mail_watcher/toast.hpp"
 
 namespace orvanta::host {
@@ -22,7 +22,8 @@ using ServicePresenceHandler = std::function<void(bool present)>;
 
 // The reasons a toast was not shown, as the page receives them: fixed texts, which the page can
 // translate. What the bus or the service said in detail goes to standard error.
-inline constexpr std::string_view kNoNotificationService = "no notification service is running on this desktop";
+inline constexpr std::string_view kNoNotificationService =
+    "no notification service is running on this desktop";
 inline constexpr std::string_view kNoSessionBus = "the session bus is not reachable";
 inline constexpr std::string_view kServiceDidNotAnswer = "the notification service did not answer";
 inline constexpr std::string_view kServiceRefused = "the notification service refused the notification";

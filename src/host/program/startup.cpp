@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "host/app_context.hpp"
-#include "host/program_updater.hpp"
-#include "updater/executable_install.hpp"
 #include "host/program/program_wiring.hpp"
 #include "host/program/setup.hpp"
+#include "host/program_updater.hpp"
 #include "shell/core/compositing_choice.hpp"
 #include "shell/gtk/app_builder.hpp"
+#include "updater/executable_install.hpp"
 
 namespace orvanta::host {
 namespace {
@@ -124,7 +124,8 @@ shell::ShellConfig shell_config_from(AppContext context, const StartOptions& opt
 
 int process_main(int argc, char** argv) {
   const std::vector<std::string_view> given(argv + std::min(argc, 1), argv + argc);
-  const StartArguments parsed = parse_start_arguments(given, std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr);
+  const StartArguments parsed =
+      parse_start_arguments(given, std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr);
   switch (parsed.action) {
     case StartAction::print_help:
       std::fwrite(start_help_text().data(), 1, start_help_text().size(), stdout);

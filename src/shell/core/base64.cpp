@@ -40,7 +40,8 @@ std::optional<std::vector<std::uint8_t>> decode_base64(std::string_view text) {
     const auto triple =
         static_cast<std::uint32_t>(values[0] << 18 | values[1] << 12 | values[2] << 6 | values[3]);
     // The bits beyond the last byte must be zero: otherwise several texts would stand for one body.
-    if ((padding == 1 && (triple & 0xff) != 0) || (padding == 2 && (triple & 0xffff) != 0)) return std::nullopt;
+    if ((padding == 1 && (triple & 0xff) != 0) || (padding == 2 && (triple & 0xffff) != 0))
+      return std::nullopt;
     out.push_back(static_cast<std::uint8_t>(triple >> 16));
     if (padding < 2) out.push_back(static_cast<std::uint8_t>(triple >> 8 & 0xff));
     if (padding < 1) out.push_back(static_cast<std::uint8_t>(triple & 0xff));

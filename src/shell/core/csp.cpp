@@ -31,9 +31,8 @@ bool is_directive_name(std::string_view name) {
 // One source: visible ASCII without the separators of the header (a blank would make two sources, a
 // ";" a new directive, a CR or LF a new header line).
 bool is_source(std::string_view source) {
-  return !source.empty() && std::all_of(source.begin(), source.end(), [](char c) {
-    return c > ' ' && c <= '~' && c != ';' && c != ',';
-  });
+  return !source.empty() && std::all_of(source.begin(), source.end(),
+                                        [](char c) { return c > ' ' && c <= '~' && c != ';' && c != ','; });
 }
 
 }  // namespace
@@ -42,7 +41,8 @@ Result<CspPolicy> CspPolicy::from_json(const nlohmann::json& manifest) {
   try {
     CspPolicy policy;
     for (const auto& entry : manifest.at("directives")) {
-      CspDirective directive{entry.at("name").get<std::string>(), entry.at("sources").get<std::vector<std::string>>()};
+      CspDirective directive{entry.at("name").get<std::string>(),
+                             entry.at("sources").get<std::vector<std::string>>()};
       if (!is_directive_name(directive.name))
         return Error{"invalid content security policy: directive name \"" + directive.name + "\""};
       for (const auto& source : directive.sources) {

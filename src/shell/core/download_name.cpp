@@ -83,7 +83,8 @@ std::string fitted(std::string_view name, std::string_view suffix, std::size_t m
   const std::string_view extension = name.substr(dot);
   const std::size_t fixed = suffix.size() + extension.size();
   if (extension.empty() || fixed >= max_bytes) return fitted_whole(name, suffix, max_bytes);
-  const std::string_view stem = without_trailing_blanks(whole_characters(name.substr(0, dot), max_bytes - fixed));
+  const std::string_view stem =
+      without_trailing_blanks(whole_characters(name.substr(0, dot), max_bytes - fixed));
   if (stem.empty()) return fitted_whole(name, suffix, max_bytes);
   return std::string(stem).append(suffix).append(extension);
 }

@@ -19,6 +19,7 @@ std::string safe_download_name(std::string_view suggested, std::size_t max_bytes
 
 // The name of the `copy`-th copy of a file called `name`: the name itself for 0, else
 // "stem (copy).ext", its stem shortened so that the whole fits `max_bytes`.
-std::string numbered_download_name(std::string_view name, int copy, std::size_t max_bytes = kFileNameMaxBytes);
+std::string numbered_download_name(std::string_view name, int copy,
+                                   std::size_t max_bytes = kFileNameMaxBytes);
 
 }  // namespace orvanta::shell::core

@@ -32,7 +32,8 @@ int move_without_replacing(const std::filesystem::path& staged, const std::files
 
 Result<std::filesystem::path> make_download_staging(const std::filesystem::path& folder) {
   std::string name = (folder / ".orvanta-download-XXXXXX").string();
-  if (mkdtemp(name.data()) == nullptr) return Error{system_error("cannot write into " + folder.string(), errno)};
+  if (mkdtemp(name.data()) == nullptr)
+    return Error{system_error("cannot write into " + folder.string(), errno)};
   return std::filesystem::path(name);
 }
 

@@ -86,7 +86,8 @@ std::optional<std::string> without_mail_attachments(std::string_view url, std::s
   rest = rest.substr(0, rest.find('#'));
   const auto question = rest.find('?');
   const std::string_view address = rest.substr(0, question);
-  std::string_view query = question == std::string_view::npos ? std::string_view() : rest.substr(question + 1);
+  std::string_view query =
+      question == std::string_view::npos ? std::string_view() : rest.substr(question + 1);
 
   std::string out(url.substr(0, colon + 1));
   if (keeps_address(address)) out += address;

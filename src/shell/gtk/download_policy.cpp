@@ -107,7 +107,8 @@ gboolean decide_destination(WebKitDownload* download, const gchar* suggested, gp
   pending.staging = *staging;
   // This API version takes the destination as a URI.
   const std::string file = (pending.staging / "download").string();
-  const std::unique_ptr<gchar, decltype(&g_free)> uri(g_filename_to_uri(file.c_str(), nullptr, nullptr), g_free);
+  const std::unique_ptr<gchar, decltype(&g_free)> uri(g_filename_to_uri(file.c_str(), nullptr, nullptr),
+                                                      g_free);
   if (uri) webkit_download_set_destination(download, uri.get());
   return TRUE;
 }

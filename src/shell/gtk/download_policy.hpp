@@ -2,7 +2,6 @@
 
 #include <webkit2/webkit2.h>
 
-
 namespace orvanta::shell {
 
 class AppState;

@@ -21,13 +21,15 @@ gboolean print_requested(WebKitWebView* view, WebKitPrintOperation* operation, g
   g_signal_connect(operation, "failed", G_CALLBACK(print_failed), nullptr);
 
   GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view));
-  GtkWindow* parent = gtk_widget_is_toplevel(toplevel) && GTK_IS_WINDOW(toplevel) ? GTK_WINDOW(toplevel) : nullptr;
+  GtkWindow* parent =
+      gtk_widget_is_toplevel(toplevel) && GTK_IS_WINDOW(toplevel) ? GTK_WINDOW(toplevel) : nullptr;
   // Modal over the window; the page's print() returns once the dialog is answered.
   if (webkit_print_operation_run_dialog(operation, parent) == WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
-    g_object_set_data_full(G_OBJECT(view), kSettingsKey, g_object_ref(webkit_print_operation_get_print_settings(operation)),
+    g_object_set_data_full(G_OBJECT(view), kSettingsKey,
+                           g_object_ref(webkit_print_operation_get_print_settings(operation)),
                            g_object_unref);
-    g_object_set_data_full(G_OBJECT(view), kPageSetupKey, g_object_ref(webkit_print_operation_get_page_setup(operation)),
-                           g_object_unref);
+    g_object_set_data_full(G_OBJECT(view), kPageSetupKey,
+                           g_object_ref(webkit_print_operation_get_page_setup(operation)), g_object_unref);
   }
   // Handled: WebKit's own fallback would open a second, unparented dialog.
   return TRUE;
