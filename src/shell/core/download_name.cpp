@@ -1,52 +1,12 @@
 #include "shell/core/download_name.hpp"
 
-#include <cstdint>
-#include <optional>
+#include "base/unicode_text.hpp"
 
 namespace orvanta::shell::core {
 namespace {
 
 // An extension longer than this is part of the name, not a file type worth keeping whole.
 constexpr std::size_t kMaxExtensionBytes = 32;
-
-// The length of the well-formed UTF-8 sequence at the start of `text` (no overlong forms, no
-// surrogates, nothing above U+10FFFF), with its code point; nothing when the first byte starts none.
-struct CodePoint {
-  std::size_t length;
-  std::uint32_t value;
-};
-
-std::optional<CodePoint> next_code_point(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return CodePoint{1, lead};
-  std::size_t length = 0;
-  std::uint32_t value = 0;
-  std::uint32_t minimum = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, value = lead & 0x1F, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, value = lead & 0x0F, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, value = lead & 0x07, minimum = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (text.size() < length) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-    value = (value << 6) | (byte(i) & 0x3F);
-  }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
-  return CodePoint{length, value};
-}
-
-bool is_control(std::uint32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
-bool reorders_text(std::uint32_t c) {
-  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069);
-}
 
 // The longest prefix of `text` of at most `bytes` bytes that ends on a character boundary.
 std::string_view whole_characters(std::string_view text, std::size_t bytes) {
