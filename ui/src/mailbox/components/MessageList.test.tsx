@@ -113,7 +113,9 @@ class MockObserver {
   ) {
     MockObserver.instances.push(this);
   }
-  observe() {
+  watched: Element | null = null;
+  observe(target: Element) {
+    this.watched = target;
     this.report(true);
   }
   disconnect() {
@@ -159,6 +161,18 @@ describe("endless paging", () => {
     render(<MessageList {...props({ page: 1, totalPages: 3, loading: true, onPageChange })} />);
     MockObserver.live()[0]!.report(false);
     expect(onPageChange).not.toHaveBeenCalled();
+  });
+
+  it("turns the spinner below the rows only while it is in view", () => {
+    render(<MessageList {...props({ messages: [row(1)], page: 1, totalPages: 3 })} />);
+    const spinner = document.querySelector(".email-list__more")!;
+    const watching = MockObserver.live().find((observer) => observer.watched === spinner)!;
+    expect(watching.options.root).toBe(document.querySelector(".email-list"));
+    expect(spinner).not.toHaveClass("is-still");
+    act(() => watching.report(false));
+    expect(spinner).toHaveClass("is-still");
+    act(() => watching.report(true));
+    expect(spinner).not.toHaveClass("is-still");
   });
 
   it("shows neither sentinel nor spinner on the last page", () => {

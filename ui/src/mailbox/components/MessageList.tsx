@@ -7,6 +7,7 @@ import { BulkActionBar } from "./BulkActionBar";
 import { EmailRow } from "./EmailRow";
 import { Glyph } from "../../kit/Glyph";
 import { useTooltip } from "../../kit/use-tooltip";
+import { MoreSpinner } from "./MoreSpinner";
 import { ScrollSentinel } from "./ScrollSentinel";
 import { SearchField } from "./SearchField";
 import "./message-list.css";
@@ -251,9 +252,7 @@ export function MessageList(props: MessageListProps) {
             {page < totalPages ? (
               <>
                 <ScrollSentinel onIntersect={onIntersect} root={listRef} />
-                <div className="email-list__more">
-                  <span className="spinner spinner--sm" aria-hidden="true" />
-                </div>
+                <MoreSpinner root={listRef} />
               </>
             ) : null}
           </>
