@@ -75,8 +75,12 @@ describe("the window chrome", () => {
       await new Promise((done) => setTimeout(done, 20));
     }
     execFileSync("xdotool", ["mouseup", "1"]);
-    await new Promise((done) => setTimeout(done, 200));
-    const after = await page.windowRect();
+    // The window system moves the window when it gets to it: on a busy machine later than the release.
+    let after = await page.windowRect();
+    for (let tries = 0; tries < 30 && (after.x - before.x !== 150 || after.y - before.y !== 100); tries++) {
+      await new Promise((done) => setTimeout(done, 100));
+      after = await page.windowRect();
+    }
     assert.deepEqual([after.x - before.x, after.y - before.y], [150, 100]);
   });
 
