@@ -410,6 +410,16 @@ struct HeldManifest {
   int asked = 0;
 };
 
+// The manifest of release 1.0.3 for this platform alone, its package at "/desktop/package".
+void serve_release_1_0_3(UpdateServer& server, const std::string& signature) {
+  const nlohmann::json manifest = {
+      {"version", "1.0.3"},
+      {"platforms",
+       {{this_platform(),
+         {{"url", server.origin() + "/desktop/package"}, {"signature", base64(signature)}}}}}};
+  server.serve("/desktop/latest.json", manifest.dump(), "application/json");
+}
+
 // Checks asked for while one runs join it: one request, one answer for all.
 TEST(Updater, ChecksAskedForWhileOneRunsJoinIt) {
   TempFolder folder;
@@ -466,12 +476,7 @@ TEST(Updater, ACancelledDownloadLeavesNothingBehind) {
   server.route("/desktop/package", [](const httplib::Request&, httplib::Response& response) {
     drip(response, "#", 600, "application/octet-stream");
   });
-  const nlohmann::json manifest = {
-      {"version", "1.0.3"},
-      {"platforms",
-       {{this_platform(),
-         {{"url", server.origin() + "/desktop/package"}, {"signature", base64(signature)}}}}}};
-  server.serve("/desktop/latest.json", manifest.dump(), "application/json");
+  serve_release_1_0_3(server, signature);
   Updater updater(test_settings(server, executable, [](std::string_view) { return true; }));
   auto found = updater.check();
   ASSERT_TRUE(found && found->has_value());
@@ -506,12 +511,7 @@ TEST(Updater, ACopyInAFolderItCannotWriteIsToldSoAndDownloadsNothing) {
   const std::string outcome = testing::run_unprivileged([&] {
     UpdateServer server;
     server.serve("/desktop/package", kNewExecutable);
-    const nlohmann::json manifest = {
-        {"version", "1.0.3"},
-        {"platforms",
-         {{this_platform(),
-           {{"url", server.origin() + "/desktop/package"}, {"signature", base64(signature)}}}}}};
-    server.serve("/desktop/latest.json", manifest.dump(), "application/json");
+    serve_release_1_0_3(server, signature);
     Updater updater(test_settings(server, executable, [](std::string_view) { return true; }));
     auto found = updater.check();
     if (!found) return "check failed: " + found.error().message;
