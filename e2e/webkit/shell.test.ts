@@ -179,8 +179,10 @@ describe("the real window", () => {
       ["window.frobnicate", {}, /not allowed/],
       ["notification.remove_listener", {}, /not allowed/],
       ["tray.new", {}, /is not supported on this platform/],
-      ["http.fetch", { method: "GET" }, /^http.fetch: missing field `url`$/],
-      ["http.fetch_send", { rid: 987654 }, /unknown request/],
+      ["http.fetch", { id: 1, method: "GET" }, /^http.fetch: missing field `url`$/],
+      ["http.fetch", { method: "GET", url: `http://127.0.0.1:${servicePort}/api/x` }, /^http.fetch: missing id$/],
+      ["http.fetch_cancel", { rid: 1 }, /^http.fetch_cancel: missing id$/],
+      ["http.fetch_send", { rid: 987654 }, /is not supported on this platform/],
       ["event.listen", { event: "bad name!" }, /invalid event name/],
     ];
     for (const [command, args, expected] of cases) {
@@ -212,7 +214,7 @@ describe("the real window", () => {
         `http://127.0.0.1:${servicePort}@127.0.0.1:${port}/`,
         "file:///etc/passwd",
       ]) {
-        const answer = await page.invoke("http.fetch", { method: "GET", url, headers: [] });
+        const answer = await page.invoke("http.fetch", { id: 1, method: "GET", url, headers: [] });
         assert.equal(answer.ok, false, url);
         assert.match(String(answer.error), /url not allowed/, url);
       }
@@ -222,24 +224,26 @@ describe("the real window", () => {
     }
   });
 
-  it("carries the page's request to the service and back", async () => {
+  it("carries the page's request to the service and back in one command", async () => {
     const { server, requests } = await recordingServer(servicePort);
     try {
       const answer = await page.executeAsync(`
-        const shell = window.__orvantaShell;
-        const body = btoa(String.fromCharCode(0, 1, 2, 255));
-        shell.invoke("http.fetch", { method: "POST", url: "http://127.0.0.1:${servicePort}/api/echo?x=1",
-            headers: [["Content-Type", "application/octet-stream"], ["X-Test", "yes"]], body, maxRedirections: 0 })
-          .then((rid) => shell.invoke("http.fetch_send", { rid }).then((head) =>
-            shell.invoke("http.fetch_read_body", { rid }).then((body) => done({ head, body: atob(body) }))))
-          .catch((error) => done({ error }));`);
-      const { head, body } = answer as {
-        head: { status: number; statusText: string; headers: string[][] };
+        window.__orvantaShell.invoke("http.fetch", { id: 1, method: "POST",
+            url: "http://127.0.0.1:${servicePort}/api/echo?x=1",
+            headers: [["Content-Type", "application/octet-stream"], ["X-Test", "yes"]],
+            body: { base64: btoa(String.fromCharCode(0, 1, 2, 255)) }, maxRedirections: 0 })
+          .then(done, (error) => done({ error }));`);
+      const { status, statusText, url, headers, body } = answer as {
+        status: number;
+        statusText: string;
+        url: string;
+        headers: string[][];
         body: string;
       };
-      assert.equal(head.status, 201);
-      assert.equal(head.statusText, "Made");
-      assert.ok(head.headers.some(([name, value]) => name.toLowerCase() === "x-answer" && value === "42"));
+      assert.equal(status, 201, JSON.stringify(answer));
+      assert.equal(statusText, "Made");
+      assert.equal(url, `http://127.0.0.1:${servicePort}/api/echo?x=1`);
+      assert.ok(headers.some(([name, value]) => name.toLowerCase() === "x-answer" && value === "42"));
       assert.deepEqual(JSON.parse(body), { echo: Buffer.from([0, 1, 2, 255]).toString("base64") });
       assert.equal(requests.length, 1);
       assert.equal(requests[0].method, "POST");
@@ -251,33 +255,73 @@ describe("the real window", () => {
     }
   });
 
-  it("forgets a page's transfers when a new page replaces it", async () => {
-    let hangingClosed = false;
+  it("carries any body both ways, as text where it is UTF-8", async () => {
     const server = createServer((request, response) => {
-      if (request.url === "/api/answered") {
-        response.end("the answer nobody read");
-      } else {
-        request.socket.on("close", () => (hangingClosed = true)); // never answered
-      }
+      const chunks: Buffer[] = [];
+      request.on("data", (chunk: Buffer) => chunks.push(chunk));
+      request.on("end", () => response.end(Buffer.concat(chunks)));
     });
     await new Promise<void>((done) => server.listen(servicePort, "127.0.0.1", done));
     try {
-      const rids = (await page.executeAsync(`
+      const everyControl = String.fromCharCode(...Array.from({ length: 32 }, (_, code) => code), 0x7f);
+      for (const body of [
+        `${everyControl}"\\ \u2028\u2029 é€😀 \ufeff`,
+        { base64: Buffer.from([0x00, 0xff, 0xed, 0xa0, 0x80, 0xc0, 0x80]).toString("base64") },
+      ]) {
+        const answer = (await page.executeAsync(
+          `window.__orvantaShell.invoke("http.fetch", { id: 2, method: "POST",
+              url: "http://127.0.0.1:${servicePort}/api/echo", headers: [], body: arguments[0] })
+            .then(done, (error) => done({ error }));`,
+          body,
+        )) as { body: unknown };
+        assert.deepEqual(answer.body, body, JSON.stringify(answer));
+      }
+    } finally {
+      server.close();
+    }
+  });
+
+  it("a cancel ends the transfer and refuses its fetch", async () => {
+    let hangingClosed = false;
+    const server = createServer((request) => request.socket.on("close", () => (hangingClosed = true)));
+    await new Promise<void>((done) => server.listen(servicePort, "127.0.0.1", done));
+    try {
+      const answer = await page.executeAsync(`
         const shell = window.__orvantaShell;
-        const base = "http://127.0.0.1:${servicePort}/api/";
-        Promise.all([shell.invoke("http.fetch", { method: "GET", url: base + "answered", headers: [] }),
-                     shell.invoke("http.fetch", { method: "GET", url: base + "hanging", headers: [] })])
-          .then(([answered, hanging]) => shell.invoke("http.fetch_send", { rid: answered })
-            .then(() => done({ answered, hanging })))
-          .catch((error) => done({ error: String(error) }));`)) as { answered: number; hanging: number };
-      assert.equal(typeof rids.answered, "number", JSON.stringify(rids));
+        const fetched = shell.invoke("http.fetch", { id: 3, method: "GET",
+            url: "http://127.0.0.1:${servicePort}/api/hanging", headers: [] });
+        setTimeout(() => shell.invoke("http.fetch_cancel", { id: 3 })
+          .then((cancelled) => fetched.then(done, (error) => done({ cancelled, error }))), 300);`);
+      assert.deepEqual(answer, { cancelled: null, error: "request cancelled" });
+      const deadline = Date.now() + 30_000;
+      while (!hangingClosed && Date.now() < deadline) await new Promise((done) => setTimeout(done, 100));
+      assert.ok(hangingClosed, "the connection was closed");
+    } finally {
+      server.closeAllConnections();
+      server.close();
+    }
+  });
+
+  it("ends a page's transfers when a new page replaces it", async () => {
+    let hangingClosed = false;
+    const server = createServer((request) => request.socket.on("close", () => (hangingClosed = true)));
+    await new Promise<void>((done) => server.listen(servicePort, "127.0.0.1", done));
+    try {
+      await page.execute(`
+        window.__orvantaShell.invoke("http.fetch", { id: 4, method: "GET",
+          url: "http://127.0.0.1:${servicePort}/api/hanging", headers: [] });`);
       await page.refresh();
       await page.waitFor(showsTheInterface);
-      const body = await page.invoke("http.fetch_read_body", { rid: rids.answered });
-      assert.deepEqual(body, { ok: false, error: "http.fetch_read_body: no response to read" });
       const deadline = Date.now() + 30_000;
       while (!hangingClosed && Date.now() < deadline) await new Promise((done) => setTimeout(done, 100));
       assert.ok(hangingClosed, "the transfer still running was ended");
+      // The old page's transfer is forgotten, so the new page may use its id again.
+      const reused = await page.executeAsync(`
+        const shell = window.__orvantaShell;
+        const fetched = shell.invoke("http.fetch", { id: 4, method: "GET",
+            url: "http://127.0.0.1:${servicePort}/api/hanging", headers: [] });
+        shell.invoke("http.fetch_cancel", { id: 4 }).then(() => fetched.then(done, done));`);
+      assert.equal(reused, "request cancelled");
     } finally {
       server.closeAllConnections();
       server.close();

@@ -4,7 +4,7 @@
 
 #include "json/record_reader.hpp"
 #include "json/value_readers.hpp"
-#include "shell/core/base64.hpp"
+#include "shell/core/page_http_body.hpp"
 
 namespace orvanta::shell::core {
 namespace {
@@ -21,15 +21,6 @@ Result<std::pair<std::string, std::string>> read_header(const Json& value) {
 Result<HeaderList> read_headers(const Json& value) {
   if (value.is_null()) return HeaderList{};
   return json::read_sequence<std::pair<std::string, std::string>>(value, read_header);
-}
-
-Result<std::vector<std::uint8_t>> read_body(const Json& value) {
-  if (value.is_null()) return std::vector<std::uint8_t>{};
-  if (!value.is_string()) return Error{json::invalid_type(value, "base64 text")};
-  auto bytes = decode_base64(value.get_ref<const std::string&>());
-  // The text itself is left out of the message: it may be megabytes long.
-  if (!bytes) return Error{"invalid value: a string that is not base64, expected base64 text"};
-  return std::move(*bytes);
 }
 
 Result<std::optional<int>> read_redirections(const Json& value) {
@@ -60,7 +51,7 @@ constexpr json::RecordShape<PageHttpRequest, 6> kRequestShape{
         json::field<&PageHttpRequest::method, json::read_string>("method", json::Presence::required),
         json::field<&PageHttpRequest::url, json::read_string>("url", json::Presence::required),
         json::field<&PageHttpRequest::headers, read_headers>("headers", json::Presence::optional),
-        json::field<&PageHttpRequest::body, read_body>("body", json::Presence::optional),
+        json::field<&PageHttpRequest::body, read_page_http_body>("body", json::Presence::optional),
         json::field<&PageHttpRequest::max_redirections, read_redirections>("maxRedirections",
                                                                            json::Presence::optional),
         json::field<&PageHttpRequest::connect_timeout_ms, read_connect_timeout>("connectTimeout",

@@ -30,10 +30,10 @@ inline constexpr int kMaxPageRedirections = 100;
 inline constexpr long kMaxConnectTimeoutMs = 300'000;
 
 // Reads the arguments of http.fetch, an object (or an array in this order):
-//   method: string, url: string, headers: [[name, value], ...], body: base64 text,
-//   maxRedirections: 0..100, connectTimeout: milliseconds (a positive number, rounded up, at most
-//   kMaxConnectTimeoutMs). The last four are optional; null stands for an absent one. A refusal
-// carries the JSON reader's words.
+//   method: string, url: string, headers: [[name, value], ...], body: text or {base64: text} (see
+//   page_http_body.hpp), maxRedirections: 0..100, connectTimeout: milliseconds (a positive number,
+//   rounded up, at most kMaxConnectTimeoutMs). The last four are optional; null stands for an
+//   absent one. A refusal carries the JSON reader's words.
 Result<PageHttpRequest> read_page_http_request(const nlohmann::json& args);
 
 }  // namespace orvanta::shell::core

@@ -1,6 +1,8 @@
 #include "shell/gtk/http_service.hpp"
 
-#include "shell/core/base64.hpp"
+#include <optional>
+
+#include "net/page_http_answer.hpp"
 #include "shell/core/page_http_request.hpp"
 #include "shell/gtk/app_state.hpp"
 
@@ -9,20 +11,11 @@ namespace {
 
 using nlohmann::json;
 
-std::optional<net::RequestId> read_rid(const json& args) {
+std::optional<std::uint64_t> read_page_id(const json& args) {
   if (!args.is_object()) return std::nullopt;
-  const auto rid = args.find("rid");
-  if (rid == args.end() || !rid->is_number_unsigned()) return std::nullopt;
-  return rid->get<net::RequestId>();
-}
-
-json head_of(const net::PageHttpResponse& response) {
-  json headers = json::array();
-  for (const auto& [name, value] : response.headers) headers.push_back({name, value});
-  return {{"status", response.status},
-          {"statusText", response.status_text},
-          {"url", response.url},
-          {"headers", std::move(headers)}};
+  const auto id = args.find("id");
+  if (id == args.end() || !id->is_number_unsigned()) return std::nullopt;
+  return id->get<std::uint64_t>();
 }
 
 }  // namespace
@@ -38,27 +31,25 @@ HttpService::~HttpService() {
   client_.reset();
 }
 
-std::optional<net::RequestId> HttpService::owned_request(std::string_view window, std::string_view command,
-                                                         const json& args, BridgeReply& reply) const {
-  const auto rid = read_rid(args);
-  if (!rid) {
-    reply.reject(std::string(command) + ": missing rid");
-    return std::nullopt;
+std::map<net::RequestId, HttpService::Transfer>::iterator HttpService::find(std::string_view window,
+                                                                            std::uint64_t page_id) {
+  // A page has a handful of transfers running at most; a page reaches only its own window's.
+  for (auto it = transfers_.begin(); it != transfers_.end(); ++it) {
+    if (it->second.page_id == page_id && it->second.window == window) return it;
   }
-  // A page reaches only the transfers its own window started.
-  if (const auto found = transfers_.find(*rid); found != transfers_.end() && found->second.window != window) {
-    reply.reject(std::string(command) + ": unknown request");
-    return std::nullopt;
-  }
-  return rid;
+  return transfers_.end();
 }
 
 void HttpService::fetch(std::string_view window, const json& args, BridgeReply& reply) {
+  const auto page_id = read_page_id(args);
+  if (!page_id) return reply.reject("http.fetch: missing id");
+  if (find(window, *page_id) != transfers_.end()) return reply.reject("http.fetch: id already in use");
   Result<core::PageHttpRequest> request = core::read_page_http_request(args);
   if (!request) return reply.reject("http.fetch: " + request.error().message);
   std::weak_ptr<HttpService*> owner = self_;
   MainLoopQueue& queue = app_.queue();
-  // The id is only known once start() returns, and the completion may come before that.
+  // The id is only known once start() returns, and the completion may come before that; it is
+  // posted to the main loop, so it runs after the transfer is recorded below.
   auto id_slot = std::make_shared<net::RequestId>(0);
   const net::RequestId id =
       client_->start(std::move(*request), [owner, &queue, id_slot](Result<net::PageHttpResponse> result) {
@@ -67,56 +58,17 @@ void HttpService::fetch(std::string_view window, const json& args, BridgeReply& 
         });
       });
   *id_slot = id;
-  transfers_[id].window = std::string(window);
-  reply.resolve(id);
-}
-
-void HttpService::send(std::string_view window, const json& args, BridgeReply& reply) {
-  if (const auto id = owned_request(window, "http.fetch_send", args, reply)) send_head(*id, reply);
-}
-
-void HttpService::send_head(net::RequestId id, BridgeReply& reply) {
-  const auto found = transfers_.find(id);
-  if (found == transfers_.end()) return reply.reject("http.fetch_send: unknown request");
-  Transfer& transfer = found->second;
-  if (!transfer.result) {
-    transfer.waiting_for_head.emplace(std::move(reply));
-    return;
-  }
-  if (!*transfer.result) {
-    reply.reject(transfer.result->error().message);
-    transfers_.erase(found);
-    return;
-  }
-  reply.resolve(head_of(transfer.result->value()));
-}
-
-void HttpService::read_body(std::string_view window, const json& args, BridgeReply& reply) {
-  const auto id = owned_request(window, "http.fetch_read_body", args, reply);
-  if (!id) return;
-  const auto found = transfers_.find(*id);
-  if (found == transfers_.end() || !found->second.result || !*found->second.result) {
-    return reply.reject("http.fetch_read_body: no response to read");
-  }
-  reply.resolve(core::encode_base64(found->second.result->value().body));
-  transfers_.erase(found);
+  transfers_.emplace(id, Transfer{std::string(window), *page_id, std::move(reply)});
 }
 
 void HttpService::cancel(std::string_view window, const json& args, BridgeReply& reply) {
-  const auto id = owned_request(window, "http.fetch_cancel", args, reply);
-  if (!id) return;
-  client_->cancel(*id);
-  if (const auto found = transfers_.find(*id); found != transfers_.end()) {
-    if (found->second.waiting_for_head) found->second.waiting_for_head->reject(net::kRequestCancelled);
+  const auto page_id = read_page_id(args);
+  if (!page_id) return reply.reject("http.fetch_cancel: missing id");
+  if (const auto found = find(window, *page_id); found != transfers_.end()) {
+    client_->cancel(found->first);
+    found->second.reply.reject(net::kRequestCancelled);
     transfers_.erase(found);
   }
-  reply.resolve(nullptr);
-}
-
-void HttpService::cancel_body(std::string_view window, const json& args, BridgeReply& reply) {
-  const auto id = owned_request(window, "http.fetch_cancel_body", args, reply);
-  if (!id) return;
-  transfers_.erase(*id);
   reply.resolve(nullptr);
 }
 
@@ -126,21 +78,18 @@ void HttpService::drop_window_transfers(std::string_view window) {
       ++it;
       continue;
     }
-    client_->cancel(it->first);  // ignored for a finished transfer
-    it = transfers_.erase(it);   // a read still waiting for the head is answered as dropped
+    client_->cancel(it->first);
+    it = transfers_.erase(it);  // its fetch is answered as dropped
   }
 }
 
 void HttpService::completed(net::RequestId id, Result<net::PageHttpResponse> result) {
   const auto found = transfers_.find(id);
   if (found == transfers_.end()) return;  // cancelled meanwhile
-  Transfer& transfer = found->second;
-  transfer.result.emplace(std::move(result));
-  if (transfer.waiting_for_head) {
-    BridgeReply waiting = std::move(*transfer.waiting_for_head);
-    transfer.waiting_for_head.reset();
-    send_head(id, waiting);
-  }
+  BridgeReply reply = std::move(found->second.reply);
+  transfers_.erase(found);
+  if (!result) return reply.reject(result.error().message);
+  reply.resolve(net::page_http_answer(*result));
 }
 
 }  // namespace orvanta::shell

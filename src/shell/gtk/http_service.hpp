@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,38 +14,32 @@ namespace orvanta::shell {
 
 class AppState;
 
-// HTTP for the page: the http.* commands over the libcurl client. A transfer starts with
-// http.fetch, its head is read with http.fetch_send and its body with http.fetch_read_body.
+// HTTP for the page over the libcurl client: http.fetch answers the whole response (head and body)
+// once the transfer ends, and http.fetch_cancel ends a transfer early. The page names each transfer
+// by an id of its own choosing, so that it can cancel one whose answer has not come yet.
 // Main thread only; the client's completions are posted back to the main loop.
 class HttpService {
  public:
   explicit HttpService(AppState& app);
   ~HttpService();
 
-  // The http.* commands of the page in window `window`. The reply is kept when the answer must wait
-  // for the transfer. Each names a transfer by its `rid` except http.fetch, which starts one.
+  // The page of window `window` starts a transfer; the reply is kept until it ends.
   void fetch(std::string_view window, const nlohmann::json& args, BridgeReply& reply);
-  void send(std::string_view window, const nlohmann::json& args, BridgeReply& reply);
-  void read_body(std::string_view window, const nlohmann::json& args, BridgeReply& reply);
+  // Ends the window's transfer `args.id`: its fetch is refused with "request cancelled". An id with
+  // no transfer running (already answered, say) is no error.
   void cancel(std::string_view window, const nlohmann::json& args, BridgeReply& reply);
-  // The page no longer wants the body.
-  void cancel_body(std::string_view window, const nlohmann::json& args, BridgeReply& reply);
 
-  // Forgets the window's transfers, ending those still running: its page has gone, so nobody will
-  // read them.
+  // Ends the window's transfers: its page has gone, so nobody will read them.
   void drop_window_transfers(std::string_view window);
 
  private:
   struct Transfer {
-    std::string window;  // the label of the window whose page started it
-    std::optional<Result<net::PageHttpResponse>> result;
-    std::optional<BridgeReply> waiting_for_head;
+    std::string window;     // the label of the window whose page started it
+    std::uint64_t page_id;  // the id that page gave it
+    BridgeReply reply;      // the page's http.fetch, waiting for the answer
   };
 
-  // The transfer `args` names, when `window` started it; else the reply is refused.
-  std::optional<net::RequestId> owned_request(std::string_view window, std::string_view command,
-                                              const nlohmann::json& args, BridgeReply& reply) const;
-  void send_head(net::RequestId id, BridgeReply& reply);
+  std::map<net::RequestId, Transfer>::iterator find(std::string_view window, std::uint64_t page_id);
   void completed(net::RequestId id, Result<net::PageHttpResponse> result);
 
   AppState& app_;

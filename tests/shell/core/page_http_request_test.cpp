@@ -16,7 +16,7 @@ TEST(PageHttpRequest, ReadsThePagesFetch) {
   const auto read = read_page_http_request(json::parse(R"({
       "method": "POST", "url": "https://mail.example.test/api/send?x=1",
       "headers": [["Content-Type", "application/json"], ["X-Two", "a, b"], ["X-Two", "c"]],
-      "body": "AAH/", "maxRedirections": 0, "connectTimeout": 30000, "signal": "ignored"})"));
+      "body": {"base64": "AAH/"}, "maxRedirections": 0, "connectTimeout": 30000, "signal": "ignored"})"));
   ASSERT_TRUE(read) << read.error().message;
   EXPECT_EQ(read->method, "POST");
   EXPECT_EQ(read->url, "https://mail.example.test/api/send?x=1");
@@ -63,8 +63,8 @@ TEST(PageHttpRequest, RefusesEachBadMemberWithTheReadersWords) {
       {R"({"method": "GET", "url": "https://a.test/", "headers": [["a", 1]]})",
        "invalid type: integer `1`, expected a string"},
       {R"({"method": "GET", "url": "https://a.test/", "body": [0, 1]})",
-       "invalid type: sequence, expected base64 text"},
-      {R"({"method": "GET", "url": "https://a.test/", "body": "not base64!"})",
+       R"(invalid type: sequence, expected text or {"base64": text})"},
+      {R"({"method": "GET", "url": "https://a.test/", "body": {"base64": "not base64!"}})",
        "invalid value: a string that is not base64, expected base64 text"},
       {R"({"method": "GET", "url": "https://a.test/", "maxRedirections": -1})",
        "invalid value: integer `-1`, expected u64"},

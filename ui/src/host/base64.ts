@@ -1,4 +1,4 @@
-// The shell carries HTTP bodies as base64 text inside its JSON messages.
+// Base64 for the bytes of an HTTP body that are not text (see http-body.ts).
 
 const CHUNK = 0x8000; // keeps String.fromCharCode's argument list well inside engine limits
 

@@ -28,7 +28,10 @@ describe("invoke", () => {
 });
 
 describe("hostFetch", () => {
-  it("sends method, headers, base64 body and limits, and answers with a standard Response", async () => {
+  const names = () => fake.calls.map((call) => call.name);
+  const sentArgs = () => fake.argsOf("http.fetch") as { id: number; headers: [string, string][]; body: unknown }[];
+
+  it("sends method, headers, body and limits in one crossing, and answers with a standard Response", async () => {
     fake.serveHttp(() => ({
       status: 201,
       statusText: "Created",
@@ -43,15 +46,16 @@ describe("hostFetch", () => {
       maxRedirections: 0,
       connectTimeout: 15000,
     });
-    const [sent] = fake.argsOf("http.fetch") as { headers: [string, string][]; body: string }[];
+    expect(names()).toEqual(["http.fetch"]);
+    const [sent] = sentArgs();
     expect(sent).toMatchObject({
       method: "POST",
       url: "https://mail.example/api/x",
+      body: "héllo",
       maxRedirections: 0,
       connectTimeout: 15000,
     });
     expect(sent.headers).toContainEqual(["authorization", "Bearer t"]);
-    expect(new TextDecoder().decode(Uint8Array.from(atob(sent.body), (c) => c.charCodeAt(0)))).toBe("héllo");
     expect(response).toBeInstanceOf(Response);
     expect([response.status, response.ok, response.statusText, response.url]).toEqual([
       201,
@@ -63,22 +67,42 @@ describe("hostFetch", () => {
   });
 
   it("a GET has no body and a 204 answer has an empty one", async () => {
-    fake.serveHttp(() => ({ status: 204 }));
+    fake.serveHttp(() => ({ status: 204, body: "ignored" }));
     const response = await hostFetch("https://mail.example/api/x");
-    expect((fake.argsOf("http.fetch")[0] as { body: unknown }).body).toBeNull();
+    expect(sentArgs()[0].body).toBeNull();
     expect(await response.text()).toBe("");
   });
 
+  // Bodies hold anything: what the page sends is what fetch would send, and what the service
+  // answered reaches the Response byte for byte.
+  it.each([
+    { name: "text with a NUL and controls", sent: "a\u0000\u001f\u007fb", crosses: "a\u0000\u001f\u007fb" },
+    { name: "a lone surrogate, sent as fetch sends it", sent: "a\ud800b", crosses: "a\ufffdb" },
+    { name: "bytes that are not UTF-8", sent: Uint8Array.from([0x00, 0xff, 0xfe]), crosses: { base64: "AP/+" } },
+  ])("a request body of $name crosses as $crosses", async ({ sent, crosses }) => {
+    fake.serveHttp(() => ({}));
+    await hostFetch("https://mail.example/api/x", { method: "POST", body: sent });
+    expect(sentArgs()[0].body).toEqual(crosses);
+  });
+
+  it.each([
+    { name: "text with a NUL", body: "x\u0000y\u2028" },
+    { name: "bytes that are not UTF-8", body: Uint8Array.from([0x89, 0x50, 0x00, 0xc0, 0x80]) },
+  ])("an answer of $name arrives unchanged", async ({ body }) => {
+    fake.serveHttp(() => ({ body }));
+    const response = await hostFetch("https://mail.example/api/x");
+    const expected = typeof body === "string" ? new TextEncoder().encode(body) : body;
+    expect([...new Uint8Array(await response.arrayBuffer())]).toEqual([...expected]);
+  });
+
   it.each([0, 99, 101, 199, 600, 999])(
-    "a final status %i, which a Response cannot carry, rejects and drops the body",
+    "a final status %i, which a Response cannot carry, rejects as unusable",
     async (status) => {
       fake.serveHttp(() => ({ status, body: "x" }));
       await expect(hostFetch("https://mail.example/api/x")).rejects.toMatchObject({
         name: "UnusableStatusError",
         status,
       });
-      expect(fake.calls.map((call) => call.name)).toContain("http.fetch_cancel_body");
-      expect(fake.calls.map((call) => call.name)).not.toContain("http.fetch_read_body");
     },
   );
 
@@ -86,14 +110,23 @@ describe("hostFetch", () => {
     await expect(hostFetch("https://elsewhere.example/")).rejects.toThrow("url not allowed");
   });
 
-  it("aborting while the answer is pending cancels the transfer and rejects with an AbortError", async () => {
-    fake.serveHttp(() => new Promise(() => undefined));
+  it("aborting while the answer is pending cancels that transfer alone and rejects with the signal's reason", async () => {
+    let answerOther: (response: { body: string }) => void = () => undefined;
+    fake.serveHttp((request) =>
+      request.url.endsWith("/other") ? new Promise((resolve) => (answerOther = resolve)) : new Promise(() => undefined),
+    );
     const controller = new AbortController();
     const pending = hostFetch("https://mail.example/api/slow", { signal: controller.signal });
+    const other = hostFetch("https://mail.example/api/other");
     await new Promise((resolve) => setTimeout(resolve, 0));
-    controller.abort();
-    await expect(pending).rejects.toMatchObject({ name: "AbortError" });
-    expect(fake.calls.map((call) => call.name)).toContain("http.fetch_cancel");
+    const reason = new DOMException("left", "AbortError");
+    controller.abort(reason);
+    await expect(pending).rejects.toBe(reason);
+    const [slow, kept] = sentArgs();
+    expect(slow.id).not.toBe(kept.id);
+    expect(fake.argsOf("http.fetch_cancel")).toEqual([{ id: slow.id }]);
+    answerOther({ body: "still here" });
+    expect(await (await other).text()).toBe("still here");
   });
 
   it("an already aborted signal sends nothing", async () => {

@@ -1,5 +1,5 @@
-import { base64ToBytes, bytesToBase64 } from "./base64";
 import { invoke } from "./commands";
+import { fromBridgeBody, toBridgeBody, type BridgeBody } from "./http-body";
 
 /** `fetch` options plus the two transfer limits the shell's HTTP client understands. */
 export interface HostFetchInit extends RequestInit {
@@ -9,11 +9,13 @@ export interface HostFetchInit extends RequestInit {
   connectTimeout?: number;
 }
 
-interface ResponseHead {
+/** The shell's whole answer to `http.fetch`, head and body in one message. */
+interface HostAnswer {
   status: number;
   statusText: string;
   url: string;
   headers: [string, string][];
+  body: BridgeBody;
 }
 
 // Statuses whose responses carry no body; the Response constructor refuses one for them.
@@ -41,10 +43,14 @@ const abortReason = (signal: AbortSignal): unknown =>
 
 const ignore = (): undefined => undefined;
 
+// The page names its transfers itself, so a cancel can follow the fetch without waiting for an id.
+let lastTransferId = 0;
+
 /**
  * HTTP through the native shell instead of the web view's network stack: same call shape as
- * `fetch`, resolving with a standard `Response` once the whole answer has arrived. An aborted signal
- * cancels the transfer in the shell and rejects with the signal's reason (an "AbortError").
+ * `fetch`, resolving with a standard `Response` once the whole answer has arrived, in one crossing
+ * of the bridge. An aborted signal cancels the transfer in the shell and rejects with the signal's
+ * reason (an "AbortError").
  */
 export async function hostFetch(input: string | URL, init: HostFetchInit = {}): Promise<Response> {
   const { maxRedirections, connectTimeout, signal, ...requestInit } = init;
@@ -55,48 +61,35 @@ export async function hostFetch(input: string | URL, init: HostFetchInit = {}): 
   const bodyBytes = request.body ? new Uint8Array(await request.arrayBuffer()) : null;
   signal?.throwIfAborted();
 
-  let rid: number | undefined;
-  let cancelled = false;
-  const cancel = () => {
-    if (rid === undefined || cancelled) return;
-    cancelled = true;
-    invoke("http.fetch_cancel", { rid }).catch(ignore);
-  };
+  lastTransferId += 1;
+  const id = lastTransferId;
+  const cancel = () => void invoke("http.fetch_cancel", { id }).catch(ignore);
   signal?.addEventListener("abort", cancel, { once: true });
+  let answer: HostAnswer;
   try {
-    rid = await invoke<number>("http.fetch", {
+    answer = await invoke<HostAnswer>("http.fetch", {
+      id,
       method: request.method,
       url: request.url,
       headers: [...request.headers],
-      body: bodyBytes ? bytesToBase64(bodyBytes) : null,
+      body: bodyBytes ? toBridgeBody(bodyBytes) : null,
       ...(maxRedirections === undefined ? {} : { maxRedirections }),
       ...(connectTimeout === undefined ? {} : { connectTimeout }),
     });
-    if (signal?.aborted) {
-      cancel();
-      throw abortReason(signal);
-    }
-    let head: ResponseHead;
-    try {
-      head = await invoke<ResponseHead>("http.fetch_send", { rid });
-    } catch (failure) {
-      throw signal?.aborted ? abortReason(signal) : failure;
-    }
-    if (signal?.aborted || !isResponseStatus(head.status)) {
-      invoke("http.fetch_cancel_body", { rid }).catch(ignore);
-      throw signal?.aborted ? abortReason(signal) : new UnusableStatusError(head.status);
-    }
-    const body = await invoke<string>("http.fetch_read_body", { rid });
-    signal?.throwIfAborted();
-    const response = new Response(NULL_BODY_STATUSES.has(head.status) ? null : base64ToBytes(body), {
-      status: head.status,
-      statusText: head.statusText,
-      headers: head.headers,
-    });
-    // The constructor cannot set the final URL; callers read it as from fetch.
-    Object.defineProperty(response, "url", { value: head.url });
-    return response;
+  } catch (failure) {
+    throw signal?.aborted ? abortReason(signal) : failure;
   } finally {
     signal?.removeEventListener("abort", cancel);
   }
+  // An abort while the answer was on its way back: the transfer has ended, there is nothing to cancel.
+  signal?.throwIfAborted();
+  if (!isResponseStatus(answer.status)) throw new UnusableStatusError(answer.status);
+  const response = new Response(NULL_BODY_STATUSES.has(answer.status) ? null : fromBridgeBody(answer.body), {
+    status: answer.status,
+    statusText: answer.statusText,
+    headers: answer.headers,
+  });
+  // The constructor cannot set the final URL; callers read it as from fetch.
+  Object.defineProperty(response, "url", { value: answer.url });
+  return response;
 }

@@ -1,7 +1,7 @@
 // An in-memory stand-in for the native shell, for unit tests and the browser end-to-end double.
 // It answers like the real shell: rejections are plain strings, service commands have their
 // platform answers, unknown native commands are "not found" until a test answers them.
-import { base64ToBytes, bytesToBase64 } from "./base64";
+import { fromBridgeBody, toBridgeBody, type BridgeBody } from "./http-body";
 import type { OrvantaShell } from "./shell";
 
 export interface FakeCall {
@@ -46,14 +46,6 @@ export interface FakeShell {
   serveHttp(handler: FakeHttpHandler): void;
 }
 
-interface Transfer {
-  request: FakeHttpRequest;
-  response: Promise<FakeHttpResponse>;
-  cancel: () => void;
-  cancelled: Promise<never>;
-  answered?: FakeHttpResponse;
-}
-
 const UNSUPPORTED = new Set(["updater.check", "updater.download_and_install", "updater.cancel", "process.restart"]);
 
 const textOfFailure = (reason: unknown): string =>
@@ -63,66 +55,50 @@ export function createFakeShell(): FakeShell {
   const calls: FakeCall[] = [];
   const answers = new Map<string, FakeAnswer>();
   const listeners = new Map<string, Set<(payload: unknown) => void>>();
-  const transfers = new Map<number, Transfer>();
+  // Keyed by the page's own transfer id.
+  const transfers = new Map<number, () => void>();
   let httpHandler: FakeHttpHandler | undefined;
-  let nextRid = 1;
-
-  const transfer = (args: { rid: number }): Transfer => {
-    const found = transfers.get(args.rid);
-    if (!found) throw `unknown request ${args.rid}`;
-    return found;
-  };
 
   const http: Record<string, FakeAnswer> = {
-    "http.fetch": (args: {
+    "http.fetch": async (args: {
+      id: number;
       method: string;
       url: string;
       headers: [string, string][];
-      body: string | null;
+      body: BridgeBody | null;
       maxRedirections?: number;
       connectTimeout?: number;
     }) => {
       if (!httpHandler) throw `url not allowed on the configured scope: ${args.url}`;
+      if (transfers.has(args.id)) throw "http.fetch: id already in use";
       const request: FakeHttpRequest = {
         method: args.method,
         url: args.url,
         headers: args.headers,
-        body: args.body === null ? null : base64ToBytes(args.body),
+        body: args.body === null ? null : fromBridgeBody(args.body),
         maxRedirections: args.maxRedirections,
         connectTimeout: args.connectTimeout,
       };
-      let cancel = () => undefined as void;
       const cancelled = new Promise<never>((_, reject) => {
-        cancel = () => reject("request cancelled");
+        transfers.set(args.id, () => reject("request cancelled"));
       });
-      cancelled.catch(() => undefined);
       const handler = httpHandler;
-      const rid = nextRid++;
-      transfers.set(rid, { request, response: Promise.resolve().then(() => handler(request)), cancel, cancelled });
-      return rid;
+      try {
+        const answered = await Promise.race([Promise.resolve().then(() => handler(request)), cancelled]);
+        const body = answered.body ?? "";
+        return {
+          status: answered.status ?? 200,
+          statusText: answered.statusText ?? "",
+          url: answered.url ?? request.url,
+          headers: answered.headers ?? [],
+          body: toBridgeBody(typeof body === "string" ? new TextEncoder().encode(body) : body),
+        };
+      } finally {
+        transfers.delete(args.id);
+      }
     },
-    "http.fetch_send": async (args: { rid: number }) => {
-      const current = transfer(args);
-      const answered = await Promise.race([current.response, current.cancelled]);
-      current.answered = answered;
-      return {
-        status: answered.status ?? 200,
-        statusText: answered.statusText ?? "",
-        url: answered.url ?? current.request.url,
-        headers: answered.headers ?? [],
-      };
-    },
-    "http.fetch_read_body": (args: { rid: number }) => {
-      const body = transfer(args).answered?.body ?? "";
-      transfers.delete(args.rid);
-      return bytesToBase64(typeof body === "string" ? new TextEncoder().encode(body) : body);
-    },
-    "http.fetch_cancel": (args: { rid: number }) => {
-      transfers.get(args.rid)?.cancel();
-      return null;
-    },
-    "http.fetch_cancel_body": (args: { rid: number }) => {
-      transfers.delete(args.rid);
+    "http.fetch_cancel": (args: { id: number }) => {
+      transfers.get(args.id)?.();
       return null;
     },
   };
