@@ -123,6 +123,7 @@ bench: build
 	$(IN_BENCH) node --import tsx bench/composer/typing.ts build/orvanta-mail 40 7
 	build/bench/watcher/watcher_bench
 	$(IN_BENCH) node --import tsx bench/reader/open-messages.ts build/orvanta-mail 15
+	$(IN_BENCH) node --import tsx bench/host/bridge-crossings.ts build/orvanta-mail 5
 	$(IN_BENCH) node --import tsx bench/desktop/notification-click.ts build/orvanta-mail 5 1000
 	npx vitest run --config bench/message-list/vite.config.ts
 	@echo "load average at the end: $$(uptime)"
