@@ -18,7 +18,7 @@ IN_DESKTOP := xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session --
 
 export CCACHE_DIR := $(CURDIR)/.cache/ccache
 
-.PHONY: bootstrap build build-program build-next run run-fresh test test-format test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e fuzz bench bench-compositing clean
+.PHONY: bootstrap build build-program build-next run run-fresh test test-format test-native test-sanitizers test-tsan test-fuzz test-node test-ui test-e2e fuzz bench bench-compositing bench-peer clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -134,6 +134,12 @@ bench-compositing: build
 	@echo "load average at the start: $$(uptime)"
 	$(IN_BENCH) node --import tsx bench/compositing/compare.ts build/orvanta-mail 3 40 10
 	@echo "load average at the end: $$(uptime)"
+
+# Our program beside a native peer on the same inbox: Debian's Geary reading it from Dovecot on
+# loopback (bench/peer), 5 alternating rounds, 30 s idle stretches. Only this target installs the two.
+bench-peer: build-program
+	scripts/bootstrap --bench-peer
+	$(IN_BENCH) node --import tsx bench/peer/side-by-side.ts build/orvanta-mail 5 30
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz
