@@ -3,15 +3,18 @@
 // loopback (bench/peer/team-maildir.ts). In alternating rounds, each after one warm-up start:
 // process start to the inbox shown, CPU time of all processes at that point, memory of all processes
 // with the inbox shown; then the CPU time both use over an idle stretch with the window shown and
-// untouched, and one with it minimized. Run under a display and a session bus, from the repository root, against the stand-in on
-// the port the program is built for, after `scripts/bootstrap --bench-peer`:
+// untouched, and one with it minimized. Run under a display and a session bus, from the repository
+// root, against the stand-in on the port the program is built for, after
+// `scripts/bootstrap --bench-peer` (or `make bench-peer`):
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
 //     node --import tsx bench/peer/side-by-side.ts [program] [rounds] [idle seconds]
 //
 // Ours: bench/mail-view/cached-inbox-start.ts's cold start to the painted cached inbox (50 rows), the
 // service holding back every list read. The peer: process start to its conversation list holding
 // 50 rows, read through the accessibility bus (bench/peer/conversation-rows.py), with its IMAP
-// server replaced by one that never answers, so it too shows only its cache.
+// server replaced by one that never answers, so it too shows only its cache. The accessibility bus
+// gives the row count as the list's model holds it, which the next frame draws; looked at every
+// 20 ms, the time is at most that late. Both show the window at their own default size.
 import { mkdtempSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
