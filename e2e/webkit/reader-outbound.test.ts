@@ -255,7 +255,8 @@ describe("a shown message on the network", () => {
     const asked = async () => (await service.requests(slowPicture)).length;
     const before = await asked();
     // The page's fallback delay passes at once, as on a machine too busy to read the frame in time;
-    // every load of the message's frame is counted.
+    // every load of the message's frame is counted. A frame whose script already runs is handed
+    // the message without loading a document; one opened first loads it once.
     await window.run(`
       const realTimeout = window.setTimeout;
       window.setTimeout = (handler, delay, ...rest) => realTimeout(handler, delay === ${frameFallbackDelay} ? 0 : delay, ...rest);
@@ -263,7 +264,10 @@ describe("a shown message on the network", () => {
       document.addEventListener('load', (event) => { if (event.target.matches?.('${frameSelector}')) window.__frameLoads += 1; }, true);`);
     await openMessage(window, subjects.slow);
     await settle(3000);
-    assert.equal(await window.run<number>("return window.__frameLoads"), 1, "the frame loaded the message once");
+    assert.ok(
+      await window.run<boolean>("return window.__frameLoads <= 1"),
+      "the frame loaded no document again for the message",
+    );
     assert.equal((await asked()) - before, 1, "the message's picture was fetched once");
     const sized = await window.run<number>(
       `return parseFloat(document.querySelector('${frameSelector}').style.height)`,

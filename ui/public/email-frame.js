@@ -1,12 +1,16 @@
 // Runs inside every message frame, loaded by URL (the frame's policy admits no inline script).
 // It tells the page how tall the message is and hands link clicks to the page, which opens them
-// outside the program. Its only input is the wrapper's frame id; it talks to the page by
-// posted messages alone, since the sandbox gives the frame an opaque origin.
+// outside the program. Its input is the wrapper's frame id and body number, then whatever later
+// body the page hands it; it talks to the page by posted messages alone, since the sandbox gives
+// the frame an opaque origin.
 (function () {
   "use strict";
   var wrap = document.getElementById("mo-wrap");
   if (!wrap) return;
   var frameId = wrap.getAttribute("data-frame-id") || "";
+  // The number of the body shown: every report names it, so the page can tell a report about
+  // the body before from one about the body it handed over last.
+  var shown = Number(wrap.getAttribute("data-shown")) || 0;
 
   // The page sizes the frame to every report, up to this height (largestHeight on the page's
   // side); the body scrolls only past it. Without this script nothing would size the frame, so
@@ -17,6 +21,7 @@
 
   function post(message) {
     message.frameId = frameId;
+    message.shown = shown;
     try {
       window.parent.postMessage(message, "*");
     } catch (ignored) {
@@ -225,15 +230,64 @@
 
   window.addEventListener("load", refit);
   window.addEventListener("resize", refit);
-  var images = document.images;
-  for (var j = 0; j < images.length; j += 1) {
-    images[j].addEventListener("load", refit, { once: true });
-    images[j].addEventListener("error", refit, { once: true });
+
+  // Each picture that answers, loaded or not, may change the height. Listened for once, on the
+  // document, so no picture is held by a listener of its own.
+  document.addEventListener("load", refit, true);
+  document.addEventListener("error", refit, true);
+
+  var later = [];
+  // Measures the body now and a few times after, for what settles without telling (fonts, late
+  // layout).
+  function measureBody() {
+    readableText();
+    refit();
+    later.forEach(clearTimeout);
+    later = [50, 500, 1500].map(function (delay) {
+      return setTimeout(refit, delay);
+    });
   }
 
-  readableText();
-  refit();
-  [50, 500, 1500].forEach(function (delay) {
-    setTimeout(refit, delay);
+  // Another body from the page, in the parts its own frame document is built of. The content is
+  // written as markup into this document, under the policy already in force, where none of its
+  // scripts runs; what the body before had left (its nodes, the colours lifted, the boxes and the
+  // scale) goes with it.
+  var styleSheet = document.getElementById("mo-style");
+  var schemeMeta = document.querySelector('meta[name="color-scheme"]');
+  function setOrRemove(element, name, value) {
+    if (value) element.setAttribute(name, value);
+    else element.removeAttribute(name);
+  }
+  window.addEventListener("message", function (event) {
+    var data = event.data;
+    if (event.source !== window.parent || !data || data.type !== "mailorvanta-email-show") return;
+    if (data.frameId !== frameId || typeof data.shown !== "number" || typeof data.content !== "string") return;
+    var texts = [data.css, data.colorScheme, data.bodyStyle, data.bodyClass, data.bodyDir];
+    if (
+      texts.some(function (text) {
+        return typeof text !== "string";
+      })
+    )
+      return;
+    shown = data.shown;
+    if (styleSheet) styleSheet.textContent = data.css;
+    if (schemeMeta) schemeMeta.setAttribute("content", data.colorScheme);
+    var body = document.body;
+    setOrRemove(body, "style", data.bodyStyle);
+    setOrRemove(body, "class", data.bodyClass);
+    setOrRemove(body, "dir", data.bodyDir);
+    wrap.removeAttribute("style");
+    // The last body's pictures give up their images now: elements the script has touched live
+    // on until the script engine collects them, and their decoded pictures with them.
+    var pictures = wrap.querySelectorAll("[src], [srcset]");
+    for (var k = 0; k < pictures.length; k += 1) {
+      pictures[k].removeAttribute("srcset");
+      pictures[k].removeAttribute("src");
+    }
+    wrap.innerHTML = data.content;
+    window.scrollTo(0, 0);
+    measureBody();
   });
+
+  measureBody();
 })();

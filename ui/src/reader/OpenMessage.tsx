@@ -1,6 +1,6 @@
 // The open message: toolbar, header, labels, thread, body in its frame, attachments. It is a chunk of
 // its own (with the frame, printing and the HTML sanitizer), loaded the first time a message opens.
-import { useEffect, useState } from "react";
+import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { translate } from "../i18n";
 import { ConfirmDialog } from "../kit/ConfirmDialog";
 import { isExternalSender, addressDomain } from "../kit/mail-text";
@@ -30,6 +30,8 @@ export interface ReadingPaneExtraProps {
 
 export interface OpenMessageProps extends ReadingPaneProps, ReadingPaneExtraProps {
   message: MessageDetail;
+  /** Kept out of sight while the next message loads. */
+  hidden: boolean;
   expanded: ReadonlySet<string>;
   onToggleThreadEntry: (key: string) => void;
 }
@@ -46,6 +48,20 @@ export function OpenMessage(props: OpenMessageProps) {
   const [blockRunning, setBlockRunning] = useState(false);
 
   const ownFolder = messageFolder(message, folder);
+  // The pane lives on from message to message: what was open or scrolled for the last one closes
+  // and goes back to the top for the next.
+  const messageKey = `${ownFolder}/${message.uid}`;
+  const [openKey, setOpenKey] = useState(messageKey);
+  if (openKey !== messageKey) {
+    setOpenKey(messageKey);
+    setMoveOpen(false);
+    setMoreOpen(false);
+    setDetailsOpen(false);
+  }
+  const scrollRef = useRef<HTMLDivElement>(null);
+  useLayoutEffect(() => {
+    if (scrollRef.current) scrollRef.current.scrollTop = 0;
+  }, [messageKey]);
   const { applied, toggle } = useMessageLabels({
     uid: message.uid,
     folder: ownFolder,
@@ -83,7 +99,7 @@ export function OpenMessage(props: OpenMessageProps) {
   const attachments = message.attachments ?? [];
 
   return (
-    <div className="pane">
+    <div className={props.hidden ? "pane is-hidden" : "pane"}>
       <ReaderToolbar
         message={message}
         folder={folder}
@@ -107,7 +123,7 @@ export function OpenMessage(props: OpenMessageProps) {
         onPrint={() => printEmail(buildPrintDocument(message))}
         onNavigate={props.onNavigate}
       />
-      <div className="scroll-y">
+      <div className="scroll-y" ref={scrollRef}>
         <div className="reading-body">
           <div className="reading-subject-row">
             <h1 className="reading-subject">{message.subject || translate("Untitled")}</h1>

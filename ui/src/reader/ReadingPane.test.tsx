@@ -83,6 +83,7 @@ describe("what the reading pane draws", () => {
   it.each([
     ["no message", { message: null }, "Select an email"],
     ["a message still loading", { loading: true }, null],
+    ["the first message still loading", { message: null, loading: true }, null],
     ["a failed load", { message: { error: true } as const }, "Could not load email"],
   ])("%s", (_name, more, heading) => {
     const { container } = render(<ReadingPane {...props(more as Partial<ReadingPaneProps>)} />);
@@ -152,6 +153,36 @@ describe("what the reading pane draws", () => {
   it("never warns when the user turned the warning off", () => {
     render(<ReadingPane {...props({ user: { email: "me@home.test", warnExternalEmail: false } })} />);
     expect(screen.queryByRole("status")).toBeNull();
+  });
+});
+
+describe("from one message to the next", () => {
+  const frameOf = (container: HTMLElement) => container.querySelector<HTMLIFrameElement>("iframe.email-frame");
+
+  it("keeps the last message and its frame out of sight while the next loads, then shows the next in that frame", () => {
+    const { container, rerender } = render(<ReadingPane {...props()} />);
+    const frame = frameOf(container);
+    rerender(<ReadingPane {...props({ loading: true })} />);
+    expect(container.querySelector(".reading-loading .spinner.spinner--md")).not.toBeNull();
+    expect(container.querySelector(".pane")?.classList.contains("is-hidden")).toBe(true);
+    expect(frameOf(container)).toBe(frame);
+    rerender(<ReadingPane {...props({ message: message({ uid: 8, subject: "Next one" }) })} />);
+    expect(container.querySelector(".reading-loading")).toBeNull();
+    expect(container.querySelector(".pane")?.classList.contains("is-hidden")).toBe(false);
+    expect(screen.getByRole("heading", { level: 1 })).toHaveTextContent("Next one");
+    expect(frameOf(container)).toBe(frame);
+  });
+
+  it("closes the last message's popovers and starts the next at its top", () => {
+    const { container, rerender } = render(<ReadingPane {...props()} />);
+    fireEvent.click(button("Show sender details"));
+    fireEvent.click(button("More"));
+    fireEvent.click(button("Move"));
+    const region = container.querySelector<HTMLElement>(".pane .scroll-y")!;
+    region.scrollTop = 300;
+    rerender(<ReadingPane {...props({ message: message({ uid: 8 }) })} />);
+    expect(container.querySelector(".popover--move, .popover--more, .popover--details")).toBeNull();
+    expect(region.scrollTop).toBe(0);
   });
 });
 

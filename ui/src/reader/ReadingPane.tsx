@@ -63,8 +63,23 @@ export function ReadingPane(props: ReadingPaneProps & ReadingPaneExtraProps) {
       return next;
     });
   }, []);
-  if (props.loading) return <ReadingLoading />;
-  if (!props.message) return <ReadingEmptyState />;
-  if (!isLoadedMessage(props.message)) return <ReadingError />;
-  return <OpenMessage {...props} message={props.message} expanded={expanded} onToggleThreadEntry={toggleThreadEntry} />;
+  const shown = props.message && isLoadedMessage(props.message) ? props.message : null;
+  if (!shown) {
+    if (props.loading) return <ReadingLoading />;
+    return props.message ? <ReadingError /> : <ReadingEmptyState />;
+  }
+  // While the next message loads, the last one stays mounted out of sight rather than being
+  // taken down: its message frame, whose script already runs, then takes the next body at once.
+  return (
+    <>
+      {props.loading && <ReadingLoading />}
+      <OpenMessage
+        {...props}
+        message={shown}
+        hidden={props.loading}
+        expanded={expanded}
+        onToggleThreadEntry={toggleThreadEntry}
+      />
+    </>
+  );
 }

@@ -4,6 +4,8 @@ import { EmailFrame } from "./EmailFrame";
 
 const frameOf = (container: HTMLElement) => container.querySelector<HTMLIFrameElement>("iframe.email-frame")!;
 const idOf = (frame: HTMLIFrameElement) => /data-frame-id="([^"]+)"/.exec(frame.srcdoc)![1]!;
+/** The number of the body the frame's document was built for. */
+const shownOf = (frame: HTMLIFrameElement) => Number(/data-shown="(\d+)"/.exec(frame.srcdoc)![1]);
 
 function post(data: unknown, source: MessageEventSource | null) {
   act(() => {
@@ -30,7 +32,7 @@ describe("EmailFrame", () => {
   it("takes height reports from its own window only", () => {
     const { container } = render(<EmailFrame html="<p>Hi</p>" title="t" />);
     const frame = frameOf(container);
-    const data = { type: "mailorvanta-email-height", height: 900, frameId: idOf(frame) };
+    const data = { type: "mailorvanta-email-height", height: 900, frameId: idOf(frame), shown: shownOf(frame) };
     post(data, window);
     expect(frame.style.height).toBe("480px");
     post(data, frame.contentWindow);
@@ -55,10 +57,75 @@ describe("EmailFrame", () => {
     const { container, rerender } = render(<EmailFrame html="<p>one</p>" title="t" />);
     const frame = frameOf(container);
     const id = idOf(frame);
-    post({ type: "mailorvanta-email-height", height: 1200, frameId: id }, frame.contentWindow);
+    post({ type: "mailorvanta-email-height", height: 1200, frameId: id, shown: 0 }, frame.contentWindow);
     rerender(<EmailFrame html="<p>two</p>" title="t" />);
     expect(frameOf(container).style.height).toBe("480px");
     expect(idOf(frameOf(container))).toBe(id);
+  });
+
+  /** A frame whose script has reported its first body, with what the page posts to it. */
+  function running(html = "<p>one</p>") {
+    const rendered = render(<EmailFrame html={html} title="t" />);
+    const frame = frameOf(rendered.container);
+    post({ type: "mailorvanta-email-height", height: 700, frameId: idOf(frame), shown: 0 }, frame.contentWindow);
+    const sent = vi.spyOn(frame.contentWindow!, "postMessage").mockImplementation(() => undefined);
+    const report = (height: number, shown: number) =>
+      post({ type: "mailorvanta-email-height", height, frameId: idOf(frame), shown }, frame.contentWindow);
+    return { ...rendered, frame, sent, report };
+  }
+
+  it("hands a later body to its running script in the same document, out of sight until that body's report", () => {
+    const { frame, sent, report, rerender } = running();
+    const document = frame.srcdoc;
+    rerender(<EmailFrame html="<p>two</p>" title="t" />);
+    expect(frame.srcdoc).toBe(document);
+    expect(sent).toHaveBeenCalledTimes(1);
+    const [message, target] = sent.mock.calls[0]!;
+    expect(target).toBe("*");
+    expect(message).toMatchObject({ type: "mailorvanta-email-show", frameId: idOf(frame), shown: 1 });
+    expect((message as { content: string }).content).toContain("<p>two</p>");
+    expect(frame.style.visibility).toBe("hidden");
+    expect(frame.style.height).toBe("480px");
+    // Drawn again while it waits, the page does not hand the body over a second time.
+    rerender(<EmailFrame html="<p>two</p>" title="t" />);
+    expect(sent).toHaveBeenCalledTimes(1);
+    // A report about the body before, still on its way, neither sizes nor shows the frame.
+    report(1500, 0);
+    expect([frame.style.height, frame.style.visibility]).toEqual(["480px", "hidden"]);
+    report(900, 1);
+    expect([frame.style.height, frame.style.visibility]).toEqual(["900px", ""]);
+  });
+
+  it("hands over the same body in the other theme's colours", () => {
+    const { sent, rerender } = running("Plain words");
+    act(() => document.documentElement.setAttribute("data-theme", "dark"));
+    rerender(<EmailFrame html="Plain words" title="t" />);
+    document.documentElement.removeAttribute("data-theme");
+    expect(sent.mock.calls.map(([message]) => (message as { colorScheme: string }).colorScheme)).toEqual(["dark"]);
+  });
+
+  it("shows a handed-over body after the fallback delay even when its report never comes", () => {
+    const { frame, rerender } = running();
+    rerender(<EmailFrame html="<p>two</p>" title="t" />);
+    act(() => vi.advanceTimersByTime(1199));
+    expect(frame.style.visibility).toBe("hidden");
+    act(() => vi.advanceTimersByTime(1));
+    expect(frame.style.visibility).toBe("");
+  });
+
+  it("writes a new document for a new body while its script has not reported, and its reports then count", () => {
+    const { container, rerender } = render(<EmailFrame html="<p>one</p>" title="t" />);
+    const frame = frameOf(container);
+    const sent = vi.spyOn(frame.contentWindow!, "postMessage");
+    rerender(<EmailFrame html="<p>two</p>" title="t" />);
+    expect(sent).not.toHaveBeenCalled();
+    expect(frame.srcdoc).toContain("<p>two</p>");
+    expect(shownOf(frame)).toBe(1);
+    expect(frame.style.visibility).toBe("");
+    post({ type: "mailorvanta-email-height", height: 640, frameId: idOf(frame), shown: 0 }, frame.contentWindow);
+    expect(frame.style.height).toBe("480px");
+    post({ type: "mailorvanta-email-height", height: 640, frameId: idOf(frame), shown: 1 }, frame.contentWindow);
+    expect(frame.style.height).toBe("640px");
   });
 
   /** A frame in a scrolling region 700 pixels high whose top lies 100 pixels below the region's. */
@@ -85,7 +152,10 @@ describe("EmailFrame", () => {
     // The same document stays in the frame: nothing of the message loads a second time.
     expect(frame.srcdoc).toBe(loaded);
     // A later report still sizes the frame to its content.
-    post({ type: "mailorvanta-email-height", height: 300, frameId: idOf(frame) }, frame.contentWindow);
+    post(
+      { type: "mailorvanta-email-height", height: 300, frameId: idOf(frame), shown: shownOf(frame) },
+      frame.contentWindow,
+    );
     expect(frame.style.height).toBe("300px");
     region.remove();
   });
@@ -103,7 +173,10 @@ describe("EmailFrame", () => {
 
     const late = inRegion();
     act(() => vi.advanceTimersByTime(3000));
-    post({ type: "mailorvanta-email-height", height: 900, frameId: idOf(late.frame) }, late.frame.contentWindow);
+    post(
+      { type: "mailorvanta-email-height", height: 900, frameId: idOf(late.frame), shown: shownOf(late.frame) },
+      late.frame.contentWindow,
+    );
     loadFrame(late.frame);
     act(() => vi.advanceTimersByTime(3000));
     expect(late.frame.style.height).toBe("900px");
@@ -127,7 +200,10 @@ describe("EmailFrame", () => {
 
     const second = inRegion();
     loadFrame(second.frame);
-    post({ type: "mailorvanta-email-height", height: 320, frameId: idOf(second.frame) }, second.frame.contentWindow);
+    post(
+      { type: "mailorvanta-email-height", height: 320, frameId: idOf(second.frame), shown: shownOf(second.frame) },
+      second.frame.contentWindow,
+    );
     act(() => vi.advanceTimersByTime(5000));
     act(() => {
       window.dispatchEvent(new Event("resize"));

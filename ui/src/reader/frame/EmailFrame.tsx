@@ -1,12 +1,15 @@
 // One message body in its sandboxed frame, sized to its content so that the reading pane scrolls.
-import { useEffect, useMemo, useRef, useState } from "react";
+// The frame lives on from message to message; frame-showing.ts decides how each body reaches it.
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
+import { flushSync } from "react-dom";
 import { translate } from "../../i18n";
 import { serviceOrigin } from "../../page/build-settings";
 import { useResolvedTheme } from "../../page/theme";
 import { openExternalUrl } from "./external-url";
-import { buildFrameDocument, frameScriptUrl, newFrameId } from "./frame-document";
-import { fallbackHeight, frameFallbackDelay, frameMessageEffect, startHeight } from "./frame-messages";
+import { buildFrameDocument, frameContent, frameScriptUrl, newFrameId, showMessage } from "./frame-document";
+import { fallbackHeight, frameFallbackDelay, frameMessageEffect } from "./frame-messages";
 import { framePolicy } from "./frame-policy";
+import { firstShowing, hidesFrame, showBody, takeReport, type BuildDocument } from "./frame-showing";
 import { frameStyle } from "./frame-style";
 
 export interface EmailFrameProps {
@@ -14,29 +17,37 @@ export interface EmailFrameProps {
   title: string;
 }
 
-interface FrameState {
-  body: string;
-  height: number;
-  reported: boolean;
-  /** The fallback delay has passed without a report. */
-  fallbackDue: boolean;
-}
-
-const freshState = (body: string): FrameState => ({ body, height: startHeight, reported: false, fallbackDue: false });
-
 export function EmailFrame({ html, title }: EmailFrameProps) {
   const theme = useResolvedTheme();
   const [frameId] = useState(newFrameId);
   const [scriptUrl] = useState(() => frameScriptUrl());
   const [policy] = useState(() => framePolicy({ scriptUrl, pageUrl: window.location.href, serviceOrigin }));
+  const build = useCallback<BuildDocument>(
+    (body, shown) => buildFrameDocument({ body, frameId, shown, scriptUrl, policy }),
+    [frameId, scriptUrl, policy],
+  );
   // The document the frame last finished loading, pictures and all.
   const [loadedDocument, setLoadedDocument] = useState<string | null>(null);
   const frameRef = useRef<HTMLIFrameElement>(null);
   const style = useMemo(() => frameStyle(html, theme), [html, theme]);
-  const [state, setState] = useState(() => freshState(style.bodyHtml));
-  // A new body starts again from the start height, before its first report.
-  const current = state.body === style.bodyHtml ? state : freshState(style.bodyHtml);
+  const { background, color, accent, muted, colorScheme, bodyHtml } = style;
+  // The colours and the body decide what the frame shows; a designed body therefore stays as it
+  // is when the theme changes.
+  const body = useMemo(
+    () => frameContent({ chrome: style.chrome, background, color, accent, muted, colorScheme, bodyHtml }),
+    [background, color, accent, muted, colorScheme, bodyHtml],
+  );
+  const [state, setState] = useState(() => firstShowing(body, build));
+  const current = showBody(state, body, build);
   if (current !== state) setState(current);
+
+  // A body handed over goes to the frame before the page paints again.
+  const handedOver = useRef(-1);
+  useLayoutEffect(() => {
+    if (!current.handedOver || handedOver.current === current.shown) return;
+    handedOver.current = current.shown;
+    frameRef.current?.contentWindow?.postMessage(showMessage(current.body, frameId, current.shown), "*");
+  });
 
   useEffect(() => {
     const onMessage = (event: MessageEvent) => {
@@ -44,7 +55,9 @@ export function EmailFrame({ html, title }: EmailFrameProps) {
       if (!frameRef.current || event.source !== frameRef.current.contentWindow) return;
       const effect = frameMessageEffect(event.data, frameId);
       if (effect?.kind === "height") {
-        setState((previous) => ({ ...previous, height: effect.height, reported: true }));
+        // Drawn within this task: a frame the engine paints before React's next task would show
+        // the body hidden, or at the height before.
+        flushSync(() => setState((previous) => takeReport(previous, effect.height, effect.shown)));
       } else if (effect?.kind === "open") {
         openExternalUrl(effect.url);
       }
@@ -52,20 +65,6 @@ export function EmailFrame({ html, title }: EmailFrameProps) {
     window.addEventListener("message", onMessage);
     return () => window.removeEventListener("message", onMessage);
   }, [frameId]);
-
-  const { background, color, accent, muted, colorScheme, bodyHtml } = style;
-  const srcDoc = useMemo(
-    () =>
-      buildFrameDocument({
-        style: { chrome: style.chrome, background, color, accent, muted, colorScheme, bodyHtml },
-        frameId,
-        scriptUrl,
-        policy,
-      }),
-    // The colours and the body decide the document; a designed body therefore keeps its document
-    // (and does not reload) when the theme changes.
-    [background, color, accent, muted, colorScheme, bodyHtml, frameId, scriptUrl, policy],
-  );
 
   const waiting = !current.reported;
   useEffect(() => {
@@ -75,11 +74,11 @@ export function EmailFrame({ html, title }: EmailFrameProps) {
       frameFallbackDelay,
     );
     return () => window.clearTimeout(timer);
-  }, [waiting, style.bodyHtml]);
+  }, [waiting, current.shown]);
 
   // A frame still loading may yet report (its script runs before the frame has loaded), so the
   // fallback waits for the load: on a busy machine a late report still comes before it.
-  const loaded = loadedDocument === srcDoc;
+  const loaded = loadedDocument === current.document;
   useEffect(() => {
     if (!waiting || !loaded) return undefined;
     const fallback = () => {
@@ -97,11 +96,15 @@ export function EmailFrame({ html, title }: EmailFrameProps) {
       ref={frameRef}
       className="email-frame"
       title={title || translate("Email content")}
-      srcDoc={srcDoc}
+      srcDoc={current.document}
       sandbox="allow-scripts allow-popups allow-popups-to-escape-sandbox"
       referrerPolicy="no-referrer"
       onLoad={(event) => setLoadedDocument(event.currentTarget.srcdoc)}
-      style={{ height: `${current.height}px`, background }}
+      style={{
+        height: `${current.height}px`,
+        background,
+        visibility: hidesFrame(current) ? "hidden" : undefined,
+      }}
     />
   );
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { buildFrameDocument, fittedClass, frameScriptUrl, newFrameId } from "./frame-document";
+import { buildFrameDocument, fittedClass, frameContent, frameScriptUrl, newFrameId } from "./frame-document";
 import { readMessageBody } from "./message-body";
 import type { FrameStyle } from "./frame-style";
 
@@ -20,7 +20,9 @@ describe("the frame document", () => {
   const scriptUrl = "orvanta://localhost/email-frame.js";
   it("keeps the whole message inside the wrapper, whatever closing tags it holds", () => {
     const html = "<p>one</p></div></body></html><p>two</p><script>x()</script>";
-    const doc = parse(buildFrameDocument({ style: style(html), frameId: "emf-1", scriptUrl, policy }));
+    const doc = parse(
+      buildFrameDocument({ body: frameContent(style(html)), frameId: "emf-1", shown: 0, scriptUrl, policy }),
+    );
     const wrap = doc.getElementById("mo-wrap")!;
     expect(wrap.textContent).toContain("one");
     expect(wrap.textContent).toContain("two");
@@ -33,7 +35,9 @@ describe("the frame document", () => {
   it("writes its policy ahead of anything the message brings, and targets new windows for links", () => {
     const message =
       '<meta http-equiv="Content-Security-Policy" content="img-src *"><base href="https://evil.test/"><p>x</p>';
-    const doc = parse(buildFrameDocument({ style: style(message), frameId: "emf-1", scriptUrl, policy }));
+    const doc = parse(
+      buildFrameDocument({ body: frameContent(style(message)), frameId: "emf-1", shown: 0, scriptUrl, policy }),
+    );
     const policies = doc.querySelectorAll('meta[http-equiv="Content-Security-Policy"]');
     expect([...policies].map((meta) => meta.getAttribute("content"))).toEqual([policy]);
     expect(doc.head.firstElementChild?.nextElementSibling).toBe(policies[0]);
@@ -43,8 +47,9 @@ describe("the frame document", () => {
 
   it("escapes the frame id and the script address into their attributes", () => {
     const html = buildFrameDocument({
-      style: style(""),
+      body: frameContent(style("")),
       frameId: 'a"><script>',
+      shown: 0,
       scriptUrl: 'x"y',
       policy: '"><script>',
     });
@@ -100,7 +105,7 @@ describe("readMessageBody", () => {
 describe("the frame's body", () => {
   const scriptUrl = "orvanta://localhost/email-frame.js";
   const frameOf = (html: string) =>
-    parse(buildFrameDocument({ style: style(html), frameId: "emf-1", scriptUrl, policy }));
+    parse(buildFrameDocument({ body: frameContent(style(html)), frameId: "emf-1", shown: 0, scriptUrl, policy }));
 
   it("wears the message body's attributes, and then lends its background to the whole frame", () => {
     const doc = frameOf('<body style="background-color:#e8eef3" class="c" link="#123456"><p>x</p></body>');
@@ -123,7 +128,7 @@ describe("the frame's body", () => {
     document.body.append(frame);
     const doc = frame.contentDocument!;
     doc.open();
-    doc.write(buildFrameDocument({ style: style(html), frameId: "emf-1", scriptUrl, policy }));
+    doc.write(buildFrameDocument({ body: frameContent(style(html)), frameId: "emf-1", shown: 0, scriptUrl, policy }));
     doc.close();
     return { doc, view: frame.contentWindow!, remove: () => frame.remove() };
   }

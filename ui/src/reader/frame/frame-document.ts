@@ -1,8 +1,9 @@
-// The document each message frame shows: the body inside a wrapper the frame script measures,
-// the frame's own styles, and its policy ahead of everything the message brings.
+// The document a message frame is made with: the body inside a wrapper the frame script measures,
+// the frame's own styles, and its policy ahead of everything the message brings. Later bodies go
+// to the running frame script as a message of the same parts, which it writes into this document.
 import { escapeHtml } from "../../kit/mail-text";
 import type { FrameStyle } from "./frame-style";
-import { readMessageBody, type MessageBody } from "./message-body";
+import { readMessageBody } from "./message-body";
 
 export const frameScriptPath = "/email-frame.js";
 
@@ -21,7 +22,7 @@ const fontList =
   "'Inter', ui-sans-serif, system-ui, -apple-system, BlinkMacSystemFont, 'Segoe UI', Helvetica, Arial, sans-serif";
 
 /** The message body element's own attributes, written onto the frame's body. */
-function bodyAttributes({ bodyStyle, bodyClass, bodyDir }: MessageBody): string {
+function bodyAttributes({ bodyStyle, bodyClass, bodyDir }: FrameContent): string {
   const attributes: [string, string][] = [
     ["style", bodyStyle],
     ["class", bodyClass],
@@ -36,15 +37,20 @@ function bodyAttributes({ bodyStyle, bodyClass, bodyDir }: MessageBody): string 
 /** The class the frame script gives the document element once the frame follows its reports. */
 export const fittedClass = "mo-fitted";
 
-export interface FrameDocumentInput {
-  style: FrameStyle;
-  frameId: string;
-  scriptUrl: string;
-  /** The frame's content security policy (framePolicy). */
-  policy: string;
+/**
+ * What the frame shows of one body, the same whether it is written into a new document or handed
+ * to the running frame script: the frame's style sheet, its body's attributes and the content.
+ */
+export interface FrameContent {
+  css: string;
+  colorScheme: "light" | "dark";
+  bodyStyle: string;
+  bodyClass: string;
+  bodyDir: string;
+  content: string;
 }
 
-export function buildFrameDocument({ style, frameId, scriptUrl, policy }: FrameDocumentInput): string {
+export function frameContent(style: FrameStyle): FrameContent {
   const { background, color, accent, muted, colorScheme } = style;
   const message = readMessageBody(style.bodyHtml);
   // A body that paints itself lends its background to the whole frame, as in any browser; the
@@ -74,17 +80,54 @@ export function buildFrameDocument({ style, frameId, scriptUrl, policy }: FrameD
     `.email-signature,.sig-separator{color:${muted}}`,
     "img{border:0;max-width:100%}",
   ].join("");
+  return {
+    css,
+    colorScheme,
+    bodyStyle: message.bodyStyle,
+    bodyClass: message.bodyClass,
+    bodyDir: message.bodyDir,
+    content: message.content,
+  };
+}
+
+export interface FrameDocumentInput {
+  body: FrameContent;
+  frameId: string;
+  /** The number of the body the document is built for; the frame's reports carry it. */
+  shown: number;
+  scriptUrl: string;
+  /** The frame's content security policy (framePolicy). */
+  policy: string;
+}
+
+export function buildFrameDocument({ body, frameId, shown, scriptUrl, policy }: FrameDocumentInput): string {
   return (
     "<!DOCTYPE html><html><head>" +
     '<meta charset="utf-8">' +
     `<meta http-equiv="Content-Security-Policy" content="${escapeHtml(policy)}">` +
     '<meta name="viewport" content="width=device-width, initial-scale=1">' +
-    `<meta name="color-scheme" content="${colorScheme}">` +
+    `<meta name="color-scheme" content="${body.colorScheme}">` +
     '<base target="_blank">' +
-    `<style>${css}</style>` +
-    `</head><body${bodyAttributes(message)}>` +
-    `<div id="mo-wrap" data-frame-id="${escapeHtml(frameId)}">${message.content}</div>` +
+    `<style id="mo-style">${body.css}</style>` +
+    `</head><body${bodyAttributes(body)}>` +
+    `<div id="mo-wrap" data-frame-id="${escapeHtml(frameId)}" data-shown="${shown}">${body.content}</div>` +
     `<script src="${escapeHtml(scriptUrl)}"></script>` +
     "</body></html>"
   );
 }
+
+/** What the page posts to take the running frame to another body. */
+const showType = "mailorvanta-email-show";
+
+export interface ShowMessage extends FrameContent {
+  type: typeof showType;
+  frameId: string;
+  shown: number;
+}
+
+export const showMessage = (content: FrameContent, frameId: string, shown: number): ShowMessage => ({
+  type: showType,
+  frameId,
+  shown,
+  ...content,
+});

@@ -2,20 +2,35 @@ import { describe, expect, it } from "vitest";
 import { fallbackHeight, frameMessageEffect, largestHeight } from "./frame-messages";
 
 const id = "emf-abc";
-const height = (value: unknown, frameId = id) => ({ type: "mailorvanta-email-height", height: value, frameId });
+const height = (value: unknown, frameId = id) => ({
+  type: "mailorvanta-email-height",
+  height: value,
+  frameId,
+  shown: 3,
+});
 
 describe("frameMessageEffect", () => {
   it.each([
-    ["a report of 100 is raised to the smallest height", height(100), { kind: "height", height: 160 }],
-    ["a fraction is taken up to the next pixel", height(612.2), { kind: "height", height: 613 }],
-    ["a tall report", height(4000), { kind: "height", height: 4000 }],
-    ["a report just above zero", height(0.2), { kind: "height", height: 160 }],
-    ["the tallest height the pane can hold", height(largestHeight), { kind: "height", height: largestHeight }],
-    ["a message taller than the engine lays out", height(100_000_000), { kind: "height", height: largestHeight }],
-    ["the largest number there is", height(Number.MAX_VALUE), { kind: "height", height: largestHeight }],
+    ["a report of 100 is raised to the smallest height", height(100), { kind: "height", height: 160, shown: 3 }],
+    ["a fraction is taken up to the next pixel", height(612.2), { kind: "height", height: 613, shown: 3 }],
+    ["a tall report", height(4000), { kind: "height", height: 4000, shown: 3 }],
+    ["a report just above zero", height(0.2), { kind: "height", height: 160, shown: 3 }],
+    [
+      "the tallest height the pane can hold",
+      height(largestHeight),
+      { kind: "height", height: largestHeight, shown: 3 },
+    ],
+    [
+      "a message taller than the engine lays out",
+      height(100_000_000),
+      { kind: "height", height: largestHeight, shown: 3 },
+    ],
+    ["the largest number there is", height(Number.MAX_VALUE), { kind: "height", height: largestHeight, shown: 3 }],
     ["zero", height(0), null],
     ["a negative height", height(-5), null],
-    ["no height", { type: "mailorvanta-email-height", frameId: id }, null],
+    ["no height", { type: "mailorvanta-email-height", frameId: id, shown: 3 }, null],
+    ["a report that names no body", { type: "mailorvanta-email-height", height: 500, frameId: id }, null],
+    ["a body's number as text", { ...height(500), shown: "3" }, null],
     ["a height as text", height("700"), null],
     ["infinity", height(Infinity), null],
     ["not a number", height(NaN), null],

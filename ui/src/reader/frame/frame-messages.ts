@@ -13,19 +13,24 @@ export const frameFallbackDelay = 1200;
 export const frameBottomGap = 12;
 const smallestFallbackSpace = 200;
 
-export type FrameEffect = { kind: "height"; height: number } | { kind: "open"; url: string };
+export type FrameEffect = { kind: "height"; height: number; shown: number } | { kind: "open"; url: string };
 
 /** The effect of a posted message's data on the frame with this id, or null when it has none. */
 export function frameMessageEffect(data: unknown, frameId: string): FrameEffect | null {
   if (!data || typeof data !== "object") return null;
-  const message = data as { type?: unknown; frameId?: unknown; height?: unknown; url?: unknown };
+  const message = data as { type?: unknown; frameId?: unknown; height?: unknown; shown?: unknown; url?: unknown };
   if (message.frameId !== frameId) return null;
   if (message.type === "mailorvanta-email-height") {
-    if (typeof message.height !== "number") return null;
+    // A report names the body it measured: one still on its way from an earlier body is told apart.
+    if (typeof message.height !== "number" || !Number.isInteger(message.shown)) return null;
     const whole = Math.ceil(message.height);
     // Infinity and NaN are numbers too; neither is a height.
     if (!Number.isFinite(whole) || whole <= 0) return null;
-    return { kind: "height", height: Math.min(largestHeight, Math.max(smallestHeight, whole)) };
+    return {
+      kind: "height",
+      height: Math.min(largestHeight, Math.max(smallestHeight, whole)),
+      shown: message.shown as number,
+    };
   }
   if (message.type === "mailorvanta-open-url" && typeof message.url === "string") {
     return { kind: "open", url: message.url };

@@ -25,6 +25,17 @@ const heights = () => posted.filter((entry) => entry.message.type === "mailorvan
 const linkRequests = () =>
   posted.filter((entry) => entry.message.type === "mailorvanta-open-url").map((entry) => entry.message.url);
 
+/** The contrast of a text colour against the dark frame's background. */
+const ratio = (color: string) => {
+  const luminance = (rgb: number[]) =>
+    rgb
+      .map((v) => (v / 255 <= 0.03928 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4))
+      .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i]!, 0);
+  const text = luminance(color.match(/\d+/g)!.map(Number));
+  const ground = luminance([0x11, 0x1e, 0x27]);
+  return (Math.max(text, ground) + 0.05) / (Math.min(text, ground) + 0.05);
+};
+
 beforeEach(() => {
   vi.useFakeTimers();
   posted = [];
@@ -51,7 +62,7 @@ describe("the frame script", () => {
   it("reports the wrapper's height at once and after 50, 500 and 1,500 ms, to any origin, with its id", () => {
     runFrame('<div id="mo-wrap" data-frame-id="emf-7"><p>x</p></div>', 612);
     expect(heights()).toEqual([
-      { message: { type: "mailorvanta-email-height", height: 612, frameId: "emf-7" }, target: "*" },
+      { message: { type: "mailorvanta-email-height", height: 612, frameId: "emf-7", shown: 0 }, target: "*" },
     ]);
     vi.advanceTimersByTime(49);
     expect(heights()).toHaveLength(1);
@@ -146,6 +157,100 @@ describe("the frame script", () => {
   });
 });
 
+describe("a body the page hands to the running frame", () => {
+  const frameHead = '<meta name="color-scheme" content="light"><style id="mo-style">p{}</style>';
+  const show = (frameId: string, parts: Record<string, unknown> = {}) => ({
+    type: "mailorvanta-email-show",
+    frameId,
+    shown: 4,
+    css: "body{color:red}",
+    colorScheme: "light",
+    bodyStyle: "background-color:#e8eef3",
+    bodyClass: "",
+    bodyDir: "rtl",
+    content: "<p>second</p>",
+    ...parts,
+  });
+  const hand = (data: unknown, source: MessageEventSource | null = window.parent) =>
+    window.dispatchEvent(new MessageEvent("message", { data, source }));
+  /** A frame showing its first body, a coloured one with a scale and a lifted colour, and no reports yet seen. */
+  function first(frameId: string) {
+    document.head.innerHTML = frameHead;
+    document.body.setAttribute("class", "old");
+    runFrame(`<div id="mo-wrap" data-frame-id="${frameId}" data-shown="3" style="zoom:0.5"><p>first</p></div>`);
+    posted = [];
+    return document.getElementById("mo-wrap")!;
+  }
+
+  it("writes it into the document in place of the last, with its styles and body attributes, and reports it by its number", () => {
+    const wrap = first("emf-show");
+    hand(show("emf-show"));
+    expect(wrap.innerHTML).toBe("<p>second</p>");
+    expect(wrap.hasAttribute("style")).toBe(false);
+    expect(document.getElementById("mo-style")?.textContent).toBe("body{color:red}");
+    expect(document.body.getAttribute("style")).toBe("background-color:#e8eef3");
+    expect(document.body.hasAttribute("class")).toBe(false);
+    expect(document.body.getAttribute("dir")).toBe("rtl");
+    expect(heights().map((entry) => entry.message)).toEqual([
+      { type: "mailorvanta-email-height", height: 300, frameId: "emf-show", shown: 4 },
+    ]);
+  });
+
+  it("lets the last body's pictures go before it writes the next", () => {
+    document.head.innerHTML = frameHead;
+    runFrame(
+      '<div id="mo-wrap" data-frame-id="emf-pictures"><img src="https://x.test/a.png" srcset="https://x.test/a2.png 2x"><picture><source srcset="https://x.test/b.webp"></picture></div>',
+    );
+    const old = [...document.querySelectorAll("#mo-wrap img, #mo-wrap source")];
+    hand(show("emf-pictures"));
+    expect(old.map((element) => [element.getAttribute("src"), element.getAttribute("srcset")])).toEqual([
+      [null, null],
+      [null, null],
+    ]);
+  });
+
+  it("lifts the colours of a dark body it is handed", () => {
+    first("emf-dark");
+    document.body.setAttribute("style", "background-color:#111E27");
+    hand(
+      show("emf-dark", {
+        colorScheme: "dark",
+        bodyStyle: "background-color:#111E27",
+        content: '<p style="color:#555">grey</p>',
+      }),
+    );
+    expect(ratio(document.querySelector("p")!.style.color)).toBeGreaterThanOrEqual(4.5);
+  });
+
+  it("measures a handed body again after 50, 500 and 1,500 ms, no longer on the last body's timers", () => {
+    first("emf-timers");
+    vi.advanceTimersByTime(40);
+    hand(show("emf-timers"));
+    expect(heights()).toHaveLength(1);
+    vi.advanceTimersByTime(49);
+    expect(heights()).toHaveLength(1);
+    vi.advanceTimersByTime(1);
+    expect(heights()).toHaveLength(2);
+    vi.advanceTimersByTime(1450);
+    expect(heights()).toHaveLength(4);
+  });
+
+  it.each([
+    ["another window", show("emf-odd"), null],
+    ["another frame", show("emf-other"), undefined],
+    ["a body number as text", show("emf-odd", { shown: "4" }), undefined],
+    ["content that is not text", show("emf-odd", { content: { toString: () => "<p>x</p>" } }), undefined],
+    ["a style sheet that is not text", show("emf-odd", { css: 5 }), undefined],
+    ["another type", show("emf-odd", { type: "mailorvanta-email-height" }), undefined],
+  ])("takes no body from %s", (_name, data, source) => {
+    const wrap = first("emf-odd");
+    hand(data, source === null ? null : window.parent);
+    expect(wrap.innerHTML).toBe("<p>first</p>");
+    expect(document.getElementById("mo-style")?.textContent).toBe("p{}");
+    expect(heights()).toEqual([]);
+  });
+});
+
 describe("the frame script's page", () => {
   it.each([
     ["a message the page sizes the frame to", 612, true],
@@ -186,15 +291,6 @@ describe("the frame script's page", () => {
 
   const lowContrast =
     '<div id="mo-wrap" data-frame-id="f"><p style="color:#555">grey</p><p style="color:#eeeeee">light</p></div>';
-  const ratio = (color: string) => {
-    const luminance = (rgb: number[]) =>
-      rgb
-        .map((v) => (v / 255 <= 0.03928 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4))
-        .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i]!, 0);
-    const text = luminance(color.match(/\d+/g)!.map(Number));
-    const ground = luminance([0x11, 0x1e, 0x27]);
-    return (Math.max(text, ground) + 0.05) / (Math.min(text, ground) + 0.05);
-  };
 
   it("lifts text that does not read against the dark frame's background, and only that", () => {
     document.head.innerHTML = '<meta name="color-scheme" content="dark">';
