@@ -1,23 +1,29 @@
 // The reader at work in the real program: a click on a row to the painted message body, for
 // messages opened the first time (fetched) and again (cached), against the same click's paint of
-// the list (the row shown selected); and the memory of all processes after opening 200 different
-// messages one after another against after the first 20. Run under a display and a session bus,
+// the list (the row shown selected), in milliseconds and in animation frames; and the memory of
+// the web process (its anonymous memory) and of all processes after opening 200 different
+// newsletters one after another against after the first 20. The newsletters (newsletter-samples.ts)
+// are delivered to the team account's inbox first, so its top rows are all of them. Run under a display and a session bus,
 // from the repository root, against the stand-in on the port the program is built for:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
 //     node --import tsx bench/reader/open-messages.ts [program] [clicks] [opened]
 // Memory is read again every 50 openings, with each process's share, to tell memory kept from
 // garbage the script engine has not collected yet.
-// The body counts as painted in the animation frame after the frame's first height report, which
-// its script sends once the message is laid out.
+// The body counts as painted in the first animation frame that finds the frame visible at the
+// height of a report its script sent after the click (the script reports once the message is laid
+// out); the list in the first that finds the row selected. Frames count from the click: 1 is the
+// next frame.
 import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { team } from "../../e2e/shared/sign-in-scenarios.ts";
 import { answerLost, Program, type Session } from "../../e2e/webkit/webdriver.ts";
+import { processRole } from "../startup/process-cpu.mjs";
 import { describeProcesses, treeMemory } from "../startup/process-memory.mjs";
 import { programPid, signInThroughForm, webProcessPid } from "../mail-view/driven-program.ts";
 import { servicePort } from "../mail-view/service-port.ts";
 import { median } from "../startup/series.mjs";
 import { followUsersCompositing } from "../startup/trace-startup.mjs";
+import { newsletterSamples } from "./newsletter-samples.ts";
 
 const [program = "build/orvanta-mail", clicksText = "15", openedText = "200"] = process.argv.slice(2);
 const clicks = Number(clicksText);
@@ -31,8 +37,10 @@ const REST_MS = Number(process.env.REST_MS ?? 30_000);
 
 interface ClickPaint {
   listMs: number;
+  /** Animation frames from the click to the list's paint (1: the next frame). */
+  listFrames: number;
   bodyMs: number;
-  /** Animation frames from the click to the body's paint (1: the next frame). */
+  /** Animation frames from the click to the body's paint. */
   bodyFrames: number;
   /** Animation frames run when the frame's first height report arrived. */
   reportFrames: number;
@@ -46,12 +54,18 @@ const clickAndTime = `
   const rows = document.querySelectorAll(".email-row");
   const row = rows[index];
   const frame = () => document.querySelector("iframe.email-frame");
-  let listMs = null, bodyMs = null, frames = 0, bodyFrames = null, reportFrames = null, loadMs = null;
+  let listMs = null, listFrames = null, bodyMs = null, frames = 0, bodyFrames = null, reportFrames = null, loadMs = null;
   const start = performance.now();
+  // Heights the frame reported since the click, as the page sizes the frame to them.
+  const reported = new Set();
   const onMessage = (event) => {
-    if (reportFrames !== null || event.source !== frame()?.contentWindow || event.data?.type !== "mailorvanta-email-height") return;
-    reportFrames = frames;
-    requestAnimationFrame(() => { bodyMs = performance.now() - start; bodyFrames = frames + 1; finish(); });
+    if (event.source !== frame()?.contentWindow || event.data?.type !== "mailorvanta-email-height") return;
+    if (reportFrames === null) reportFrames = frames;
+    reported.add(Math.min(16777216, Math.max(160, Math.ceil(event.data.height))));
+  };
+  const bodyPainted = () => {
+    const shown = frame();
+    return Boolean(shown) && getComputedStyle(shown).visibility !== "hidden" && reported.has(parseFloat(shown.style.height));
   };
   const onLoad = (event) => {
     if (loadMs === null && event.target === frame()) loadMs = performance.now() - start;
@@ -60,22 +74,29 @@ const clickAndTime = `
   window.addEventListener("message", onMessage);
   const tick = () => {
     frames += 1;
-    if (listMs === null && row.classList.contains("is-selected")) listMs = performance.now() - start;
+    if (listMs === null && row.classList.contains("is-selected")) {
+      listMs = performance.now() - start;
+      listFrames = frames;
+    }
+    if (bodyMs === null && bodyPainted()) {
+      bodyMs = performance.now() - start;
+      bodyFrames = frames;
+    }
     if (bodyMs === null || listMs === null) requestAnimationFrame(tick);
-    else finish();
-  };
-  // Both the list's frame (tick) and the body's (after the height report) may come last: each
-  // tries to finish, the later one does.
-  let finished = false;
-  const finish = () => {
-    if (finished || listMs === null || bodyMs === null) return;
-    finished = true;
-    window.removeEventListener("message", onMessage);
-    document.removeEventListener("load", onLoad, true);
-    done({ listMs, bodyMs, bodyFrames, reportFrames, loadMs });
+    else {
+      window.removeEventListener("message", onMessage);
+      document.removeEventListener("load", onLoad, true);
+      done({ listMs, listFrames, bodyMs, bodyFrames, reportFrames, loadMs });
+    }
   };
   requestAnimationFrame(tick);
   row.click();`;
+
+/** The anonymous memory (heaps, script engine, decoded pictures) of the tree's web processes. */
+const webAnonymousKiB = (memory: { processes: { name: string; anonymousKiB: number }[] }) =>
+  memory.processes
+    .filter((process) => processRole(process.name, false) === "web process")
+    .reduce((sum, process) => sum + process.anonymousKiB, 0);
 
 /** Scrolls the list until at least `wanted` rows are loaded. */
 async function loadRows(page: Session, wanted: number): Promise<number> {
@@ -92,6 +113,8 @@ async function loadRows(page: Session, wanted: number): Promise<number> {
 
 console.log(await followUsersCompositing(binary));
 const service = await MailService.start(servicePort);
+for (const sample of newsletterSamples(`http://127.0.0.1:${servicePort}`, OPENED + clicks).reverse())
+  await service.deliver({ to: team.email, from: "digest@harbour.example", ...sample });
 let driven = await Program.start(binary);
 
 // Openings whose answer was lost, and what became of the web process each time: reported at the end.
@@ -153,7 +176,7 @@ try {
 
   // The program's process, read each time: a lost answer may have started the program again.
   const memory = () => treeMemory(programPid(driven));
-  let early = { distinctKiB: 0, pssKiB: 0 };
+  let early: ReturnType<typeof memory> = { distinctKiB: 0, pssKiB: 0, processes: [] };
   for (let index = 0; index < OPENED; index++) {
     await openRow(index);
     if (index + 1 === EARLY) {
@@ -162,7 +185,7 @@ try {
     } else if ((index + 1) % CHECK_POINT_EVERY === 0 && index + 1 < OPENED) {
       const now = memory();
       console.log(
-        `after ${index + 1} messages: ${(now.distinctKiB / early.distinctKiB).toFixed(3)} of after ${EARLY}; ${describeProcesses(now.processes).join("; ")}`,
+        `after ${index + 1} messages: ${(now.distinctKiB / early.distinctKiB).toFixed(3)} of after ${EARLY}, web process anonymous ${(webAnonymousKiB(now) / webAnonymousKiB(early)).toFixed(3)}; ${describeProcesses(now.processes).join("; ")}`,
       );
     }
   }
@@ -178,8 +201,13 @@ try {
   console.log(
     `click to painted body, cached / click to the list's paint = ${(median(again.map((p) => p.bodyMs)) / median(list)).toFixed(2)} (${ms(again.map((p) => p.bodyMs))} ms / ${ms(list)} ms)`,
   );
+  const frameCounts = (paints: ClickPaint[], pick: (paint: ClickPaint) => number) =>
+    `median ${median(paints.map(pick))}, ${paints.map(pick).join(" ")}`;
   console.log(
-    `frames from the click to the painted body: first opening ${median(first.map((p) => p.bodyFrames))}, cached ${median(again.map((p) => p.bodyFrames))}`,
+    `animation frames from the click to the painted body, opened before: ${frameCounts(again, (p) => p.bodyFrames)}; to the list's paint: ${frameCounts(again, (p) => p.listFrames)}`,
+  );
+  console.log(
+    `animation frames from the click to the painted body, first opening: ${frameCounts(first, (p) => p.bodyFrames)}; to the list's paint: ${frameCounts(first, (p) => p.listFrames)}`,
   );
   console.log(
     `  of which frames before the frame's first height report: first ${median(first.map((p) => p.reportFrames))}, cached ${median(again.map((p) => p.reportFrames))}; click to the frame's load event, cached: ${ms(again.map((p) => p.loadMs ?? NaN))} ms`,
@@ -194,12 +222,15 @@ try {
     `memory after ${OPENED} messages / after ${EARLY}, distinct physical pages = ${(late.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(late.distinctKiB)} / ${mib(early.distinctKiB)})`,
   );
   console.log(
+    `web process anonymous memory after ${OPENED} messages / after ${EARLY} = ${(webAnonymousKiB(late) / webAnonymousKiB(early)).toFixed(3)} (${mib(webAnonymousKiB(late))} / ${mib(webAnonymousKiB(early))})`,
+  );
+  console.log(
     `memory after ${OPENED} messages / after ${EARLY}, PSS = ${(late.pssKiB / early.pssKiB).toFixed(3)} (${mib(late.pssKiB)} / ${mib(early.pssKiB)})`,
   );
   await new Promise((settle) => setTimeout(settle, REST_MS));
   const rested = memory();
   console.log(
-    `memory ${REST_MS / 1000} s later / after ${EARLY}, distinct physical pages = ${(rested.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(rested.distinctKiB)}); ${describeProcesses(rested.processes).join("; ")}`,
+    `memory ${REST_MS / 1000} s later / after ${EARLY}, distinct physical pages = ${(rested.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(rested.distinctKiB)}), web process anonymous ${(webAnonymousKiB(rested) / webAnonymousKiB(early)).toFixed(3)}; ${describeProcesses(rested.processes).join("; ")}`,
   );
   // Pressure on the script heap: a burst of short-lived allocations makes the engine collect in
   // full; what memory comes back after it (and the allocator's return of free pages) was garbage.
@@ -209,7 +240,7 @@ try {
   await new Promise((settle) => setTimeout(settle, REST_MS));
   const pressed = memory();
   console.log(
-    `memory after a burst of garbage and ${REST_MS / 1000} s / after ${EARLY}, distinct physical pages = ${(pressed.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(pressed.distinctKiB)}); ${describeProcesses(pressed.processes).join("; ")}`,
+    `memory after a burst of garbage and ${REST_MS / 1000} s / after ${EARLY}, distinct physical pages = ${(pressed.distinctKiB / early.distinctKiB).toFixed(3)} (${mib(pressed.distinctKiB)}), web process anonymous ${(webAnonymousKiB(pressed) / webAnonymousKiB(early)).toFixed(3)}; ${describeProcesses(pressed.processes).join("; ")}`,
   );
 } finally {
   await driven.stop();
