@@ -261,14 +261,9 @@
   window.addEventListener("message", function (event) {
     var data = event.data;
     if (event.source !== window.parent || !data || data.type !== "mailorvanta-email-show") return;
-    if (data.frameId !== frameId || typeof data.shown !== "number" || typeof data.content !== "string") return;
-    var texts = [data.css, data.colorScheme, data.bodyStyle, data.bodyClass, data.bodyDir];
-    if (
-      texts.some(function (text) {
-        return typeof text !== "string";
-      })
-    )
-      return;
+    if (data.frameId !== frameId || typeof data.shown !== "number") return;
+    var texts = [data.content, data.css, data.colorScheme, data.bodyStyle, data.bodyClass, data.bodyDir];
+    for (var t = 0; t < texts.length; t += 1) if (typeof texts[t] !== "string") return;
     shown = data.shown;
     if (styleSheet) styleSheet.textContent = data.css;
     if (schemeMeta) schemeMeta.setAttribute("content", data.colorScheme);
