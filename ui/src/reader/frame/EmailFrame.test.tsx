@@ -104,13 +104,13 @@ describe("EmailFrame", () => {
     expect(sent.mock.calls.map(([message]) => (message as { colorScheme: string }).colorScheme)).toEqual(["dark"]);
   });
 
-  it("shows a handed-over body after the fallback delay even when its report never comes", () => {
-    const { frame, rerender } = running();
+  it("keeps a handed-over body out of sight until its report, however late, and shows it then", () => {
+    const { frame, report, rerender } = running();
     rerender(<EmailFrame html="<p>two</p>" title="t" />);
-    act(() => vi.advanceTimersByTime(1199));
+    act(() => vi.advanceTimersByTime(5000));
     expect(frame.style.visibility).toBe("hidden");
-    act(() => vi.advanceTimersByTime(1));
-    expect(frame.style.visibility).toBe("");
+    report(640, 1);
+    expect([frame.style.height, frame.style.visibility]).toEqual(["640px", ""]);
   });
 
   it("writes a new document for a new body while its script has not reported, and its reports then count", () => {

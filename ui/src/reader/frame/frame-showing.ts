@@ -63,7 +63,7 @@ export function takeReport(state: FrameShowing, height: number, shown: number): 
 }
 
 /**
- * A body handed over stays out of sight until its report, so the frame never paints the last
- * message under this one's header; past the fallback delay it shows whatever the frame holds.
+ * A body handed over stays out of sight until its report, however late, so the frame never
+ * paints the last message under this one's header.
  */
-export const hidesFrame = (state: FrameShowing): boolean => state.handedOver && !state.fallbackDue;
+export const hidesFrame = (state: FrameShowing): boolean => state.handedOver;
