@@ -107,7 +107,7 @@ test-ui:
 
 test-e2e: build build-next
 	npm run --silent test:e2e:chromium
-	$(IN_DESKTOP) node --import tsx --test --test-concurrency=1 e2e/webkit/*.test.ts
+	$(IN_DESKTOP) node --import tsx e2e/webkit/run-files.ts e2e/webkit/*.test.ts
 
 # Benchmarks: ratios and counts (docs/benchmarks.md says what each measures), against the stand-in on
 # the port the program is built for; the load average at the start and the end tells how busy the
