@@ -125,6 +125,7 @@ bench: build
 	$(IN_BENCH) node --import tsx bench/reader/open-messages.ts build/orvanta-mail 15
 	$(IN_BENCH) node --import tsx bench/host/bridge-crossings.ts build/orvanta-mail 5
 	$(IN_BENCH) node --import tsx bench/desktop/notification-click.ts build/orvanta-mail 5 1000
+	$(IN_BENCH) node --import tsx bench/mail-view/idle-cpu.ts build/orvanta-mail 60 3
 	npx vitest run --config bench/message-list/vite.config.ts
 	@echo "load average at the end: $$(uptime)"
 
