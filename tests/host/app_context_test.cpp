@@ -79,10 +79,8 @@ TEST(AppContext, CommandsThePageUsesAreGranted) {
   const auto& authority = context().authority;
   for (const char* command : {"event.listen",
                               "event.unlisten",
-                              "http.fetch_send",
-                              "http.fetch_read_body",
+                              "http.fetch",
                               "http.fetch_cancel",
-                              "http.fetch_cancel_body",
                               "window.minimize",
                               "window.unminimize",
                               "window.show",
