@@ -19,6 +19,7 @@ import { buildPrintDocument } from "./print/print-document";
 import { printEmail } from "./print/print-in-page";
 import { headerDate, isSpamFolder, messageBodyHtml, messageFolder } from "./reader-text";
 import { ReaderToolbar } from "./ReaderToolbar";
+import { ReadingLoading } from "./ReadingLoading";
 import { SenderBlock } from "./SenderBlock";
 import { ThreadView } from "./ThreadView";
 import { usePopoverEscape } from "./use-popover-escape";
@@ -30,8 +31,6 @@ export interface ReadingPaneExtraProps {
 
 export interface OpenMessageProps extends ReadingPaneProps, ReadingPaneExtraProps {
   message: MessageDetail;
-  /** Kept out of sight while the next message loads. */
-  hidden: boolean;
   expanded: ReadonlySet<string>;
   onToggleThreadEntry: (key: string) => void;
 }
@@ -99,7 +98,7 @@ export function OpenMessage(props: OpenMessageProps) {
   const attachments = message.attachments ?? [];
 
   return (
-    <div className={props.hidden ? "pane is-hidden" : "pane"}>
+    <div className={props.loading ? "pane is-loading" : "pane"}>
       <ReaderToolbar
         message={message}
         folder={folder}
@@ -172,6 +171,7 @@ export function OpenMessage(props: OpenMessageProps) {
       {attachments.length > 0 && (
         <AttachmentList attachments={attachments} folder={ownFolder} uid={message.uid} api={props.api} />
       )}
+      {props.loading && <ReadingLoading />}
       <ConfirmDialog
         open={blockAddress !== null}
         title={translate("Block sender")}

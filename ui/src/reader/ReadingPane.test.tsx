@@ -159,16 +159,15 @@ describe("what the reading pane draws", () => {
 describe("from one message to the next", () => {
   const frameOf = (container: HTMLElement) => container.querySelector<HTMLIFrameElement>("iframe.email-frame");
 
-  it("keeps the last message and its frame out of sight while the next loads, then shows the next in that frame", () => {
+  it("keeps the last message and its frame under the loading look while the next loads, then shows the next in that frame", () => {
     const { container, rerender } = render(<ReadingPane {...props()} />);
     const frame = frameOf(container);
     rerender(<ReadingPane {...props({ loading: true })} />);
-    expect(container.querySelector(".reading-loading .spinner.spinner--md")).not.toBeNull();
-    expect(container.querySelector(".pane")?.classList.contains("is-hidden")).toBe(true);
+    expect(container.querySelector(".pane.is-loading > .reading-loading .spinner.spinner--md")).not.toBeNull();
     expect(frameOf(container)).toBe(frame);
     rerender(<ReadingPane {...props({ message: message({ uid: 8, subject: "Next one" }) })} />);
     expect(container.querySelector(".reading-loading")).toBeNull();
-    expect(container.querySelector(".pane")?.classList.contains("is-hidden")).toBe(false);
+    expect(container.querySelector(".pane")?.classList.contains("is-loading")).toBe(false);
     expect(screen.getByRole("heading", { level: 1 })).toHaveTextContent("Next one");
     expect(frameOf(container)).toBe(frame);
   });

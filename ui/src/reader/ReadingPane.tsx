@@ -9,6 +9,7 @@ import { isLoadedMessage, type ReadingPaneProps } from "../mailbox";
 import { useFailedSaveListener } from "./attachments/SaveFailureNotice";
 import { useSavedFileListener } from "./attachments/SavedFileNotice";
 import type { OpenMessageProps, ReadingPaneExtraProps } from "./OpenMessage";
+import { ReadingLoading } from "./ReadingLoading";
 import "./reader.css";
 
 export function ReadingEmptyState() {
@@ -19,14 +20,6 @@ export function ReadingEmptyState() {
       </div>
       <h2 className="reading-state__title">{translate("Select an email")}</h2>
       <p className="reading-state__text">{translate("Choose a message from the list to read it here.")}</p>
-    </div>
-  );
-}
-
-export function ReadingLoading() {
-  return (
-    <div className="reading-loading" aria-busy="true">
-      <span className="spinner spinner--md" />
     </div>
   );
 }
@@ -68,18 +61,7 @@ export function ReadingPane(props: ReadingPaneProps & ReadingPaneExtraProps) {
     if (props.loading) return <ReadingLoading />;
     return props.message ? <ReadingError /> : <ReadingEmptyState />;
   }
-  // While the next message loads, the last one stays mounted out of sight rather than being
-  // taken down: its message frame, whose script already runs, then takes the next body at once.
-  return (
-    <>
-      {props.loading && <ReadingLoading />}
-      <OpenMessage
-        {...props}
-        message={shown}
-        hidden={props.loading}
-        expanded={expanded}
-        onToggleThreadEntry={toggleThreadEntry}
-      />
-    </>
-  );
+  // While the next message loads, the last one stays laid out under the loading look rather than
+  // being taken down: its message frame, whose script already runs, then takes the next body at once.
+  return <OpenMessage {...props} message={shown} expanded={expanded} onToggleThreadEntry={toggleThreadEntry} />;
 }
