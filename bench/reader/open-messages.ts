@@ -9,10 +9,10 @@
 //     node --import tsx bench/reader/open-messages.ts [program] [clicks] [opened]
 // Memory is read again every 50 openings, with each process's share, to tell memory kept from
 // garbage the script engine has not collected yet.
-// The body counts as painted in the first animation frame that finds the frame visible at the
-// height of a report its script sent after the click (the script reports once the message is laid
-// out); the list in the first that finds the row selected. Frames count from the click: 1 is the
-// next frame.
+// The body counts as painted in the first animation frame that finds the pane showing the
+// message's header and its frame visible at the height of a report its script sent since (the
+// script reports once the message is laid out); the list in the first that finds the row
+// selected. Frames count from the click: 1 is the next frame.
 import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { team } from "../../e2e/shared/sign-in-scenarios.ts";
@@ -42,6 +42,8 @@ interface ClickPaint {
   bodyMs: number;
   /** Animation frames from the click to the body's paint. */
   bodyFrames: number;
+  /** Animation frames from the click to the pane's paint of the message's header (its subject). */
+  headerFrames: number;
   /** Animation frames run when the frame's first height report arrived. */
   reportFrames: number;
   /** From the click to the frame element's load event, which ends its document's load. */
@@ -54,18 +56,21 @@ const clickAndTime = `
   const rows = document.querySelectorAll(".email-row");
   const row = rows[index];
   const frame = () => document.querySelector("iframe.email-frame");
-  let listMs = null, listFrames = null, bodyMs = null, frames = 0, bodyFrames = null, reportFrames = null, loadMs = null;
+  let listMs = null, listFrames = null, bodyMs = null, frames = 0, bodyFrames = null, headerFrames = null, reportFrames = null, loadMs = null;
+  const subject = row.querySelector(".email-row__subject-text")?.textContent;
+  // The pane shows this message's header: reports before that measure the message before.
+  const headerShown = () => document.querySelector(".pane:not(.is-loading) .reading-subject")?.textContent === subject;
   const start = performance.now();
-  // Heights the frame reported since the click, as the page sizes the frame to them.
+  // Heights the frame reported since the pane showed this message, as the page sizes the frame to them.
   const reported = new Set();
   const onMessage = (event) => {
-    if (event.source !== frame()?.contentWindow || event.data?.type !== "mailorvanta-email-height") return;
+    if (event.source !== frame()?.contentWindow || event.data?.type !== "mailorvanta-email-height" || !headerShown()) return;
     if (reportFrames === null) reportFrames = frames;
     reported.add(Math.min(16777216, Math.max(160, Math.ceil(event.data.height))));
   };
   const bodyPainted = () => {
     const shown = frame();
-    return Boolean(shown) && getComputedStyle(shown).visibility !== "hidden" && reported.has(parseFloat(shown.style.height));
+    return headerShown() && getComputedStyle(shown).visibility !== "hidden" && reported.has(parseFloat(shown.style.height));
   };
   const onLoad = (event) => {
     if (loadMs === null && event.target === frame()) loadMs = performance.now() - start;
@@ -78,15 +83,16 @@ const clickAndTime = `
       listMs = performance.now() - start;
       listFrames = frames;
     }
+    if (headerFrames === null && headerShown()) headerFrames = frames;
     if (bodyMs === null && bodyPainted()) {
       bodyMs = performance.now() - start;
       bodyFrames = frames;
     }
-    if (bodyMs === null || listMs === null) requestAnimationFrame(tick);
+    if (bodyMs === null || listMs === null || headerFrames === null) requestAnimationFrame(tick);
     else {
       window.removeEventListener("message", onMessage);
       document.removeEventListener("load", onLoad, true);
-      done({ listMs, listFrames, bodyMs, bodyFrames, reportFrames, loadMs });
+      done({ listMs, listFrames, bodyMs, bodyFrames, headerFrames, reportFrames, loadMs });
     }
   };
   requestAnimationFrame(tick);
@@ -208,6 +214,9 @@ try {
   );
   console.log(
     `animation frames from the click to the painted body, first opening: ${frameCounts(first, (p) => p.bodyFrames)}; to the list's paint: ${frameCounts(first, (p) => p.listFrames)}`,
+  );
+  console.log(
+    `  of which frames to the message's header in the pane: opened before ${frameCounts(again, (p) => p.headerFrames)}; first opening ${frameCounts(first, (p) => p.headerFrames)}`,
   );
   console.log(
     `  of which frames before the frame's first height report: first ${median(first.map((p) => p.reportFrames))}, cached ${median(again.map((p) => p.reportFrames))}; click to the frame's load event, cached: ${ms(again.map((p) => p.loadMs ?? NaN))} ms`,
