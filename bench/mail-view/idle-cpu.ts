@@ -35,22 +35,21 @@ interface ThreadUse {
   wakeups: number;
 }
 
-/** CPU and wake-ups of each thread of a process by its name (threads of one name add up). */
-function threadUse(pid: number): Map<string, ThreadUse> {
-  const byName = new Map<string, ThreadUse>();
+/** CPU and wake-ups of each thread of a process now, by thread id, with the thread's name. */
+function threadUse(pid: number): Map<string, ThreadUse & { name: string }> {
+  const byTid = new Map<string, ThreadUse & { name: string }>();
   for (const tid of readdirSync(`/proc/${pid}/task`)) {
     try {
       const name = readFileSync(`/proc/${pid}/task/${tid}/comm`, "utf8").trim();
       const ticks = parseStat(readFileSync(`/proc/${pid}/task/${tid}/stat`, "utf8")).cpuTicks;
       const status = readFileSync(`/proc/${pid}/task/${tid}/status`, "utf8");
       const wakeups = Number(/^voluntary_ctxt_switches:\s*(\d+)/m.exec(status)?.[1] ?? 0);
-      const use = byName.get(name) ?? { cpuMs: 0, wakeups: 0 };
-      byName.set(name, { cpuMs: use.cpuMs + ticks * TICK_MS, wakeups: use.wakeups + wakeups });
+      byTid.set(tid, { name, cpuMs: ticks * TICK_MS, wakeups });
     } catch {
       // the thread ended meanwhile
     }
   }
-  return byName;
+  return byTid;
 }
 
 interface Span {
@@ -59,11 +58,22 @@ interface Span {
   hostThreads: Map<string, ThreadUse>;
 }
 
-function usedBetween(before: Map<string, ThreadUse>, after: Map<string, ThreadUse>): Map<string, ThreadUse> {
+/**
+ * What each thread name used between two readings: a thread counts from its start when it began
+ * meanwhile; one that ended meanwhile is left out (its time is in its process's figure).
+ */
+function usedBetween(
+  before: Map<string, ThreadUse & { name: string }>,
+  after: Map<string, ThreadUse & { name: string }>,
+): Map<string, ThreadUse> {
   const used = new Map<string, ThreadUse>();
-  for (const [name, use] of after) {
-    const earlier = before.get(name) ?? { cpuMs: 0, wakeups: 0 };
-    used.set(name, { cpuMs: use.cpuMs - earlier.cpuMs, wakeups: use.wakeups - earlier.wakeups });
+  for (const [tid, now] of after) {
+    const earlier = before.get(tid) ?? { cpuMs: 0, wakeups: 0 };
+    const sum = used.get(now.name) ?? { cpuMs: 0, wakeups: 0 };
+    used.set(now.name, {
+      cpuMs: sum.cpuMs + now.cpuMs - earlier.cpuMs,
+      wakeups: sum.wakeups + now.wakeups - earlier.wakeups,
+    });
   }
   return used;
 }

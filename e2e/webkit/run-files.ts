@@ -46,7 +46,9 @@ async function main(files: string[]): Promise<number> {
     }
     if (!run.passed) failed.push(file);
   }
-  console.log(`\n# real-window files: ${files.length}, failed: ${failed.length}, run again after a crash of the engine: ${retried.length}`);
+  console.log(
+    `\n# real-window files: ${files.length}, failed: ${failed.length}, run again after a crash of the engine: ${retried.length}`,
+  );
   for (const file of retried) console.log(`#   run again: ${file}`);
   for (const file of failed) console.log(`#   failed: ${file}`);
   return failed.length === 0 ? 0 : 1;

@@ -77,25 +77,12 @@ TEST(AppContext, GrantsPerService) {
 
 TEST(AppContext, CommandsThePageUsesAreGranted) {
   const auto& authority = context().authority;
-  for (const char* command : {"event.listen",
-                              "event.unlisten",
-                              "http.fetch",
-                              "http.fetch_cancel",
-                              "window.minimize",
-                              "window.unminimize",
-                              "window.show",
-                              "window.set_focus",
-                              "window.toggle_maximize",
-                              "window.internal_toggle_maximize",
-                              "window.close",
-                              "window.start_dragging",
-                              "window.request_user_attention",
-                              "window.set_overlay_icon",
-                              "notification.register_listener",
-                              "updater.check",
-                              "updater.download_and_install",
-                              "updater.cancel",
-                              "process.restart"}) {
+  for (const char* command :
+       {"event.listen", "event.unlisten", "http.fetch", "http.fetch_cancel", "window.minimize",
+        "window.unminimize", "window.show", "window.set_focus", "window.toggle_maximize",
+        "window.internal_toggle_maximize", "window.close", "window.start_dragging",
+        "window.request_user_attention", "window.set_overlay_icon", "notification.register_listener",
+        "updater.check", "updater.download_and_install", "updater.cancel", "process.restart"}) {
     EXPECT_TRUE(authority.check("main", kPage, command).ok()) << command;
   }
   EXPECT_TRUE(
