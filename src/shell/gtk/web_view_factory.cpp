@@ -46,6 +46,11 @@ core::CompositingChoice apply_compositing(WebKitSettings* settings, const core::
       choice, engine_compositing(webkit_settings_get_hardware_acceleration_policy(settings)));
 }
 
+// The web process measures its memory by reading all of /proc/self/smaps, every 30 s by default:
+// about 20 ms of kernel time for a page of this size, most of what an untouched window costs. The
+// page's memory grows only with what the user opens, so a check every two minutes is soon enough.
+constexpr double kMemoryCheckIntervalSeconds = 120;
+
 }  // namespace
 
 void prepare_engine_for(const core::CompositingChoice& choice) {
@@ -57,7 +62,12 @@ WebKitWebContext* create_web_context(AppState& app) {
   const WebsiteDataDirs dirs = prepare_website_data_dirs(app.config().identifier);
   WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
       "base-data-directory", dirs.data.c_str(), "base-cache-directory", dirs.cache.c_str(), nullptr);
-  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
+  // WebKit's other memory settings stay its defaults; only the check comes less often.
+  WebKitMemoryPressureSettings* memory = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_poll_interval(memory, kMemoryCheckIntervalSeconds);
+  auto* context = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
+                                                  "memory-pressure-settings", memory, nullptr));
+  webkit_memory_pressure_settings_free(memory);
   g_object_unref(data);
   // Not the document viewer's model: it turns WebKit's memory cache off, and then every use of a
   // file is a load of its own (the mail view fetched and decoded the star glyph once per row, and
