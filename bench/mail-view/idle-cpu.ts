@@ -22,7 +22,9 @@ const [program = "build/orvanta-mail", secondsText = "30", roundsText = "3"] = p
 const seconds = Number(secondsText);
 const rounds = Number(roundsText);
 const binary = resolve(program);
-const SETTLE_MS = 3000;
+// A window shown again refreshes its list, and one just signed in still loads: the idle span begins
+// once that is done (its wake-ups end within about 10 s).
+const SETTLE_MS = 15_000;
 // After a window is hidden, WebKit spends a while on its own work (its threads wake in bursts for
 // about 20 s, then go quiet): measured on its own, apart from the idle that follows.
 const HIDING_SECONDS = 30;
