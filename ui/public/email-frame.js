@@ -231,10 +231,20 @@
   window.addEventListener("load", refit);
   window.addEventListener("resize", refit);
 
-  // Each picture that answers, loaded or not, may change the height. Listened for once, on the
+  // Each picture that answers, loaded or not, may change the height. Pictures answer in bursts
+  // (a cached body's all at once): one fitting per animation frame serves the whole burst, where
+  // one per picture would lay the long body out again for each. Listened for once, on the
   // document, so no picture is held by a listener of its own.
-  document.addEventListener("load", refit, true);
-  document.addEventListener("error", refit, true);
+  var pictureRefit = 0;
+  function refitForPictures() {
+    if (pictureRefit) return;
+    pictureRefit = requestAnimationFrame(function () {
+      pictureRefit = 0;
+      refit();
+    });
+  }
+  document.addEventListener("load", refitForPictures, true);
+  document.addEventListener("error", refitForPictures, true);
 
   var later = [];
   // Measures the body now and a few times after, for what settles without telling (fonts, late

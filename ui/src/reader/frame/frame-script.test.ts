@@ -77,18 +77,27 @@ describe("the frame script", () => {
     expect(heights()[0]?.message.frameId).toBe("");
   });
 
-  it("measures again when the window loads or resizes and when a picture answers", () => {
+  it("measures again when the window loads or resizes, and once in the next animation frame for pictures that answer", () => {
     // Earlier runs' window listeners are still there in this shared window: count this frame's only.
     runFrame(
-      '<div id="mo-wrap" data-frame-id="emf-load"><img src="https://x.test/a.png"><img src="https://x.test/b.png"></div>',
+      '<div id="mo-wrap" data-frame-id="emf-load"><img src="https://x.test/a.png"><img src="https://x.test/b.png"><img src="https://x.test/c.png"></div>',
     );
     const mine = () => heights().filter((entry) => entry.message.frameId === "emf-load").length;
     const before = mine();
     window.dispatchEvent(new Event("load"));
     window.dispatchEvent(new Event("resize"));
-    const [first, second] = document.images;
+    expect(mine() - before).toBe(2);
+    // A burst of pictures answering, loaded or not, is measured once, not once per picture.
+    const [first, second, third] = document.images;
     first!.dispatchEvent(new Event("load"));
     second!.dispatchEvent(new Event("error"));
+    third!.dispatchEvent(new Event("load"));
+    expect(mine() - before).toBe(2);
+    vi.advanceTimersToNextFrame();
+    expect(mine() - before).toBe(3);
+    // A picture answering later is measured again in its own frame.
+    first!.dispatchEvent(new Event("load"));
+    vi.advanceTimersToNextFrame();
     expect(mine() - before).toBe(4);
   });
 
