@@ -22,6 +22,17 @@ function runFrame(body: string, wrapHeight = 300) {
 }
 
 const heights = () => posted.filter((entry) => entry.message.type === "mailorvanta-email-height");
+
+/** From one report, the timers' reports at 50, 500 and 1,500 ms: none a millisecond early. */
+const expectRemeasuredAfter50And500And1500Ms = () => {
+  vi.advanceTimersByTime(49);
+  expect(heights()).toHaveLength(1);
+  vi.advanceTimersByTime(1);
+  expect(heights()).toHaveLength(2);
+  vi.advanceTimersByTime(1450);
+  expect(heights()).toHaveLength(4);
+};
+
 const linkRequests = () =>
   posted.filter((entry) => entry.message.type === "mailorvanta-open-url").map((entry) => entry.message.url);
 
@@ -64,12 +75,7 @@ describe("the frame script", () => {
     expect(heights()).toEqual([
       { message: { type: "mailorvanta-email-height", height: 612, frameId: "emf-7", shown: 0 }, target: "*" },
     ]);
-    vi.advanceTimersByTime(49);
-    expect(heights()).toHaveLength(1);
-    vi.advanceTimersByTime(1);
-    expect(heights()).toHaveLength(2);
-    vi.advanceTimersByTime(1450);
-    expect(heights()).toHaveLength(4);
+    expectRemeasuredAfter50And500And1500Ms();
   });
 
   it("sends an empty id when the wrapper carries none", () => {
@@ -236,12 +242,7 @@ describe("a body the page hands to the running frame", () => {
     vi.advanceTimersByTime(40);
     hand(show("emf-timers"));
     expect(heights()).toHaveLength(1);
-    vi.advanceTimersByTime(49);
-    expect(heights()).toHaveLength(1);
-    vi.advanceTimersByTime(1);
-    expect(heights()).toHaveLength(2);
-    vi.advanceTimersByTime(1450);
-    expect(heights()).toHaveLength(4);
+    expectRemeasuredAfter50And500And1500Ms();
   });
 
   it.each([
