@@ -10,9 +10,11 @@
 // Memory is read again every 50 openings, with each process's share, to tell memory kept from
 // garbage the script engine has not collected yet.
 // The body counts as painted in the first animation frame that finds the pane showing the
-// message's header and its frame visible at the height of a report its script sent since (the
-// script reports once the message is laid out); the list in the first that finds the row
-// selected. Frames count from the click: 1 is the next frame.
+// message's header and its frame visible at the height of the first report its script sent since
+// (the script reports once the message is laid out), whether that report came before that frame
+// or in it: a body shown at a height it measured before is measured again in the frame that
+// paints it, and its report comes just after. The list counts in the first frame that finds the
+// row selected. Frames count from the click: 1 is the next frame.
 import { resolve } from "node:path";
 import { MailService } from "../../e2e/shared/mail-service.ts";
 import { team } from "../../e2e/shared/sign-in-scenarios.ts";
@@ -66,11 +68,21 @@ const clickAndTime = `
   const onMessage = (event) => {
     if (event.source !== frame()?.contentWindow || event.data?.type !== "mailorvanta-email-height" || !headerShown()) return;
     if (reportFrames === null) reportFrames = frames;
-    reported.add(Math.min(16777216, Math.max(160, Math.ceil(event.data.height))));
+    const height = Math.min(16777216, Math.max(160, Math.ceil(event.data.height)));
+    if (firstReport === null) firstReport = height;
+    reported.add(height);
   };
+  // The first report since the header showed, and the first frame that found the frame visible
+  // under it, with the height it had then.
+  let firstReport = null, visibleSince = null;
+  const visibleNow = () => headerShown() && frame() !== null && getComputedStyle(frame()).visibility !== "hidden";
   const bodyPainted = () => {
-    const shown = frame();
-    return headerShown() && getComputedStyle(shown).visibility !== "hidden" && reported.has(parseFloat(shown.style.height));
+    const height = parseFloat(frame()?.style.height);
+    if (!visibleNow()) visibleSince = null;
+    else if (visibleSince === null) visibleSince = { frames, ms: performance.now() - start, height };
+    if (visibleSince === null || firstReport === null) return null;
+    if (visibleSince.height === firstReport) return visibleSince;
+    return reported.has(height) ? { frames, ms: performance.now() - start } : null;
   };
   const onLoad = (event) => {
     if (loadMs === null && event.target === frame()) loadMs = performance.now() - start;
@@ -84,9 +96,10 @@ const clickAndTime = `
       listFrames = frames;
     }
     if (headerFrames === null && headerShown()) headerFrames = frames;
-    if (bodyMs === null && bodyPainted()) {
-      bodyMs = performance.now() - start;
-      bodyFrames = frames;
+    const painted = bodyMs === null ? bodyPainted() : null;
+    if (painted) {
+      bodyMs = painted.ms;
+      bodyFrames = painted.frames;
     }
     if (bodyMs === null || listMs === null || headerFrames === null) requestAnimationFrame(tick);
     else {

@@ -286,6 +286,60 @@ describe("the reader in the real window", () => {
     assert.equal(await frameHeight(window), await wrapperHeight(), "the frame followed the picture's height");
   });
 
+  it("shows a message opened before at its measured height in the rendering that writes its body", async () => {
+    await openMessage(window, subjects.short);
+    await openMessage(window, subjects.long);
+    const long = await frameHeight(window);
+    await openMessage(window, subjects.short);
+    // From the click on: what each animation frame finds, and in which frame the frame's word
+    // that it took the body, and its reports, arrived.
+    const seen = await window.program.session.executeAsync<{
+      taken: number | null;
+      frames: { header: boolean; visible: boolean; height: number }[];
+      reports: { frame: number; shown: number; height: number }[];
+    }>(
+      `const [subject] = arguments;
+       const frame = document.querySelector('${frameSelector}');
+       const frames = [], reports = [];
+       let taken = null;
+       const onMessage = (event) => {
+         if (event.source !== frame.contentWindow) return;
+         if (event.data?.type === "mailorvanta-email-taken") taken = event.data.shown;
+         if (event.data?.type === "mailorvanta-email-height") reports.push({ frame: frames.length, shown: event.data.shown, height: event.data.height });
+       };
+       window.addEventListener("message", onMessage);
+       const tick = () => {
+         frames.push({
+           header: document.querySelector('.reading-subject')?.textContent === subject,
+           visible: getComputedStyle(frame).visibility !== "hidden",
+           height: parseFloat(frame.style.height),
+         });
+         if (frames.length < 12) return requestAnimationFrame(tick);
+         window.removeEventListener("message", onMessage);
+         done({ taken, frames, reports });
+       };
+       requestAnimationFrame(tick);
+       [...document.querySelectorAll('.email-row')].find((r) => r.querySelector('.email-row__subject-text')?.textContent === subject).click();`,
+      subjects.long,
+    );
+    assert.notEqual(seen.taken, null, "the frame took the body ahead of its measure");
+    const shownAt = seen.frames.findIndex((frame) => frame.header && frame.visible);
+    assert.ok(shownAt >= 0, "the message showed");
+    assert.ok(
+      seen.frames.slice(0, shownAt).every((frame) => !frame.visible || !frame.header),
+      "no frame before showed the last body under this header",
+    );
+    assert.equal(seen.frames[shownAt]!.height, long, "shown at the height it measured before");
+    // The script wrote and measured the body in the animation frame of that very rendering: its
+    // first report arrives before the next frame, at that height.
+    const first = seen.reports.find((report) => report.shown === seen.taken);
+    assert.deepEqual(first && [first.frame, Math.ceil(first.height)], [shownAt + 1, long]);
+    assert.match(
+      await inFrame<string>(window, "return document.getElementById('mo-wrap').textContent"),
+      /^Paragraph 1 of a long letter/,
+    );
+  });
+
   it("prints a copy that carries the message's styles, which never reach the screen", async () => {
     await openMessage(window, subjects.styled);
     await window.run(`

@@ -21,7 +21,7 @@
 
   function post(message) {
     message.frameId = frameId;
-    message.shown = shown;
+    if (typeof message.shown !== "number") message.shown = shown;
     try {
       window.parent.postMessage(message, "*");
     } catch (ignored) {
@@ -209,15 +209,17 @@
     true,
   );
 
+  var mutations = null;
   if (typeof MutationObserver === "function") {
-    new MutationObserver(function (records) {
+    mutations = new MutationObserver(function (records) {
       for (var i = 0; i < records.length; i += 1) {
         if (records[i].type === "attributes" || records[i].addedNodes.length > 0) {
           sendHeight();
           return;
         }
       }
-    }).observe(document.body, {
+    });
+    mutations.observe(document.body, {
       childList: true,
       subtree: true,
       attributes: true,
@@ -268,12 +270,7 @@
     if (value) element.setAttribute(name, value);
     else element.removeAttribute(name);
   }
-  window.addEventListener("message", function (event) {
-    var data = event.data;
-    if (event.source !== window.parent || !data || data.type !== "mailorvanta-email-show") return;
-    if (data.frameId !== frameId || typeof data.shown !== "number") return;
-    var texts = [data.content, data.css, data.colorScheme, data.bodyStyle, data.bodyClass, data.bodyDir];
-    for (var t = 0; t < texts.length; t += 1) if (typeof texts[t] !== "string") return;
+  function write(data) {
     shown = data.shown;
     if (styleSheet) styleSheet.textContent = data.css;
     if (schemeMeta) schemeMeta.setAttribute("content", data.colorScheme);
@@ -290,8 +287,38 @@
       pictures[k].removeAttribute("src");
     }
     wrap.innerHTML = data.content;
-    window.scrollTo(0, 0);
+    // Read without a layout while the document is at its top, as it nearly always is.
+    if (window.scrollX || window.scrollY) window.scrollTo(0, 0);
+    // The writing needs no measure of its own, nor do the last body's timers: the caller measures.
+    if (mutations) mutations.takeRecords();
     measureBody();
+  }
+
+  // A body whose height the page knows is written in the next animation frame, not now: the page
+  // shows the frame at that height when it hears the body was taken, and the engine then runs
+  // this frame's animation frame and paints in the same rendering, so the body is written, laid
+  // out and painted at once, and never a rendering before or after the page's word. Until then
+  // the last body stays, with its own number on its reports.
+  var taken = null;
+  function writeTaken() {
+    var data = taken;
+    taken = null;
+    if (data) write(data);
+  }
+  window.addEventListener("message", function (event) {
+    var data = event.data;
+    if (event.source !== window.parent || !data || data.type !== "mailorvanta-email-show") return;
+    if (data.frameId !== frameId || typeof data.shown !== "number") return;
+    var texts = [data.content, data.css, data.colorScheme, data.bodyStyle, data.bodyClass, data.bodyDir];
+    for (var t = 0; t < texts.length; t += 1) if (typeof texts[t] !== "string") return;
+    if (data.heightKnown !== true) {
+      taken = null;
+      write(data);
+      return;
+    }
+    if (!taken) requestAnimationFrame(writeTaken);
+    taken = data;
+    post({ type: "mailorvanta-email-taken", shown: data.shown });
   });
 
   measureBody();

@@ -50,11 +50,15 @@ describe("opening by uid", () => {
     expect(box.ctx.get().currentMessage).toMatchObject({ uid: 2 });
   });
 
-  it("shows a cached body at once and keeps it when the fetch fails", async () => {
+  it("shows a cached body in the same step as the selection and keeps it when the fetch fails", async () => {
     const box = testMailbox({ api: { peekCachedMessage: () => detail(1, { plainBody: "cached" }) } });
     const open = openMessage(box.ctx, 1);
+    expect(box.ctx.get()).toMatchObject({
+      selectedUid: 1,
+      messageLoading: false,
+      currentMessage: { plainBody: "cached" },
+    });
     await settle();
-    expect(box.ctx.get()).toMatchObject({ messageLoading: false, currentMessage: { plainBody: "cached" } });
     box.fake.next("getMessage").reject(new Error("down"));
     await open;
     expect(box.ctx.get().currentMessage).toMatchObject({ plainBody: "cached" });

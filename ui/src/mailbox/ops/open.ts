@@ -46,6 +46,12 @@ async function loadThread(ctx: MailboxContext, uid: Uid, folder: string, current
   }
 }
 
+/** The cached copy of a message, unless what is cached is the service's failure marker. */
+function peekCached(ctx: MailboxContext, uid: Uid, folder: string): MessageDetail | null {
+  const cached = ctx.deps.api.peekCachedMessage(uid, folder);
+  return cached && !cached.error ? cached : null;
+}
+
 export async function openMessage(
   ctx: MailboxContext,
   uid: Uid,
@@ -59,20 +65,24 @@ export async function openMessage(
   const messageFolder = given === "__favorites" ? listFolder : given;
   const row = ctx.get().messages.find((candidate) => rowMatches(candidate, uid, messageFolder, listFolder));
   const wasUnread = row !== undefined && row.isRead === false;
-  ctx.set({ selectedUid: uid, selectedFolder: messageFolder, composer: null, messageLoading: true });
+  // A message read before is shown in the same render as the selection: its body can then reach
+  // the message frame before the next paint. Only a message still to be fetched waits for the
+  // list's paint first.
+  const cached = peekCached(ctx, uid, messageFolder);
+  ctx.set({
+    selectedUid: uid,
+    selectedFolder: messageFolder,
+    composer: null,
+    ...(cached ? { currentMessage: { ...cached, isRead: true }, messageLoading: false } : { messageLoading: true }),
+  });
   if (wasUnread) {
     updateList(ctx, (rows) => markedRead(rows, uid, messageFolder, listFolder), 0, -1);
     adjustFolderUnread(ctx, messageFolder, -1);
   }
-  await yieldToPaint(ctx);
+  const cachedShown = cached !== null;
+  if (!cachedShown) await yieldToPaint(ctx);
   if (!current()) return;
-  let cachedShown = false;
   try {
-    const cached = ctx.deps.api.peekCachedMessage(uid, messageFolder);
-    if (cached && !cached.error) {
-      ctx.set({ currentMessage: { ...cached, isRead: true }, messageLoading: false });
-      cachedShown = true;
-    }
     const result = await attempt(ctx, retry ? retryDelays : [0], current, async () => {
       const answer = await ctx.deps.api.getMessage(uid, messageFolder);
       if (!answer) throw new Error("Failed to load message");

@@ -1,6 +1,7 @@
 import { act, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { EmailFrame } from "./EmailFrame";
+import { frameHeights } from "./frame-heights";
 
 const frameOf = (container: HTMLElement) => container.querySelector<HTMLIFrameElement>("iframe.email-frame")!;
 const idOf = (frame: HTMLIFrameElement) => /data-frame-id="([^"]+)"/.exec(frame.srcdoc)![1]!;
@@ -16,6 +17,7 @@ function post(data: unknown, source: MessageEventSource | null) {
 beforeEach(() => vi.useFakeTimers());
 afterEach(() => {
   vi.useRealTimers();
+  frameHeights.clear();
   delete window.__orvantaOpenExternal;
 });
 
@@ -94,6 +96,35 @@ describe("EmailFrame", () => {
     expect([frame.style.height, frame.style.visibility]).toEqual(["480px", "hidden"]);
     report(900, 1);
     expect([frame.style.height, frame.style.visibility]).toEqual(["900px", ""]);
+  });
+
+  it("shows a body measured before at this width at that height once its script has taken it", () => {
+    const { frame, sent, report, rerender } = running();
+    const taken = (shown: number) =>
+      post({ type: "mailorvanta-email-taken", frameId: idOf(frame), shown }, frame.contentWindow);
+    const shownAt = () => [frame.style.height, frame.style.visibility];
+    const heightKnown = () => sent.mock.calls.map(([message]) => (message as { heightKnown: boolean }).heightKnown);
+    rerender(<EmailFrame html="<p>two</p>" title="t" />);
+    // Never measured: taken or not, it waits for its report.
+    taken(1);
+    expect(shownAt()).toEqual(["480px", "hidden"]);
+    report(900, 1);
+    rerender(<EmailFrame html="<p>one</p>" title="t" />);
+    expect(heightKnown()).toEqual([false, true]);
+    expect(shownAt()).toEqual(["480px", "hidden"]);
+    // Word about the body before changes nothing.
+    taken(1);
+    expect(shownAt()).toEqual(["480px", "hidden"]);
+    taken(2);
+    expect(shownAt()).toEqual(["700px", ""]);
+    // The script's report comes after the rendering it wrote the body in, and counts as any does.
+    report(710, 2);
+    expect(shownAt()).toEqual(["710px", ""]);
+    // In a wider pane a height measured in the narrower one is not taken.
+    Object.defineProperty(frame, "clientWidth", { configurable: true, value: 500 });
+    report(720, 2);
+    rerender(<EmailFrame html="<p>two</p>" title="t" />);
+    expect(heightKnown()).toEqual([false, true, false]);
   });
 
   it("hands over the same body in the other theme's colours", () => {

@@ -7,9 +7,10 @@ import { serviceOrigin } from "../../page/build-settings";
 import { useResolvedTheme } from "../../page/theme";
 import { openExternalUrl } from "./external-url";
 import { buildFrameDocument, frameContent, frameScriptUrl, newFrameId, showMessage } from "./frame-document";
-import { fallbackHeight, frameFallbackDelay, frameMessageEffect } from "./frame-messages";
+import { bodyDigest, frameHeights } from "./frame-heights";
+import { fallbackHeight, frameFallbackDelay, frameMessageEffect, measuredWidth } from "./frame-messages";
 import { framePolicy } from "./frame-policy";
-import { firstShowing, hidesFrame, showBody, takeReport, type BuildDocument } from "./frame-showing";
+import { firstShowing, hidesFrame, showBody, takeReport, takeTaken, type BuildDocument } from "./frame-showing";
 import { frameStyle } from "./frame-style";
 
 export interface EmailFrameProps {
@@ -37,16 +38,25 @@ export function EmailFrame({ html, title }: EmailFrameProps) {
     () => frameContent({ chrome: style.chrome, background, color, accent, muted, colorScheme, bodyHtml }),
     [background, color, accent, muted, colorScheme, bodyHtml],
   );
+  const digest = useMemo(() => bodyDigest(body), [body]);
+  // The width at the frame's last report (measuredWidth): the one a remembered height must be for.
+  const width = useRef<number | null>(null);
   const [state, setState] = useState(() => firstShowing(body, build));
-  const current = showBody(state, body, build);
+  const current = showBody(state, body, build, () =>
+    width.current === null ? null : frameHeights.heightOf(digest, width.current),
+  );
   if (current !== state) setState(current);
 
   // A body handed over goes to the frame before the page paints again.
   const handedOver = useRef(-1);
+  // The body the frame's reports are about now, by its number, and its digest.
+  const measured = useRef({ shown: -1, digest: "" });
   useLayoutEffect(() => {
+    measured.current = { shown: current.shown, digest };
     if (!current.handedOver || handedOver.current === current.shown) return;
     handedOver.current = current.shown;
-    frameRef.current?.contentWindow?.postMessage(showMessage(current.body, frameId, current.shown), "*");
+    const message = showMessage(current.body, frameId, current.shown, current.knownHeight !== null);
+    frameRef.current?.contentWindow?.postMessage(message, "*");
   });
 
   useEffect(() => {
@@ -55,9 +65,16 @@ export function EmailFrame({ html, title }: EmailFrameProps) {
       if (!frameRef.current || event.source !== frameRef.current.contentWindow) return;
       const effect = frameMessageEffect(event.data, frameId);
       if (effect?.kind === "height") {
+        if (effect.shown === measured.current.shown) {
+          width.current = measuredWidth(frameRef.current);
+          frameHeights.remember(measured.current.digest, width.current, effect.height);
+        }
         // Drawn within this task: a frame the engine paints before React's next task would show
         // the body hidden, or at the height before.
         flushSync(() => setState((previous) => takeReport(previous, effect.height, effect.shown)));
+      } else if (effect?.kind === "taken") {
+        // Drawn within this task too: the rendering the script writes the body in must show it.
+        flushSync(() => setState((previous) => takeTaken(previous, effect.shown)));
       } else if (effect?.kind === "open") {
         openExternalUrl(effect.url);
       }

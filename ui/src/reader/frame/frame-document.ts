@@ -123,11 +123,22 @@ export interface ShowMessage extends FrameContent {
   type: typeof showType;
   frameId: string;
   shown: number;
+  /**
+   * The page knows the body's height and shows it as soon as the script says it is written; the
+   * script then measures in the next animation frame, with the paint, not before it.
+   */
+  heightKnown: boolean;
 }
 
-export const showMessage = (content: FrameContent, frameId: string, shown: number): ShowMessage => ({
+export const showMessage = (
+  content: FrameContent,
+  frameId: string,
+  shown: number,
+  heightKnown: boolean,
+): ShowMessage => ({
   type: showType,
   frameId,
   shown,
+  heightKnown,
   ...content,
 });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { fallbackHeight, frameMessageEffect, largestHeight } from "./frame-messages";
+import { fallbackHeight, frameMessageEffect, largestHeight, measuredWidth } from "./frame-messages";
 
 const id = "emf-abc";
 const height = (value: unknown, frameId = id) => ({
@@ -39,6 +39,13 @@ describe("frameMessageEffect", () => {
     ["a text", "mailorvanta-email-height", null],
     ["another type", { type: "something", frameId: id }, null],
     [
+      "word that a body is written",
+      { type: "mailorvanta-email-taken", frameId: id, shown: 3 },
+      { kind: "taken", shown: 3 },
+    ],
+    ["word that names no body", { type: "mailorvanta-email-taken", frameId: id }, null],
+    ["word of another frame", { type: "mailorvanta-email-taken", frameId: "x", shown: 3 }, null],
+    [
       "a link request",
       { type: "mailorvanta-open-url", url: "https://a.test/", frameId: id },
       { kind: "open", url: "https://a.test/" },
@@ -73,5 +80,20 @@ describe("fallbackHeight", () => {
 
   it("has nothing to fill outside a scrolling region", () => {
     expect(fallbackHeight(document.createElement("iframe"))).toBeNull();
+  });
+});
+
+describe("measuredWidth", () => {
+  it("is the scrolling region's width with its scroll bar, or the frame's own outside one", () => {
+    const region = document.createElement("div");
+    region.className = "scroll-y";
+    const frame = document.createElement("iframe");
+    region.append(frame);
+    Object.defineProperty(region, "offsetWidth", { value: 720 });
+    Object.defineProperty(frame, "clientWidth", { value: 705 });
+    expect(measuredWidth(frame)).toBe(720);
+    const alone = document.createElement("iframe");
+    Object.defineProperty(alone, "clientWidth", { value: 600 });
+    expect(measuredWidth(alone)).toBe(600);
   });
 });

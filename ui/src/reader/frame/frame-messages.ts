@@ -13,7 +13,8 @@ export const frameFallbackDelay = 1200;
 export const frameBottomGap = 12;
 const smallestFallbackSpace = 200;
 
-export type FrameEffect = { kind: "height"; height: number; shown: number } | { kind: "open"; url: string };
+export type FrameEffect =
+  { kind: "height"; height: number; shown: number } | { kind: "taken"; shown: number } | { kind: "open"; url: string };
 
 /** The effect of a posted message's data on the frame with this id, or null when it has none. */
 export function frameMessageEffect(data: unknown, frameId: string): FrameEffect | null {
@@ -32,6 +33,10 @@ export function frameMessageEffect(data: unknown, frameId: string): FrameEffect 
       shown: message.shown as number,
     };
   }
+  // The running script took a body of a known height: it writes it in its next animation frame.
+  if (message.type === "mailorvanta-email-taken") {
+    return Number.isInteger(message.shown) ? { kind: "taken", shown: message.shown as number } : null;
+  }
   if (message.type === "mailorvanta-open-url" && typeof message.url === "string") {
     return { kind: "open", url: message.url };
   }
@@ -48,4 +53,15 @@ export function fallbackHeight(frame: Element): number | null {
   const offset = frame.getBoundingClientRect().top - region.getBoundingClientRect().top;
   const space = region.clientHeight - offset - frameBottomGap;
   return space > smallestFallbackSpace ? Math.floor(space) : null;
+}
+
+/**
+ * The width a frame's measured height holds for: the reading pane's scrolling region with its
+ * scroll bar, or the frame's own where there is no region. A body shown again in a region this
+ * wide takes the same scroll bar, the same frame width and so the same height; the frame's own
+ * width would differ by the scroll bar between a long message and a short one.
+ */
+export function measuredWidth(frame: HTMLElement): number {
+  const region = frame.closest<HTMLElement>(".scroll-y");
+  return region ? region.offsetWidth : frame.clientWidth;
 }

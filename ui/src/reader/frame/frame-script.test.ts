@@ -237,6 +237,42 @@ describe("a body the page hands to the running frame", () => {
     expect(ratio(document.querySelector("p")!.style.color)).toBeGreaterThanOrEqual(4.5);
   });
 
+  it("takes a body of a known height at once, and writes and measures it in the next animation frame", () => {
+    const wrap = first("emf-known");
+    hand(show("emf-known", { heightKnown: true }));
+    expect(posted.map((entry) => entry.message)).toEqual([
+      { type: "mailorvanta-email-taken", frameId: "emf-known", shown: 4 },
+    ]);
+    // Until then the last body stays, and its reports keep its own number.
+    expect(wrap.innerHTML).toBe("<p>first</p>");
+    // (Earlier runs' window listeners are still there in this shared window: this frame's only.)
+    const numbers = () =>
+      heights()
+        .filter((entry) => entry.message.frameId === "emf-known")
+        .map((entry) => entry.message.shown);
+    window.dispatchEvent(new Event("resize"));
+    expect(numbers()).toEqual([3]);
+    vi.advanceTimersToNextFrame();
+    expect(wrap.innerHTML).toBe("<p>second</p>");
+    expect(document.body.getAttribute("dir")).toBe("rtl");
+    expect(numbers()).toEqual([3, 4]);
+  });
+
+  it("writes only the last of the bodies taken before a frame, and a body of no known height at once", () => {
+    const wrap = first("emf-known-twice");
+    hand(show("emf-known-twice", { heightKnown: true }));
+    hand(show("emf-known-twice", { heightKnown: true, shown: 5, content: "<p>third</p>" }));
+    vi.advanceTimersToNextFrame();
+    expect(wrap.innerHTML).toBe("<p>third</p>");
+    expect(heights().map((entry) => entry.message.shown)).toEqual([5]);
+    hand(show("emf-known-twice", { heightKnown: true, shown: 6, content: "<p>fourth</p>" }));
+    hand(show("emf-known-twice", { shown: 7, content: "<p>fifth</p>" }));
+    expect(wrap.innerHTML).toBe("<p>fifth</p>");
+    vi.advanceTimersToNextFrame();
+    expect(wrap.innerHTML).toBe("<p>fifth</p>");
+    expect(heights().map((entry) => entry.message.shown)).toEqual([5, 7]);
+  });
+
   it("measures a handed body again after 50, 500 and 1,500 ms, no longer on the last body's timers", () => {
     first("emf-timers");
     vi.advanceTimersByTime(40);

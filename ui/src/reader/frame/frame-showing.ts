@@ -15,6 +15,11 @@ export interface FrameShowing {
   document: string;
   /** The body went to the running script; until the script reports it, the frame paints the last one. */
   handedOver: boolean;
+  /**
+   * The height a handed-over body measured at the frame's width when it was shown before: the
+   * frame shows it at that height once the script has taken it, before the script measures.
+   */
+  knownHeight: number | null;
   /** A report for the frame's current document came: its script runs and takes the next body. */
   scriptRuns: boolean;
   height: number;
@@ -33,6 +38,7 @@ export const firstShowing = (body: FrameContent, build: BuildDocument): FrameSho
   shown: 0,
   document: build(body, 0),
   handedOver: false,
+  knownHeight: null,
   scriptRuns: false,
   ...unmeasured,
 });
@@ -45,13 +51,32 @@ const sameBody = (a: FrameContent, b: FrameContent) =>
   a.bodyDir === b.bodyDir &&
   a.content === b.content;
 
-/** The frame taken to another body; the same state for the body it already has. */
-export function showBody(state: FrameShowing, body: FrameContent, build: BuildDocument): FrameShowing {
+/**
+ * The frame taken to another body; the same state for the body it already has. `knownHeight`
+ * looks up the height a body measured before at the frame's width.
+ */
+export function showBody(
+  state: FrameShowing,
+  body: FrameContent,
+  build: BuildDocument,
+  knownHeight: (body: FrameContent) => number | null = () => null,
+): FrameShowing {
   if (sameBody(state.body, body)) return state;
   const shown = state.shown + 1;
   // A new body starts again from the start height, before its first report.
-  if (state.scriptRuns) return { ...state, body, shown, handedOver: true, ...unmeasured };
-  return { ...state, body, shown, document: build(body, shown), handedOver: false, ...unmeasured };
+  if (state.scriptRuns)
+    return { ...state, body, shown, handedOver: true, knownHeight: knownHeight(body), ...unmeasured };
+  return { ...state, body, shown, document: build(body, shown), handedOver: false, knownHeight: null, ...unmeasured };
+}
+
+/**
+ * The script took body number `shown` and writes it in the animation frame of the next
+ * rendering: a body of a known height shows now, at that height, so that rendering paints it;
+ * the script's report just after only confirms it. Any other body waits for its report.
+ */
+export function takeTaken(state: FrameShowing, shown: number): FrameShowing {
+  if (shown !== state.shown || !state.handedOver || state.knownHeight === null) return state;
+  return { ...state, height: state.knownHeight, reported: true, handedOver: false };
 }
 
 /** A height the frame reported for body number `shown`; a report about an earlier body changes nothing. */
@@ -59,7 +84,7 @@ export function takeReport(state: FrameShowing, height: number, shown: number): 
   if (shown !== state.shown) return state;
   // The script reports the same height over and over as the body settles: nothing to draw again.
   if (state.reported && state.height === height) return state;
-  return { ...state, height, reported: true, scriptRuns: true, handedOver: false };
+  return { ...state, height, reported: true, scriptRuns: true, handedOver: false, knownHeight: null };
 }
 
 /**
