@@ -37,11 +37,13 @@ bool is_mail_field(std::string_view decoded_name) {
   return std::find(kMailFields.begin(), kMailFields.end(), name) != kMailFields.end();
 }
 
-// A field name that a mail program may read as "attach": after blanks or control characters it
-// begins with those letters in any case, whatever follows ("attach\0" is "attach" to a C reader).
+// A field name that a mail program may read as "attach": after blanks or control characters (DEL
+// among them) it begins with those letters in any case, whatever follows ("attach\0" is "attach"
+// to a C reader).
 bool names_attachment(std::string_view field) {
   std::string_view name = field.substr(0, field.find('='));
-  while (!name.empty() && static_cast<unsigned char>(name.front()) <= 0x20) name.remove_prefix(1);
+  const auto blank_or_control = [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; };
+  while (!name.empty() && blank_or_control(name.front())) name.remove_prefix(1);
   constexpr std::string_view kAttach = "attach";
   if (name.size() < kAttach.size()) return false;
   for (std::size_t i = 0; i < kAttach.size(); ++i) {

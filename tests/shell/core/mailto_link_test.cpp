@@ -45,6 +45,10 @@ TEST(MailtoLink, KeepsOnlyTheFieldsAMailLinkNeeds) {
       {"mailto:a@example.test?subject=x%26attach%3D/etc/passwd&body=y", "mailto:a@example.test?body=y"},
       {"mailto:a@example.test?body=x%253Fattach%253D/etc/passwd", "mailto:a@example.test"},
       {"mailto:a@example.test%3Fattach=/etc/passwd?subject=x", "mailto:?subject=x"},
+      // After blanks and control characters, DEL among them.
+      {"mailto:a@example.test&%7Fattach=/etc/passwd", "mailto:"},
+      {"mailto:a@example.test&%20%09attach=/etc/passwd?subject=x", "mailto:?subject=x"},
+      {"mailto:a@example.test?subject=x#&%7F%01attach=/etc/passwd", "mailto:a@example.test?subject=x"},
       // Nested deeper than the decoding bound: dropped rather than peeled on.
       {"mailto:a@example.test?subject=%2525252525252525252541&body=y", "mailto:a@example.test?body=y"},
       {"mailto:a@example.test?subject=%25252525252541&body=y",
