@@ -294,7 +294,7 @@ describe("the reader in the real window", () => {
     // From the click on: what each animation frame finds, and in which frame the frame's word
     // that it took the body, and its reports, arrived.
     const seen = await window.program.session.executeAsync<{
-      taken: number | null;
+      taken: { shown: number; frame: number } | null;
       frames: { header: boolean; visible: boolean; height: number }[];
       reports: { frame: number; shown: number; height: number }[];
     }>(
@@ -304,7 +304,7 @@ describe("the reader in the real window", () => {
        let taken = null;
        const onMessage = (event) => {
          if (event.source !== frame.contentWindow) return;
-         if (event.data?.type === "mailorvanta-email-taken") taken = event.data.shown;
+         if (event.data?.type === "mailorvanta-email-taken") taken = { shown: event.data.shown, frame: frames.length };
          if (event.data?.type === "mailorvanta-email-height") reports.push({ frame: frames.length, shown: event.data.shown, height: event.data.height });
        };
        window.addEventListener("message", onMessage);
@@ -325,14 +325,12 @@ describe("the reader in the real window", () => {
     assert.notEqual(seen.taken, null, "the frame took the body ahead of its measure");
     const shownAt = seen.frames.findIndex((frame) => frame.header && frame.visible);
     assert.ok(shownAt >= 0, "the message showed");
-    assert.ok(
-      seen.frames.slice(0, shownAt).every((frame) => !frame.visible || !frame.header),
-      "no frame before showed the last body under this header",
-    );
+    // The page showed the frame only once the script had taken the body, never before on its own.
+    assert.ok(seen.taken!.frame <= shownAt, `taken before frame ${seen.taken!.frame}, shown in frame ${shownAt}`);
     assert.equal(seen.frames[shownAt]!.height, long, "shown at the height it measured before");
     // The script wrote and measured the body in the animation frame of that very rendering: its
     // first report arrives before the next frame, at that height.
-    const first = seen.reports.find((report) => report.shown === seen.taken);
+    const first = seen.reports.find((report) => report.shown === seen.taken!.shown);
     assert.deepEqual(first && [first.frame, Math.ceil(first.height)], [shownAt + 1, long]);
     assert.match(
       await inFrame<string>(window, "return document.getElementById('mo-wrap').textContent"),

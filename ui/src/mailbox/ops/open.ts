@@ -65,9 +65,9 @@ export async function openMessage(
   const messageFolder = given === "__favorites" ? listFolder : given;
   const row = ctx.get().messages.find((candidate) => rowMatches(candidate, uid, messageFolder, listFolder));
   const wasUnread = row !== undefined && row.isRead === false;
-  // A message read before is shown in the same render as the selection: its body can then reach
-  // the message frame before the next paint. Only a message still to be fetched waits for the
-  // list's paint first.
+  // A message read before is shown in the same render as the selection, so its body goes to the
+  // message frame in the click's own task. Only a message still to be fetched waits for the list's
+  // paint first.
   const cached = peekCached(ctx, uid, messageFolder);
   ctx.set({
     selectedUid: uid,

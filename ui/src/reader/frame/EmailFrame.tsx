@@ -42,9 +42,8 @@ export function EmailFrame({ html, title }: EmailFrameProps) {
   // The width at the frame's last report (measuredWidth): the one a remembered height must be for.
   const width = useRef<number | null>(null);
   const [state, setState] = useState(() => firstShowing(body, build));
-  const current = showBody(state, body, build, () =>
-    width.current === null ? null : frameHeights.heightOf(digest, width.current),
-  );
+  const knownHeight = width.current === null ? null : frameHeights.heightOf(digest, width.current);
+  const current = showBody(state, body, build, knownHeight);
   if (current !== state) setState(current);
 
   // A body handed over goes to the frame before the page paints again.

@@ -124,8 +124,8 @@ export interface ShowMessage extends FrameContent {
   frameId: string;
   shown: number;
   /**
-   * The page knows the body's height and shows it as soon as the script says it is written; the
-   * script then measures in the next animation frame, with the paint, not before it.
+   * The page knows the body's height and shows it as soon as the script says it took the body; the
+   * script then writes and measures it in its next animation frame, with the paint, not before it.
    */
   heightKnown: boolean;
 }

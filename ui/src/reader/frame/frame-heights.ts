@@ -1,7 +1,7 @@
-// The heights message frames measured, by body and frame width. A body shown again at a width it
-// was measured at lays out to the same height, so the frame can show it at that height as soon as
-// its script has written it, rather than hidden until the script's next measure: the message
-// opened before then paints in the frame after the click, not three frames later.
+// The heights message frames measured, by body and width (measuredWidth). A body shown again at a
+// width it was measured at lays out to the same height, so the frame can show it at that height as
+// soon as its script has taken it, rather than hidden until the script's next measure: the
+// rendering that writes the body then paints it.
 import type { FrameContent } from "./frame-document";
 
 /** Enough for a day's reading back and forth; the oldest height goes first. */

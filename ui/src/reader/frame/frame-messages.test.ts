@@ -39,7 +39,7 @@ describe("frameMessageEffect", () => {
     ["a text", "mailorvanta-email-height", null],
     ["another type", { type: "something", frameId: id }, null],
     [
-      "word that a body is written",
+      "word that a body was taken",
       { type: "mailorvanta-email-taken", frameId: id, shown: 3 },
       { kind: "taken", shown: 3 },
     ],

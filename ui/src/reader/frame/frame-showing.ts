@@ -16,7 +16,7 @@ export interface FrameShowing {
   /** The body went to the running script; until the script reports it, the frame paints the last one. */
   handedOver: boolean;
   /**
-   * The height a handed-over body measured at the frame's width when it was shown before: the
+   * The height a handed-over body measured when it was shown before, at the same width: the
    * frame shows it at that height once the script has taken it, before the script measures.
    */
   knownHeight: number | null;
@@ -52,20 +52,19 @@ const sameBody = (a: FrameContent, b: FrameContent) =>
   a.content === b.content;
 
 /**
- * The frame taken to another body; the same state for the body it already has. `knownHeight`
- * looks up the height a body measured before at the frame's width.
+ * The frame taken to another body; the same state for the body it already has. `knownHeight` is
+ * the height the body measured before at the same width, when it did.
  */
 export function showBody(
   state: FrameShowing,
   body: FrameContent,
   build: BuildDocument,
-  knownHeight: (body: FrameContent) => number | null = () => null,
+  knownHeight: number | null = null,
 ): FrameShowing {
   if (sameBody(state.body, body)) return state;
   const shown = state.shown + 1;
   // A new body starts again from the start height, before its first report.
-  if (state.scriptRuns)
-    return { ...state, body, shown, handedOver: true, knownHeight: knownHeight(body), ...unmeasured };
+  if (state.scriptRuns) return { ...state, body, shown, handedOver: true, knownHeight, ...unmeasured };
   return { ...state, body, shown, document: build(body, shown), handedOver: false, knownHeight: null, ...unmeasured };
 }
 
